@@ -1,0 +1,2 @@
+// Placeholder until the engine layer lands.
+int main() { return 0; }

@@ -1,0 +1,141 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Vector.h"
+
+namespace Engine {
+
+class Scene;
+
+// A named node of the scene tree holding components. Objects either live in a
+// scene (created at any time into the active scene, or under a parent) or are
+// templates, which sit outside every scene and are only copied.
+class GameObject : public std::enable_shared_from_this<GameObject> {
+public:
+    // A new active object in the active scene, or under parent when given.
+    static std::shared_ptr<GameObject> Create(std::string name, GameObject* parent = nullptr);
+    // A new template object outside every scene (see Resources::RegisterTemplate).
+    static std::shared_ptr<GameObject> CreateTemplate(std::string name);
+    ~GameObject();
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    bool IsDestroyed() const { return destroyed_; }
+    bool IsTemplate() const { return template_; }
+    Scene* GetScene() const;  // null for templates and destroyed objects
+
+    // Tree. A null parent moves the object to the top of its scene.
+    GameObject* Parent() const { return parent_; }
+    const std::vector<std::shared_ptr<GameObject>>& Children() const { return children_; }
+    void SetParent(GameObject* parent, bool worldPositionStays = true);
+    void SetAsLastSibling();
+    GameObject* FindChild(std::string_view name) const;  // direct children only
+
+    // Own flag and the effective one (own flag of this and every ancestor).
+    bool ActiveSelf() const { return active_; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    // Transform: local values relative to the parent; world values composed up the tree.
+    Vec3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    Vec3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    float LocalRotation() const { return localRotation_; }  // degrees around z
+    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    Vec3 Position() const;
+    void SetPosition(Vec3 world);
+
+    // Components. AddComponent runs OnCreate (and OnActivated when active) inside the call.
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto c = std::make_shared<T>(std::forward<Args>(args)...);
+        T& ref = *c;
+        Attach(std::move(c));
+        return ref;
+    }
+    // First component of type T (or derived from it) on this object, enabled or not.
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto p = dynamic_cast<T*>(c.get()); p && !c->IsDestroyed()) return p;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto p = dynamic_cast<T*>(c.get()); p && !c->IsDestroyed()) out.push_back(p);
+        return out;
+    }
+    // Depth-first over this object and its descendants, inactive ones included
+    // unless includeInactive is false.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = true) const {
+        T* found = nullptr;
+        VisitTree(includeInactive, [&](const GameObject& o) {
+            if (!found) found = o.GetComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = true) const {
+        std::vector<T*> out;
+        VisitTree(includeInactive, [&](const GameObject& o) {
+            for (auto* p : o.GetComponents<T>()) out.push_back(p);
+            return true;
+        });
+        return out;
+    }
+    const std::vector<std::shared_ptr<Component>>& Components() const { return components_; }
+
+    // Keeps this top-level object alive across single scene loads.
+    void DontDestroyOnLoad();
+    bool SurvivesSceneLoads() const { return persistent_; }
+
+private:
+    friend class Component;
+    friend class Scene;
+    friend class Runtime;
+    friend class ObjectAccess;
+
+    explicit GameObject(std::string name);
+    void Attach(std::shared_ptr<Component> component);
+    // visit returns false to stop the walk.
+    void VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
+
+    std::string name_;
+    GameObject* parent_ = nullptr;
+    Scene* scene_ = nullptr;
+    std::vector<std::shared_ptr<GameObject>> children_;
+    std::vector<std::shared_ptr<Component>> components_;
+    Vec3 localPosition_{};
+    Vec3 localScale_{1, 1, 1};
+    float localRotation_ = 0;
+    bool active_ = true;
+    bool destroyed_ = false;
+    bool template_ = false;
+    bool persistent_ = false;
+};
+
+// Destroys the object and its subtree at once: OnDeactivated and OnRemoved run
+// inside the call, the objects detach and every Ref to them reads null.
+void Destroy(GameObject& object);
+// Destroys after `delaySeconds` of game (scaled) time.
+void Destroy(GameObject& object, float delaySeconds);
+void Destroy(Component& component);
+
+// Deep copy of an object tree (a template or a scene object) into the active
+// scene, or under parent. Components copy themselves through Clone; the copy
+// runs OnCreate/OnActivated; a copy of an inactive original stays inactive.
+std::shared_ptr<GameObject> Instantiate(const GameObject& original, GameObject* parent = nullptr);
+std::shared_ptr<GameObject> Instantiate(const GameObject& original, GameObject* parent, Vec3 position);
+
+}  // namespace Engine

@@ -1,0 +1,44 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+
+namespace Engine {
+
+// Non-owning handle to a scene object or component. It reads as null once its
+// target is destroyed (or freed) and never comes back to life: single-instance
+// lookups and caches all rely on that.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(const std::shared_ptr<T>& target) : target_(target) {}
+    // T derives from enable_shared_from_this (GameObject, Component).
+    Ref(T* target) {
+        if (target) target_ = std::static_pointer_cast<T>(target->shared_from_this());
+    }
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& other) : target_(other.Lock()) {}
+
+    // The target, or null when it was destroyed.
+    T* Get() const {
+        auto p = target_.lock();
+        return (p && !p->IsDestroyed()) ? p.get() : nullptr;
+    }
+    std::shared_ptr<T> Lock() const {
+        auto p = target_.lock();
+        return (p && !p->IsDestroyed()) ? p : nullptr;
+    }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    friend bool operator==(const Ref& r, std::nullptr_t) { return !r; }
+    // Two handles are equal when they name the same live target, or both are null.
+    friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
+    void Reset() { target_.reset(); }
+
+private:
+    std::weak_ptr<T> target_;
+};
+
+}  // namespace Engine

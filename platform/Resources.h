@@ -1,0 +1,58 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Asset.h"
+#include "platform/AsyncOperation.h"
+
+namespace Engine {
+
+class GameObject;
+
+// A resource load that completes on a later frame.
+class ResourceRequest : public AsyncOperation {
+public:
+    std::shared_ptr<Asset> Result() const { return asset_; }
+    std::shared_ptr<GameObject> TemplateResult() const { return template_; }
+
+private:
+    friend class ResourceLoader;
+    std::shared_ptr<Asset> asset_;
+    std::shared_ptr<GameObject> template_;
+};
+
+// Resources by path without extension ("Configs/Defs").
+// Text resources are files under the content folder; other assets and object
+// templates are registered in code by the parts that own them.
+namespace Resources {
+
+// Found beside the binary ("content/" next to it or one folder up), or set by
+// VELMORAN_CONTENT_DIR / SetContentRoot.
+std::filesystem::path ContentRoot();
+void SetContentRoot(const std::filesystem::path& folder);
+
+// A registered asset or, failing that, a text file "<path>.xml|.txt|.json".
+std::shared_ptr<Asset> Load(const std::string& path);
+template <class T>
+std::shared_ptr<T> Load(const std::string& path) {
+    return std::dynamic_pointer_cast<T>(Load(path));
+}
+std::shared_ptr<TextAsset> LoadText(const std::string& path);
+void RegisterAsset(const std::string& path, std::shared_ptr<Asset> asset);
+void UnregisterAsset(const std::string& path);
+
+// Object templates: `builder` makes the template tree (GameObject::CreateTemplate)
+// the first time it is asked for; the template is then kept until ClearCache.
+using TemplateBuilder = std::function<std::shared_ptr<GameObject>()>;
+void RegisterTemplate(const std::string& path, TemplateBuilder builder);
+std::shared_ptr<GameObject> LoadTemplate(const std::string& path);  // null when unknown
+
+std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path);
+std::shared_ptr<ResourceRequest> LoadTemplateAsync(const std::string& path);
+// Drops built templates and cached texts (memory clean-up between scenes).
+void ClearCache();
+
+}  // namespace Resources
+}  // namespace Engine

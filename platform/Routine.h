@@ -1,0 +1,99 @@
+#pragma once
+#include <coroutine>
+#include <functional>
+#include <memory>
+
+namespace Engine {
+
+class Component;
+class AsyncOperation;
+struct RoutineState;
+
+// A resumable step sequence (C++20 coroutine). A function returning Routine is
+// a routine body; it does nothing until started on a host component with
+// Component::StartRoutine, which runs its first step inside the call.
+//
+//   Engine::Routine Blink(Engine::GameObject& o) {
+//       o.SetActive(false);
+//       co_await Engine::WaitForSeconds{0.5f};
+//       o.SetActive(true);
+//   }
+//   handle = component.StartRoutine(Blink(obj));
+//
+// Inside a routine, `co_await OtherRoutine()` runs the other routine on the
+// same host and resumes when it ends. An exception escaping a step is logged
+// as an engine exception and ends that routine only.
+class Routine {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine(Routine&& other) noexcept;
+    Routine& operator=(Routine&& other) noexcept;
+    Routine(const Routine&) = delete;
+    ~Routine();
+
+    // Awaiting a routine from another routine runs it as a nested step.
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> awaiting);
+    void await_resume() const noexcept {}
+
+    struct promise_type {
+        std::shared_ptr<RoutineState> state;
+        Routine get_return_object();
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        auto final_suspend() noexcept;
+        void return_void() noexcept {}
+        void unhandled_exception();
+    };
+
+private:
+    friend class Component;
+    friend class RoutineScheduler;
+    explicit Routine(Handle h) : handle_(h) {}
+    Handle handle_{};
+};
+
+// Handle of a started routine; it knows when the routine is over.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    bool IsRunning() const;
+    void Stop();
+
+private:
+    friend class Component;
+    friend class RoutineScheduler;
+    std::weak_ptr<RoutineState> state_;
+};
+
+// Waits. Every wait takes at least one frame, a zero or negative one included,
+// and never resumes in the frame it was started in. Routines due in the same
+// frame resume in the order they started waiting.
+struct WaitForSeconds {      // game time, scaled by the time scale
+    float seconds;
+};
+struct WaitForRealSeconds {  // unscaled time
+    float seconds;
+};
+struct NextFrame {};         // resumes in the next frame's routine phase
+struct EndOfFrame {};        // resumes at the end of this frame, after late steps
+struct WaitUntil {           // polled once per frame
+    std::function<bool()> predicate;
+};
+struct WaitWhile {
+    std::function<bool()> predicate;
+};
+// A custom wait object asked once per frame whether to keep waiting.
+class CustomWait {
+public:
+    virtual ~CustomWait() = default;
+    virtual bool KeepWaiting() = 0;
+};
+
+}  // namespace Engine
+
+// Awaiter plumbing (await_transform and friends) is provided by the
+// implementation header below, so that routine bodies can co_await each wait
+// kind, a std::shared_ptr<CustomWait>, or a std::shared_ptr<AsyncOperation>.
+#include "platform/RoutineAwaiters.h"

@@ -1,0 +1,61 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/AsyncOperation.h"
+#include "platform/Component.h"
+
+namespace Engine {
+
+class Scene;
+class GameObject;
+
+enum class LoadSceneMode { Single = 0, Additive = 1 };
+
+// Scenes are built by registered C++ builder functions (there is no editor).
+// A builder creates the scene's objects with GameObject::Create; every object
+// of the scene is created and enabled before any of them runs OnBegin.
+//
+// Loads take effect in the scene phase of a later frame, never inside the
+// calling stack, so the scene-loaded notification is always sent from the
+// frame loop. A single load destroys every object not marked to survive scene
+// loads before the notification is sent.
+namespace SceneManager {
+
+using Builder = std::function<void(Scene&)>;
+void Register(std::string name, int buildIndex, Builder builder);
+bool IsRegistered(const std::string& name);
+std::string NameOfBuildIndex(int buildIndex);  // "" when none
+
+// An unknown name is logged as an engine error and returns null.
+std::shared_ptr<AsyncOperation> LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+std::shared_ptr<AsyncOperation> LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+// Same as LoadScene; progress moves over frames and, with activation held
+// back, holds at 0.9 until SetAllowActivation(true).
+std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
+
+Scene* ActiveScene();
+void SetActiveScene(Scene& scene);
+Scene* GetSceneByName(const std::string& name);
+std::vector<Scene*> LoadedScenes();
+
+// Notification after every completed load. Returns a token for removal.
+using LoadedListener = std::function<void(Scene&, LoadSceneMode)>;
+int AddSceneLoadedListener(LoadedListener listener);
+void RemoveSceneLoadedListener(int token);
+
+}  // namespace SceneManager
+
+// Lookups over the loaded scenes (persistent objects included).
+// The first active-and-enabled component of type T, in creation order.
+Component* FindFirstOfTypeImpl(const std::function<bool(Component&)>& matches);
+template <class T>
+T* FindFirstOfType() {
+    return dynamic_cast<T*>(FindFirstOfTypeImpl([](Component& c) { return dynamic_cast<T*>(&c) != nullptr; }));
+}
+GameObject* FindObjectByName(std::string_view name);
+
+}  // namespace Engine

@@ -1,0 +1,46 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/Debug.h"
+#include "platform/Runtime.h"
+
+namespace Testing {
+
+// A fresh engine per test: a Runtime on a VirtualClock, an empty temporary
+// persistent data folder (removed afterwards), the repository's content/
+// folder as content root, an empty preference store, the platform log's output
+// switched off and captured, and the global random stream seeded with 1.
+class EngineTest : public ::testing::Test {
+protected:
+    EngineTest();
+    ~EngineTest() override;
+
+    Engine::Runtime& runtime() { return *runtime_; }
+    Engine::VirtualClock& clock() { return *runtime_->GetVirtualClock(); }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+    void Frames(int count, double dt = 1.0 / 60) { runtime_->RunFrames(count, dt); }
+
+    struct LogLine {
+        std::string text;
+        Engine::LogType type;
+    };
+    // Every platform log message since the test began.
+    const std::vector<LogLine>& Logged() const { return logged_; }
+    bool LoggedContaining(const std::string& fragment) const;
+    // Ends the runtime early (a "restart" test builds a new one with Restart).
+    void Restart();
+
+private:
+    std::filesystem::path dataDir_;
+    std::unique_ptr<Engine::Runtime> runtime_;
+    std::vector<LogLine> logged_;
+    int logToken_ = 0;
+};
+
+}  // namespace Testing
