@@ -1,0 +1,59 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include <pugixml.hpp>
+
+#include "platform/Vector.h"
+
+namespace Velmoran::State::Common {
+
+// A cell coordinate on the board: columns count from the left, rows from the
+// bottom (a larger Row is higher on the screen).
+struct PositionInfo {
+    // What a coordinate reads as when its attribute is missing or unparsable:
+    // no board cell has it, so an incomplete element lands off the board.
+    static constexpr int32_t Missing = std::numeric_limits<int32_t>::min();
+
+    int32_t Col = 0;
+    int32_t Row = 0;
+
+    constexpr PositionInfo() = default;
+    constexpr PositionInfo(int32_t col, int32_t row) : Col(col), Row(row) {}
+    constexpr PositionInfo(std::pair<int32_t, int32_t> colRow) : Col(colRow.first), Row(colRow.second) {}
+    explicit PositionInfo(const pugi::xml_node& element);
+
+    static PositionInfo FromNode(const pugi::xml_node& element) { return PositionInfo(element); }
+    // Present only when the element exists and both coordinates parse.
+    static std::optional<PositionInfo> NullableFromNode(const pugi::xml_node& element);
+    void Save(pugi::xml_node& element) const;
+
+    // Manhattan distance.
+    int32_t DistanceTo(const PositionInfo& other) const;
+    // Orthogonal neighbour; diagonal cells are not neighbours.
+    bool IsValidNearby(const PositionInfo& other) const { return DistanceTo(other) == 1; }
+
+    bool Equals(const PositionInfo& other) const { return *this == other; }
+    friend constexpr bool operator==(const PositionInfo&, const PositionInfo&) = default;
+
+    // Col shifted left by ((Row + 16) & 31) bits in 32 bits: every position of
+    // column 0 hashes to 0, so keyed maps rely on equality to tell them apart.
+    int32_t GetHashCode() const;
+    std::string ToString() const;
+
+    explicit operator Engine::Vec2() const { return {static_cast<float>(Col), static_cast<float>(Row)}; }
+};
+
+}  // namespace Velmoran::State::Common
+
+template <>
+struct std::hash<Velmoran::State::Common::PositionInfo> {
+    std::size_t operator()(const Velmoran::State::Common::PositionInfo& p) const noexcept {
+        return static_cast<std::size_t>(static_cast<uint32_t>(p.GetHashCode()));
+    }
+};
