@@ -1,0 +1,137 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "state/IStateController.h"
+
+namespace Quenzal::State {
+
+// The one container of all state controllers. It registers them under their
+// save keys, drives them through the start-up passes, forwards the frame tick
+// and the application's focus and pause changes, and writes the whole state
+// to the two save documents after changes.
+class GameState {
+public:
+    // Save batch: while any is open nothing is written; closing the outermost
+    // one saves once (local first, then global when the local write worked).
+    class UnsaveGroup {
+    public:
+        explicit UnsaveGroup(GameState& owner);
+        ~UnsaveGroup() { Close(); }
+        UnsaveGroup(UnsaveGroup&& other) noexcept : owner_(std::exchange(other.owner_, nullptr)) {}
+        UnsaveGroup& operator=(UnsaveGroup&&) = delete;
+        UnsaveGroup(const UnsaveGroup&) = delete;
+        UnsaveGroup& operator=(const UnsaveGroup&) = delete;
+        // Closing twice has no further effect.
+        void Close();
+
+    private:
+        GameState* owner_;
+    };
+
+    // Cheat batch: only counted, never saves.
+    class CheatGroup {
+    public:
+        explicit CheatGroup(GameState& owner);
+        ~CheatGroup() { Close(); }
+        CheatGroup(CheatGroup&& other) noexcept : owner_(std::exchange(other.owner_, nullptr)) {}
+        CheatGroup& operator=(CheatGroup&&) = delete;
+        CheatGroup(const CheatGroup&) = delete;
+        CheatGroup& operator=(const CheatGroup&) = delete;
+        void Close();
+
+    private:
+        GameState* owner_;
+    };
+
+    // The one container, or null before it is created.
+    static GameState* Instance() { return instance_; }
+
+    GameState();
+    virtual ~GameState();
+    GameState(const GameState&) = delete;
+    GameState& operator=(const GameState&) = delete;
+
+    // Save-format version: of the last document read while loading, the
+    // running build's once start-up has finished.
+    int CurrentStateVersion = 0;
+    // Application version number: of the document being loaded while
+    // loading, the running build's from the first post-load pass on.
+    int Version = 0;
+
+    // Reads one save document and hands each controller its element.
+    virtual GameState& Load(bool localSave);
+    // Throws every controller away and registers and loads new ones.
+    virtual void Reload(bool reset_profile);
+    // The start-up passes.
+    virtual void InitialActions();
+
+    void Init();
+    void PostInit();
+    void PostLoad(bool localSave);
+    void OnDefsChange();
+    void Update();
+    void OnAppFocus(bool yesno);
+    void OnAppPause(bool yesno);
+
+    bool Save();
+    bool SaveLocalOnly();
+    bool SaveGlobalOnly();
+    UnsaveGroup BeginUnsaveGroup() { return UnsaveGroup(*this); }
+    CheatGroup BeginCheatGroup() { return CheatGroup(*this); }
+
+    bool IsUnsaveMode() const { return unsaveCount_ > 0; }
+    bool IsCheatMode() const { return cheatCount_ > 0; }
+    bool IsFromFeature() const { return fromFeature_; }
+    bool IsFirstSession() const { return isFirstSession_; }
+
+    // The controllers in registration order.
+    const std::vector<std::pair<std::string, std::unique_ptr<IStateController>>>& Controllers() const {
+        return controllers_;
+    }
+
+    // Null when the document could not be built.
+    std::unique_ptr<pugi::xml_document> GenerateStateXmlDoc(bool localSave);
+    bool SaveStateXmlDoc(const pugi::xml_document* document, bool localSave);
+
+    static void DeleteSaveFiles(bool localSave);
+    static std::string GetStatePath(bool localSave);
+    static std::string GetStateName(bool localSave);
+
+protected:
+    // Constructs a controller of type C owned by this container under `key`.
+    template <class C>
+    void Register(const std::string& key) {
+        Register(key, std::make_unique<C>(*this));
+    }
+    // A key registered twice is a programming error (std::logic_error).
+    void Register(const std::string& key, std::unique_ptr<IStateController> controller);
+
+private:
+    bool IsSavingAllowed() const;
+    void LoadControllers(pugi::xml_node root, bool localSave);
+    void WriteControllerElement(pugi::xml_node root, const std::string& key, IStateController& controller,
+                                bool localSave);
+    void CloseUnsaveGroup();
+
+    inline static GameState* instance_ = nullptr;
+
+    int cheatCount_ = 0;
+    int unsaveCount_ = 0;
+    bool fromFeature_ = false;
+    bool isFirstSession_ = false;
+    // Set while the start-up passes before the post-load ones run: a save
+    // then would write a document only partly loaded.
+    bool loadPassesRunning_ = false;
+    std::vector<std::pair<std::string, std::unique_ptr<IStateController>>> controllers_;
+    // Elements a controller failed to read, per document (local, global):
+    // written back unchanged until a rebuild lets the controller read them.
+    std::map<std::string, pugi::xml_document> unreadElements_[2];
+};
+
+}  // namespace Quenzal::State
