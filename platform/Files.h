@@ -26,7 +26,8 @@ namespace Files {
 
 std::filesystem::path PersistentDataPath();
 // The game binary uses $XDG_DATA_HOME/velmoran (or ~/.local/share/velmoran);
-// tests point it at a fresh temporary folder. The folder is created on demand.
+// tests point it at a fresh temporary folder (an empty path goes back to the
+// default). The folder is created on demand.
 void SetPersistentDataPath(const std::filesystem::path& folder);
 std::filesystem::path PathFor(std::string_view name);
 
