@@ -1,0 +1,174 @@
+#include "platform/Prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/Debug.h"
+#include "platform/Files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace Prefs = Engine::Prefs;
+namespace Files = Engine::Files;
+using Engine::LogType;
+
+// A fresh data folder and an empty store, with the platform log captured.
+class PrefsTest : public ::testing::Test {
+protected:
+    PrefsTest() {
+        std::string pattern = (fs::temp_directory_path() / "velmoran-prefs-XXXXXX").string();
+        folder_ = ::mkdtemp(pattern.data());
+        Files::SetPersistentDataPath(folder_);
+        Prefs::Reload();
+        token_ = Engine::Debug::AddCallback([this](const std::string& text, const std::string&, LogType type) {
+            if (type == LogType::Error) errors_.push_back(text);
+            if (type == LogType::Warning) warnings_.push_back(text);
+        });
+    }
+    ~PrefsTest() override {
+        Engine::Debug::RemoveCallback(token_);
+        Files::SetFaultInjector({});
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+
+    fs::path folder_;
+    std::vector<std::string> errors_;
+    std::vector<std::string> warnings_;
+
+private:
+    int token_ = 0;
+};
+
+TEST_F(PrefsTest, AbsentKeysReadAsTheDefault) {
+    EXPECT_EQ(Prefs::GetInt("missing"), 0);
+    EXPECT_EQ(Prefs::GetInt("missing", 7), 7);
+    EXPECT_EQ(Prefs::GetFloat("missing", 1.5f), 1.5f);
+    EXPECT_EQ(Prefs::GetString("missing"), "");
+    EXPECT_EQ(Prefs::GetString("missing", "x"), "x");
+    EXPECT_FALSE(Prefs::HasKey("missing"));
+}
+
+TEST_F(PrefsTest, AKeyHoldingAnotherTypeReadsAsTheDefault) {
+    Prefs::SetInt("n", 3);
+    Prefs::SetFloat("f", 0.25f);
+    Prefs::SetString("s", "text");
+    EXPECT_EQ(Prefs::GetInt("n"), 3);
+    EXPECT_EQ(Prefs::GetFloat("f"), 0.25f);
+    EXPECT_EQ(Prefs::GetString("s"), "text");
+
+    EXPECT_EQ(Prefs::GetInt("f", -1), -1);
+    EXPECT_EQ(Prefs::GetInt("s", -1), -1);
+    EXPECT_EQ(Prefs::GetFloat("n", -1), -1);
+    EXPECT_EQ(Prefs::GetString("n", "d"), "d");
+
+    Prefs::SetString("n", "now text");
+    EXPECT_EQ(Prefs::GetInt("n", -1), -1);
+    EXPECT_EQ(Prefs::GetString("n"), "now text");
+}
+
+TEST_F(PrefsTest, DeleteKeyAndDeleteAll) {
+    Prefs::SetInt("a", 1);
+    Prefs::SetInt("b", 2);
+    Prefs::DeleteKey("a");
+    Prefs::DeleteKey("never there");
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    EXPECT_TRUE(Prefs::HasKey("b"));
+    Prefs::DeleteAll();
+    EXPECT_FALSE(Prefs::HasKey("b"));
+}
+
+TEST_F(PrefsTest, SavedValuesSurviveARestartWithTheirTypes) {
+    Prefs::SetInt("Settings_MusicOn_Pref", 1);
+    Prefs::SetInt("negative", -42);
+    Prefs::SetFloat("whole", 2.0f);
+    Prefs::SetFloat("fraction", 0.1f);
+    Prefs::SetString("com.brelcore.gdpr.state", "Accepted");
+    Prefs::SetString("unicode", "Привет \"quoted\"");
+    ASSERT_TRUE(Prefs::Save());
+    EXPECT_TRUE(fs::exists(folder_ / "prefs.json"));
+
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("Settings_MusicOn_Pref"), 1);
+    EXPECT_EQ(Prefs::GetInt("negative"), -42);
+    EXPECT_EQ(Prefs::GetFloat("whole"), 2.0f);
+    EXPECT_EQ(Prefs::GetInt("whole", -1), -1);
+    EXPECT_EQ(Prefs::GetFloat("fraction"), 0.1f);
+    EXPECT_EQ(Prefs::GetString("com.brelcore.gdpr.state"), "Accepted");
+    EXPECT_EQ(Prefs::GetString("unicode"), "Привет \"quoted\"");
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(PrefsTest, UnsavedChangesAreLostOnRestart) {
+    Prefs::SetInt("kept", 1);
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::SetInt("kept", 2);
+    Prefs::SetInt("dropped", 3);
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("kept"), 1);
+    EXPECT_FALSE(Prefs::HasKey("dropped"));
+}
+
+TEST_F(PrefsTest, CorruptFileIsLoggedTreatedAsEmptyAndKeptUntilSave) {
+    for (const std::string corrupt : {"{\"a\": 1", "[1, 2]", "", "\xff\xfe garbage", "42"}) {
+        errors_.clear();
+        Files::WriteAllText("prefs.json", corrupt);
+        Prefs::Reload();
+        EXPECT_FALSE(Prefs::HasKey("a")) << corrupt;
+        EXPECT_EQ(errors_.size(), 1u) << corrupt;
+
+        Prefs::SetInt("a", 5);
+        EXPECT_EQ(Files::ReadAllText("prefs.json"), corrupt);
+    }
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("a"), 5);
+}
+
+TEST_F(PrefsTest, EntriesOfUnsupportedTypesAreSkipped) {
+    Files::WriteAllText("prefs.json",
+                        R"({"int": 4, "bool": true, "null": null, "list": [1], "big": 3000000000,)"
+                        R"( "small": -3000000000, "text": "t"})");
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("int"), 4);
+    EXPECT_EQ(Prefs::GetString("text"), "t");
+    for (const char* key : {"bool", "null", "list", "big", "small"}) EXPECT_FALSE(Prefs::HasKey(key)) << key;
+    EXPECT_EQ(warnings_.size(), 5u);
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(PrefsTest, FailedSaveIsLoggedAndKeepsTheFile) {
+    Prefs::SetInt("a", 1);
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::SetInt("a", 2);
+    Files::SetFaultInjector([](std::string_view step) { return step == "fsync"; });
+    EXPECT_FALSE(Prefs::Save());
+    Files::SetFaultInjector({});
+    EXPECT_EQ(errors_.size(), 1u);
+    EXPECT_EQ(Prefs::GetInt("a"), 2);
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("a"), 1);
+}
+
+TEST_F(PrefsTest, TextThatIsNotUtf8StillSaves) {
+    Prefs::SetString("bytes", "ok\xff");
+    Prefs::SetInt("other", 9);
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::Reload();
+    EXPECT_TRUE(Prefs::HasKey("bytes"));
+    EXPECT_EQ(Prefs::GetInt("other"), 9);
+}
+
+TEST_F(PrefsTest, SavedFileIsAPlainJsonObject) {
+    Prefs::SetInt("EnableFileLogging", 1);
+    Prefs::SetString("FileLogTags", "Window|Event");
+    ASSERT_TRUE(Prefs::Save());
+    const auto document = nlohmann::json::parse(Files::ReadAllText("prefs.json"));
+    EXPECT_EQ(document, nlohmann::json::parse(R"({"EnableFileLogging": 1, "FileLogTags": "Window|Event"})"));
+}
+
+}  // namespace
