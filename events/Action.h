@@ -1,0 +1,95 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <type_traits>
+#include <typeinfo>
+
+namespace Quenzal::Events {
+
+// A subscriber's member function bound to its object, with the class types
+// erased so that one list holds the actions of every subscriber class.
+//
+// Two actions are equal when they name the same object (compared by its
+// most-derived address, whatever base pointer was used) and the same member
+// function: binding the same method on the same object again gives an equal
+// action, so it can be unsubscribed with a fresh binding.
+//
+// An object that is shared-owned (derives from std::enable_shared_from_this
+// and is held by a std::shared_ptr, as every scene component is) is kept
+// alive while the action exists, so the action stays callable after the engine
+// destroyed the object and its address can never be taken by a new object
+// while the action is listed. Any other object is held by address only: it
+// must unsubscribe before it is freed (its destructor is a fine place).
+class Action {
+public:
+    // `T` is the payload; the method takes it by value or by const reference.
+    template <class T, class Target, class Owner, class Arg>
+    static Action Bind(Target* target, void (Owner::*method)(Arg)) {
+        static_assert(std::is_base_of_v<Owner, Target>, "the method must belong to the target's class");
+        static_assert(std::is_same_v<Arg, T> || std::is_same_v<Arg, const T&>,
+                      "the method must take the payload by value or by const reference");
+        using Method = void (Owner::*)(Arg);
+        static_assert(sizeof(Method) <= sizeof(MethodSlot));
+
+        Action action;
+        action.target_ = static_cast<Owner*>(target);
+        action.identity_ = MostDerived(target);
+        action.keepAlive_ = SharedOwner(target);
+        action.methodType_ = &typeid(Method);
+        std::memcpy(action.method_.data(), &method, sizeof(Method));
+        action.invoke_ = [](void* object, MethodSlot slot, const void* payload) {
+            Method m;
+            std::memcpy(&m, slot.data(), sizeof(Method));
+            (static_cast<Owner*>(object)->*m)(*static_cast<const T*>(payload));
+        };
+        action.sameMethod_ = [](const MethodSlot& a, const MethodSlot& b) {
+            Method ma, mb;
+            std::memcpy(&ma, a.data(), sizeof(Method));
+            std::memcpy(&mb, b.data(), sizeof(Method));
+            return ma == mb;
+        };
+        return action;
+    }
+
+    // `payload` points at the payload type the action was bound for. The slot
+    // is passed by value: the call may grow the list that holds this action.
+    void Invoke(const void* payload) const { invoke_(target_, method_, payload); }
+
+    friend bool operator==(const Action& a, const Action& b) {
+        return a.identity_ == b.identity_ && *a.methodType_ == *b.methodType_ && a.sameMethod_(a.method_, b.method_);
+    }
+
+private:
+    // Large enough for any member function pointer of the Itanium ABI.
+    struct Probe;
+    using MethodSlot = std::array<std::byte, sizeof(void (Probe::*)())>;
+
+    Action() = default;
+
+    template <class Target>
+    static const void* MostDerived(Target* target) {
+        if constexpr (std::is_polymorphic_v<Target>)
+            return dynamic_cast<const void*>(target);
+        else
+            return target;
+    }
+    template <class Target>
+    static std::shared_ptr<const void> SharedOwner(Target* target) {
+        if constexpr (requires { target->weak_from_this(); })
+            return target->weak_from_this().lock();
+        else
+            return nullptr;
+    }
+
+    void* target_ = nullptr;
+    const void* identity_ = nullptr;
+    std::shared_ptr<const void> keepAlive_;
+    const std::type_info* methodType_ = nullptr;
+    MethodSlot method_{};
+    void (*invoke_)(void*, MethodSlot, const void*) = nullptr;
+    bool (*sameMethod_)(const MethodSlot&, const MethodSlot&) = nullptr;
+};
+
+}  // namespace Quenzal::Events

@@ -1,0 +1,94 @@
+#pragma once
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+
+#include "events/Action.h"
+#include "events/Handler.h"
+#include "events/Watcher.h"
+
+namespace Quenzal::Events {
+
+// The process-wide event bus: typed publish and subscribe of small value
+// records, dispatched synchronously on the calling (main) thread in the order
+// of subscription.
+//
+//   EventManager::Subscribe<Window_Hide>(this, &StartLevelWindow::OnWindowHide);
+//   EventManager::Fire(Window_Hide{window});
+//   EventManager::Unsubscribe<Window_Hide>(this, &StartLevelWindow::OnWindowHide);
+//
+// A subscription is the pair (object, member function); the subscriber is its
+// own watcher. A scene component that is destroyed while still subscribed is
+// kept alive and keeps being called until the first scene load after its
+// destruction drops it. Pending removals are also swept every
+// `CleanUpInterval` seconds of game time (see EventHelper). The bus writes no
+// log lines and catches nothing an action throws.
+class EventManager {
+public:
+    using HandlerMap = std::unordered_map<std::type_index, std::shared_ptr<HandlerBase>>;
+
+    // Seconds of scaled game time between sweeps of pending removals.
+    static constexpr float CleanUpInterval = 10.0f;
+
+    // The bus, created on first use together with its "[EventHelper]" object
+    // (when an engine runtime exists).
+    static EventManager& Instance();
+    // Whether the bus has been created (and not reset since).
+    static bool Exists() { return instance_ != nullptr; }
+
+    // A null watcher subscribes nothing.
+    template <class T, class W, class Owner, class Arg>
+    static void Subscribe(W* watcher, void (Owner::*method)(Arg)) {
+        if (!watcher) return;
+        Instance().SlotOf<T>()->Subscribe(Watcher::Of(watcher), Action::Bind<T>(watcher, method));
+    }
+    // Does nothing, and creates nothing, when the bus does not exist yet or
+    // the type was never seen.
+    template <class T, class W, class Owner, class Arg>
+    static void Unsubscribe(W* watcher, void (Owner::*method)(Arg)) {
+        if (!instance_ || !watcher) return;
+        auto it = instance_->handlers_.find(typeid(T));
+        if (it != instance_->handlers_.end()) it->second->Unsubscribe(Action::Bind<T>(watcher, method));
+    }
+    // Returns after every action the dispatch reaches has run.
+    template <class T>
+    static void Fire(const T& args) {
+        // Held for the whole dispatch, so that even a reset of the bus from
+        // inside an action leaves the walked list intact.
+        std::shared_ptr<HandlerBase> handler = Instance().SlotOf<T>();
+        static_cast<Handler<T>&>(*handler).Fire(args);
+    }
+
+    // Drops the bus with every list (releasing the objects they keep alive).
+    // Called when its helper object goes away at the end of the engine
+    // runtime, so a new runtime starts with an empty bus; tests call it too.
+    static void Reset();
+
+    // Drops the subscriptions of destroyed scene components from every list.
+    void CheckHandlersOnLoad();
+    // Takes every pending removal off every list.
+    void CleanUp();
+    const HandlerMap& Handlers() const { return handlers_; }
+    // Empties the map: every list of every payload type is dropped.
+    void ClearHandlers() { handlers_.clear(); }
+
+private:
+    EventManager();
+
+    // The list of T, created on first use.
+    template <class T>
+    std::shared_ptr<HandlerBase>& SlotOf();
+    void AddHelper();
+
+    inline static std::unique_ptr<EventManager> instance_;
+    HandlerMap handlers_;
+};
+
+template <class T>
+std::shared_ptr<HandlerBase>& EventManager::SlotOf() {
+    std::shared_ptr<HandlerBase>& slot = handlers_[typeid(T)];
+    if (!slot) slot = std::make_shared<Handler<T>>();
+    return slot;
+}
+
+}  // namespace Quenzal::Events
