@@ -19,7 +19,7 @@ public:
     float Range(float minInclusive, float maxInclusive);   // both ends can be drawn; min when max <= min
     float Value() { return Range(0.0f, 1.0f); }
 
-    // Every range call takes exactly one raw 32-bit draw.
+    // Every draw from a non-empty range takes exactly one raw 32-bit value.
     // Tests: the next raw draws are taken from `draws`, in order,
     // before the generator's own. 0 gives a range's minimum, 0xFFFFFFFF the
     // float maximum (the last integer of an integer range).
