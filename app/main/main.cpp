@@ -1,2 +1,57 @@
-// Placeholder until the engine layer lands.
-int main() { return 0; }
+// The game binary: boots the engine and runs the frame loop. With no scene to
+// show yet it runs headless for a bounded number of frames and exits.
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/Debug.h"
+#include "platform/Prefs.h"
+#include "platform/Runtime.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+
+namespace {
+
+constexpr int kTargetFrameRate = 60;
+constexpr long kHeadlessFrames = 300;
+
+struct SceneEntry {
+    const char* name;
+    Engine::SceneManager::Builder builder;
+};
+
+// The build's scenes, in build-index order (none yet).
+std::vector<SceneEntry> BuildScenes() { return {}; }
+
+void RegisterScenes() {
+    const std::vector<SceneEntry> scenes = BuildScenes();
+    for (size_t index = 0; index < scenes.size(); ++index)
+        Engine::SceneManager::Register(scenes[index].name, static_cast<int>(index), scenes[index].builder);
+}
+
+void Run() {
+    Engine::Runtime runtime(std::make_unique<Engine::SystemClock>());
+    RegisterScenes();
+    Engine::Time::SetTargetFrameRate(kTargetFrameRate);
+    Engine::Debug::Log("Velmoran " + Engine::Application::Version() + " started");
+    runtime.RunRealtime(kHeadlessFrames);
+    Engine::Debug::Log("Frames run: " + std::to_string(Engine::Time::FrameCount()));
+    Engine::Prefs::Save();
+    Engine::Debug::Log("quit");
+}
+
+}  // namespace
+
+int main() {
+    Engine::Debug::SetOutputEnabled(true);
+    try {
+        Run();
+    } catch (const std::exception& error) {
+        Engine::Debug::LogException(std::string("Unhandled error: ") + error.what());
+        return 1;
+    }
+    return 0;
+}
