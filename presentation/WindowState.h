@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdint>
+
+namespace Quenzal::Common::UI {
+
+// The states of a window; its controls are interactable exactly in Appear and
+// Shown. The window controller names this type as its nested WindowState.
+enum class WindowState : int32_t {
+    Hidden = 0,
+    Appear = 1,
+    Shown = 2,
+    Disapper = 3,
+    Suspended = 4,
+};
+
+}  // namespace Quenzal::Common::UI
