@@ -50,10 +50,11 @@ void Rename(std::string_view from, std::string_view to); // overwrites
 bool ReplaceDurably(std::string_view name, std::string_view text, std::string_view tempName,
                     std::optional<std::string_view> backupName, std::string* error = nullptr);
 
-// Test hook: called before each primitive step of ReplaceDurably (and of the
-// other writers) with the step's name ("write", "fsync", "backup-rename",
-// "rename", "dir-fsync", ...); returning true makes that step fail as an I/O
-// error. Pass an empty function to remove it.
+// Test hook: called before each primitive step of ReplaceDurably and of the
+// other writers with the step's name ("open", "write", "fsync", "close",
+// "backup-rename", "rename", "restore-rename", "restore-copy", "dir-fsync",
+// "delete", "copy", "move"); returning true makes that step fail as an I/O
+// error. Reads are never failed. Pass an empty function to remove it.
 void SetFaultInjector(std::function<bool(std::string_view step)> injector);
 
 }  // namespace Files
