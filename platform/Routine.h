@@ -21,11 +21,14 @@ struct RoutineState;
 //   handle = component.StartRoutine(Blink(obj));
 //
 // Inside a routine, `co_await OtherRoutine()` runs the other routine on the
-// same host and resumes when it ends. An exception escaping a step is logged
-// as an engine exception and ends that routine only.
+// same host: its first step runs at once, and the caller resumes right when
+// it ends. An exception escaping the nested routine comes out of that
+// co_await. `co_await handle` (a RoutineHandle) waits for a routine started
+// separately. An exception escaping the outermost step is logged as an engine
+// exception and ends that routine only.
 class Routine {
 public:
-    struct promise_type;
+    struct promise_type;  // defined in RoutineAwaiters.h
     using Handle = std::coroutine_handle<promise_type>;
 
     Routine(Routine&& other) noexcept;
@@ -34,27 +37,18 @@ public:
     ~Routine();
 
     // Awaiting a routine from another routine runs it as a nested step.
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> awaiting);
-    void await_resume() const noexcept {}
-
-    struct promise_type {
-        std::shared_ptr<RoutineState> state;
-        Routine get_return_object();
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        auto final_suspend() noexcept;
-        void return_void() noexcept {}
-        void unhandled_exception();
-    };
+    bool await_ready() const noexcept { return !handle_; }
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting);
+    void await_resume() const;
 
 private:
-    friend class Component;
     friend class RoutineScheduler;
     explicit Routine(Handle h) : handle_(h) {}
     Handle handle_{};
 };
 
-// Handle of a started routine; it knows when the routine is over.
+// Handle of a started routine; it knows when the routine is over (finished,
+// stopped, or ended by an exception or by its host going away).
 class RoutineHandle {
 public:
     RoutineHandle() = default;
@@ -62,7 +56,6 @@ public:
     void Stop();
 
 private:
-    friend class Component;
     friend class RoutineScheduler;
     std::weak_ptr<RoutineState> state_;
 };

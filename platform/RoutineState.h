@@ -1,0 +1,33 @@
+#pragma once
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <memory>
+
+#include "platform/Routine.h"
+#include "platform/RoutineScheduler.h"
+
+namespace Engine {
+
+// Book-keeping of one started routine. Its scheduler owns it; handles watch it
+// weakly; the awaiters of its frames reach it through their promises.
+struct RoutineState {
+    RoutineScheduler::Impl* scheduler = nullptr;
+    const Component* host = nullptr;
+    std::weak_ptr<Component> hostLife;
+    std::uint64_t startOrder = 0;
+    Routine::Handle root;  // owns the outermost frame; nested frames hang off it
+
+    // Where it resumes and on what, while parked.
+    std::coroutine_handle<> resumePoint;
+    Detail::RoutineWait wait;
+    double wakeTime = 0;
+    std::int64_t parkedInFrame = 0;
+    std::uint64_t parkOrder = 0;  // 0 while not parked
+    std::exception_ptr waitError;
+
+    bool running = false;  // one of its steps is executing right now
+    bool over = false;     // finished or stopped: it never runs again
+};
+
+}  // namespace Engine
