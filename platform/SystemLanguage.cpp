@@ -1,55 +1,33 @@
 #include "platform/SystemLanguage.h"
 
 #include <array>
-#include <utility>
 
 namespace Engine {
 namespace {
 
-using L = SystemLanguage;
+// Stored saves and resource names depend on these numbers.
+static_assert(static_cast<int>(SystemLanguage::English) == 10);
+static_assert(static_cast<int>(SystemLanguage::Russian) == 30);
+static_assert(static_cast<int>(SystemLanguage::Unknown) == 42);
 
-// In value order, so a value is its own index.
-constexpr std::array<std::pair<SystemLanguage, std::string_view>, 43> kNames{{
-    {L::Afrikaans, "Afrikaans"},   {L::Arabic, "Arabic"},         {L::Basque, "Basque"},
-    {L::Belarusian, "Belarusian"}, {L::Bulgarian, "Bulgarian"},   {L::Catalan, "Catalan"},
-    {L::Chinese, "Chinese"},       {L::Czech, "Czech"},           {L::Danish, "Danish"},
-    {L::Dutch, "Dutch"},           {L::English, "English"},       {L::Estonian, "Estonian"},
-    {L::Faroese, "Faroese"},       {L::Finnish, "Finnish"},       {L::French, "French"},
-    {L::German, "German"},         {L::Greek, "Greek"},           {L::Hebrew, "Hebrew"},
-    {L::Hungarian, "Hungarian"},   {L::Icelandic, "Icelandic"},   {L::Indonesian, "Indonesian"},
-    {L::Italian, "Italian"},       {L::Japanese, "Japanese"},     {L::Korean, "Korean"},
-    {L::Latvian, "Latvian"},       {L::Lithuanian, "Lithuanian"}, {L::Norwegian, "Norwegian"},
-    {L::Polish, "Polish"},         {L::Portuguese, "Portuguese"}, {L::Romanian, "Romanian"},
-    {L::Russian, "Russian"},       {L::SerboCroatian, "SerboCroatian"}, {L::Slovak, "Slovak"},
-    {L::Slovenian, "Slovenian"},   {L::Spanish, "Spanish"},       {L::Swedish, "Swedish"},
-    {L::Thai, "Thai"},             {L::Turkish, "Turkish"},       {L::Ukrainian, "Ukrainian"},
-    {L::Vietnamese, "Vietnamese"}, {L::ChineseSimplified, "ChineseSimplified"},
-    {L::ChineseTraditional, "ChineseTraditional"}, {L::Unknown, "Unknown"},
-}};
+#define ENGINE_SYSTEM_LANGUAGE_NAME(name) std::string_view(#name),
+constexpr std::array kNames{ENGINE_SYSTEM_LANGUAGES(ENGINE_SYSTEM_LANGUAGE_NAME)};
+#undef ENGINE_SYSTEM_LANGUAGE_NAME
 
-constexpr bool InValueOrder() {
-    for (size_t i = 0; i < kNames.size(); ++i)
-        if (static_cast<size_t>(kNames[i].first) != i) return false;
-    return true;
-}
-static_assert(InValueOrder());
-
-constexpr std::array<SystemLanguage, kNames.size()> kAll = [] {
-    std::array<SystemLanguage, kNames.size()> all{};
-    for (size_t i = 0; i < kNames.size(); ++i) all[i] = kNames[i].first;
-    return all;
-}();
+#define ENGINE_SYSTEM_LANGUAGE_ENTRY(name) SystemLanguage::name,
+constexpr std::array kAll{ENGINE_SYSTEM_LANGUAGES(ENGINE_SYSTEM_LANGUAGE_ENTRY)};
+#undef ENGINE_SYSTEM_LANGUAGE_ENTRY
 
 }  // namespace
 
 std::string_view SystemLanguageName(SystemLanguage language) {
     const auto index = static_cast<size_t>(language);
-    return index < kNames.size() ? kNames[index].second : std::string_view();
+    return index < kNames.size() ? kNames[index] : std::string_view();
 }
 
 std::optional<SystemLanguage> SystemLanguageFromName(std::string_view name) {
-    for (const auto& [language, languageName] : kNames)
-        if (languageName == name) return language;
+    for (size_t i = 0; i < kNames.size(); ++i)
+        if (kNames[i] == name) return kAll[i];
     return std::nullopt;
 }
 

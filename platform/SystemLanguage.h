@@ -5,16 +5,20 @@
 
 namespace Engine {
 
-// The device's system languages, as the engine numbers them.
+// The device's system languages, as the engine numbers them (from 0, in this
+// order). The list also gives each value its name.
+#define ENGINE_SYSTEM_LANGUAGES(X) \
+    X(Afrikaans) X(Arabic) X(Basque) X(Belarusian) X(Bulgarian) X(Catalan) X(Chinese) X(Czech) \
+    X(Danish) X(Dutch) X(English) X(Estonian) X(Faroese) X(Finnish) X(French) X(German) X(Greek) \
+    X(Hebrew) X(Hungarian) X(Icelandic) X(Indonesian) X(Italian) X(Japanese) X(Korean) X(Latvian) \
+    X(Lithuanian) X(Norwegian) X(Polish) X(Portuguese) X(Romanian) X(Russian) X(SerboCroatian) \
+    X(Slovak) X(Slovenian) X(Spanish) X(Swedish) X(Thai) X(Turkish) X(Ukrainian) X(Vietnamese) \
+    X(ChineseSimplified) X(ChineseTraditional) X(Unknown)
+
 enum class SystemLanguage {
-    Afrikaans = 0, Arabic = 1, Basque = 2, Belarusian = 3, Bulgarian = 4, Catalan = 5,
-    Chinese = 6, Czech = 7, Danish = 8, Dutch = 9, English = 10, Estonian = 11,
-    Faroese = 12, Finnish = 13, French = 14, German = 15, Greek = 16, Hebrew = 17,
-    Hungarian = 18, Icelandic = 19, Indonesian = 20, Italian = 21, Japanese = 22,
-    Korean = 23, Latvian = 24, Lithuanian = 25, Norwegian = 26, Polish = 27,
-    Portuguese = 28, Romanian = 29, Russian = 30, SerboCroatian = 31, Slovak = 32,
-    Slovenian = 33, Spanish = 34, Swedish = 35, Thai = 36, Turkish = 37, Ukrainian = 38,
-    Vietnamese = 39, ChineseSimplified = 40, ChineseTraditional = 41, Unknown = 42,
+#define ENGINE_SYSTEM_LANGUAGE_VALUE(name) name,
+    ENGINE_SYSTEM_LANGUAGES(ENGINE_SYSTEM_LANGUAGE_VALUE)
+#undef ENGINE_SYSTEM_LANGUAGE_VALUE
 };
 
 std::string_view SystemLanguageName(SystemLanguage language);

@@ -10,18 +10,13 @@
 
 #include "platform/Files.h"
 #include "platform/Random.h"
+#include "tests/platform/TempDataFolder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace Application = Engine::Application;
 namespace Files = Engine::Files;
 using Engine::SystemLanguage;
-
-fs::path MakeTempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "velmoran-app-XXXXXX").string();
-    return ::mkdtemp(pattern.data());
-}
 
 TEST(ApplicationTest, BuildIdentity) {
     EXPECT_EQ(Application::Version(), "3.14.0");
@@ -44,12 +39,7 @@ TEST(ApplicationTest, FlagsAreOffUntilSet) {
 
 class DeviceIdTest : public ::testing::Test {
 protected:
-    DeviceIdTest() : folder_(MakeTempFolder()) { Files::SetPersistentDataPath(folder_); }
-    ~DeviceIdTest() override {
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
-    fs::path folder_;
+    Testing::TempDataFolder data_;
 };
 
 TEST_F(DeviceIdTest, MadeOnceAndKeptInTheDataFolder) {
@@ -82,12 +72,12 @@ TEST_F(DeviceIdTest, DoesNotDrawFromTheGameStream) {
 
 TEST_F(DeviceIdTest, EachDataFolderHasItsOwnId) {
     const std::string first = Application::DeviceUniqueId();
-    const fs::path other = MakeTempFolder();
-    Files::SetPersistentDataPath(other);
-    EXPECT_NE(Application::DeviceUniqueId(), first);
-    Files::SetPersistentDataPath(folder_);
+    {
+        Testing::TempDataFolder other;
+        EXPECT_NE(Application::DeviceUniqueId(), first);
+    }
+    Files::SetPersistentDataPath(data_.path());
     EXPECT_EQ(Application::DeviceUniqueId(), first);
-    fs::remove_all(other);
 }
 
 // Sets the locale variables for one test and puts the old values back.

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/platform/TempDataFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -19,23 +21,15 @@ using Engine::FileError;
 // Points the persistent data folder at a fresh temporary folder.
 class FilesTest : public ::testing::Test {
 protected:
-    FilesTest() {
-        std::string pattern = (fs::temp_directory_path() / "velmoran-files-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data());
-        Files::SetPersistentDataPath(folder_);
-    }
-    ~FilesTest() override {
-        Files::SetFaultInjector({});
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
+    ~FilesTest() override { Files::SetFaultInjector({}); }
 
     std::string RawBytes(const std::string& name) const {
         std::ifstream in(folder_ / name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    fs::path folder_;
+    Testing::TempDataFolder data_;
+    const fs::path& folder_ = data_.path();
 };
 
 bool ThrowsIo(const std::function<void()>& action, bool io) {

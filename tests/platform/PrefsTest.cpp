@@ -8,6 +8,7 @@
 
 #include "platform/Debug.h"
 #include "platform/Files.h"
+#include "tests/platform/TempDataFolder.h"
 
 namespace {
 
@@ -20,9 +21,6 @@ using Engine::LogType;
 class PrefsTest : public ::testing::Test {
 protected:
     PrefsTest() {
-        std::string pattern = (fs::temp_directory_path() / "velmoran-prefs-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data());
-        Files::SetPersistentDataPath(folder_);
         Prefs::Reload();
         token_ = Engine::Debug::AddCallback([this](const std::string& text, const std::string&, LogType type) {
             if (type == LogType::Error) errors_.push_back(text);
@@ -32,11 +30,10 @@ protected:
     ~PrefsTest() override {
         Engine::Debug::RemoveCallback(token_);
         Files::SetFaultInjector({});
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
     }
 
-    fs::path folder_;
+    Testing::TempDataFolder data_;
+    const fs::path& folder_ = data_.path();
     std::vector<std::string> errors_;
     std::vector<std::string> warnings_;
 
