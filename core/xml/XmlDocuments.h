@@ -1,0 +1,56 @@
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/xml/XmlRecords.h"
+
+// Where named XML documents live, how they are saved so that a crash never
+// leaves a half-written file under their name, and how they are read back.
+//
+//   XmlDocument doc;
+//   auto root = doc.append_child("root");
+//   XmlUtils::SaveXmlDocument(doc, "save.xml", false, true);
+//   auto loaded = XmlUtils::LoadXmlDocumentFromSave("save.xml", true);  // null: none
+
+namespace Quenzal::Utils::XmlUtils {
+
+// Appended to the whole name: "save.xml" has "save.xml.tmp" and "save.xml.bac".
+inline constexpr std::string_view TempExt = ".tmp";
+inline constexpr std::string_view BackupExt = ".bac";
+
+// Limits on documents read from files, texts and downloads; a document beyond
+// them is refused with a logged error, as if unreadable.
+inline constexpr std::size_t MaxDocumentBytes = 32u * 1024 * 1024;
+inline constexpr int MaxDocumentDepth = 256;
+
+// The name inside the persistent data folder.
+std::filesystem::path XmlDocumentPathFromName(std::string_view name);
+
+// Writes the document to name + ".tmp" and swaps it into place durably; with
+// `withBackup`, the replaced version stays as name + ".bac". With `encrypt`,
+// the file holds the unindented markup as one Base64 text (an encoding, not a
+// cipher). A document without a root element is refused. False after a
+// logged warning; the earlier version then stays readable.
+bool SaveXmlDocument(const XmlDocument& xmldoc, std::string_view name, bool encrypt, bool withBackup);
+
+// The document under `name`, else the one under name + ".bac" (which is then
+// copied back under `name`), else null. With `tryToDecode`, a Base64 file is
+// decoded first.
+std::unique_ptr<XmlDocument> LoadXmlDocumentFromSave(std::string_view name, bool tryToDecode);
+
+// The parsed text (comments dropped), or null when it is not exactly one
+// well-formed document. With `tryToDecode`, a text that is Base64 is decoded
+// and only the decoded text is parsed.
+std::unique_ptr<XmlDocument> LoadXmlDocumentFromText(std::string_view text, bool tryToDecode);
+
+// The text resource at `filename` parsed; null when missing, empty or not XML.
+std::unique_ptr<XmlDocument> LoadXmlDocumentFromAssets(const std::string& filename);
+
+// The document at a URL, comments kept; errors are thrown to the caller.
+// This build has no blocking download, so it always throws XmlError.
+std::unique_ptr<XmlDocument> LoadXmlDocumentFromUrl(const std::string& url);
+
+}  // namespace Quenzal::Utils::XmlUtils

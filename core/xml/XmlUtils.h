@@ -1,0 +1,13 @@
+#pragma once
+
+// The XML mechanics of every saved and defined record: documents (load,
+// durable save with a backup), typed attributes, child lookups, lists and
+// id-keyed dictionaries, all in Quenzal::Utils::XmlUtils.
+
+#include "core/xml/XmlAttributes.h"
+#include "core/xml/XmlChildren.h"
+#include "core/xml/XmlDicts.h"
+#include "core/xml/XmlDocuments.h"
+#include "core/xml/XmlError.h"
+#include "core/xml/XmlLists.h"
+#include "core/xml/XmlRecords.h"
