@@ -1,0 +1,35 @@
+#pragma once
+#include "core/instances/FindOrCreateInstance.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace Tovask::CommonCore {
+
+// The one component of type T of a scene, reached without holding a reference
+// to it. The first T created takes the slot; a later one stays alive but is
+// not the instance. The slot empties by itself when its component is
+// destroyed (for instance with its scene), and the next lookup finds or
+// creates another.
+//   class StarsPanel : public Tovask::CommonCore::SceneSingleton<StarsPanel> { ... };
+template <class T>
+class SceneSingleton : public Engine::Component {
+public:
+    // The stored instance; else an active T of the loaded scenes; else a new
+    // object "[T]" with a new T. Null only when T is abstract and none exists.
+    static T* Instance() {
+        if (!_instance) _instance = FindOrCreateInstance<T>(false);
+        return _instance.Get();
+    }
+
+protected:
+    void OnCreate() override {
+        if (!_instance) _instance = static_cast<T*>(this);
+    }
+    void OnBegin() override {}
+    void OnRemoved() override {}
+
+private:
+    static inline Engine::Ref<T> _instance;
+};
+
+}  // namespace Tovask::CommonCore
