@@ -1,0 +1,40 @@
+#pragma once
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace Tovask::CommonCore {
+
+// Emptied collections kept for reuse, so that a step needing a temporary list,
+// set or map takes one and gives it back instead of allocating anew. A
+// collection travels by move: the taker owns it until it returns it, and its
+// grown capacity comes back with it.
+//   auto cells = HashSetsPool<PositionInfo>::Default().Take();
+//   ...
+//   HashSetsPool<PositionInfo>::Default().Return(std::move(cells));
+template <class TCollection>
+class CollectionsPool {
+public:
+    explicit CollectionsPool(int initialCount = 0) {
+        for (int i = 0; i < initialCount; ++i) Return(TCollection{});
+    }
+
+    // An empty collection: a pooled one when there is one, else a new one.
+    TCollection Take() {
+        if (_pool.empty()) return TCollection{};
+        TCollection collection = std::move(_pool.back());
+        _pool.pop_back();
+        collection.clear();
+        return collection;
+    }
+    // Keeps the collection, contents and all, until the next Take empties it.
+    void Return(TCollection&& collection) { _pool.push_back(std::move(collection)); }
+
+    // How many collections wait to be taken.
+    std::size_t FreeCount() const { return _pool.size(); }
+
+private:
+    std::vector<TCollection> _pool;
+};
+
+}  // namespace Tovask::CommonCore
