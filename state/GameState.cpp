@@ -1,0 +1,140 @@
+#include "state/GameState.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+#include "core/logging/Log.h"
+#include "events/EventManager.h"
+#include "events/records/StateEvents.h"
+#include "app/config/Configs.h"
+#include "app/config/VersionUtility.h"
+#include "state/PendingControllers.h"
+
+namespace Quenzal::State {
+
+using Utils::Log;
+using Utils::LogTag;
+
+GameState::UnsaveGroup::UnsaveGroup(GameState& owner) : owner_(&owner) { ++owner.unsaveCount_; }
+
+void GameState::UnsaveGroup::Close() {
+    if (GameState* owner = std::exchange(owner_, nullptr)) owner->CloseUnsaveGroup();
+}
+
+GameState::CheatGroup::CheatGroup(GameState& owner) : owner_(&owner) { ++owner.cheatCount_; }
+
+void GameState::CheatGroup::Close() {
+    if (GameState* owner = std::exchange(owner_, nullptr)) --owner->cheatCount_;
+}
+
+GameState::GameState() {
+    if (instance_) throw std::logic_error("GameState. Instance already created!");
+    instance_ = this;
+}
+
+GameState::~GameState() {
+    controllers_.clear();
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void GameState::Register(const std::string& key, std::unique_ptr<IStateController> controller) {
+    const bool taken = std::any_of(controllers_.begin(), controllers_.end(),
+                                   [&](const auto& entry) { return entry.first == key; });
+    if (taken) throw std::logic_error("GameState. Key already registered: " + key);
+    controllers_.emplace_back(key, std::move(controller));
+}
+
+void GameState::Reload(bool reset_profile) {
+    Log::TraceFormat(LogTag::State, "GameState.Reload() ResetProfile: '{0}'", reset_profile);
+    if (reset_profile) {
+        DeleteSaveFiles(true);
+        DeleteSaveFiles(false);
+    }
+    fromFeature_ = false;
+    for (auto& [key, controller] : controllers_) controller->Reset();
+    controllers_.clear();
+    for (auto& kept : unreadElements_) kept.clear();
+
+    Register<LocaleController>("locale");
+    Register<LivesController>("lives");
+    Register<PauseController>("pause");
+    Register<SettingsController>("settings");
+    Register<TimeController>("time");
+}
+
+void GameState::InitialActions() {
+    loadPassesRunning_ = true;
+    try {
+        Init();
+        PostInit();
+        Load(true);
+        Load(false);
+    } catch (...) {
+        loadPassesRunning_ = false;
+        throw;
+    }
+    loadPassesRunning_ = false;
+    PostLoad(true);
+    PostLoad(false);
+    CurrentStateVersion = Configs::CurrentStateVersion;
+}
+
+void GameState::Init() {
+    for (auto& [key, controller] : controllers_) controller->Init();
+}
+
+void GameState::PostInit() {
+    for (auto& [key, controller] : controllers_) controller->PostInit();
+}
+
+void GameState::PostLoad(bool localSave) {
+    Version = Utils::VersionUtility::FromAppVersion();
+    UnsaveGroup batch(*this);
+    for (auto& [key, controller] : controllers_) {
+        if (localSave)
+            controller->PostLocalLoad();
+        else
+            controller->PostLoad();
+    }
+}
+
+void GameState::OnDefsChange() {
+    UnsaveGroup batch(*this);
+    for (auto& [key, controller] : controllers_) controller->OnDefsChange();
+}
+
+void GameState::Update() {
+    for (auto& [key, controller] : controllers_) controller->Update();
+}
+
+void GameState::OnAppFocus(bool yesno) {
+    for (auto& [key, controller] : controllers_) controller->OnAppFocus(yesno);
+    Events::EventManager::Fire(Events::State_AppFocus{yesno});
+}
+
+void GameState::OnAppPause(bool yesno) {
+    for (auto& [key, controller] : controllers_) controller->OnAppPause(yesno);
+}
+
+bool GameState::Save() { return SaveLocalOnly() && SaveGlobalOnly(); }
+
+bool GameState::SaveLocalOnly() {
+    if (!IsSavingAllowed()) return false;
+    auto document = GenerateStateXmlDoc(true);
+    return SaveStateXmlDoc(document.get(), true);
+}
+
+bool GameState::SaveGlobalOnly() {
+    if (!IsSavingAllowed()) return false;
+    auto document = GenerateStateXmlDoc(false);
+    return SaveStateXmlDoc(document.get(), false);
+}
+
+bool GameState::IsSavingAllowed() const { return !fromFeature_ && unsaveCount_ == 0 && !loadPassesRunning_; }
+
+void GameState::CloseUnsaveGroup() {
+    if (--unsaveCount_ == 0) Save();
+}
+
+}  // namespace Quenzal::State

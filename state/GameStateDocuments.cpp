@@ -1,0 +1,156 @@
+#include <exception>
+#include <string>
+
+#include "app/config/Configs.h"
+#include "app/config/VersionUtility.h"
+#include "core/logging/Log.h"
+#include "core/xml/XmlUtils.h"
+#include "platform/Files.h"
+#include "state/GameState.h"
+
+// The two save documents: how they are built from the controllers, written,
+// read back into the controllers and deleted.
+
+namespace Quenzal::State {
+
+using Utils::Log;
+using Utils::LogTag;
+namespace XmlUtils = Utils::XmlUtils;
+
+namespace {
+
+constexpr const char* kRootName = "root";
+
+std::string BackupName(const std::string& name) { return name + std::string(XmlUtils::BackupExt); }
+
+// The save's "root" element, or the null element.
+pugi::xml_node RootOf(const pugi::xml_document* document) {
+    return document ? XmlUtils::SelectSingleNode(*document, kRootName) : pugi::xml_node();
+}
+
+// A main file that parses but is not a save (no "root") must not cost the
+// backup, which still holds the last good save: the next write would
+// otherwise push the foreign file over it.
+std::unique_ptr<pugi::xml_document> ReadSaveDocument(const std::string& name, bool localSave) {
+    auto document = XmlUtils::LoadXmlDocumentFromSave(name, true);
+    if (!document || RootOf(document.get())) return document;
+    Log::TraceErrorFormat(LogTag::State, "GameState.Load(localSave: {0}) Error: no root element in '{1}'",
+                          localSave, name);
+    const std::string backup = BackupName(name);
+    if (!Engine::Files::Exists(backup)) return document;
+    auto fromBackup = XmlUtils::LoadXmlDocumentFromText(Engine::Files::ReadAllText(backup), true);
+    if (!RootOf(fromBackup.get())) return document;
+    Log::TraceWarningFormat(LogTag::State, "GameState.Load(localSave: {0}) backup used: '{1}'", localSave, backup);
+    return fromBackup;
+}
+
+}  // namespace
+
+std::string GameState::GetStateName(bool localSave) { return localSave ? "localSave.xml" : "save.xml"; }
+
+std::string GameState::GetStatePath(bool localSave) {
+    return XmlUtils::XmlDocumentPathFromName(GetStateName(localSave)).string();
+}
+
+std::unique_ptr<pugi::xml_document> GameState::GenerateStateXmlDoc(bool localSave) {
+    try {
+        auto document = std::make_unique<pugi::xml_document>();
+        pugi::xml_node root = document->append_child(kRootName);
+        XmlUtils::AddAttrValue(root, "client", Configs::ClientUniqueVer);
+        XmlUtils::AddAttrValue(root, "version", CurrentStateVersion);
+        XmlUtils::AddAttrValue(root, "state_version", Utils::VersionUtility::FromAppVersion());
+        for (auto& [key, controller] : controllers_) WriteControllerElement(root, key, *controller, localSave);
+        return document;
+    } catch (const std::exception& error) {
+        Log::TraceErrorFormat(LogTag::State, "GameState.GenerateStateXmlDoc(localSave: {0}) Error: {1}", localSave,
+                              error.what());
+        return nullptr;
+    }
+}
+
+void GameState::WriteControllerElement(pugi::xml_node root, const std::string& key, IStateController& controller,
+                                       bool localSave) {
+    auto& unread = unreadElements_[localSave ? 0 : 1];
+    if (auto kept = unread.find(key); kept != unread.end()) {
+        root.append_copy(kept->second.first_child());
+        return;
+    }
+    pugi::xml_node element = root.append_child(key.c_str());
+    if (localSave)
+        controller.LocalSave(element);
+    else
+        controller.Save(element);
+}
+
+bool GameState::SaveStateXmlDoc(const pugi::xml_document* document, bool localSave) {
+    const bool saved =
+        document && XmlUtils::SaveXmlDocument(*document, GetStateName(localSave), false, true);
+    if (saved)
+        Log::TraceFormat(LogTag::State, "GameState.SaveStateXmlDoc() Path: '{0}'", GetStatePath(localSave));
+    else
+        Log::TraceErrorFormat(LogTag::State, "GameState.SaveStateXmlDoc() Path: '{0}'", GetStatePath(localSave));
+    return saved;
+}
+
+GameState& GameState::Load(bool localSave) {
+    const std::string path = GetStatePath(localSave);
+    try {
+        auto document = ReadSaveDocument(GetStateName(localSave), localSave);
+        pugi::xml_node root = RootOf(document.get());
+        if (!localSave) isFirstSession_ = !root;
+        if (!root) {
+            Log::TraceFormat(LogTag::State, "GameState.Load(empty) Path: '{0}'", path);
+            return *this;
+        }
+        const int client = XmlUtils::GetAttrValue(root, "client", 0);
+        CurrentStateVersion = XmlUtils::GetAttrValue(root, "version", 0);
+        Version = XmlUtils::GetAttrValue(root, "state_version", 0);
+        if (Utils::VersionUtility::IsVersionFromFuture(client)) {
+            fromFeature_ = true;
+            Log::TraceFormat(LogTag::State, "GameState.Load(feature) Path: '{0}'", path);
+            return *this;
+        }
+        LoadControllers(root, localSave);
+        Log::TraceFormat(LogTag::State, "GameState.Load(full) Path: '{0}'", path);
+    } catch (const std::exception& error) {
+        Log::TraceErrorFormat(LogTag::State, "GameState.Load(localSave: {0}) Error: {1}", localSave, error.what());
+    }
+    return *this;
+}
+
+// A controller that cannot read its element costs only its own slice: the
+// others still load, and its element is written back as it was.
+void GameState::LoadControllers(pugi::xml_node root, bool localSave) {
+    for (auto& [key, controller] : controllers_) {
+        pugi::xml_node element = XmlUtils::SelectSingleNode(root, key);
+        if (!element) continue;
+        auto& unread = unreadElements_[localSave ? 0 : 1];
+        try {
+            if (localSave)
+                controller->LocalLoad(element);
+            else
+                controller->Load(element);
+            unread.erase(key);
+        } catch (const std::exception& error) {
+            Log::TraceErrorFormat(LogTag::State, "GameState.Load(localSave: {0}) Key: '{1}' Error: {2}", localSave,
+                                  key, error.what());
+            pugi::xml_document& kept = unread[key];
+            kept.reset();
+            kept.append_copy(element);
+        }
+    }
+}
+
+void GameState::DeleteSaveFiles(bool localSave) {
+    const std::string name = GetStateName(localSave);
+    try {
+        Engine::Files::Delete(name);
+        Engine::Files::Delete(name + std::string(XmlUtils::TempExt));
+        Engine::Files::Delete(BackupName(name));
+    } catch (const std::exception& error) {
+        Log::TraceErrorFormat(LogTag::State, "GameState.DeleteSaveFiles(localSave: {0}) Error: {1}", localSave,
+                              error.what());
+    }
+}
+
+}  // namespace Quenzal::State

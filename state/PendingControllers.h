@@ -1,0 +1,51 @@
+#pragma once
+#include "state/StateController.h"
+
+// Controllers whose work has not been written yet. Each is registered under its
+// save key so the save documents keep their full layout; it loads and saves
+// nothing, so its element stays empty. Writing a controller removes its line.
+
+namespace Quenzal::State {
+class LocaleController : public StateController<LocaleController> { using StateController::StateController; };
+class LivesController : public StateController<LivesController> { using StateController::StateController; };
+class PauseController : public StateController<PauseController> { using StateController::StateController; };
+class SettingsController : public StateController<SettingsController> { using StateController::StateController; };
+class TimeController : public StateController<TimeController> { using StateController::StateController; };
+class DailyRewardsController : public StateController<DailyRewardsController> { using StateController::StateController; };
+class SocialFacebookController : public StateController<SocialFacebookController> { using StateController::StateController; };
+class DownloadController : public StateController<DownloadController> { using StateController::StateController; };
+}  // namespace Quenzal::State
+
+namespace Velmoran::State {
+using Quenzal::State::StateController;
+class BalanceController : public StateController<BalanceController> { using StateController::StateController; };
+class DefsController : public StateController<DefsController> { using StateController::StateController; };
+class TemplatesController : public StateController<TemplatesController> { using StateController::StateController; };
+class LevelController : public StateController<LevelController> { using StateController::StateController; };
+class ProgressController : public StateController<ProgressController> { using StateController::StateController; };
+class BoostersController : public StateController<BoostersController> { using StateController::StateController; };
+class MapController : public StateController<MapController> { using StateController::StateController; };
+class TutorialController : public StateController<TutorialController> { using StateController::StateController; };
+class PurchasesController : public StateController<PurchasesController> { using StateController::StateController; };
+class RewardController : public StateController<RewardController> { using StateController::StateController; };
+class AdController : public StateController<AdController> { using StateController::StateController; };
+class DialoguesContoller : public StateController<DialoguesContoller> { using StateController::StateController; };
+class LoadingController : public StateController<LoadingController> { using StateController::StateController; };
+class RateUsController : public StateController<RateUsController> { using StateController::StateController; };
+class FortuneWheelController : public StateController<FortuneWheelController> { using StateController::StateController; };
+class WitchCinemaController : public StateController<WitchCinemaController> { using StateController::StateController; };
+class ChestsController : public StateController<ChestsController> { using StateController::StateController; };
+class PetController : public StateController<PetController> { using StateController::StateController; };
+class WinStreakController : public StateController<WinStreakController> { using StateController::StateController; };
+class PiggyBankController : public StateController<PiggyBankController> { using StateController::StateController; };
+class WelcomeBackController : public StateController<WelcomeBackController> { using StateController::StateController; };
+class TaskController : public StateController<TaskController> { using StateController::StateController; };
+class OffersController : public StateController<OffersController> { using StateController::StateController; };
+class DailyOfferController : public StateController<DailyOfferController> { using StateController::StateController; };
+class DailyTasksController : public StateController<DailyTasksController> { using StateController::StateController; };
+class MovesController : public StateController<MovesController> { using StateController::StateController; };
+class EpisodesController : public StateController<EpisodesController> { using StateController::StateController; };
+class UnlimitedLivesController : public StateController<UnlimitedLivesController> { using StateController::StateController; };
+class TrippleOfferController : public StateController<TrippleOfferController> { using StateController::StateController; };
+class QuestCustomizationController : public StateController<QuestCustomizationController> { using StateController::StateController; };
+}  // namespace Velmoran::State

@@ -1,0 +1,49 @@
+#include "state/VelmoranGameState.h"
+
+#include "state/PendingControllers.h"
+#include "state/ScenesController.h"
+
+namespace Velmoran::State {
+
+void VelmoranGameState::Reload(bool reset_profile) {
+    GameState::Reload(reset_profile);
+    // Save keys in the order every pass visits them; the order is part of the
+    // save layout and of what a controller may rely on while it loads.
+    Register<BalanceController>("balance");
+    Register<DefsController>("defs");
+    Register<TemplatesController>("prefabs");
+    Register<LevelController>("level");
+    Register<ProgressController>("progress");
+    Register<BoostersController>("boosters");
+    Register<MapController>("map");
+    Register<ScenesController>("scenes");
+    Register<TutorialController>("tutorial");
+    Register<PurchasesController>("purchases");
+    Register<RewardController>("rewards");
+    Register<AdController>("ads");
+    Register<DialoguesContoller>("dialogues");
+    Register<LoadingController>("loader");
+    Register<RateUsController>("rate_us");
+    Register<FortuneWheelController>("fortune_wheel");
+    Register<WitchCinemaController>("witch_cinema");
+    Register<Quenzal::State::DailyRewardsController>("daily_rewards");
+    Register<ChestsController>("chests");
+    Register<PetController>("pets");
+    Register<WinStreakController>("win_streak");
+    Register<PiggyBankController>("piggy_bank");
+    Register<WelcomeBackController>("welcome_back");
+    Register<TaskController>("tasks");
+    Register<OffersController>("offers");
+    Register<DailyOfferController>("daily_offers");
+    Register<DailyTasksController>("daily_tasks");
+    Register<MovesController>("moves_controller");
+    Register<EpisodesController>("episodes");
+    Register<Quenzal::State::SocialFacebookController>("social_facebook_controller");
+    Register<Quenzal::State::DownloadController>("download_controller");
+    Register<UnlimitedLivesController>("unlimited_lives_controller");
+    Register<TrippleOfferController>("tripple_offer_controller");
+    Register<QuestCustomizationController>("quest_customization_controller");
+    InitialActions();
+}
+
+}  // namespace Velmoran::State
