@@ -1,17 +1,21 @@
-// The game binary: boots the engine and runs the frame loop. With no scene to
+// The game binary: boots the engine into the first scene of the build, whose
+// starter builds the game state and drives it every frame. With nothing to
 // show yet it runs headless for a bounded number of frames and exits.
 #include <exception>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/GameStarter.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Debug.h"
+#include "platform/GameObject.h"
 #include "platform/Prefs.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
+#include "state/VelmoranGameState.h"
 
 namespace {
 
@@ -23,8 +27,13 @@ struct SceneEntry {
     Engine::SceneManager::Builder builder;
 };
 
-// The build's scenes, in build-index order (none yet).
-std::vector<SceneEntry> BuildScenes() { return {}; }
+template <class Starter>
+void BuildStarterScene(Engine::Scene&) {
+    Engine::GameObject::Create("Starter")->AddComponent<Starter>();
+}
+
+// The build's scenes, in build-index order.
+std::vector<SceneEntry> BuildScenes() { return {{"GameStarter", BuildStarterScene<Velmoran::GameStarter>}}; }
 
 void RegisterScenes() {
     const std::vector<SceneEntry> scenes = BuildScenes();
@@ -37,8 +46,10 @@ void Run() {
     RegisterScenes();
     Engine::Time::SetTargetFrameRate(kTargetFrameRate);
     Engine::Debug::Log("Velmoran " + Engine::Application::Version() + " started");
+    Engine::SceneManager::LoadScene(0);
     runtime.RunRealtime(kHeadlessFrames);
     Engine::Debug::Log("Frames run: " + std::to_string(Engine::Time::FrameCount()));
+    Quenzal::State::GameStateOf<Velmoran::State::VelmoranGameState>::Destroy();
     Engine::Prefs::Save();
     Engine::Debug::Log("quit");
 }

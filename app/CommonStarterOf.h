@@ -1,0 +1,62 @@
+#pragma once
+#include "app/CommonStarter.h"
+#include "core/logging/Log.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/TypeName.h"
+#include "state/GameState.h"
+
+namespace Quenzal {
+
+// The typed starter: its first frame runs the scene's two post-start steps,
+// and every frame, the first included, drives the game state's tick, the
+// game's main loop.
+template <class T>
+class CommonStarterOf : public CommonStarter {
+public:
+    // The typed current starter, or null.
+    static T* CommonInstance() { return instance_.Get(); }
+
+    virtual void PostStart() = 0;
+    virtual void PostStart2() = 0;
+
+    bool IsControlsLocked() const { return controlsLocked_; }
+    // The engine has no input event system yet, so locking only records the
+    // state, as in a scene without one.
+    void LockAllControls() { controlsLocked_ = true; }
+    void UnlockAllControls() { controlsLocked_ = false; }
+
+protected:
+    void OnCreate() override {
+        CommonStarter::OnCreate();
+        if (instance_) {
+            Utils::Log::TraceErrorFormat(Utils::LogTag::Common, "CommonStarter({0}) already created!",
+                                         Engine::TypeName<T>());
+            return;
+        }
+        instance_ = Engine::Ref<T>(static_cast<T*>(this));
+    }
+    void OnBegin() override = 0;
+    void OnUpdate() final { Tick(); }
+    void OnRemoved() override {
+        if (instance_.Get() == this) instance_.Reset();
+        CommonStarter::OnRemoved();
+    }
+
+    virtual void Tick() {
+        if (!postStart_) {
+            postStart_ = true;
+            PostStart();
+            PostStart2();
+        }
+        if (!IsRegisteredStarter()) return;
+        if (auto* state = State::GameState::Instance()) state->Update();
+    }
+
+private:
+    inline static Engine::Ref<T> instance_;
+    bool controlsLocked_ = false;
+    bool postStart_ = false;
+};
+
+}  // namespace Quenzal
