@@ -31,7 +31,8 @@ public:
     static constexpr float CleanUpInterval = 10.0f;
 
     // The bus, created on first use together with its "[EventHelper]" object
-    // (when an engine runtime exists).
+    // (when an engine runtime is running). The bus lives as long as that
+    // helper: when the engine ends, the bus is emptied with it.
     static EventManager& Instance();
     // Whether the bus has been created (and not reset since).
     static bool Exists() { return instance_ != nullptr; }
@@ -82,6 +83,7 @@ private:
 
     inline static std::unique_ptr<EventManager> instance_;
     HandlerMap handlers_;
+    bool hasHelper_ = false;
 };
 
 template <class T>

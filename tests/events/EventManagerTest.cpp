@@ -1,0 +1,256 @@
+#include <stdexcept>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "events/EventHelper.h"
+#include "events/EventManager.h"
+#include "platform/SceneManager.h"
+#include "tests/events/BusProbe.h"
+
+namespace Testing {
+namespace {
+
+using Quenzal::Events::EventManager;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// --- Creation -------------------------------------------------------------
+
+TEST_F(EventBusTest, UnsubscribeBeforeAnyUseCreatesNothing) {
+    Listener& a = Make("A");
+    a.Unsubscribe();
+
+    EXPECT_FALSE(EventManager::Exists());
+    EXPECT_EQ(Engine::FindObjectByName(Quenzal::Events::EventHelper::ObjectName), nullptr);
+}
+
+TEST_F(EventBusTest, FireWithoutSubscribersCreatesTheListAndTheHelper) {
+    FirePing();
+
+    EXPECT_TRUE(EventManager::Instance().Handlers().contains(typeid(Ping)));
+    EXPECT_EQ(PingCount(), 0u);
+    EXPECT_NE(Engine::FindObjectByName(Quenzal::Events::EventHelper::ObjectName), nullptr);
+}
+
+TEST_F(EventBusTest, UnsubscribeOfAnUnseenTypeCreatesNoList) {
+    Make("A").Subscribe();
+    EventManager::Unsubscribe<Pong>(&Make("B"), &Listener::OnPong);
+
+    EXPECT_FALSE(EventManager::Instance().Handlers().contains(typeid(Pong)));
+}
+
+// --- Identity -------------------------------------------------------------
+
+TEST_F(EventBusTest, ActionsRunInSubscriptionOrderOncePerDispatch) {
+    Listener& a = Make("A");
+    Listener& b = Make("B");
+    b.Subscribe();
+    a.Subscribe();
+    b.Subscribe();  // the same subscription again
+
+    FirePing();
+
+    EXPECT_THAT(log, ElementsAre("B", "A"));
+    EXPECT_EQ(PingCount(), 2u);
+}
+
+TEST_F(EventBusTest, SubscriptionIsThePairOfObjectAndMethod) {
+    Listener& a = Make("A");
+    Listener& b = Make("B");
+    a.Subscribe();
+    b.Subscribe();
+    EventManager::Subscribe<Ping>(&a, &Listener::OnPingByRef);
+
+    a.Unsubscribe();  // a fresh binding of the same method on the same object
+    FirePing();
+
+    EXPECT_THAT(log, ElementsAre("B", "A&"));
+}
+
+struct Base {
+    virtual ~Base() = default;
+    virtual void OnPing(Ping) = 0;
+};
+struct Mixin {
+    virtual ~Mixin() = default;
+    int padding = 0;
+};
+struct Derived : Mixin, Base {
+    explicit Derived(CallLog& log) : log(&log) {}
+    void OnPing(Ping) override { log->push_back("derived"); }
+    CallLog* log;
+};
+
+TEST_F(EventBusTest, TheSameObjectThroughAnotherBasePointerIsTheSameSubscription) {
+    Derived d(log);
+    EventManager::Subscribe<Ping>(&d, &Base::OnPing);
+    EventManager::Subscribe<Ping>(static_cast<Base*>(&d), &Base::OnPing);
+    FirePing();
+    EventManager::Unsubscribe<Ping>(static_cast<Base*>(&d), &Base::OnPing);
+    FirePing();
+
+    EXPECT_THAT(log, ElementsAre("derived"));
+}
+
+// --- Deferred removal -------------------------------------------------------
+
+TEST_F(EventBusTest, UnsubscribeOnlyMarksUntilTheNextDispatchEnds) {
+    Listener& a = Make("A");
+    a.Subscribe();
+    a.Unsubscribe();
+    EXPECT_EQ(PingCount(), 1u);
+
+    FirePing();
+
+    EXPECT_THAT(log, IsEmpty());
+    EXPECT_EQ(PingCount(), 0u);
+}
+
+TEST_F(EventBusTest, ResubscribingAPendingActionKeepsItsPlace) {
+    Listener& a = Make("A");
+    Listener& b = Make("B");
+    a.Subscribe();
+    b.Subscribe();
+    a.Unsubscribe();
+    a.Unsubscribe();
+    a.Subscribe();
+
+    FirePing();
+
+    EXPECT_THAT(log, ElementsAre("A", "B"));
+}
+
+TEST_F(EventBusTest, ResubscribingAfterTheCleanUpAppends) {
+    Listener& a = Make("A");
+    Listener& b = Make("B");
+    a.Subscribe();
+    b.Subscribe();
+    a.Unsubscribe();
+    FirePing();  // cleans up at its end
+    a.Subscribe();
+    FirePing();
+
+    EXPECT_THAT(log, ElementsAre("B", "B", "A"));
+}
+
+// --- Re-entrancy ------------------------------------------------------------
+
+TEST_F(EventBusTest, AnActionUnsubscribedDuringTheDispatchBeforeItsTurnIsSkipped) {
+    Listener& a = Make("A");
+    Listener& b = Make("B");
+    Listener& c = Make("C");
+    b.during = [&] { c.Unsubscribe(); };
+    a.Subscribe();
+    b.Subscribe();
+    c.Subscribe();
+
+    FirePing();
+
+    EXPECT_THAT(log, ElementsAre("A", "B"));
+    EXPECT_EQ(PingCount(), 2u);
+}
+
+TEST_F(EventBusTest, AnActionSubscribedDuringTheDispatchRunsLastInIt) {
+    Listener& a = Make("A");
+    Listener& b = Make("B");
+    Listener& d = Make("D");
+    a.during = [&] {
+        a.during = nullptr;
+        d.Subscribe();
+    };
+    a.Subscribe();
+    b.Subscribe();
+
+    FirePing();
+
+    EXPECT_THAT(log, ElementsAre("A", "B", "D"));
+}
+
+TEST_F(EventBusTest, ACancelledRemovalIsCalledWhenTheWalkReachesIt) {
+    Listener& a = Make("A");
+    Listener& b = Make("B");
+    a.during = [&] {
+        b.Unsubscribe();
+        b.Subscribe();
+    };
+    a.Subscribe();
+    b.Subscribe();
+
+    FirePing();
+
+    EXPECT_THAT(log, ElementsAre("A", "B"));
+    EXPECT_EQ(PingCount(), 2u);
+}
+
+TEST_F(EventBusTest, ANestedDispatchWalksTheWholeListAndTheOuterOneGoesOn) {
+    Listener& a = Make("A");
+    Listener& b = Make("B");
+    Listener& c = Make("C");
+    a.during = [&] {
+        a.Unsubscribe();
+        FirePing();
+        EXPECT_EQ(PingCount(), 3u) << "nothing is removed while the outer walk runs";
+    };
+    a.Subscribe();
+    b.Subscribe();
+    c.Subscribe();
+
+    FirePing();
+
+    EXPECT_THAT(log, ElementsAre("A", "B", "C", "B", "C"));
+    EXPECT_EQ(PingCount(), 2u);
+}
+
+TEST_F(EventBusTest, ADispatchOfAnotherTypeInsideAnActionUsesItsOwnList) {
+    Listener& a = Make("A");
+    Listener& b = Make("B");
+    a.during = [&] { EventManager::Fire(Pong{}); };
+    a.Subscribe();
+    b.Subscribe();
+    EventManager::Subscribe<Pong>(&b, &Listener::OnPong);
+
+    FirePing();
+
+    EXPECT_THAT(log, ElementsAre("A", "B:pong", "B"));
+}
+
+TEST_F(EventBusTest, AThrowingActionEndsTheDispatchAndLaterCleanUpsStillApply) {
+    Listener& a = Make("A");
+    Listener& b = Make("B");
+    a.during = [&] {
+        b.Unsubscribe();
+        throw std::runtime_error("listener failed");
+    };
+    a.Subscribe();
+    b.Subscribe();
+
+    EXPECT_THROW(FirePing(), std::runtime_error);
+    EXPECT_EQ(PingCount(), 2u) << "the pending removal waits for the next clean-up";
+
+    a.during = nullptr;
+    FirePing();
+
+    EXPECT_THAT(log, ElementsAre("A", "A"));
+    EXPECT_EQ(PingCount(), 1u);
+}
+
+TEST_F(EventBusTest, EachActionGetsItsOwnCopyOfThePayload) {
+    struct Mutator {
+        void OnPing(Ping p) {
+            p.value += 1;
+            seen.push_back(p.value);
+        }
+        std::vector<int> seen;
+    } first, second;
+    EventManager::Subscribe<Ping>(&first, &Mutator::OnPing);
+    EventManager::Subscribe<Ping>(&second, &Mutator::OnPing);
+
+    EventManager::Fire(Ping{41});
+
+    EXPECT_THAT(first.seen, ElementsAre(42));
+    EXPECT_THAT(second.seen, ElementsAre(42));
+}
+
+}  // namespace
+}  // namespace Testing

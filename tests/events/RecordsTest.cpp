@@ -1,0 +1,96 @@
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "events/records/BoardEvents.h"
+#include "events/records/EconomyEvents.h"
+#include "events/records/LevelEvents.h"
+#include "events/records/SceneEvents.h"
+#include "events/records/StateEvents.h"
+#include "events/records/WindowEvents.h"
+#include "match/pieces/PowerupsComboKind.h"
+
+namespace Testing {
+namespace {
+
+using Velmoran::Game::Match::ComboKindOf;
+using Velmoran::Game::Match::PowerupKind;
+using Velmoran::Game::Match::PowerupsComboKind;
+using Velmoran::State::Common::PositionInfo;
+
+// --- Delays ---------------------------------------------------------------------
+
+struct DelayCase {
+    float given;
+    float stored;
+};
+
+class PowerupDelayTest : public ::testing::TestWithParam<DelayCase> {};
+
+TEST_P(PowerupDelayTest, PowerupRecordsNeverStoreANegativeDelay) {
+    const DelayCase c = GetParam();
+    Tovask::Events::Level_PowerupActivated single(PowerupKind::LAMP, PositionInfo(2, 3), c.given);
+    Tovask::Events::Level_PowerupsComboActivated combo(PowerupsComboKind::LAMP_BAT, PositionInfo(2, 3), c.given);
+
+    EXPECT_FLOAT_EQ(single.Delay, c.stored);
+    EXPECT_FLOAT_EQ(combo.Delay, c.stored);
+    EXPECT_EQ(single.Pos, PositionInfo(2, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, PowerupDelayTest,
+                         ::testing::Values(DelayCase{-0.2f, 0.0f}, DelayCase{0.0f, 0.0f}, DelayCase{0.3f, 0.3f}));
+
+TEST(ItemMatchedTest, KeepsItsDelayAsGiven) {
+    Tovask::Events::Level_ItemMatched matched{"red", PositionInfo(0, 0), -0.5f};
+    EXPECT_FLOAT_EQ(matched.Delay, -0.5f);
+}
+
+// --- Combination kinds ------------------------------------------------------------
+
+struct ComboCase {
+    PowerupKind one;
+    PowerupKind two;
+    PowerupsComboKind combo;
+};
+
+class ComboKindTest : public ::testing::TestWithParam<ComboCase> {};
+
+TEST_P(ComboKindTest, TheKindOfAPairDoesNotDependOnItsOrder) {
+    const ComboCase c = GetParam();
+    EXPECT_EQ(ComboKindOf(c.one, c.two), c.combo);
+    EXPECT_EQ(ComboKindOf(c.two, c.one), c.combo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, ComboKindTest,
+    ::testing::Values(ComboCase{PowerupKind::BAT, PowerupKind::BAT, PowerupsComboKind::BAT_BAT},
+                      ComboCase{PowerupKind::ROCKET_H, PowerupKind::BAT, PowerupsComboKind::ROCKET_BAT},
+                      ComboCase{PowerupKind::ROCKET_V, PowerupKind::BAT, PowerupsComboKind::ROCKET_BAT},
+                      ComboCase{PowerupKind::ROCKET_H, PowerupKind::ROCKET_V, PowerupsComboKind::ROCKET_ROCKET},
+                      ComboCase{PowerupKind::ROCKET_V, PowerupKind::ROCKET_V, PowerupsComboKind::ROCKET_ROCKET},
+                      ComboCase{PowerupKind::BOMB, PowerupKind::BAT, PowerupsComboKind::BOMB_BAT},
+                      ComboCase{PowerupKind::BOMB, PowerupKind::ROCKET_V, PowerupsComboKind::BOMB_ROCKET},
+                      ComboCase{PowerupKind::BOMB, PowerupKind::BOMB, PowerupsComboKind::BOMB_BOMB},
+                      ComboCase{PowerupKind::LAMP, PowerupKind::BAT, PowerupsComboKind::LAMP_BAT},
+                      ComboCase{PowerupKind::LAMP, PowerupKind::ROCKET_H, PowerupsComboKind::LAMP_ROCKET},
+                      ComboCase{PowerupKind::LAMP, PowerupKind::BOMB, PowerupsComboKind::LAMP_BOMB},
+                      ComboCase{PowerupKind::LAMP, PowerupKind::LAMP, PowerupsComboKind::LAMP_LAMP},
+                      ComboCase{PowerupKind::INVALID, PowerupKind::BOMB, PowerupsComboKind::INVALID},
+                      ComboCase{PowerupKind::INVALID, PowerupKind::INVALID, PowerupsComboKind::INVALID},
+                      ComboCase{static_cast<PowerupKind>(999), PowerupKind::LAMP, PowerupsComboKind::INVALID}));
+
+// --- Owned lists ------------------------------------------------------------------
+
+TEST(LoadingStartedTest, OwnsACopyOfTheTagsItWasGiven) {
+    using Quenzal::Utils::NetBundleTags;
+    std::vector<NetBundleTags> tags{NetBundleTags::startup, NetBundleTags::extra_map};
+    Quenzal::Events::Loading_Started started(tags);
+    tags.clear();
+
+    EXPECT_EQ(started.Tags, (std::vector<NetBundleTags>{NetBundleTags::startup, NetBundleTags::extra_map}));
+    EXPECT_EQ(Quenzal::Events::Loading_Started(NetBundleTags::post_startup).Tags,
+              std::vector<NetBundleTags>{NetBundleTags::post_startup});
+}
+
+}  // namespace
+}  // namespace Testing
