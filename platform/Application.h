@@ -27,8 +27,11 @@ bool IsEditor();                     // false in the product; settable in tests
 void SetEditor(bool editor);
 
 // Notifications. Each reaches every active-and-enabled component through its
-// OnApplicationFocus / OnApplicationPause / OnApplicationQuit step, and every
-// listener below, on the main thread.
+// OnApplicationFocus / OnApplicationPause / OnApplicationQuit step (in
+// creation order), then every listener below, on the main thread. Only a
+// change is told: setting the current value again sends nothing, and Quit
+// tells once. Destroying the Runtime quits first. Without a Runtime the
+// queries answer focused, not paused, not quitting.
 void SetFocus(bool focused);
 void SetPaused(bool paused);
 void Quit();                         // the frame loop ends after this frame

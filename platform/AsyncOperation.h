@@ -19,7 +19,7 @@ public:
     void OnCompleted(std::function<void()> callback);
 
 protected:
-    friend class SceneManager;
+    friend class SceneRegistry;
     friend class Runtime;
     void SetProgress(float p) { progress_ = p; }
     void Complete();

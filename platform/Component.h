@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,17 @@ class Runtime;
 // OnUpdate / OnLateUpdate every frame while active and enabled, OnDeactivated on
 // disable or deactivation (and before removal), OnRemoved on destroy.
 // A deriving class that replaces a step calls the base step.
+//
+// Components of templates are plain data: they run no step until an
+// Instantiate copy of them is made. A step that throws during a frame-loop
+// phase (OnBegin, OnUpdate, OnLateUpdate, the application notifications) is
+// logged as an engine exception and the loop goes on with the next component;
+// OnCreate, OnActivated, OnDeactivated and OnRemoved run inside the caller's
+// call and let the exception reach it.
+//
+// After Destroy the component keeps its (destroyed) object alive, so Object()
+// stays valid for whoever still holds the component. SetEnabled on a destroyed
+// component is a no-op that logs an engine error.
 class Component : public std::enable_shared_from_this<Component> {
 public:
     Component() = default;
@@ -63,10 +75,17 @@ private:
     friend class GameObject;
     friend class Runtime;
     friend class ComponentAccess;
+    friend class ComponentRegistry;
+
+    static constexpr std::size_t kUnregistered = static_cast<std::size_t>(-1);
 
     GameObject* object_ = nullptr;
+    // Set by Destroy: the detached object lives as long as its components.
+    std::shared_ptr<GameObject> keepObject_;
+    std::size_t registryIndex_ = kUnregistered;  // slot in the Runtime's component list
     bool enabled_ = true;
     bool destroyed_ = false;
+    bool dying_ = false;      // inside Destroy, before the flag is set
     bool created_ = false;
     bool activated_ = false;  // OnActivated ran and OnDeactivated has not
     bool begun_ = false;

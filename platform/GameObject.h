@@ -15,9 +15,17 @@ class Scene;
 // A named node of the scene tree holding components. Objects either live in a
 // scene (created at any time into the active scene, or under a parent) or are
 // templates, which sit outside every scene and are only copied.
+//
+// Objects are shared-owned (by their scene or parent, and by whoever keeps a
+// std::shared_ptr); Destroy sets a flag and detaches, so a destroyed object is
+// never freed under a holder's feet. Calls that change a destroyed object
+// (SetParent, SetActive, AddComponent, DontDestroyOnLoad) are no-ops that log
+// an engine error; queries answer as for an empty, inactive, detached object.
 class GameObject : public std::enable_shared_from_this<GameObject> {
 public:
-    // A new active object in the active scene, or under parent when given.
+    // A new active object in the active scene (during a scene build, in the
+    // scene being built), or under parent when given; under a template parent
+    // it becomes part of that template.
     static std::shared_ptr<GameObject> Create(std::string name, GameObject* parent = nullptr);
     // A new template object outside every scene (see Resources::RegisterTemplate).
     static std::shared_ptr<GameObject> CreateTemplate(std::string name);
@@ -51,7 +59,8 @@ public:
     Vec3 Position() const;
     void SetPosition(Vec3 world);
 
-    // Components. AddComponent runs OnCreate (and OnActivated when active) inside the call.
+    // Components. AddComponent runs OnCreate (and OnActivated when active) inside
+    // the call; on a template it only attaches the component.
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
@@ -96,20 +105,27 @@ public:
     }
     const std::vector<std::shared_ptr<Component>>& Components() const { return components_; }
 
-    // Keeps this top-level object alive across single scene loads.
+    // Keeps this object's whole tree (from its top-level object) alive across
+    // single scene loads, in the scene "DontDestroyOnLoad".
     void DontDestroyOnLoad();
-    bool SurvivesSceneLoads() const { return persistent_; }
+    bool SurvivesSceneLoads() const;
 
 private:
     friend class Component;
     friend class Scene;
     friend class Runtime;
     friend class ObjectAccess;
+    friend class Destroyer;
+    friend class ObjectCloner;
 
     explicit GameObject(std::string name);
     void Attach(std::shared_ptr<Component> component);
     // visit returns false to stop the walk.
     void VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
+    // Destroyed, or being destroyed right now.
+    bool IsGone() const { return destroyed_ || dying_; }
+    float WorldRotation() const;
+    Vec3 LossyScale() const;
 
     std::string name_;
     GameObject* parent_ = nullptr;
@@ -121,20 +137,25 @@ private:
     float localRotation_ = 0;
     bool active_ = true;
     bool destroyed_ = false;
+    bool dying_ = false;  // inside Destroy, before the flag is set
     bool template_ = false;
-    bool persistent_ = false;
 };
 
-// Destroys the object and its subtree at once: OnDeactivated and OnRemoved run
-// inside the call, the objects detach and every Ref to them reads null.
+// Destroys the object and its subtree at once: OnDeactivated runs on every
+// activated component of the tree, then OnRemoved on every component, inside
+// the call; then the objects detach and every Ref to them reads null.
+// Destroying what is already destroyed does nothing.
 void Destroy(GameObject& object);
-// Destroys after `delaySeconds` of game (scaled) time.
+// Destroys after `delaySeconds` of game (scaled) time, in the frame loop's
+// phase of due destructions (after the end-of-frame waits).
 void Destroy(GameObject& object, float delaySeconds);
 void Destroy(Component& component);
 
 // Deep copy of an object tree (a template or a scene object) into the active
 // scene, or under parent. Components copy themselves through Clone; the copy
 // runs OnCreate/OnActivated; a copy of an inactive original stays inactive.
+// The copy keeps the original's name. A destroyed original gives null and an
+// engine error; `position` is the copy's world position.
 std::shared_ptr<GameObject> Instantiate(const GameObject& original, GameObject* parent = nullptr);
 std::shared_ptr<GameObject> Instantiate(const GameObject& original, GameObject* parent, Vec3 position);
 

@@ -33,7 +33,10 @@ namespace Resources {
 std::filesystem::path ContentRoot();
 void SetContentRoot(const std::filesystem::path& folder);
 
-// A registered asset or, failing that, a text file "<path>.xml|.txt|.json".
+// A registered asset or, failing that, a text file "<path>.xml|.txt|.json"
+// (read once, then cached; an empty file gives an empty text, a missing one
+// null). A path containing "..", a backslash or starting with "/" could name
+// a file outside the content folder: it is refused with an engine error.
 std::shared_ptr<Asset> Load(const std::string& path);
 template <class T>
 std::shared_ptr<T> Load(const std::string& path) {
@@ -49,9 +52,12 @@ using TemplateBuilder = std::function<std::shared_ptr<GameObject>()>;
 void RegisterTemplate(const std::string& path, TemplateBuilder builder);
 std::shared_ptr<GameObject> LoadTemplate(const std::string& path);  // null when unknown
 
+// Complete in the next frame's main-thread phase, never inside the call; the
+// result (null when missing) is looked up then. A refused path gives null.
 std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path);
 std::shared_ptr<ResourceRequest> LoadTemplateAsync(const std::string& path);
-// Drops built templates and cached texts (memory clean-up between scenes).
+// Drops built templates and cached texts (memory clean-up between scenes);
+// registrations stay, so the next load builds or reads afresh.
 void ClearCache();
 
 }  // namespace Resources

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "platform/Clock.h"
@@ -11,9 +12,13 @@ namespace Engine {
 // makes its own). Destroying it quits: every object is destroyed, so
 // OnRemoved runs everywhere.
 //
-// A frame: clock, input, main-thread queue, scene phase (destroys, builds,
-// scene-loaded notifications), pending OnBegin, per-frame steps, routines,
-// tweens, late steps, end-of-frame waits, due delayed destructions, render.
+// A frame: clock, input, main-thread queue (with due async resource loads),
+// scene phase (destroys, builds, scene-loaded notifications), pending OnBegin,
+// per-frame steps, routines, tweens, late steps, end-of-frame waits, due
+// delayed destructions, render.
+//
+// Engine calls made while no Runtime exists (creating objects, scene and
+// resource calls) throw std::logic_error from Current().
 class Runtime {
 public:
     explicit Runtime(std::unique_ptr<Clock> clock = std::make_unique<VirtualClock>());
@@ -39,6 +44,9 @@ public:
 
     bool QuitRequested() const;
     RoutineScheduler& Routines();
+    // Hands work to the main thread: it runs in the main-thread phase of the
+    // next frame, in posting order. Safe to call from any thread.
+    void PostToMainThread(std::function<void()> work);
 
     struct Impl;
     Impl& impl() { return *impl_; }

@@ -8,6 +8,10 @@ namespace Engine {
 class GameObject;
 
 // A loaded scene: a name, a build index and its top-level objects.
+// Objects made before the first scene load live in an untitled scene (name "",
+// build index -1); objects kept across loads live in the scene
+// "DontDestroyOnLoad", which is not among SceneManager::LoadedScenes.
+// A Scene stays valid (unloaded, empty) after its unload while the Runtime lives.
 class Scene {
 public:
     const std::string& Name() const { return name_; }
@@ -16,7 +20,7 @@ public:
     const std::vector<std::shared_ptr<GameObject>>& RootObjects() const { return roots_; }
 
 private:
-    friend class SceneManager;
+    friend class SceneRegistry;
     friend class GameObject;
     friend class Runtime;
     friend class ObjectAccess;
@@ -25,6 +29,7 @@ private:
     std::string name_;
     int buildIndex_;
     bool loaded_ = false;
+    bool persistent_ = false;  // the "DontDestroyOnLoad" scene
     std::vector<std::shared_ptr<GameObject>> roots_;
 };
 

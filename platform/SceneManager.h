@@ -29,12 +29,17 @@ void Register(std::string name, int buildIndex, Builder builder);
 bool IsRegistered(const std::string& name);
 std::string NameOfBuildIndex(int buildIndex);  // "" when none
 
-// An unknown name is logged as an engine error and returns null.
+// An unknown name is logged as an engine error and returns null. The load
+// happens in the next frame's scene phase. Queued operations run in request
+// order: one that waits holds back those after it.
 std::shared_ptr<AsyncOperation> LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
 std::shared_ptr<AsyncOperation> LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
-// Same as LoadScene; progress moves over frames and, with activation held
-// back, holds at 0.9 until SetAllowActivation(true).
+// As LoadScene, over at least two frames: the first scene phase brings the
+// progress to 0.9; a later one, with activation allowed, builds the scene.
+// With activation held back it stays at 0.9 until SetAllowActivation(true).
 std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+// Destroys the scene's objects in the next scene phase. A scene that is not
+// loaded, or the only loaded one, is an engine error and returns null.
 std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
 
 Scene* ActiveScene();
@@ -42,7 +47,10 @@ void SetActiveScene(Scene& scene);
 Scene* GetSceneByName(const std::string& name);
 std::vector<Scene*> LoadedScenes();
 
-// Notification after every completed load. Returns a token for removal.
+// Notification after every completed load, from the frame loop's scene phase,
+// after the new objects' OnCreate/OnActivated (and, for a single load, after
+// the old objects were destroyed). Returns a token for removal; a listener
+// removed during a notification is not called by it.
 using LoadedListener = std::function<void(Scene&, LoadSceneMode)>;
 int AddSceneLoadedListener(LoadedListener listener);
 void RemoveSceneLoadedListener(int token);
@@ -56,6 +64,8 @@ template <class T>
 T* FindFirstOfType() {
     return dynamic_cast<T*>(FindFirstOfTypeImpl([](Component& c) { return dynamic_cast<T*>(&c) != nullptr; }));
 }
+// The first object active in hierarchy with that name, depth-first through the
+// loaded scenes, then the persistent objects; null when none.
 GameObject* FindObjectByName(std::string_view name);
 
 }  // namespace Engine

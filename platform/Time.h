@@ -3,16 +3,20 @@
 
 namespace Engine::Time {
 
-// Values of the current frame, set by Runtime at the start of each frame.
+// Values of the current frame, set by Runtime at the start of each frame
+// (FrameCount is 1 during the first frame). Without a Runtime they read as
+// before the first frame.
 float DeltaTime();               // scaled by TimeScale
 float UnscaledDeltaTime();
 double TimeSinceStart();         // scaled game time since the runtime started
 double RealtimeSinceStartup();   // unscaled
 std::int64_t FrameCount();
 float TimeScale();
-void SetTimeScale(float scale);  // may be 0: scaled time stops
-int TargetFrameRate();
-void SetTargetFrameRate(int fps);
+// May be 0: scaled time stops. Takes effect from the next frame; a negative
+// scale is an engine error and counts as 0.
+void SetTimeScale(float scale);
+int TargetFrameRate();           // 60 until set
+void SetTargetFrameRate(int fps);  // paces Runtime::RunRealtime; 0 or less: unpaced
 
 // Device wall clock, from the runtime's Clock (virtual in tests).
 double UtcNowSeconds();          // Unix seconds, fractional

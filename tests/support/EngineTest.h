@@ -16,6 +16,10 @@ namespace Testing {
 // persistent data folder (removed afterwards), the repository's content/
 // folder as content root, an empty preference store, the platform log's output
 // switched off and captured, and the global random stream seeded with 1.
+// The runtime ends (quit, then every object's removal steps) in this base's
+// destructor, after a deriving fixture's own members are gone: components
+// that write into fixture state while quitting or being removed should share
+// that state (std::shared_ptr) rather than point into the fixture.
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest();

@@ -1,0 +1,41 @@
+#include "platform/Component.h"
+
+#include "platform/ComponentAccess.h"
+#include "platform/Debug.h"
+#include "platform/GameObject.h"
+#include "platform/RuntimeImpl.h"
+#include "platform/TypeName.h"
+
+namespace Engine {
+
+Component::~Component() {
+    if (registryIndex_ != kUnregistered && Runtime::Exists()) Runtime::Current().impl().components.Remove(*this);
+}
+
+Component::Component(const Component& other) : std::enable_shared_from_this<Component>(), enabled_(other.enabled_) {}
+
+void Component::SetEnabled(bool enabled) {
+    if (destroyed_) {
+        Debug::LogError("Component.SetEnabled: " + ShortTypeName(typeid(*this)) + " is destroyed");
+        return;
+    }
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (enabled)
+        ComponentAccess::Activate(*this);
+    else
+        ComponentAccess::Deactivate(*this);
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && object_ && !object_->IsTemplate() && object_->ActiveInHierarchy();
+}
+
+std::shared_ptr<Component> Component::Clone() const {
+    Debug::LogError("Instantiate: " + ShortTypeName(typeid(*this)) + " cannot be cloned; the copy lacks it");
+    return nullptr;
+}
+
+void Component::RemapAfterClone(const CloneMap&) {}
+
+}  // namespace Engine

@@ -1,0 +1,231 @@
+#include "platform/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/ComponentAccess.h"
+#include "platform/Debug.h"
+#include "platform/ObjectAccess.h"
+#include "platform/RuntimeImpl.h"
+#include "platform/Scene.h"
+
+namespace Engine {
+
+namespace {
+
+void LogDestroyedCall(const GameObject& object, const char* call) {
+    Debug::LogError(std::string("GameObject.") + call + ": \"" + object.Name() + "\" is destroyed");
+}
+
+Vec3 RotateZ(Vec3 v, float degrees) {
+    float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+    float c = std::cos(radians), s = std::sin(radians);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
+float DivideOrZero(float value, float by) {
+    return by == 0 ? 0 : value / by;
+}
+
+}  // namespace
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+
+GameObject::~GameObject() {
+    // Normally a destroyed tree is long detached. A template dropped without
+    // Destroy may still leave children or components held elsewhere: cut them loose.
+    for (auto& child : children_) child->parent_ = nullptr;
+    for (auto& component : components_) {
+        if (Runtime::Exists()) Runtime::Current().impl().components.Remove(*component);
+        ComponentAccess::SetObject(*component, nullptr);
+        ComponentAccess::MarkDestroyed(*component, nullptr);
+    }
+}
+
+std::shared_ptr<GameObject> GameObject::Create(std::string name, GameObject* parent) {
+    auto object = std::shared_ptr<GameObject>(new GameObject(std::move(name)));
+    if (parent && parent->IsGone()) {
+        Debug::LogError("GameObject.Create: the parent \"" + parent->Name() + "\" of \"" + object->Name() +
+                        "\" is destroyed; it goes to the top of the scene");
+        parent = nullptr;
+    }
+    if (parent)
+        ObjectAccess::AddChild(*parent, object);
+    else
+        ObjectAccess::AddRoot(Runtime::Current().impl().scenes.CreationScene(), object);
+    return object;
+}
+
+std::shared_ptr<GameObject> GameObject::CreateTemplate(std::string name) {
+    auto object = std::shared_ptr<GameObject>(new GameObject(std::move(name)));
+    object->template_ = true;
+    return object;
+}
+
+Scene* GameObject::GetScene() const {
+    return destroyed_ ? nullptr : scene_;
+}
+
+bool GameObject::ActiveInHierarchy() const {
+    if (destroyed_) return false;
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (!o->active_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (destroyed_) return LogDestroyedCall(*this, "SetActive");
+    if (dying_ || active_ == active) return;
+    bool was = ActiveInHierarchy();
+    active_ = active;
+    bool now = ActiveInHierarchy();
+    if (template_ || was == now) return;
+    if (now)
+        ObjectAccess::ActivateTree(*this);
+    else
+        ObjectAccess::DeactivateTree(*this);
+}
+
+void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
+    if (destroyed_) return LogDestroyedCall(*this, "SetParent");
+    if (dying_ || parent == parent_) return;
+    if (parent && parent->IsGone()) {
+        Debug::LogError("GameObject.SetParent: the new parent \"" + parent->Name() + "\" is destroyed");
+        return;
+    }
+    for (const GameObject* p = parent; p; p = p->parent_) {
+        if (p == this) {
+            Debug::LogError("GameObject.SetParent: \"" + name_ + "\" cannot go under its own descendant");
+            return;
+        }
+    }
+    if (parent && parent->template_ != template_) {
+        Debug::LogError("GameObject.SetParent: \"" + name_ + "\" cannot move between a template and a scene");
+        return;
+    }
+    auto keep = shared_from_this();  // a template part moved to the top may have no other holder
+    Vec3 position = Position();
+    float rotation = WorldRotation();
+    Vec3 scale = LossyScale();
+    bool wasActive = ActiveInHierarchy();
+    Scene* scene = scene_;
+
+    auto self = ObjectAccess::Detach(*this);
+    if (parent)
+        ObjectAccess::AddChild(*parent, std::move(self));
+    else if (scene)
+        ObjectAccess::AddRoot(*scene, std::move(self));
+
+    if (worldPositionStays) {
+        SetPosition(position);
+        float parentRotation = parent_ ? parent_->WorldRotation() : 0;
+        Vec3 parentScale = parent_ ? parent_->LossyScale() : Vec3{1, 1, 1};
+        localRotation_ = rotation - parentRotation;
+        localScale_ = {DivideOrZero(scale.x, parentScale.x), DivideOrZero(scale.y, parentScale.y),
+                       DivideOrZero(scale.z, parentScale.z)};
+    }
+    bool nowActive = ActiveInHierarchy();
+    if (template_ || wasActive == nowActive) return;
+    if (nowActive)
+        ObjectAccess::ActivateTree(*this);
+    else
+        ObjectAccess::DeactivateTree(*this);
+}
+
+void GameObject::SetAsLastSibling() {
+    auto* list = parent_ ? &parent_->children_ : scene_ ? &scene_->roots_ : nullptr;
+    if (IsGone() || !list) return;  // a template's top object has no siblings
+    auto it = std::find_if(list->begin(), list->end(), [&](const auto& o) { return o.get() == this; });
+    if (it != list->end()) std::rotate(it, it + 1, list->end());
+}
+
+GameObject* GameObject::FindChild(std::string_view name) const {
+    for (auto& child : children_)
+        if (child->name_ == name) return child.get();
+    return nullptr;
+}
+
+float GameObject::WorldRotation() const {
+    return parent_ ? parent_->WorldRotation() + localRotation_ : localRotation_;
+}
+
+Vec3 GameObject::LossyScale() const {
+    return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+}
+
+Vec3 GameObject::Position() const {
+    if (!parent_) return localPosition_;
+    return parent_->Position() + RotateZ(localPosition_ * parent_->LossyScale(), parent_->WorldRotation());
+}
+
+void GameObject::SetPosition(Vec3 world) {
+    if (!parent_) {
+        localPosition_ = world;
+        return;
+    }
+    Vec3 local = RotateZ(world - parent_->Position(), -parent_->WorldRotation());
+    Vec3 scale = parent_->LossyScale();
+    localPosition_ = {DivideOrZero(local.x, scale.x), DivideOrZero(local.y, scale.y), DivideOrZero(local.z, scale.z)};
+}
+
+void GameObject::Attach(std::shared_ptr<Component> component) {
+    ComponentAccess::SetObject(*component, this);
+    components_.push_back(component);
+    if (IsGone()) {
+        // The caller gets a reference that stays valid, to a dead component.
+        if (destroyed_) LogDestroyedCall(*this, "AddComponent");
+        ComponentAccess::MarkDestroyed(*component, nullptr);
+        return;
+    }
+    if (template_) return;
+    Runtime::Current().impl().components.Add(*component);
+    ComponentAccess::Create(*component);
+    ComponentAccess::Activate(*component);
+}
+
+void GameObject::VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const {
+    // Walks a copy of each child list, so a visit may change the tree.
+    struct Walker {
+        bool includeInactive;
+        const std::function<bool(const GameObject&)>& visit;
+        bool Walk(const GameObject& o) const {
+            if (!includeInactive && !o.ActiveInHierarchy()) return true;
+            if (!visit(o)) return false;
+            auto children = o.children_;
+            for (auto& child : children)
+                if (!Walk(*child)) return false;
+            return true;
+        }
+    };
+    Walker{includeInactive, visit}.Walk(*this);
+}
+
+void GameObject::DontDestroyOnLoad() {
+    if (destroyed_) return LogDestroyedCall(*this, "DontDestroyOnLoad");
+    if (template_ || dying_) return;
+    GameObject* root = this;
+    while (root->parent_) root = root->parent_;
+    Scene& persistent = Runtime::Current().impl().scenes.Persistent();
+    if (root->scene_ == &persistent) return;
+    ObjectAccess::AddRoot(persistent, ObjectAccess::Detach(*root));
+}
+
+bool GameObject::SurvivesSceneLoads() const {
+    return !destroyed_ && scene_ && scene_->persistent_;
+}
+
+void Destroy(GameObject& object) {
+    Runtime::Current().impl().destroyer.DestroyNow(object);
+}
+
+void Destroy(GameObject& object, float delaySeconds) {
+    auto& impl = Runtime::Current().impl();
+    impl.destroyer.DestroyLater(object, impl.time.timeSinceStart + delaySeconds);
+}
+
+void Destroy(Component& component) {
+    Runtime::Current().impl().destroyer.DestroyNow(component);
+}
+
+}  // namespace Engine

@@ -1,0 +1,95 @@
+#include "platform/ObjectAccess.h"
+
+#include <algorithm>
+
+#include "platform/ComponentAccess.h"
+#include "platform/GameObject.h"
+#include "platform/RuntimeImpl.h"
+#include "platform/Scene.h"
+
+namespace Engine {
+
+namespace {
+
+std::shared_ptr<GameObject> TakeOut(std::vector<std::shared_ptr<GameObject>>& list, const GameObject& object) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& o) { return o.get() == &object; });
+    if (it == list.end()) return nullptr;
+    auto taken = std::move(*it);
+    list.erase(it);
+    return taken;
+}
+
+// Copies, so that steps may change the list they came from.
+std::vector<std::shared_ptr<Component>> ComponentsOf(const GameObject& object) {
+    return object.Components();
+}
+
+}  // namespace
+
+void ObjectAccess::AddChild(GameObject& parent, std::shared_ptr<GameObject> child) {
+    child->parent_ = &parent;
+    SetPlace(*child, parent.scene_, parent.template_);
+    parent.children_.push_back(std::move(child));
+}
+
+void ObjectAccess::AddRoot(Scene& scene, std::shared_ptr<GameObject> object) {
+    object->parent_ = nullptr;
+    SetPlace(*object, &scene, false);
+    scene.roots_.push_back(std::move(object));
+}
+
+std::shared_ptr<GameObject> ObjectAccess::Detach(GameObject& object) {
+    std::shared_ptr<GameObject> taken;
+    if (object.parent_)
+        taken = TakeOut(object.parent_->children_, object);
+    else if (object.scene_)
+        taken = TakeOut(object.scene_->roots_, object);
+    object.parent_ = nullptr;
+    return taken ? taken : object.shared_from_this();
+}
+
+void ObjectAccess::SetPlace(GameObject& root, Scene* scene, bool isTemplate) {
+    root.scene_ = scene;
+    root.template_ = isTemplate;
+    for (auto& child : root.children_) SetPlace(*child, scene, isTemplate);
+}
+
+std::vector<std::shared_ptr<GameObject>> ObjectAccess::Subtree(GameObject& root) {
+    std::vector<std::shared_ptr<GameObject>> out{root.shared_from_this()};
+    for (std::size_t i = 0; i < out.size(); ++i)
+        for (auto& child : out[i]->children_) out.push_back(child);
+    return out;
+}
+
+void ObjectAccess::ActivateTree(GameObject& root) {
+    for (auto& object : Subtree(root)) {
+        if (object->IsGone() || !object->ActiveInHierarchy()) continue;
+        for (auto& component : ComponentsOf(*object)) ComponentAccess::Activate(*component);
+    }
+}
+
+void ObjectAccess::DeactivateTree(GameObject& root) {
+    auto& routines = Runtime::Current().Routines();
+    for (auto& object : Subtree(root)) {
+        if (object->ActiveInHierarchy()) continue;
+        for (auto& component : ComponentsOf(*object)) {
+            ComponentAccess::Deactivate(*component);
+            routines.StopAll(*component);
+        }
+    }
+}
+
+void ObjectAccess::StartTree(GameObject& root) {
+    auto& registry = Runtime::Current().impl().components;
+    for (auto& object : Subtree(root)) {
+        for (auto& component : ComponentsOf(*object)) {
+            if (object->IsGone()) break;
+            if (ComponentAccess::IsGone(*component)) continue;
+            registry.Add(*component);
+            ComponentAccess::Create(*component);
+            ComponentAccess::Activate(*component);
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,84 @@
+#include "platform/ObjectCloner.h"
+
+#include "platform/ComponentAccess.h"
+#include "platform/Debug.h"
+#include "platform/GameObject.h"
+#include "platform/ObjectAccess.h"
+#include "platform/RuntimeImpl.h"
+
+namespace Engine {
+
+std::shared_ptr<GameObject> ObjectCloner::Clone(const GameObject& original) {
+    auto copy = CopyTree(original);
+    for (Component* c : copies_) c->RemapAfterClone(*this);
+    return copy;
+}
+
+std::shared_ptr<GameObject> ObjectCloner::CopyTree(const GameObject& original) {
+    auto copy = std::shared_ptr<GameObject>(new GameObject(original.name_));
+    copy->localPosition_ = original.localPosition_;
+    copy->localScale_ = original.localScale_;
+    copy->localRotation_ = original.localRotation_;
+    copy->active_ = original.active_;
+    objects_[&original] = copy.get();
+    CopyComponents(original, *copy);
+    for (auto& child : original.children_) {
+        if (child->IsGone()) continue;
+        auto childCopy = CopyTree(*child);
+        childCopy->parent_ = copy.get();
+        copy->children_.push_back(std::move(childCopy));
+    }
+    return copy;
+}
+
+void ObjectCloner::CopyComponents(const GameObject& original, GameObject& copy) {
+    for (auto& component : original.components_) {
+        if (ComponentAccess::IsGone(*component)) continue;
+        auto clone = component->Clone();
+        if (!clone) continue;
+        ComponentAccess::SetObject(*clone, &copy);
+        components_[component.get()] = clone.get();
+        copies_.push_back(clone.get());
+        copy.components_.push_back(std::move(clone));
+    }
+}
+
+GameObject* ObjectCloner::Find(const GameObject* original) const {
+    auto it = objects_.find(original);
+    return it == objects_.end() ? nullptr : it->second;
+}
+
+Component* ObjectCloner::Find(const Component* original) const {
+    auto it = components_.find(original);
+    return it == components_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<GameObject> ObjectCloner::Instantiate(const GameObject& original, GameObject* parent,
+                                                      const Vec3* position) {
+    if (original.IsGone()) {
+        Debug::LogError("Instantiate: the original \"" + original.Name() + "\" is destroyed");
+        return nullptr;
+    }
+    if (parent && parent->IsGone()) {
+        Debug::LogError("Instantiate: the parent \"" + parent->Name() + "\" is destroyed; the copy goes to the top of the scene");
+        parent = nullptr;
+    }
+    auto copy = ObjectCloner().Clone(original);
+    if (parent)
+        ObjectAccess::AddChild(*parent, copy);
+    else
+        ObjectAccess::AddRoot(Runtime::Current().impl().scenes.CreationScene(), copy);
+    if (position) copy->SetPosition(*position);
+    if (!copy->IsTemplate()) ObjectAccess::StartTree(*copy);
+    return copy;
+}
+
+std::shared_ptr<GameObject> Instantiate(const GameObject& original, GameObject* parent) {
+    return ObjectCloner::Instantiate(original, parent, nullptr);
+}
+
+std::shared_ptr<GameObject> Instantiate(const GameObject& original, GameObject* parent, Vec3 position) {
+    return ObjectCloner::Instantiate(original, parent, &position);
+}
+
+}  // namespace Engine
