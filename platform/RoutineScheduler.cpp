@@ -33,8 +33,10 @@ std::string Describe(const std::exception_ptr& error) {
     }
 }
 
+// The host's object, for log lines; null once the host is gone or detached.
 const GameObject* ContextOf(const Component* host) {
-    return host && !host->IsDestroyed() ? &host->Object() : nullptr;
+    if (!host || host->weak_from_this().expired() || host->IsDestroyed()) return nullptr;
+    return &host->Object();
 }
 
 // Why `host` cannot run routines, or null when it can.
@@ -160,8 +162,7 @@ RoutineScheduler::~RoutineScheduler() {
 RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
     if (!routine.handle_) return {};
     if (const char* problem = HostProblem(host)) {
-        Debug::LogError(std::string("Routine not started: ") + problem,
-                        host.weak_from_this().expired() ? nullptr : ContextOf(&host));
+        Debug::LogError(std::string("Routine not started: ") + problem, ContextOf(&host));
         return {};
     }
     auto state = std::make_shared<RoutineState>();
