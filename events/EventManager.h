@@ -20,9 +20,11 @@ namespace Quenzal::Events {
 // A subscription is the pair (object, member function); the subscriber is its
 // own watcher. A scene component that is destroyed while still subscribed is
 // kept alive and keeps being called until the first scene load after its
-// destruction drops it. Pending removals are also swept every
-// `CleanUpInterval` seconds of game time (see EventHelper). The bus writes no
-// log lines and catches nothing an action throws.
+// destruction drops it. A plain object (a state controller, say) stays listed
+// until it unsubscribes; unless it is shared-owned (then the bus keeps it
+// alive), it must unsubscribe before it is freed. Pending removals are swept
+// every `CleanUpInterval` seconds of game time (see EventHelper). The bus
+// writes no log lines and catches nothing an action throws.
 class EventManager {
 public:
     using HandlerMap = std::unordered_map<std::type_index, std::shared_ptr<HandlerBase>>;

@@ -68,6 +68,12 @@ protected:
     static void FirePing() { Quenzal::Events::EventManager::Fire(Ping{}); }
 
     Listener& Make(const std::string& name) { return *listeners_.emplace_back(std::make_unique<Listener>(name, log)); }
+    // Made and subscribed to Ping.
+    Listener& Listed(const std::string& name) {
+        Listener& listener = Make(name);
+        listener.Subscribe();
+        return listener;
+    }
 
     CallLog log;
 

@@ -43,8 +43,7 @@ protected:
 // --- Periodic sweep ---------------------------------------------------------
 
 TEST_F(EventHelperTest, SweepRunsOnceTheTimerIsPastTenSecondsAndThatFrameAddsNoTime) {
-    Listener& a = Make("A");
-    a.Subscribe();
+    Listener& a = Listed("A");
     a.Unsubscribe();
 
     Frames(21, 0.5);
@@ -64,7 +63,7 @@ TEST_F(EventHelperTest, SweepRunsOnceTheTimerIsPastTenSecondsAndThatFrameAddsNoT
 }
 
 TEST_F(EventHelperTest, TheSweepTimerStandsStillWhileTimeIsStopped) {
-    Make("A").Subscribe();
+    Listed("A");
     Frames(4, 0.5);
     Engine::Time::SetTimeScale(0);
     Frames(40, 0.5);
@@ -73,8 +72,7 @@ TEST_F(EventHelperTest, TheSweepTimerStandsStillWhileTimeIsStopped) {
 }
 
 TEST_F(EventHelperTest, ADisabledHelperNeitherSweepsNorFixesUp) {
-    Listener& a = Make("A");
-    a.Subscribe();
+    Listener& a = Listed("A");
     a.Unsubscribe();
     Helper().SetEnabled(false);
 
@@ -89,7 +87,7 @@ TEST_F(EventHelperTest, ADisabledHelperNeitherSweepsNorFixesUp) {
 TEST_F(EventHelperTest, ADestroyedComponentIsCalledUntilTheNextSceneLoadDropsIt) {
     ListenerComponent& component = MakeComponent("Comp");
     std::weak_ptr<Engine::Component> alive = component.weak_from_this();
-    Make("Plain").Subscribe();
+    Listed("Plain");
 
     Engine::Destroy(component.Object());
     FirePing();
@@ -127,7 +125,7 @@ TEST_F(EventHelperTest, DisabledAndInactiveComponentsAreNotDestroyed) {
 }
 
 TEST_F(EventHelperTest, TheHelperSurvivesSceneLoads) {
-    Make("A").Subscribe();
+    Listed("A");
     EventHelper* before = &Helper();
 
     LoadScene();
@@ -158,14 +156,14 @@ protected:
 };
 
 TEST_F(EventHelperTest, AFireWhileTheEngineEndsLeavesNothingForTheNextEngine) {
-    Make("Old").Subscribe();  // makes the helper, which survives scene loads
+    Listed("Old");  // makes the helper, which survives scene loads
     auto late = Engine::GameObject::Create("Late");
     late->AddComponent<FiresWhenRemoved>();
     late->DontDestroyOnLoad();  // so it goes after the helper
 
     Restart();
     log.clear();
-    Make("New").Subscribe();
+    Listed("New");
     FirePing();
 
     EXPECT_THAT(log, ElementsAre("New"));
@@ -176,7 +174,7 @@ TEST_F(EventHelperTest, AFireWhileTheEngineEndsLeavesNothingForTheNextEngine) {
 
 TEST_F(EventHelperTest, FillListsComponentAndOtherWatchersPerType) {
     ListenerComponent& component = MakeComponent("Comp");
-    Make("Plain").Subscribe();
+    Listed("Plain");
     EventManager::Fire(Pong{});
 
     Helper().Fill();
@@ -192,7 +190,7 @@ TEST_F(EventHelperTest, FillListsComponentAndOtherWatchersPerType) {
 }
 
 TEST_F(EventHelperTest, CheckEventHandlersLogsEveryTypeWithWatchers) {
-    Make("Plain").Subscribe();
+    Listed("Plain");
     EventManager::Fire(Pong{});
 
     Helper().CheckEventHandlers();
@@ -202,7 +200,7 @@ TEST_F(EventHelperTest, CheckEventHandlersLogsEveryTypeWithWatchers) {
 }
 
 TEST_F(EventHelperTest, ClearEventHandlersDropsEveryList) {
-    Make("A").Subscribe();
+    Listed("A");
 
     Helper().ClearEventHandlers();
     FirePing();

@@ -34,7 +34,7 @@ TEST_F(EventBusTest, FireWithoutSubscribersCreatesTheListAndTheHelper) {
 }
 
 TEST_F(EventBusTest, UnsubscribeOfAnUnseenTypeCreatesNoList) {
-    Make("A").Subscribe();
+    Listed("A");
     EventManager::Unsubscribe<Pong>(&Make("B"), &Listener::OnPong);
 
     EXPECT_FALSE(EventManager::Instance().Handlers().contains(typeid(Pong)));
@@ -43,10 +43,8 @@ TEST_F(EventBusTest, UnsubscribeOfAnUnseenTypeCreatesNoList) {
 // --- Identity -------------------------------------------------------------
 
 TEST_F(EventBusTest, ActionsRunInSubscriptionOrderOncePerDispatch) {
-    Listener& a = Make("A");
-    Listener& b = Make("B");
-    b.Subscribe();
-    a.Subscribe();
+    Listener& b = Listed("B");
+    Listed("A");
     b.Subscribe();  // the same subscription again
 
     FirePing();
@@ -56,10 +54,8 @@ TEST_F(EventBusTest, ActionsRunInSubscriptionOrderOncePerDispatch) {
 }
 
 TEST_F(EventBusTest, SubscriptionIsThePairOfObjectAndMethod) {
-    Listener& a = Make("A");
-    Listener& b = Make("B");
-    a.Subscribe();
-    b.Subscribe();
+    Listener& a = Listed("A");
+    Listed("B");
     EventManager::Subscribe<Ping>(&a, &Listener::OnPingByRef);
 
     a.Unsubscribe();  // a fresh binding of the same method on the same object
@@ -96,8 +92,7 @@ TEST_F(EventBusTest, TheSameObjectThroughAnotherBasePointerIsTheSameSubscription
 // --- Deferred removal -------------------------------------------------------
 
 TEST_F(EventBusTest, UnsubscribeOnlyMarksUntilTheNextDispatchEnds) {
-    Listener& a = Make("A");
-    a.Subscribe();
+    Listener& a = Listed("A");
     a.Unsubscribe();
     EXPECT_EQ(PingCount(), 1u);
 
@@ -108,10 +103,8 @@ TEST_F(EventBusTest, UnsubscribeOnlyMarksUntilTheNextDispatchEnds) {
 }
 
 TEST_F(EventBusTest, ResubscribingAPendingActionKeepsItsPlace) {
-    Listener& a = Make("A");
-    Listener& b = Make("B");
-    a.Subscribe();
-    b.Subscribe();
+    Listener& a = Listed("A");
+    Listed("B");
     a.Unsubscribe();
     a.Unsubscribe();
     a.Subscribe();
@@ -122,10 +115,8 @@ TEST_F(EventBusTest, ResubscribingAPendingActionKeepsItsPlace) {
 }
 
 TEST_F(EventBusTest, ResubscribingAfterTheCleanUpAppends) {
-    Listener& a = Make("A");
-    Listener& b = Make("B");
-    a.Subscribe();
-    b.Subscribe();
+    Listener& a = Listed("A");
+    Listed("B");
     a.Unsubscribe();
     FirePing();  // cleans up at its end
     a.Subscribe();
@@ -137,13 +128,10 @@ TEST_F(EventBusTest, ResubscribingAfterTheCleanUpAppends) {
 // --- Re-entrancy ------------------------------------------------------------
 
 TEST_F(EventBusTest, AnActionUnsubscribedDuringTheDispatchBeforeItsTurnIsSkipped) {
-    Listener& a = Make("A");
-    Listener& b = Make("B");
-    Listener& c = Make("C");
+    Listed("A");
+    Listener& b = Listed("B");
+    Listener& c = Listed("C");
     b.during = [&] { c.Unsubscribe(); };
-    a.Subscribe();
-    b.Subscribe();
-    c.Subscribe();
 
     FirePing();
 
@@ -152,15 +140,13 @@ TEST_F(EventBusTest, AnActionUnsubscribedDuringTheDispatchBeforeItsTurnIsSkipped
 }
 
 TEST_F(EventBusTest, AnActionSubscribedDuringTheDispatchRunsLastInIt) {
-    Listener& a = Make("A");
-    Listener& b = Make("B");
+    Listener& a = Listed("A");
+    Listed("B");
     Listener& d = Make("D");
     a.during = [&] {
         a.during = nullptr;
         d.Subscribe();
     };
-    a.Subscribe();
-    b.Subscribe();
 
     FirePing();
 
@@ -168,14 +154,12 @@ TEST_F(EventBusTest, AnActionSubscribedDuringTheDispatchRunsLastInIt) {
 }
 
 TEST_F(EventBusTest, ACancelledRemovalIsCalledWhenTheWalkReachesIt) {
-    Listener& a = Make("A");
-    Listener& b = Make("B");
+    Listener& a = Listed("A");
+    Listener& b = Listed("B");
     a.during = [&] {
         b.Unsubscribe();
         b.Subscribe();
     };
-    a.Subscribe();
-    b.Subscribe();
 
     FirePing();
 
@@ -184,17 +168,14 @@ TEST_F(EventBusTest, ACancelledRemovalIsCalledWhenTheWalkReachesIt) {
 }
 
 TEST_F(EventBusTest, ANestedDispatchWalksTheWholeListAndTheOuterOneGoesOn) {
-    Listener& a = Make("A");
-    Listener& b = Make("B");
-    Listener& c = Make("C");
+    Listener& a = Listed("A");
+    Listed("B");
+    Listed("C");
     a.during = [&] {
         a.Unsubscribe();
         FirePing();
         EXPECT_EQ(PingCount(), 3u) << "nothing is removed while the outer walk runs";
     };
-    a.Subscribe();
-    b.Subscribe();
-    c.Subscribe();
 
     FirePing();
 
@@ -203,11 +184,9 @@ TEST_F(EventBusTest, ANestedDispatchWalksTheWholeListAndTheOuterOneGoesOn) {
 }
 
 TEST_F(EventBusTest, ADispatchOfAnotherTypeInsideAnActionUsesItsOwnList) {
-    Listener& a = Make("A");
-    Listener& b = Make("B");
+    Listener& a = Listed("A");
+    Listener& b = Listed("B");
     a.during = [&] { EventManager::Fire(Pong{}); };
-    a.Subscribe();
-    b.Subscribe();
     EventManager::Subscribe<Pong>(&b, &Listener::OnPong);
 
     FirePing();
@@ -216,14 +195,12 @@ TEST_F(EventBusTest, ADispatchOfAnotherTypeInsideAnActionUsesItsOwnList) {
 }
 
 TEST_F(EventBusTest, AThrowingActionEndsTheDispatchAndLaterCleanUpsStillApply) {
-    Listener& a = Make("A");
-    Listener& b = Make("B");
+    Listener& a = Listed("A");
+    Listener& b = Listed("B");
     a.during = [&] {
         b.Unsubscribe();
         throw std::runtime_error("listener failed");
     };
-    a.Subscribe();
-    b.Subscribe();
 
     EXPECT_THROW(FirePing(), std::runtime_error);
     EXPECT_EQ(PingCount(), 2u) << "the pending removal waits for the next clean-up";
