@@ -1,0 +1,165 @@
+#include "platform/Runtime.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <thread>
+
+#include "platform/Application.h"
+#include "platform/GameObject.h"
+#include "platform/Routine.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+#include "tests/platform/LifecycleProbe.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using Engine::GameObject;
+using LifecycleTesting::Only;
+using LifecycleTesting::Probe;
+using LifecycleTesting::Trace;
+using ::testing::DoubleNear;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class RuntimeTest : public Testing::EngineTest {
+protected:
+    Probe& AddProbe(GameObject& object, const std::string& name) { return object.AddComponent<Probe>(shared, name); }
+
+    std::shared_ptr<Trace> shared = std::make_shared<Trace>();
+    Trace& trace = *shared;
+};
+
+Engine::Routine NextFrameThenEndOfFrame(std::shared_ptr<Trace> trace) {
+    co_await Engine::NextFrame{};
+    trace->push_back("routine");
+    co_await Engine::EndOfFrame{};
+    trace->push_back("end of frame");
+}
+
+TEST_F(RuntimeTest, AFrameRunsItsPhasesInOrder) {
+    Engine::SceneManager::Register("Scene", 0, [](Engine::Scene&) {});
+    Engine::SceneManager::AddSceneLoadedListener(
+        [this](Engine::Scene&, Engine::LoadSceneMode) { trace.push_back("scene loaded"); });
+    Engine::SceneManager::LoadScene("Scene", Engine::LoadSceneMode::Additive);
+    runtime().PostToMainThread([this] { trace.push_back("main thread"); });
+    auto host = GameObject::Create("Host");
+    host->DontDestroyOnLoad();
+    AddProbe(*host, "host").StartRoutine(NextFrameThenEndOfFrame(shared));
+    auto victim = GameObject::Create("Victim");
+    AddProbe(*victim, "victim");
+    Engine::Destroy(*victim, 0.0f);
+    trace.clear();
+
+    Frames(1);
+
+    EXPECT_THAT(trace, ElementsAre("main thread", "scene loaded", "host.Begin", "victim.Begin", "host.Update",
+                                   "victim.Update", "routine", "host.LateUpdate", "victim.LateUpdate",
+                                   "end of frame", "victim.Deactivated", "victim.Removed"));
+}
+
+TEST_F(RuntimeTest, TimeFollowsFramesAndTheScale) {
+    double startUtc = Engine::Time::UtcNowSeconds();
+    Engine::Time::SetTimeScale(0.5f);
+    Frames(4, 0.25);
+    EXPECT_EQ(Engine::Time::FrameCount(), 4);
+    EXPECT_FLOAT_EQ(Engine::Time::UnscaledDeltaTime(), 0.25f);
+    EXPECT_FLOAT_EQ(Engine::Time::DeltaTime(), 0.125f);
+    EXPECT_DOUBLE_EQ(Engine::Time::RealtimeSinceStartup(), 1.0);
+    EXPECT_DOUBLE_EQ(Engine::Time::TimeSinceStart(), 0.5);
+    EXPECT_THAT(Engine::Time::UtcNowSeconds(), DoubleNear(startUtc + 1.0, 1e-6));
+
+    Engine::Time::SetTimeScale(0);
+    Frames(2, 0.25);
+    EXPECT_FLOAT_EQ(Engine::Time::DeltaTime(), 0);
+    EXPECT_DOUBLE_EQ(Engine::Time::TimeSinceStart(), 0.5);
+    EXPECT_DOUBLE_EQ(Engine::Time::RealtimeSinceStartup(), 1.5);
+}
+
+TEST_F(RuntimeTest, NegativeTimeScaleCountsAsZero) {
+    Engine::Time::SetTimeScale(-1);
+    EXPECT_EQ(Engine::Time::TimeScale(), 0);
+    EXPECT_TRUE(LoggedContaining("negative"));
+}
+
+TEST_F(RuntimeTest, RunForCountsWholeFrames) {
+    runtime().RunFor(1.0, 0.1);
+    EXPECT_EQ(Engine::Time::FrameCount(), 10);
+    runtime().RunFor(0.1);
+    EXPECT_EQ(Engine::Time::FrameCount(), 16);
+}
+
+TEST_F(RuntimeTest, OnlyOneRuntimeAtATime) {
+    EXPECT_THROW(Engine::Runtime second, std::logic_error);
+    EXPECT_EQ(&Engine::Runtime::Current(), &runtime());
+}
+
+TEST_F(RuntimeTest, EndingTheRuntimeQuitsAndRemovesEverything) {
+    auto plain = GameObject::Create("Plain");
+    AddProbe(*plain, "plain");
+    auto persistent = GameObject::Create("Persistent");
+    AddProbe(*persistent, "persistent");
+    persistent->DontDestroyOnLoad();
+    Engine::Application::AddQuitListener([this] { trace.push_back("quit listener"); });
+    Frames(1);
+    trace.clear();
+
+    Restart();
+
+    EXPECT_THAT(trace, ElementsAre("plain.Quit", "persistent.Quit", "quit listener", "plain.Deactivated",
+                                   "plain.Removed", "persistent.Deactivated", "persistent.Removed"));
+    EXPECT_TRUE(plain->IsDestroyed());
+    EXPECT_TRUE(persistent->IsDestroyed());
+    EXPECT_FALSE(Engine::Application::IsQuitting());  // the new runtime
+    EXPECT_TRUE(Engine::SceneManager::LoadedScenes()[0]->RootObjects().empty());
+}
+
+TEST_F(RuntimeTest, FocusAndPauseReachActiveComponentsThenListeners) {
+    auto object = GameObject::Create("A");
+    AddProbe(*object, "active");
+    AddProbe(*object, "disabled").SetEnabled(false);
+    Engine::Application::AddFocusListener([this](bool focused) { trace.push_back(focused ? "focus" : "unfocus"); });
+    int pauseToken = Engine::Application::AddPauseListener([this](bool) { trace.push_back("pause listener"); });
+    trace.clear();
+
+    Engine::Application::SetFocus(false);
+    Engine::Application::SetFocus(false);  // no change, nothing told
+    Engine::Application::RemoveListener(pauseToken);
+    Engine::Application::SetPaused(true);
+
+    EXPECT_THAT(trace, ElementsAre("active.Unfocus", "unfocus", "active.Pause"));
+    EXPECT_FALSE(Engine::Application::IsFocused());
+    EXPECT_TRUE(Engine::Application::IsPaused());
+}
+
+TEST_F(RuntimeTest, QuitEndsTheRealtimeLoopAfterThatFrame) {
+    Engine::Time::SetTargetFrameRate(0);
+    auto object = GameObject::Create("Quitter");
+    AddProbe(*object, "q").onUpdate = [] {
+        if (Engine::Time::FrameCount() == 3) Engine::Application::Quit();
+    };
+    runtime().RunRealtime();
+    EXPECT_EQ(Engine::Time::FrameCount(), 3);
+    EXPECT_TRUE(runtime().QuitRequested());
+    EXPECT_THAT(Only(trace, "Quit"), ElementsAre("q.Quit"));
+}
+
+TEST_F(RuntimeTest, RealtimeLoopStopsAtTheFrameLimit) {
+    Engine::Time::SetTargetFrameRate(1000);
+    runtime().RunRealtime(4);
+    EXPECT_EQ(Engine::Time::FrameCount(), 4);
+    EXPECT_GT(Engine::Time::RealtimeSinceStartup(), 0.002);
+}
+
+TEST_F(RuntimeTest, WorkPostedFromAnotherThreadRunsInTheNextFrame) {
+    std::thread worker([this] { runtime().PostToMainThread([this] { trace.push_back("posted"); }); });
+    worker.join();
+    EXPECT_THAT(trace, IsEmpty());
+    Frames(1);
+    EXPECT_THAT(trace, ElementsAre("posted"));
+}
+
+}  // namespace
