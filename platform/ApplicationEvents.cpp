@@ -22,7 +22,7 @@ ApplicationState& RequiredState() {
 
 // Listeners run in registration order; one removed meanwhile is skipped.
 template <class List, class... Args>
-void CallListeners(const List& listeners, const char* what, Args... args) {
+void CallListeners(const List& listeners, std::string_view what, Args... args) {
     auto snapshot = listeners;
     for (auto& [token, listener] : snapshot) {
         auto stillListed = std::any_of(listeners.begin(), listeners.end(), [&](auto& e) { return e.first == token; });
@@ -30,7 +30,7 @@ void CallListeners(const List& listeners, const char* what, Args... args) {
         try {
             listener(args...);
         } catch (const std::exception& e) {
-            Debug::LogException(std::string("Exception in an application ") + what + " listener: " + e.what());
+            Debug::LogException("Exception in a listener of " + std::string(what) + ": " + e.what());
         }
     }
 }
@@ -40,6 +40,15 @@ int AddTo(ApplicationState::Listeners<Listener>& list, ApplicationState& state, 
     int token = state.nextToken++;
     list.emplace_back(token, std::move(listener));
     return token;
+}
+
+// Sets `flag` and, when it changed, tells the components through `step`, then the listeners.
+void Change(bool& flag, bool value, const char* stepName, void (*step)(Component&, bool),
+            const ApplicationState::Listeners<std::function<void(bool)>>& listeners) {
+    if (flag == value) return;
+    flag = value;
+    Runtime::Current().impl().components.ForEachActive(stepName, [&](Component& c) { step(c, value); });
+    CallListeners(listeners, stepName, value);
 }
 
 }  // namespace
@@ -61,20 +70,12 @@ bool IsQuitting() {
 
 void SetFocus(bool focused) {
     auto& state = RequiredState();
-    if (state.focused == focused) return;
-    state.focused = focused;
-    Runtime::Current().impl().components.ForEachActive(
-        "OnApplicationFocus", [&](Component& c) { ComponentAccess::Focus(c, focused); });
-    CallListeners(state.focusListeners, "focus", focused);
+    Change(state.focused, focused, "OnApplicationFocus", &ComponentAccess::Focus, state.focusListeners);
 }
 
 void SetPaused(bool paused) {
     auto& state = RequiredState();
-    if (state.paused == paused) return;
-    state.paused = paused;
-    Runtime::Current().impl().components.ForEachActive(
-        "OnApplicationPause", [&](Component& c) { ComponentAccess::Pause(c, paused); });
-    CallListeners(state.pauseListeners, "pause", paused);
+    Change(state.paused, paused, "OnApplicationPause", &ComponentAccess::Pause, state.pauseListeners);
 }
 
 void Quit() {
@@ -83,7 +84,7 @@ void Quit() {
     state.quitting = true;
     Runtime::Current().impl().components.ForEachActive("OnApplicationQuit",
                                                         [](Component& c) { ComponentAccess::Quit(c); });
-    CallListeners(state.quitListeners, "quit");
+    CallListeners(state.quitListeners, "OnApplicationQuit");
 }
 
 int AddFocusListener(std::function<void(bool)> listener) {

@@ -77,14 +77,9 @@ bool GameObject::ActiveInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (destroyed_) return LogDestroyedCall(*this, "SetActive");
     if (dying_ || active_ == active) return;
-    bool was = ActiveInHierarchy();
+    bool wasActive = ActiveInHierarchy();
     active_ = active;
-    bool now = ActiveInHierarchy();
-    if (template_ || was == now) return;
-    if (now)
-        ObjectAccess::ActivateTree(*this);
-    else
-        ObjectAccess::DeactivateTree(*this);
+    ObjectAccess::TellActivityChange(*this, wasActive);
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
@@ -125,12 +120,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         localScale_ = {DivideOrZero(scale.x, parentScale.x), DivideOrZero(scale.y, parentScale.y),
                        DivideOrZero(scale.z, parentScale.z)};
     }
-    bool nowActive = ActiveInHierarchy();
-    if (template_ || wasActive == nowActive) return;
-    if (nowActive)
-        ObjectAccess::ActivateTree(*this);
-    else
-        ObjectAccess::DeactivateTree(*this);
+    ObjectAccess::TellActivityChange(*this, wasActive);
 }
 
 void GameObject::SetAsLastSibling() {

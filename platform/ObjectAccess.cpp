@@ -61,6 +61,15 @@ std::vector<std::shared_ptr<GameObject>> ObjectAccess::Subtree(GameObject& root)
     return out;
 }
 
+void ObjectAccess::TellActivityChange(GameObject& root, bool wasActive) {
+    bool nowActive = root.ActiveInHierarchy();
+    if (root.template_ || wasActive == nowActive) return;
+    if (nowActive)
+        ActivateTree(root);
+    else
+        DeactivateTree(root);
+}
+
 void ObjectAccess::ActivateTree(GameObject& root) {
     for (auto& object : Subtree(root)) {
         if (object->IsGone() || !object->ActiveInHierarchy()) continue;

@@ -20,6 +20,9 @@ public:
     // The object and its descendants, parents before children.
     static std::vector<std::shared_ptr<GameObject>> Subtree(GameObject& root);
 
+    // After a change that may have turned the tree's effective active flag
+    // (which was `wasActive`): the activation or deactivation walk below.
+    static void TellActivityChange(GameObject& root, bool wasActive);
     // After the tree's effective active flag turned on: OnActivated on every
     // enabled component now active in hierarchy.
     static void ActivateTree(GameObject& root);

@@ -21,17 +21,13 @@ using LifecycleTesting::Trace;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class GameObjectTest : public Testing::EngineTest {
+class GameObjectTest : public LifecycleTesting::ProbeTest {
 protected:
-    Probe& AddProbe(GameObject& object, const std::string& name) { return object.AddComponent<Probe>(shared, name); }
     bool ErrorLogged() const {
         for (auto& line : Logged())
             if (line.type == Engine::LogType::Error) return true;
         return false;
     }
-
-    std::shared_ptr<Trace> shared = std::make_shared<Trace>();
-    Trace& trace = *shared;
 };
 
 TEST_F(GameObjectTest, AddComponentCreatesAndActivatesInsideTheCall) {

@@ -33,11 +33,7 @@ public:
 
 class Unclonable : public Engine::Component {};
 
-class InstantiateTest : public Testing::EngineTest {
-protected:
-    std::shared_ptr<Trace> shared = std::make_shared<Trace>();
-    Trace& trace = *shared;
-};
+using InstantiateTest = LifecycleTesting::ProbeTest;
 
 TEST_F(InstantiateTest, TemplateComponentsRunNoSteps) {
     auto templ = GameObject::CreateTemplate("Template");

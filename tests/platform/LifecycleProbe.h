@@ -6,6 +6,7 @@
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "tests/support/EngineTest.h"
 
 namespace LifecycleTesting {
 
@@ -51,5 +52,16 @@ inline Trace Only(const Trace& trace, const std::string& step) {
         if (line.ends_with("." + step)) out.push_back(line);
     return out;
 }
+
+// A fresh engine and a trace for probes.
+class ProbeTest : public Testing::EngineTest {
+protected:
+    Probe& AddProbe(Engine::GameObject& object, const std::string& name) {
+        return object.AddComponent<Probe>(shared, name);
+    }
+
+    std::shared_ptr<Trace> shared = std::make_shared<Trace>();
+    Trace& trace = *shared;
+};
 
 }  // namespace LifecycleTesting

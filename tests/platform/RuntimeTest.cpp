@@ -25,13 +25,7 @@ using ::testing::DoubleNear;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class RuntimeTest : public Testing::EngineTest {
-protected:
-    Probe& AddProbe(GameObject& object, const std::string& name) { return object.AddComponent<Probe>(shared, name); }
-
-    std::shared_ptr<Trace> shared = std::make_shared<Trace>();
-    Trace& trace = *shared;
-};
+using RuntimeTest = LifecycleTesting::ProbeTest;
 
 Engine::Routine NextFrameThenEndOfFrame(std::shared_ptr<Trace> trace) {
     co_await Engine::NextFrame{};

@@ -20,7 +20,7 @@ using LifecycleTesting::Trace;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class SceneManagerTest : public Testing::EngineTest {
+class SceneManagerTest : public LifecycleTesting::ProbeTest {
 protected:
     SceneManagerTest() {
         // Each scene holds one object "<scene>Object" with a probe named after the scene.
@@ -42,8 +42,6 @@ protected:
         return names;
     }
 
-    std::shared_ptr<Trace> shared = std::make_shared<Trace>();
-    Trace& trace = *shared;
 };
 
 TEST_F(SceneManagerTest, ObjectsBeforeAnyLoadLiveInAnUntitledScene) {
