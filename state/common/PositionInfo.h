@@ -26,12 +26,12 @@ struct PositionInfo {
     constexpr PositionInfo() = default;
     constexpr PositionInfo(int32_t col, int32_t row) : Col(col), Row(row) {}
     constexpr PositionInfo(std::pair<int32_t, int32_t> colRow) : Col(colRow.first), Row(colRow.second) {}
-    explicit PositionInfo(const pugi::xml_node& element);
+    explicit PositionInfo(pugi::xml_node element);
 
-    static PositionInfo FromNode(const pugi::xml_node& element) { return PositionInfo(element); }
+    static PositionInfo FromNode(pugi::xml_node element) { return PositionInfo(element); }
     // Present only when the element exists and both coordinates parse.
-    static std::optional<PositionInfo> NullableFromNode(const pugi::xml_node& element);
-    void Save(pugi::xml_node& element) const;
+    static std::optional<PositionInfo> NullableFromNode(pugi::xml_node element);
+    void Save(pugi::xml_node element) const;
 
     // Manhattan distance.
     int32_t DistanceTo(const PositionInfo& other) const;

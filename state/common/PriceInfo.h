@@ -24,8 +24,8 @@ public:
     int32_t HardCurrency() const { return hard_; }
 
     // Reads "softCurrency" and "hardCurrency" (0 when missing or unparsable).
-    PriceInfo& Load(const pugi::xml_node& element);
-    void Save(pugi::xml_node& element) const;
+    PriceInfo& Load(pugi::xml_node element);
+    void Save(pugi::xml_node element) const;
 
     bool IsZero() const { return soft_ == 0 && hard_ == 0; }
     bool IsEnough(const PriceInfo& other) const { return soft_ >= other.soft_ && hard_ >= other.hard_; }

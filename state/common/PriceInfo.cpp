@@ -1,0 +1,65 @@
+#include "state/common/PriceInfo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/xml/XmlAttributes.h"
+
+namespace Velmoran::State::Common {
+namespace {
+
+namespace XmlUtils = Quenzal::Utils::XmlUtils;
+
+int32_t Wrap(int64_t value) { return static_cast<int32_t>(static_cast<uint32_t>(value)); }
+
+// A product beyond the int range (or not a number) is held at the range's end
+// rather than being undefined.
+int32_t ToInt(float value) {
+    if (std::isnan(value)) return 0;
+    constexpr float kMax = 2147483520.0f;  // the largest float below 2^31
+    return static_cast<int32_t>(std::clamp(value, -2147483648.0f, kMax));
+}
+
+}  // namespace
+
+PriceInfo& PriceInfo::Load(pugi::xml_node element) {
+    soft_ = XmlUtils::GetAttrValue(element, "softCurrency", int32_t{0});
+    hard_ = XmlUtils::GetAttrValue(element, "hardCurrency", int32_t{0});
+    return *this;
+}
+
+void PriceInfo::Save(pugi::xml_node element) const {
+    XmlUtils::AddAttrValue(element, "softCurrency", soft_);
+    XmlUtils::AddAttrValue(element, "hardCurrency", hard_);
+}
+
+PriceInfo PriceInfo::Max(int32_t softCurrency, int32_t hardCurrency) const {
+    return {std::max(softCurrency, soft_), std::max(hardCurrency, hard_)};
+}
+
+PriceInfo PriceInfo::GetFloorMultiplication(float multiplier) const {
+    return {ToInt(std::floor(static_cast<float>(soft_) * multiplier)),
+            ToInt(std::floor(static_cast<float>(hard_) * multiplier))};
+}
+
+PriceInfo PriceInfo::GetCeilMultiplication(float multiplier) const {
+    return {ToInt(std::ceil(static_cast<float>(soft_) * multiplier)),
+            ToInt(std::ceil(static_cast<float>(hard_) * multiplier))};
+}
+
+PriceInfo operator+(const PriceInfo& a, const PriceInfo& b) {
+    return {Wrap(int64_t{a.soft_} + b.soft_), Wrap(int64_t{a.hard_} + b.hard_)};
+}
+
+PriceInfo operator-(const PriceInfo& a, const PriceInfo& b) {
+    return {Wrap(int64_t{a.soft_} - b.soft_), Wrap(int64_t{a.hard_} - b.hard_)};
+}
+
+std::string PriceInfo::ToString() const {
+    return "(" + std::to_string(soft_) + "," + std::to_string(hard_) + ")";
+}
+
+std::size_t PriceInfo::GetHashCode() const { return std::hash<std::string>{}(ToString()); }
+
+}  // namespace Velmoran::State::Common

@@ -1,0 +1,74 @@
+#include "state/defs/DefsHolder.h"
+
+#include <stdexcept>
+
+#include "app/config/VelmoranConfigs.h"
+#include "core/xml/XmlDocuments.h"
+#include "state/defs/DefsXml.h"
+
+namespace Velmoran::State {
+namespace {
+
+namespace XmlUtils = DefsXml::XmlUtils;
+
+// Dictionary records that take their id when they are made.
+template <class T>
+auto WithId() {
+    return [](const std::string& id, int) { return T(id); };
+}
+
+std::unique_ptr<pugi::xml_document> LoadDocument() {
+    if constexpr (Configs::UseRemoteDefs) return XmlUtils::LoadXmlDocumentFromUrl(Configs::RemoteDefsUrl());
+    return XmlUtils::LoadXmlDocumentFromAssets("Configs/Defs");
+}
+
+}  // namespace
+
+std::unique_ptr<DefsHolder> DefsHolder::CreateFromAssets() {
+    const auto document = LoadDocument();
+    if (!document) throw std::runtime_error("DefsHolder. Can't load assets defs!");
+    return CreateFromDocument(*document);
+}
+
+std::unique_ptr<DefsHolder> DefsHolder::CreateFromDocument(const pugi::xml_document& document) {
+    auto holder = std::make_unique<DefsHolder>();
+    if (pugi::xml_node root = XmlUtils::SelectSingleNode(document, "root")) holder->Load(root);
+    return holder;
+}
+
+DefsHolder& DefsHolder::Load(pugi::xml_node root) {
+    Version = XmlUtils::GetAttrValue(root, "version", "");
+    Common = DefsXml::LoadChild<CommonInfo>(root, "common");
+    Levels = DefsXml::LoadList<LevelInfo>(root, "levels", "level");
+    LevelScenes = DefsXml::LoadDict<LevelSceneInfo>(root, "level_scenes", "level_scene", WithId<LevelSceneInfo>());
+    Fields = DefsXml::LoadDict<LevelFieldInfo>(root, "fields", "field", WithId<LevelFieldInfo>());
+    MapQuests = DefsXml::LoadDict<QuestInfo>(root, "map_quests", "quest", WithId<QuestInfo>());
+    Maps = DefsXml::LoadDict<MapDataInfo>(root, "maps", "map", WithId<MapDataInfo>());
+    Purchases = DefsXml::LoadDict<PurchaseInfo>(root, "purchases", "purchase", WithId<PurchaseInfo>());
+    Tutorials = DefsXml::LoadDict<TutorialInfo>(
+        root, "tutorials", "tutorial", [](const std::string& id, int index) { return TutorialInfo(id, index); });
+    Boosters = DefsXml::LoadDict<BoosterInfo>(root, "boosters", "booster", WithId<BoosterInfo>());
+    BoosterSets = DefsXml::LoadDict<BoosterSetInfo>(root, "boosters", "booster_set", WithId<BoosterSetInfo>());
+    RewardPacks =
+        DefsXml::LoadDict<RewardPackItemInfo>(root, "daily_rewards_packs", "rewards", WithId<RewardPackItemInfo>());
+    DialogueCharacters =
+        DefsXml::LoadDict<DialogueCharacterInfo>(root, "characters", "character", WithId<DialogueCharacterInfo>());
+    Dialogues = DefsXml::LoadDict<DialogueInfo>(root, "dialogues", "dialogue", WithId<DialogueInfo>());
+    RateUs = DefsXml::LoadChild<RateUsInfo>(root, "rate_us");
+    MapButtonsInfo = DefsXml::LoadChild<MapElementsInfo>(root, "map_elements");
+    WitchCinemaVariants = DefsXml::LoadList<WitchCinemaInfo>(root, "witch_cinema_variants", "witch_cinema");
+    ChestInfo = DefsXml::LoadChild<State::ChestInfo>(root, "map_chests");
+    MapPetsInfo = DefsXml::LoadChild<MapPetDefs>(root, "map_pets");
+    TaksInfo = DefsXml::LoadDict<TaskInfo>(root, "tasks", "task", WithId<TaskInfo>());
+    OffersInfo = DefsXml::LoadDict<OfferInfo>(root, "offers", "offer", WithId<OfferInfo>());
+    AdsInfo = DefsXml::LoadChild<State::AdsInfo>(root, "ads");
+    DailyTasksDefs = DefsXml::LoadChild<State::DailyTasksDefs>(root, "daily_tasks");
+    EpisodesDefs = DefsXml::LoadDict<State::EpisodesDefs>(root, "episodes_rewards", "episode",
+                                                          WithId<State::EpisodesDefs>());
+    DailyRewardsInfo = DefsXml::LoadChild<State::DailyRewardsInfo>(root, "daily_rewards");
+    TrippleOfferInfo = DefsXml::LoadChild<State::TrippleOfferInfo>(root, "tripple_offer");
+    DailyOffer = DefsXml::LoadChild<DailyOfferDefs>(root, "daily_offer");
+    return *this;
+}
+
+}  // namespace Velmoran::State

@@ -1,0 +1,17 @@
+#include "state/defs/story/DialogueCharacterInfo.h"
+
+#include "core/xml/XmlError.h"
+
+namespace Velmoran::State {
+
+DialogueCharacterInfo::DialogueCharacterInfo(const std::string& id) {
+    const auto character = Quenzal::Utils::EnumFromName<CharacterType>(id);
+    if (!character) {
+        throw Quenzal::Utils::XmlUtils::XmlError("Defs. Character id '" + id + "' is not a CharacterType name");
+    }
+    Character = *character;
+}
+
+DialogueCharacterInfo& DialogueCharacterInfo::Load(pugi::xml_node /*element*/) { return *this; }
+
+}  // namespace Velmoran::State
