@@ -194,8 +194,16 @@ void SceneRegistry::NotifyLoaded(Scene& scene, LoadSceneMode mode) {
 
 void SceneRegistry::DestroyAll() {
     pending_.clear();
-    for (auto& scene : loaded_) DestroyRoots(*scene);
-    DestroyRoots(*persistent_);
+    auto scenes = LoadedScenes();
+    scenes.push_back(persistent_.get());
+    // A removal step may make an object in a scene already emptied: go round again.
+    for (bool anyLeft = true; anyLeft;) {
+        anyLeft = false;
+        for (Scene* scene : scenes) {
+            anyLeft = anyLeft || !scene->roots_.empty();
+            DestroyRoots(*scene);
+        }
+    }
 }
 
 }  // namespace Engine

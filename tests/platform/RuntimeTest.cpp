@@ -111,6 +111,14 @@ TEST_F(RuntimeTest, EndingTheRuntimeQuitsAndRemovesEverything) {
     EXPECT_TRUE(Engine::SceneManager::LoadedScenes()[0]->RootObjects().empty());
 }
 
+TEST_F(RuntimeTest, ObjectsMadeWhileEndingAreRemovedToo) {
+    auto persistent = GameObject::Create("Persistent");
+    persistent->DontDestroyOnLoad();
+    AddProbe(*persistent, "persistent").onRemoved = [this] { AddProbe(*GameObject::Create("Late"), "late"); };
+    Restart();
+    EXPECT_THAT(Only(trace, "Removed"), ElementsAre("persistent.Removed", "late.Removed"));
+}
+
 TEST_F(RuntimeTest, FocusAndPauseReachActiveComponentsThenListeners) {
     auto object = GameObject::Create("A");
     AddProbe(*object, "active");
