@@ -89,6 +89,14 @@ std::optional<E> EnumFromName(std::string_view name) {
     return std::nullopt;
 }
 
+// A value name matched exactly, letter case included, whatever the table's rule.
+template <NamedEnum E>
+std::optional<E> EnumFromExactName(std::string_view name) {
+    for (const auto& entry : EnumTraits<E>::Entries())
+        if (entry.name == name) return entry.value;
+    return std::nullopt;
+}
+
 // A value name (as EnumFromName) or a decimal number, which is taken as the
 // value itself even when no name has it. Blanks around the text are allowed.
 template <NamedEnum E>

@@ -1,0 +1,102 @@
+#include "core/logging/FileTraceHandler.h"
+
+#include <fstream>
+
+#include "app/config/Configs.h"
+#include "core/logging/FileTraceKeeper.h"
+#include "core/logging/Log.h"
+#include "core/utils/CompositeFormat.h"
+#include "platform/Files.h"
+#include "platform/GameObject.h"
+#include "platform/Runtime.h"
+
+namespace Quenzal::Utils::Logger {
+
+namespace {
+// Long time form of the invariant culture: "09:05:07".
+std::string LongTime(const DateTime& t) { return Format("{0:D2}:{1:D2}:{2:D2}", t.Hour(), t.Minute(), t.Second()); }
+
+// General date and time form: short date, then long time: "03/05/2024 09:05:07".
+std::string GeneralDateTime(const DateTime& t) {
+    return Format("{0:D2}/{1:D2}/{2:D4} {3}", t.Month(), t.Day(), t.Year(), LongTime(t));
+}
+}  // namespace
+
+FileTraceHandler::FileTraceHandler()
+    : path_(Engine::Files::PersistentDataPath() / FileNameFor(DateTime::Now())) {}
+
+FileTraceHandler::FileTraceHandler(std::filesystem::path path) : path_(std::move(path)) {}
+
+std::string FileTraceHandler::FileNameFor(const DateTime& localTime) {
+    return Format("Log_{0}_{1}_{2}_{3}.log", Configs::ClientUniqueVer, localTime.Hour(), localTime.Minute(),
+                  localTime.Second());
+}
+
+void FileTraceHandler::Init() {
+    WriteContentToFile("");
+    WriteMessageToFile(Format("START SESSION. Client version:{0}", Configs::ClientVerString()));
+    AddKeeper();
+}
+
+void FileTraceHandler::Trace(LogTag tag, LogSeverity level, std::string_view message) {
+    Process(tag, level, message);
+}
+
+void FileTraceHandler::Trace(LogTag tag, LogSeverity level, const Engine::GameObject*, std::string_view message) {
+    Process(tag, level, message);
+}
+
+void FileTraceHandler::TryToWriteAll() {
+    while (!items_.empty()) {
+        LogItem item = std::move(items_.front());
+        items_.pop_front();
+        WriteToFile(item);
+    }
+}
+
+void FileTraceHandler::DeInit() {
+    TryToWriteAll();
+    WriteMessageToFile("END SESSION");
+}
+
+void FileTraceHandler::Process(LogTag tag, LogSeverity level, std::string_view message) {
+    if (level == LogSeverity::Log) {
+        items_.push_back(LogItem{tag, level, std::string(message)});
+        return;
+    }
+    TryToWriteAll();
+    WriteToFile(LogItem{tag, level, std::string(message)});
+}
+
+void FileTraceHandler::WriteToFile(const LogItem& item) {
+    std::string line = "[D:] " + LongTime(DateTime::Now());
+    line += "; [Tg:] ";
+    line += Log::GetTagString(item.Tag);
+    line += "; [Tp:] ";
+    line += Log::GetTypeString(item.Type);
+    line += "; [M:] ";
+    line += item.Message;
+    WriteContentToFile(std::move(line));
+}
+
+void FileTraceHandler::WriteMessageToFile(std::string_view message) {
+    std::string line = "[D:] " + GeneralDateTime(DateTime::Now());
+    line += "; [M:] ";
+    line += message;
+    WriteContentToFile(std::move(line));
+}
+
+void FileTraceHandler::WriteContentToFile(std::string line) {
+    line += '\n';
+    std::ofstream file(path_, std::ios::binary | std::ios::app);
+    if (file) file.write(line.data(), static_cast<std::streamsize>(line.size()));
+}
+
+void FileTraceHandler::AddKeeper() {
+    if (!Engine::Runtime::Exists()) return;  // no frames to flush on: lines wait for a non-Log level
+    auto object = Engine::GameObject::Create("[FileLogger]");
+    object->DontDestroyOnLoad();
+    object->AddComponent<FileTraceKeeper>().Init(shared_from_this());
+}
+
+}  // namespace Quenzal::Utils::Logger

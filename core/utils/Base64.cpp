@@ -1,0 +1,66 @@
+#include "core/utils/Base64.h"
+
+#include <openssl/evp.h>
+
+namespace Quenzal::Utils::Base64 {
+
+namespace {
+// The 6-bit value of an alphabet character, -1 for any other.
+int SextetOf(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+
+bool IsSkipped(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+}  // namespace
+
+std::string Encode(std::span<const std::uint8_t> bytes) {
+    std::string text(4 * ((bytes.size() + 2) / 3), '\0');
+    if (bytes.empty()) return text;
+    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
+                                        static_cast<int>(bytes.size()));
+    text.resize(static_cast<std::size_t>(written));
+    return text;
+}
+
+std::string Encode(std::string_view bytes) {
+    return Encode(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+std::optional<std::vector<std::uint8_t>> Decode(std::string_view text) {
+    std::string symbols;
+    symbols.reserve(text.size());
+    for (char c : text)
+        if (!IsSkipped(c)) symbols += c;
+    if (symbols.size() % 4 != 0) return std::nullopt;
+
+    std::size_t padding = 0;
+    while (padding < 2 && padding < symbols.size() && symbols[symbols.size() - 1 - padding] == '=') ++padding;
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(symbols.size() / 4 * 3);
+    std::uint32_t group = 0;
+    for (std::size_t i = 0; i < symbols.size() - padding; ++i) {
+        const int sextet = SextetOf(symbols[i]);
+        if (sextet < 0) return std::nullopt;  // outside the alphabet, or "=" before the end
+        group = (group << 6) | static_cast<std::uint32_t>(sextet);
+        if (i % 4 == 3) {
+            bytes.push_back(static_cast<std::uint8_t>(group >> 16));
+            bytes.push_back(static_cast<std::uint8_t>(group >> 8));
+            bytes.push_back(static_cast<std::uint8_t>(group));
+            group = 0;
+        }
+    }
+    if (padding == 1) {  // 3 symbols: 2 bytes
+        bytes.push_back(static_cast<std::uint8_t>(group >> 10));
+        bytes.push_back(static_cast<std::uint8_t>(group >> 2));
+    } else if (padding == 2) {  // 2 symbols: 1 byte
+        bytes.push_back(static_cast<std::uint8_t>(group >> 4));
+    }
+    return bytes;
+}
+
+}  // namespace Quenzal::Utils::Base64

@@ -1,0 +1,77 @@
+#include "core/xml/XmlDocumentParser.h"
+
+#include <unordered_set>
+
+#include "core/logging/Log.h"
+#include "core/xml/XmlDocuments.h"
+
+namespace Quenzal::Utils::XmlUtils {
+
+namespace {
+
+void LogRefusal(std::string_view reason) {
+    Log::TraceErrorFormat(LogTag::Utils, "XmlUtils. Document refused: {0}", reason);
+}
+
+bool HasRepeatedAttribute(XmlElement element) {
+    std::unordered_set<std::string_view> names;
+    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
+        if (!names.insert(a.name()).second) return true;
+    return false;
+}
+
+// Walks the tree without recursion, so a deep document cannot exhaust the stack.
+bool IsAcceptableTree(const XmlDocument& doc) {
+    int depth = 1;
+    for (XmlElement node = doc.first_child(); node;) {
+        if (depth > MaxDocumentDepth) {
+            LogRefusal("elements nested deeper than the limit");
+            return false;
+        }
+        if (node.type() == pugi::node_element && node.first_attribute() && HasRepeatedAttribute(node)) return false;
+        if (node.first_child()) {
+            node = node.first_child();
+            ++depth;
+            continue;
+        }
+        while (node && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+        }
+        if (node) node = node.next_sibling();
+    }
+    return true;
+}
+
+// One root element and nothing beside it but comments and processing
+// instructions.
+bool HasSingleRoot(const XmlDocument& doc) {
+    int elements = 0;
+    for (XmlElement child = doc.first_child(); child; child = child.next_sibling()) {
+        switch (child.type()) {
+            case pugi::node_element: ++elements; break;
+            case pugi::node_comment:
+            case pugi::node_pi:
+            case pugi::node_declaration: break;
+            default: return false;  // text, CDATA or a document type declaration
+        }
+    }
+    return elements == 1;
+}
+
+}  // namespace
+
+std::unique_ptr<XmlDocument> ParseXmlDocument(std::string_view text) {
+    if (text.size() > MaxDocumentBytes) {
+        LogRefusal("larger than the limit");
+        return nullptr;
+    }
+    // As a fragment, so that text beside the root is kept and can be refused.
+    const unsigned options = pugi::parse_default | pugi::parse_fragment | pugi::parse_doctype;
+    auto doc = std::make_unique<XmlDocument>();
+    const pugi::xml_parse_result result = doc->load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
+    if (!result || !HasSingleRoot(*doc) || !IsAcceptableTree(*doc)) return nullptr;
+    return doc;
+}
+
+}  // namespace Quenzal::Utils::XmlUtils
