@@ -37,7 +37,8 @@ protected:
     // Every platform log message since the test began.
     const std::vector<LogLine>& Logged() const { return logged_; }
     bool LoggedContaining(const std::string& fragment) const;
-    // Ends the runtime early (a "restart" test builds a new one with Restart).
+    // A restart: ends the runtime (quit, then every object's removal steps)
+    // and starts a fresh one on the same data folder, preferences read again.
     void Restart();
 
 private:
