@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "platform/Files.h"
+
+// Save files of the test's data folder, written and read as plain text.
+namespace StateTesting {
+
+inline std::string SaveText(const std::string& body, const std::string& client = "2000001") {
+    return "<root client=\"" + client + "\" version=\"1\" state_version=\"3140000\">" + body + "</root>";
+}
+
+inline void WriteFile(const std::string& name, const std::string& text) { Engine::Files::WriteAllText(name, text); }
+
+inline std::string ReadFile(const std::string& name) { return Engine::Files::ReadAllText(name); }
+
+// The parsed file; an empty document when it cannot be read.
+inline pugi::xml_document ReadXml(const std::string& name) {
+    pugi::xml_document document;
+    if (Engine::Files::Exists(name)) document.load_string(ReadFile(name).c_str());
+    return document;
+}
+
+// The names of the root's child elements, in order.
+inline std::vector<std::string> ChildNames(const pugi::xml_node& root) {
+    std::vector<std::string> names;
+    for (pugi::xml_node child : root.children()) names.emplace_back(child.name());
+    return names;
+}
+
+}  // namespace StateTesting
