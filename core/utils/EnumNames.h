@@ -40,10 +40,18 @@ constexpr bool InValueOrder(const std::array<EnumEntry<E>, N>& entries) {
 }
 }  // namespace EnumNamesDetail
 
-// Default traits: the table written by QUENZAL_NAMED_ENUM, found by argument
-// dependent lookup of `QuenzalEnumEntries(E)` in the enumeration's namespace.
+// The table written by QUENZAL_NAMED_ENUM, found by argument-dependent
+// lookup of `QuenzalEnumEntries(E)` in the enumeration's namespace.
 template <class E>
-struct EnumTraits {
+concept HasEnumEntriesHook = requires(E value) { QuenzalEnumEntries(value); };
+
+// Traits of an enumeration without a name table: none.
+template <class E>
+struct EnumTraits {};
+
+template <class E>
+    requires HasEnumEntriesHook<E>
+struct EnumTraits<E> {
     static constexpr auto kEntries = QuenzalEnumEntries(E{});
     static_assert(EnumNamesDetail::InValueOrder(kEntries), "enum table must list values in increasing order");
     static constexpr bool CaseSensitive = false;
