@@ -53,7 +53,8 @@ TEST_F(GameStateLifecycleTest, FirstRunLoadsNothingAndTheTwoPostLoadPassesWriteB
     EXPECT_TRUE(s.Calls("LocalLoad").empty());
     EXPECT_EQ(s.Calls("Save").size(), 6u);  // three controllers, two passes
     for (const char* name : {"save.xml", "localSave.xml"}) {
-        pugi::xml_node root = ReadXml(name).child("root");
+        pugi::xml_document document = ReadXml(name);
+        pugi::xml_node root = document.child("root");
         ASSERT_TRUE(root) << name;
         // Written while start-up still ran: the version read, none here.
         EXPECT_EQ(root.attribute("version").as_int(-1), 0) << name;
@@ -69,8 +70,7 @@ TEST_F(GameStateLifecycleTest, SavesAskedForWhileTheLoadPassesRunAreRefusedUntil
     EXPECT_FALSE(Probe<0>::Instance()->saveResultDuringLoad);
     // The first write comes after every controller loaded, so even the first
     // backup holds the whole stored state.
-    pugi::xml_node backupRoot = ReadXml("save.xml.bac").child("root");
-    EXPECT_EQ(backupRoot.child("gamma").attribute("value").as_int(), 3);
+    EXPECT_EQ(ReadXml("save.xml.bac").child("root").child("gamma").attribute("value").as_int(), 3);
     EXPECT_TRUE(s.Save());
 }
 
