@@ -22,11 +22,11 @@ public:
     }
 
 protected:
+    // Takes the slot when it is empty. Nothing clears it on removal: a
+    // destroyed instance reads as absent by itself.
     void OnCreate() override {
         if (!_instance) _instance = static_cast<T*>(this);
     }
-    void OnBegin() override {}
-    void OnRemoved() override {}
 
 private:
     static inline Engine::Ref<T> _instance;
