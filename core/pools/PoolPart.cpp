@@ -1,0 +1,12 @@
+#include "core/pools/PoolPart.h"
+
+#include "core/pools/Pool.h"
+
+namespace Quenzal::Utils {
+
+void PoolPart::OnCreate() {
+    Engine::Component::OnCreate();
+    Pool::AddPoolPart(*this);
+}
+
+}  // namespace Quenzal::Utils
