@@ -19,7 +19,6 @@ class DownloadController : public StateController<DownloadController> { using St
 namespace Velmoran::State {
 using Quenzal::State::StateController;
 class BalanceController : public StateController<BalanceController> { using StateController::StateController; };
-class DefsController : public StateController<DefsController> { using StateController::StateController; };
 class TemplatesController : public StateController<TemplatesController> { using StateController::StateController; };
 class LevelController : public StateController<LevelController> { using StateController::StateController; };
 class ProgressController : public StateController<ProgressController> { using StateController::StateController; };

@@ -2,6 +2,7 @@
 
 #include "state/PendingControllers.h"
 #include "state/ScenesController.h"
+#include "state/defs/DefsController.h"
 
 namespace Velmoran::State {
 
