@@ -28,6 +28,18 @@ pugi::xml_node RootOf(const pugi::xml_document* document) {
     return document ? XmlUtils::SelectSingleNode(*document, kRootName) : pugi::xml_node();
 }
 
+// The backup parsed, or null when it is missing or unreadable.
+std::unique_ptr<pugi::xml_document> ReadBackup(const std::string& backup) {
+    try {
+        if (!Engine::Files::Exists(backup)) return nullptr;
+        return XmlUtils::LoadXmlDocumentFromText(Engine::Files::ReadAllText(backup), true);
+    } catch (const Engine::FileError& error) {
+        Log::TraceErrorFormat(LogTag::State, "GameState.Load() backup unreadable: '{0}' Error: {1}", backup,
+                              error.what());
+        return nullptr;
+    }
+}
+
 // A main file that parses but is not a save (no "root") must not cost the
 // backup, which still holds the last good save: the next write would
 // otherwise push the foreign file over it.
@@ -37,8 +49,7 @@ std::unique_ptr<pugi::xml_document> ReadSaveDocument(const std::string& name, bo
     Log::TraceErrorFormat(LogTag::State, "GameState.Load(localSave: {0}) Error: no root element in '{1}'",
                           localSave, name);
     const std::string backup = BackupName(name);
-    if (!Engine::Files::Exists(backup)) return document;
-    auto fromBackup = XmlUtils::LoadXmlDocumentFromText(Engine::Files::ReadAllText(backup), true);
+    auto fromBackup = ReadBackup(backup);
     if (!RootOf(fromBackup.get())) return document;
     Log::TraceWarningFormat(LogTag::State, "GameState.Load(localSave: {0}) backup used: '{1}'", localSave, backup);
     return fromBackup;
