@@ -48,6 +48,11 @@ void DefsController::SetABTestReporter(ABTestReporter reporter) { Reporter() = s
 
 DefsController::~DefsController() { Unsubscribe(); }
 
+const DefsHolder& DefsController::Defs() const {
+    static const DefsHolder empty;
+    return state_.Defs ? *state_.Defs : empty;
+}
+
 void DefsController::Init() {
     state_.Defs = DefsHolder::CreateFromAssets();
     CasheLevelInfo();
@@ -75,7 +80,7 @@ void DefsController::CasheLevelInfo() {
     allLevelsIds_.clear();
     levelInfoById_.clear();
     levelIndexById_.clear();
-    const auto& levels = state_.Defs->Levels;
+    const auto& levels = Defs().Levels;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const LevelInfo& level = levels[i];
         allLevelsIds_.push_back(level.Name);

@@ -32,8 +32,9 @@ public:
     void PostLocalLoad() override;
     void Reset() override;
 
-    const DefsHolder& Defs() const { return *state_.Defs; }
-    const CommonInfo& Common() const { return state_.Defs->Common; }
+    // An empty graph before Init has loaded the document.
+    const DefsHolder& Defs() const;
+    const CommonInfo& Common() const { return Defs().Common; }
     // Every level id in document order, repeats included.
     const std::vector<std::string>& AllLevelsIds() const { return allLevelsIds_; }
 
