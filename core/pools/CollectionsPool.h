@@ -1,5 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -19,6 +21,12 @@ public:
         for (int i = 0; i < initialCount; ++i) Return(TCollection{});
     }
 
+    // The shared pool of this collection type, made on first use and kept for the process.
+    static CollectionsPool& Default() {
+        static CollectionsPool pool(0);
+        return pool;
+    }
+
     // An empty collection: a pooled one when there is one, else a new one.
     TCollection Take() {
         if (_pool.empty()) return TCollection{};
@@ -36,5 +44,12 @@ public:
 private:
     std::vector<TCollection> _pool;
 };
+
+template <class TItem>
+using ListsPool = CollectionsPool<std::vector<TItem>>;
+template <class TItem>
+using HashSetsPool = CollectionsPool<std::unordered_set<TItem>>;
+template <class TKey, class TValue>
+using DictsPool = CollectionsPool<std::unordered_map<TKey, TValue>>;
 
 }  // namespace Tovask::CommonCore

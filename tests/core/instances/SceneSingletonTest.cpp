@@ -5,22 +5,13 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/SceneManager.h"
-#include "tests/support/EngineTest.h"
+#include "tests/core/instances/NextSceneTest.h"
 
 namespace SceneSingletonTests {
 
 class Compass : public Tovask::CommonCore::SceneSingleton<Compass> {};
 
-class SceneSingletonTest : public Testing::EngineTest {
-protected:
-    SceneSingletonTest() { Engine::SceneManager::Register("Next", 0, [](Engine::Scene&) {}); }
-
-    void LoadNextScene() {
-        Engine::SceneManager::LoadScene("Next");
-        Frames(3);
-        ASSERT_NE(Engine::SceneManager::GetSceneByName("Next"), nullptr);
-    }
-};
+using SceneSingletonTest = Testing::NextSceneTest;
 
 TEST_F(SceneSingletonTest, LookupCreatesANamedHolderOnceAndReturnsItAfterwards) {
     Compass* compass = Compass::Instance();

@@ -4,8 +4,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
-#include "platform/SceneManager.h"
-#include "tests/support/EngineTest.h"
+#include "tests/core/instances/NextSceneTest.h"
 
 namespace SingleBehaviourTests {
 
@@ -20,16 +19,7 @@ public:
     int Version() const override { return 7; }
 };
 
-class SingleBehaviourTest : public Testing::EngineTest {
-protected:
-    SingleBehaviourTest() { Engine::SceneManager::Register("Next", 0, [](Engine::Scene&) {}); }
-
-    void LoadNextScene() {
-        Engine::SceneManager::LoadScene("Next");
-        Frames(3);
-        ASSERT_NE(Engine::SceneManager::GetSceneByName("Next"), nullptr);
-    }
-};
+using SingleBehaviourTest = Testing::NextSceneTest;
 
 TEST_F(SingleBehaviourTest, CreatedInstanceIsHandedOutByInterfaceAndSurvivesLoads) {
     IContentSource* source = ContentSource::Instance();

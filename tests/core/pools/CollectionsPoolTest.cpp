@@ -4,9 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/pools/DictsPool.h"
-#include "core/pools/HashSetsPool.h"
-#include "core/pools/ListsPool.h"
+#include "core/pools/CollectionsPool.h"
 
 namespace CollectionsPoolTests {
 
