@@ -57,7 +57,9 @@ PriceInfo operator-(const PriceInfo& a, const PriceInfo& b) {
 }
 
 std::string PriceInfo::ToString() const {
-    return "(" + std::to_string(soft_) + "," + std::to_string(hard_) + ")";
+    std::string text = "(";
+    text.append(std::to_string(soft_)).append(",").append(std::to_string(hard_)).append(")");
+    return text;
 }
 
 std::size_t PriceInfo::GetHashCode() const { return std::hash<std::string>{}(ToString()); }

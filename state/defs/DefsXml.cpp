@@ -19,10 +19,13 @@ std::vector<Common::PositionInfo> LoadPositions(pugi::xml_node node, std::string
 }
 
 std::string Describe(pugi::xml_node element) {
-    std::string text = "<" + std::string(element.name());
-    for (const pugi::xml_attribute attribute : element.attributes())
-        text += " " + std::string(attribute.name()) + "=\"" + attribute.value() + "\"";
-    return text + ">";
+    std::string text = "<";
+    text.append(element.name());
+    for (const pugi::xml_attribute attribute : element.attributes()) {
+        text.append(" ").append(attribute.name()).append("=\"").append(attribute.value()).append("\"");
+    }
+    text.append(">");
+    return text;
 }
 
 void ThrowBadValue(pugi::xml_node element, std::string_view attribute, std::string_view expected) {
