@@ -1,9 +1,11 @@
 #pragma once
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <optional>
+#include <type_traits>
 #include <string>
 #include <utility>
 
@@ -12,6 +14,14 @@
 #include "platform/Vector.h"
 
 namespace Velmoran::State::Common {
+
+// A 2D vector of integer coordinates "x" and "y" (a board offset or a cell
+// vector of the engine).
+template <class V>
+concept IntegerVector2 = requires(const V& v) {
+    requires std::integral<std::remove_cvref_t<decltype(v.x)>>;
+    requires std::integral<std::remove_cvref_t<decltype(v.y)>>;
+};
 
 // A cell coordinate on the board: columns count from the left, rows from the
 // bottom (a larger Row is higher on the screen).
@@ -47,6 +57,23 @@ struct PositionInfo {
     std::string ToString() const;
 
     explicit operator Engine::Vec2() const { return {static_cast<float>(Col), static_cast<float>(Row)}; }
+    // x = Col, y = Row.
+    template <IntegerVector2 V>
+    operator V() const {
+        V vector{};
+        vector.x = Col;
+        vector.y = Row;
+        return vector;
+    }
+
+    template <IntegerVector2 V>
+    friend PositionInfo operator+(const PositionInfo& p, const V& offset) {
+        return {p.Col + static_cast<int32_t>(offset.x), p.Row + static_cast<int32_t>(offset.y)};
+    }
+    template <IntegerVector2 V>
+    friend PositionInfo operator-(const PositionInfo& p, const V& offset) {
+        return {p.Col - static_cast<int32_t>(offset.x), p.Row - static_cast<int32_t>(offset.y)};
+    }
 };
 
 }  // namespace Velmoran::State::Common

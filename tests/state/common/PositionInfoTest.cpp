@@ -56,6 +56,19 @@ TEST(PositionInfoTest, HashShiftsTheColumnByTheRow) {
     EXPECT_EQ(set.size(), 2u);
 }
 
+struct CellVector {
+    int x = 0;
+    int y = 0;
+};
+
+TEST(PositionInfoTest, IntegerVectorsMoveAndConvert) {
+    EXPECT_EQ(PositionInfo(2, 3) + (CellVector{1, -1}), PositionInfo(3, 2));
+    EXPECT_EQ(PositionInfo(2, 3) - (CellVector{1, -1}), PositionInfo(1, 4));
+    const CellVector vector = PositionInfo(4, 5);
+    EXPECT_EQ(vector.x, 4);
+    EXPECT_EQ(vector.y, 5);
+}
+
 TEST(PositionInfoTest, TextFormAndConversions) {
     EXPECT_EQ(PositionInfo(2, 3).ToString(), "PositionInfo (2, 3)");
     const auto [col, row] = PositionInfo(std::pair{4, 5});
