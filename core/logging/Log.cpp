@@ -12,6 +12,7 @@
 #include "platform/Debug.h"
 #include "platform/Prefs.h"
 #include "platform/Resources.h"
+#include "platform/Runtime.h"
 
 namespace Quenzal::Utils {
 
@@ -107,7 +108,8 @@ void StoreSystemLogging(bool enabled) {
 
 void LoadSettings() {
     LogState& s = State();
-    s.settings = Engine::Resources::Load<LogSettings>("LogSettings");
+    // Resources live in the engine: before it exists the asset counts as missing.
+    s.settings = Engine::Runtime::Exists() ? Engine::Resources::Load<LogSettings>("LogSettings") : nullptr;
     if (s.settings) {
         s.filterTypes = s.settings->AnyType ? std::nullopt
                                             : std::optional(EnumContainerFactory::CreateHashSet<LogSeverity>(s.settings->Types));

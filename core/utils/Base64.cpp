@@ -32,32 +32,32 @@ std::string Encode(std::string_view bytes) {
 }
 
 std::optional<std::vector<std::uint8_t>> Decode(std::string_view text) {
-    std::string symbols;
-    symbols.reserve(text.size());
-    for (char c : text)
-        if (!IsSkipped(c)) symbols += c;
-    if (symbols.size() % 4 != 0) return std::nullopt;
-
-    std::size_t padding = 0;
-    while (padding < 2 && padding < symbols.size() && symbols[symbols.size() - 1 - padding] == '=') ++padding;
     std::vector<std::uint8_t> bytes;
-    bytes.reserve(symbols.size() / 4 * 3);
+    bytes.reserve(text.size() / 4 * 3);
     std::uint32_t group = 0;
-    for (std::size_t i = 0; i < symbols.size() - padding; ++i) {
-        const int sextet = SextetOf(symbols[i]);
-        if (sextet < 0) return std::nullopt;  // outside the alphabet, or "=" before the end
+    std::size_t symbols = 0, padding = 0;
+    for (char c : text) {
+        if (IsSkipped(c)) continue;
+        ++symbols;
+        if (c == '=') {
+            if (++padding > 2) return std::nullopt;
+            continue;
+        }
+        const int sextet = SextetOf(c);
+        if (sextet < 0 || padding > 0) return std::nullopt;  // outside the alphabet, or after "="
         group = (group << 6) | static_cast<std::uint32_t>(sextet);
-        if (i % 4 == 3) {
+        if (symbols % 4 == 0) {
             bytes.push_back(static_cast<std::uint8_t>(group >> 16));
             bytes.push_back(static_cast<std::uint8_t>(group >> 8));
             bytes.push_back(static_cast<std::uint8_t>(group));
             group = 0;
         }
     }
-    if (padding == 1) {  // 3 symbols: 2 bytes
+    if (symbols % 4 != 0) return std::nullopt;
+    if (padding == 1) {  // a last group of 3 symbols: 2 bytes
         bytes.push_back(static_cast<std::uint8_t>(group >> 10));
         bytes.push_back(static_cast<std::uint8_t>(group >> 2));
-    } else if (padding == 2) {  // 2 symbols: 1 byte
+    } else if (padding == 2) {  // of 2 symbols: 1 byte
         bytes.push_back(static_cast<std::uint8_t>(group >> 4));
     }
     return bytes;

@@ -112,9 +112,11 @@ std::string FormatEnum(std::int64_t value, std::size_t width, std::string_view (
             return text.empty() ? std::to_string(value) : std::string(text);
         }
         case 'D': case 'd': return FormatInteger(value < 0, Magnitude(value), static_cast<std::uint64_t>(value), width, "D");
-        case 'X': case 'x':
+        case 'X': case 'x': {
+            const char hex[] = {letter, static_cast<char>('0' + width * 2 / 10), static_cast<char>('0' + width * 2 % 10)};
             return FormatInteger(value < 0, Magnitude(value), static_cast<std::uint64_t>(value), width,
-                                 std::string(1, letter) + std::to_string(width * 2));
+                                 std::string_view(hex, sizeof hex));
+        }
         default: throw FormatError("Format string can be only \"G\", \"g\", \"X\", \"x\", \"F\", \"f\", \"D\" or \"d\".");
     }
 }
