@@ -20,6 +20,15 @@ void RequireElement(XmlElement node, std::string_view operation);
 // The first direct child element named `name`, or the null element.
 XmlElement FirstChild(XmlElement parent, std::string_view name);
 
+// load(wrapper) for the first child `parentName` only, or an empty result
+// when there is none.
+template <class Load>
+auto InFirstWrapper(XmlElement node, std::string_view parentName, std::string_view operation, Load load) {
+    RequireElement(node, operation);
+    const XmlElement wrapper = FirstChild(node, parentName);
+    return wrapper ? load(wrapper) : decltype(load(wrapper)){};
+}
+
 // A raw or smart pointer to a record.
 template <class P>
 concept LoadablePointer = (std::is_pointer_v<P> || requires { typename P::element_type; }) &&

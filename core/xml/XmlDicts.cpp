@@ -18,9 +18,8 @@ XmlDict<T> LoadValues(XmlElement node, std::string_view name, const T& def) {
 
 template <class T>
 XmlDict<T> LoadWrappedValues(XmlElement node, std::string_view parentName, std::string_view name, const T& def) {
-    Detail::RequireElement(node, "LoadNodeDict");
-    XmlElement wrapper = Detail::FirstChild(node, parentName);
-    return wrapper ? LoadValues(wrapper, name, def) : XmlDict<T>{};
+    return Detail::InFirstWrapper(node, parentName, "LoadNodeDict",
+                                  [&](XmlElement wrapper) { return LoadValues(wrapper, name, def); });
 }
 }  // namespace
 

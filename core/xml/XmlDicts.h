@@ -67,10 +67,8 @@ auto LoadNodeDict(XmlElement node, std::string_view name, Factory factory) {
 template <class Factory>
     requires std::invocable<Factory&, const std::string&>
 auto LoadNodeDict(XmlElement node, std::string_view parentName, std::string_view name, Factory factory) {
-    Detail::RequireElement(node, "LoadNodeDict");
-    XmlElement wrapper = Detail::FirstChild(node, parentName);
-    if (!wrapper) return decltype(LoadNodeDict(wrapper, name, factory)){};
-    return LoadNodeDict(wrapper, name, factory);
+    return Detail::InFirstWrapper(node, parentName, "LoadNodeDict",
+                                  [&](XmlElement wrapper) { return LoadNodeDict(wrapper, name, factory); });
 }
 
 // Inside the first child `parentName`: record = factory(key, index), index

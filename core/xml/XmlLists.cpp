@@ -12,9 +12,8 @@ std::vector<std::int32_t> LoadNodeList(XmlElement node, std::string_view name, s
 
 std::vector<std::int32_t> LoadNodeList(XmlElement node, std::string_view parentName, std::string_view name,
                                        std::string_view attrName, std::int32_t attrDef) {
-    Detail::RequireElement(node, "LoadNodeList");
-    XmlElement wrapper = Detail::FirstChild(node, parentName);
-    return wrapper ? LoadNodeList(wrapper, name, attrName, attrDef) : std::vector<std::int32_t>{};
+    return Detail::InFirstWrapper(node, parentName, "LoadNodeList",
+                                  [&](XmlElement wrapper) { return LoadNodeList(wrapper, name, attrName, attrDef); });
 }
 
 std::vector<std::string> LoadNodeList(XmlElement node, std::string_view name, std::string_view attrName) {
@@ -26,9 +25,8 @@ std::vector<std::string> LoadNodeList(XmlElement node, std::string_view name, st
 
 std::vector<std::string> LoadNodeList(XmlElement node, std::string_view parentName, std::string_view name,
                                       std::string_view attrName) {
-    Detail::RequireElement(node, "LoadNodeList");
-    XmlElement wrapper = Detail::FirstChild(node, parentName);
-    return wrapper ? LoadNodeList(wrapper, name, attrName) : std::vector<std::string>{};
+    return Detail::InFirstWrapper(node, parentName, "LoadNodeList",
+                                  [&](XmlElement wrapper) { return LoadNodeList(wrapper, name, attrName); });
 }
 
 namespace {

@@ -98,10 +98,8 @@ auto LoadNodeList(XmlElement node, std::string_view name, Factory factory) {
 template <class Factory>
     requires std::invocable<Factory&, int>
 auto LoadNodeList(XmlElement node, std::string_view parentName, std::string_view name, Factory factory) {
-    Detail::RequireElement(node, "LoadNodeList");
-    XmlElement wrapper = Detail::FirstChild(node, parentName);
-    if (!wrapper) return decltype(LoadNodeList(wrapper, name, factory)){};
-    return LoadNodeList(wrapper, name, factory);
+    return Detail::InFirstWrapper(node, parentName, "LoadNodeList",
+                                  [&](XmlElement wrapper) { return LoadNodeList(wrapper, name, factory); });
 }
 
 // Per child `name`: factory(child), which builds the record itself; a null
@@ -123,10 +121,8 @@ auto LoadNodeRawList(XmlElement node, std::string_view name, Factory factory) {
 template <class Factory>
     requires std::invocable<Factory&, XmlElement>
 auto LoadNodeRawList(XmlElement node, std::string_view parentName, std::string_view name, Factory factory) {
-    Detail::RequireElement(node, "LoadNodeRawList");
-    XmlElement wrapper = Detail::FirstChild(node, parentName);
-    if (!wrapper) return decltype(LoadNodeRawList(wrapper, name, factory)){};
-    return LoadNodeRawList(wrapper, name, factory);
+    return Detail::InFirstWrapper(node, parentName, "LoadNodeRawList",
+                                  [&](XmlElement wrapper) { return LoadNodeRawList(wrapper, name, factory); });
 }
 
 // Per item: a new child `name` with the attribute `attrName` holding it.
