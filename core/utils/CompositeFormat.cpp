@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kMaxIndexOrWidth = 1'000'000;
 
-// A standard numeric format: one letter and an optional precision.
+// A standard numeric format: one letter and an optional precision of 0 to 99.
 struct NumericFormat {
     char letter = 'G';  // upper case
     bool lowerCase = false;
@@ -32,7 +32,7 @@ NumericFormat ParseNumericFormat(std::string_view format) {
     if (!digits.empty()) {
         int precision = 0;
         auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), precision);
-        if (error != std::errc{} || end != digits.data() + digits.size() || digits.size() > 9)
+        if (error != std::errc{} || end != digits.data() + digits.size() || digits.size() > 2)
             throw FormatError("Format string is not supported: " + std::string(format));
         f.precision = precision;
     }

@@ -16,7 +16,7 @@
 //
 // Booleans render as "True"/"False", named enumerations by name, floats with
 // 7 and doubles with 15 significant digits. Numeric format strings: D, X, F,
-// N, E, G and P (either case) with an optional precision.
+// N, E, G and P (either case) with an optional precision of 0 to 99.
 
 namespace Quenzal::Utils {
 

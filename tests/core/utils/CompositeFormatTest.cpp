@@ -78,6 +78,8 @@ TEST(CompositeFormatTest, MalformedFormatsRaiseFormatError) {
     for (const char* format : malformed) EXPECT_THROW(Format(format, 1), FormatError) << format;
     EXPECT_THROW(Format("{0:D2}", 1.5), FormatError);
     EXPECT_THROW(Format("{0:Q}", 1), FormatError);
+    EXPECT_THROW(Format("{0:F100}", 1.5), FormatError);  // precisions go up to 99
+    EXPECT_EQ(Format("{0:D99}", 1).size(), 99u);
     EXPECT_THROW(Format("{0:Z}", LogTag::UI), FormatError);
 }
 
