@@ -1,16 +1,16 @@
 #pragma once
 #include "state/StateController.h"
+#include "state/locale/LocaleController.h"
+#include "state/pause/PauseController.h"
+#include "state/settings/SettingsController.h"
+#include "state/time/TimeController.h"
 
 // Controllers whose work has not been written yet. Each is registered under its
 // save key so the save documents keep their full layout; it loads and saves
 // nothing, so its element stays empty. Writing a controller removes its line.
 
 namespace Quenzal::State {
-class LocaleController : public StateController<LocaleController> { using StateController::StateController; };
 class LivesController : public StateController<LivesController> { using StateController::StateController; };
-class PauseController : public StateController<PauseController> { using StateController::StateController; };
-class SettingsController : public StateController<SettingsController> { using StateController::StateController; };
-class TimeController : public StateController<TimeController> { using StateController::StateController; };
 class DailyRewardsController : public StateController<DailyRewardsController> { using StateController::StateController; };
 class SocialFacebookController : public StateController<SocialFacebookController> { using StateController::StateController; };
 class DownloadController : public StateController<DownloadController> { using StateController::StateController; };

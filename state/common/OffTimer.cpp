@@ -1,0 +1,83 @@
+#include "state/common/OffTimer.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <limits>
+
+#include "core/xml/XmlAttributes.h"
+#include "state/time/TimeController.h"
+
+namespace Quenzal::State::Common {
+
+namespace {
+
+using Utils::DateTime;
+
+const TimeController* Clock() { return StateController<TimeController>::Instance(); }
+
+// a + b, held at the limits of the type instead of overflowing.
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+    constexpr auto max = std::numeric_limits<std::int64_t>::max();
+    constexpr auto min = std::numeric_limits<std::int64_t>::min();
+    if (b > 0 && a > max - b) return max;
+    if (b < 0 && a < min - b) return min;
+    return a + b;
+}
+
+}  // namespace
+
+OffTimer::OffTimer() : OffTimer(TimeDelta::Zero) {}
+
+OffTimer::OffTimer(TimeDelta deltaTime) : OffTimer(CurrentTime(), deltaTime) {}
+
+OffTimer::OffTimer(DateTime startTime, TimeDelta deltaTime) : StartTime(startTime), DeltaTime(deltaTime) {}
+
+DateTime OffTimer::CurrentTime() { return Clock() ? Clock()->InterpolatedTime() : DateTime::UtcNow(); }
+
+DateTime OffTimer::CurrentTimeZoneTime() { return Clock() ? Clock()->TimeZoneTime() : DateTime::Now(); }
+
+DateTime OffTimer::CurrentTimerTime() const { return UseTimeZone ? CurrentTimeZoneTime() : CurrentTime(); }
+
+OffTimer& OffTimer::Load(Utils::XmlUtils::XmlElement node) {
+    StartTime = Utils::XmlUtils::GetAttrValue(node, "start_time", StartTime);
+    DeltaTime = Utils::XmlUtils::GetAttrValue(node, "delta_time", DeltaTime);
+    return *this;
+}
+
+void OffTimer::Save(Utils::XmlUtils::XmlElement elem) const {
+    Utils::XmlUtils::AddAttrValue(elem, "start_time", StartTime);
+    Utils::XmlUtils::AddAttrValue(elem, "delta_time", DeltaTime);
+}
+
+void OffTimer::PostInit(TimeDelta deltaTime) {
+    if (DeltaTime.IsZero()) StartTime = CurrentTimerTime();
+    DeltaTime = deltaTime;
+}
+
+void OffTimer::PostInit(DateTime startTime, TimeDelta deltaTime, bool useTimeZone) {
+    StartTime = startTime;
+    DeltaTime = deltaTime;
+    UseTimeZone = useTimeZone;
+}
+
+bool OffTimer::IsAvailable() { return Clock() && (Clock()->IsAvailable() || Clock()->IsUnavailable()); }
+
+// The periods are counted by one division: n is the largest count with
+// StartTime + n * period strictly before now.
+int OffTimer::Check() {
+    if (!IsAvailable() || DeltaTime.MsLong() <= 0) return 0;
+    const std::int64_t period = DeltaTime.Span().count();
+    const std::int64_t elapsed = CurrentTimerTime() - StartTime;
+    if (elapsed <= period) return 0;
+    const std::int64_t periods = std::min<std::int64_t>((elapsed - 1) / period, INT_MAX);
+    StartTime = StartTime.AddTicks(periods * period);
+    return static_cast<int>(periods);
+}
+
+TimeDelta OffTimer::NextTickDelta() const {
+    const std::int64_t untilStart = StartTime - CurrentTimerTime();
+    return TimeDelta::FromSpan(TimeDelta::Ticks(SaturatingAdd(untilStart, DeltaTime.Span().count())));
+}
+
+}  // namespace Quenzal::State::Common

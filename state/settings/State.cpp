@@ -1,0 +1,38 @@
+#include "state/settings/State.h"
+
+#include "core/xml/XmlAttributes.h"
+#include "platform/Prefs.h"
+
+namespace Quenzal::State::Settings {
+
+namespace XmlUtils = ::Quenzal::Utils::XmlUtils;
+
+State::State()
+    : MusicOn(GetBoolFromPreferences(MusicOnPrefName, false)),
+      SoundsOn(GetBoolFromPreferences(SoundsOnPrefName, false)) {}
+
+bool State::GetBoolFromPreferences(const std::string& key, bool def) {
+    return Engine::Prefs::GetInt(key, def ? 1 : 0) != 0;
+}
+
+void State::SetBoolToPreferences(const std::string& key, bool value) {
+    Engine::Prefs::SetInt(key, value ? 1 : 0);
+    Engine::Prefs::Save();
+}
+
+State& State::Load(XmlUtils::XmlElement node) {
+    MusicOn = GetBoolFromPreferences(MusicOnPrefName, XmlUtils::GetAttrValue(node, "music", MusicOn));
+    SoundsOn = GetBoolFromPreferences(SoundsOnPrefName, XmlUtils::GetAttrValue(node, "sounds", SoundsOn));
+    TutorialsOn = XmlUtils::GetAttrValue(node, "tutorials", TutorialsOn);
+    return *this;
+}
+
+void State::Save(XmlUtils::XmlElement elem) const {
+    XmlUtils::AddAttrValue(elem, "music", MusicOn);
+    XmlUtils::AddAttrValue(elem, "sounds", SoundsOn);
+    XmlUtils::AddAttrValue(elem, "tutorials", TutorialsOn);
+    SetBoolToPreferences(MusicOnPrefName, MusicOn);
+    SetBoolToPreferences(SoundsOnPrefName, SoundsOn);
+}
+
+}  // namespace Quenzal::State::Settings

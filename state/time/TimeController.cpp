@@ -1,0 +1,157 @@
+#include "state/time/TimeController.h"
+
+#include <chrono>
+#include <cmath>
+
+#include "core/utils/TimeUtils.h"
+#include "platform/Time.h"
+#include "state/GameState.h"
+#include "state/locale/LocaleController.h"
+#include "state/time/PallixTimeCtrl.h"
+
+namespace Quenzal::State {
+
+namespace {
+
+using Common::TimeDelta;
+using Utils::DateTime;
+
+// Saves written before 3.13.90 did not count sessions: they start again at 2.
+constexpr int SessionCounterSinceVersion = 3139000;
+
+// To the nearest integer, halves to the even neighbour.
+int RoundHalfToEven(double value) {
+    const double nearest = std::round(value);
+    if (std::abs(value - std::trunc(value)) == 0.5) return static_cast<int>(2 * std::round(value / 2));
+    return static_cast<int>(nearest);
+}
+
+}  // namespace
+
+TimeController::TimeController(GameState& owner)
+    : StateController(owner), timeCtrl_(std::make_unique<Velmoran::State::PallixTimeCtrl>()) {}
+
+TimeController::~TimeController() = default;
+
+void TimeController::Load(pugi::xml_node node) {
+    state_.Load(node);
+    if (!state_.InitedLocalOffset) {
+        state_.LocalOffset = TimeZoneHoursOffset();
+        state_.InitedLocalOffset = true;
+        Owner().Save();
+    }
+    if (Owner().Version < SessionCounterSinceVersion)
+        MigrateSessionCounter();
+    else
+        RegisterSession();
+    lastSaveTime_ = Engine::Time::RealtimeSinceStartup();
+}
+
+void TimeController::Save(pugi::xml_node elem) {
+    AddUseTime();
+    if (!state_.InstallDate) state_.InstallDate = DateTime::Now();
+    state_.Save(elem);
+}
+
+void TimeController::Update() { timeCtrl_->Update(); }
+
+void TimeController::AddUseTime() {
+    const double now = Engine::Time::RealtimeSinceStartup();
+    state_.UseTime = state_.UseTime + TimeDelta::FromSpan(std::chrono::duration_cast<TimeDelta::Ticks>(
+                                          std::chrono::duration<double>(now - lastSaveTime_)));
+    lastSaveTime_ = now;
+}
+
+DateTime TimeController::InterpolatedTime() const {
+    return timeCtrl_->InterpolatedTime().AddSeconds(state_.TimeCheatOffset);
+}
+
+DateTime TimeController::ServerTime() const { return timeCtrl_->ServerTime().AddSeconds(state_.TimeCheatOffset); }
+
+bool TimeController::TryGetCachedNetworkTime(DateTime& time) const {
+    time = InterpolatedTime();
+    return IsAvailable();
+}
+
+std::int64_t TimeController::TimeZoneOffsetTicks() {
+    return static_cast<std::int64_t>(Engine::Time::LocalUtcOffsetSeconds()) * DateTime::TicksPerSecond;
+}
+
+int TimeController::TimeZoneHoursOffset() const {
+    return RoundHalfToEven(Engine::Time::LocalUtcOffsetSeconds() / 3600.0);
+}
+
+DateTime TimeController::TimeZoneTime() const { return InterpolatedTime().AddTicks(TimeZoneOffsetTicks()); }
+
+// Measured with the zone's real offset: a zone of +5:30 has its midnight at
+// 00:00 local, not half an hour before.
+DateTime TimeController::TimeZoneNextMidnight() const {
+    const std::int64_t offset = TimeZoneOffsetTicks();
+    return InterpolatedTime().AddTicks(offset).Date().AddDays(1).AddTicks(-offset);
+}
+
+DateTime TimeController::UtcNextMidnight() const { return InterpolatedTime().Date().AddDays(1); }
+
+std::int32_t TimeController::InterpolatedDay() const { return Utils::TimeUtils::GetDateTimeDay(InterpolatedTime()); }
+
+std::int32_t TimeController::TimeZoneInterpolatedDay() const {
+    return Utils::TimeUtils::GetDateTimeDay(TimeZoneTime());
+}
+
+DateTime TimeController::GetInstallDate() const { return state_.InstallDate.value_or(DateTime()); }
+
+TimeDelta TimeController::GetSessionUseTime() const {
+    return TimeDelta::FromSpan(std::chrono::duration_cast<TimeDelta::Ticks>(
+        std::chrono::duration<double>(Engine::Time::TimeSinceStart())));
+}
+
+std::int32_t TimeController::GetTotalDaysInGame() const {
+    return static_cast<std::int32_t>((TimeZoneTime() - GetInstallDate()) / DateTime::TicksPerDay);
+}
+
+void TimeController::RegisterSession() {
+    ++state_.SessionCounter;
+    Owner().Save();
+}
+
+void TimeController::MigrateSessionCounter() {
+    state_.SessionCounter = 2;
+    Owner().Save();
+}
+
+void TimeController::RegisterRageQuit() {
+    ++state_.RageQuitCount;
+    Owner().Save();
+}
+
+void TimeController::SetTimeCheatOffsetInSeconds(std::int32_t seconds) {
+    state_.TimeCheatOffset = seconds;
+    Owner().Save();
+}
+
+void TimeController::AddSeconds(std::int32_t seconds) { SetTimeCheatOffsetInSeconds(state_.TimeCheatOffset + seconds); }
+
+void TimeController::AddDays(std::int32_t days) {
+    RegisterSession();
+    AddSeconds(days * 86400);
+}
+
+std::string TimeController::ConvertTime(TimeDelta span) const {
+    const LocaleController* locale = StateController<LocaleController>::Instance();
+    if (!locale) return LocaleController::MissingText;
+    const std::int64_t ticks = span.Span().count();
+    const std::int64_t hours = ticks / DateTime::TicksPerHour;
+    if (hours >= 48) {
+        const auto days = static_cast<std::int64_t>(std::ceil(static_cast<double>(ticks) / DateTime::TicksPerDay));
+        return locale->TransFormat("offers/days", days);
+    }
+    const std::int64_t rest = ticks - hours * DateTime::TicksPerHour;
+    const std::int64_t minutes = rest / DateTime::TicksPerMinute;
+    if (hours <= 0) {
+        const std::int64_t seconds = (rest - minutes * DateTime::TicksPerMinute) / DateTime::TicksPerSecond;
+        return locale->TransFormat("rewards/daily_reward_timer_minutes_count", minutes, seconds);
+    }
+    return locale->TransFormat("rewards/daily_reward_timer_hours_count", hours, minutes);
+}
+
+}  // namespace Quenzal::State
