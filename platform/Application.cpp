@@ -18,6 +18,7 @@ constexpr const char* kDeviceIdFile = "device_id";
 struct Flags {
     bool development = false;
     bool editor = false;
+    ThreadPriority backgroundLoading = ThreadPriority::BelowNormal;
 };
 
 Flags& GetFlags() {
@@ -150,5 +151,7 @@ bool IsDevelopmentBuild() { return GetFlags().development; }
 void SetDevelopmentBuild(bool development) { GetFlags().development = development; }
 bool IsEditor() { return GetFlags().editor; }
 void SetEditor(bool editor) { GetFlags().editor = editor; }
+ThreadPriority BackgroundLoadingPriority() { return GetFlags().backgroundLoading; }
+void SetBackgroundLoadingPriority(ThreadPriority priority) { GetFlags().backgroundLoading = priority; }
 
 }  // namespace Engine::Application

@@ -26,6 +26,13 @@ void SetDevelopmentBuild(bool development);
 bool IsEditor();                     // false in the product; settable in tests
 void SetEditor(bool editor);
 
+// Priority of the work behind asynchronous scene and resource loads. The
+// loaders run their steps in the frame loop, so it is kept for them but
+// changes no timing yet.
+enum class ThreadPriority { Low, BelowNormal, Normal, High };
+ThreadPriority BackgroundLoadingPriority();  // BelowNormal until set
+void SetBackgroundLoadingPriority(ThreadPriority priority);
+
 // Notifications. Each reaches every active-and-enabled component through its
 // OnApplicationFocus / OnApplicationPause / OnApplicationQuit step (in
 // creation order), then every listener below, on the main thread. Only a
