@@ -1,6 +1,7 @@
 #pragma once
 #include "app/CommonStarter.h"
 #include "core/logging/Log.h"
+#include "platform/EventSystem.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/TypeName.h"
@@ -21,10 +22,18 @@ public:
     virtual void PostStart2() = 0;
 
     bool IsControlsLocked() const { return controlsLocked_; }
-    // The engine has no input event system yet, so locking only records the
-    // state, as in a scene without one.
-    void LockAllControls() { controlsLocked_ = true; }
-    void UnlockAllControls() { controlsLocked_ = false; }
+    // Switches the scene's input event system off, which locks all its UI
+    // input. The event system is looked up on first use and again once the
+    // one found is gone; in a scene without one only the flag changes.
+    void LockAllControls() {
+        if (!eventSystem_) eventSystem_ = Engine::EventSystem::Current();
+        if (auto* system = eventSystem_.Get()) system->Object().SetActive(false);
+        controlsLocked_ = true;
+    }
+    void UnlockAllControls() {
+        if (auto* system = eventSystem_.Get()) system->Object().SetActive(true);
+        controlsLocked_ = false;
+    }
 
 protected:
     void OnCreate() override {
@@ -55,6 +64,7 @@ protected:
 
 private:
     inline static Engine::Ref<T> instance_;
+    Engine::Ref<Engine::EventSystem> eventSystem_;
     bool controlsLocked_ = false;
     bool postStart_ = false;
 };

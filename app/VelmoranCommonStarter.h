@@ -3,6 +3,8 @@
 #include "app/CrossSceneHelpers.h"
 #include "events/EventManager.h"
 #include "events/records/SceneEvents.h"
+#include "platform/Application.h"
+#include "platform/Input.h"
 #include "platform/Time.h"
 #include "state/ScenesController.h"
 #include "state/VelmoranGameState.h"
@@ -43,11 +45,13 @@ protected:
         }
         instance_ = Engine::Ref<T>(static_cast<T*>(this));
         Quenzal::State::GameStateOf<State::VelmoranGameState>::TryCreate();
+        Engine::Input::SetMultiTouchEnabled(true);
         EnsureCrossSceneHelpers();
     }
 
     void OnBegin() override {
         Engine::Time::SetTargetFrameRate(TargetFrameRate);
+        Engine::Application::SetBackgroundLoadingPriority(Engine::Application::ThreadPriority::Normal);
         Quenzal::Events::EventManager::Fire(Tovask::Events::OnStart{GetSceneType()});
     }
 
