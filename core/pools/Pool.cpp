@@ -2,11 +2,19 @@
 
 #include "core/pools/PoolPart.h"
 #include "core/utils/RectUtils.h"
+#include "platform/CanvasGroup.h"
 
 namespace Quenzal::Utils {
 
 void Pool::AddPoolPart(PoolPart& part) {
     if (auto* pool = Instance()) pool->PrepareItems(part.Object());
+}
+
+void Pool::HideWaitingObjects(Engine::GameObject& root) {
+    auto* group = root.GetComponent<Engine::CanvasGroup>();
+    if (!group) group = &root.AddComponent<Engine::CanvasGroup>();
+    group->SetAlpha(0);
+    group->SetInteractable(false);
 }
 
 void Pool::OnCreate() {
@@ -16,6 +24,7 @@ void Pool::OnCreate() {
         return;
     }
     _instance = this;
+    HideWaitingObjects(Object());
     PrepareItems(Object());
 }
 

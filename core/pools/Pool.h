@@ -25,7 +25,8 @@ class PoolPart;
 // with a component implementing IPoolHandler that registers itself. The pool
 // prepares the objects already below it when it is created, so build the
 // tree before adding the component. One pool is registered at a time; a
-// second one stays inert for its whole life.
+// second one stays inert for its whole life. Objects waiting in the pool
+// stay active: the pool's invisible, non-interactive canvas group hides them.
 //
 // Every class-level operation does nothing and returns null when no pool is
 // registered. T is a component type that implements IPoolHandler.
@@ -86,6 +87,9 @@ public:
     }
     // Registers the poolable objects below the part.
     static void AddPoolPart(PoolPart& part);
+    // Makes the canvas group of the pool's or a part's object (added when
+    // missing) invisible and not interactable, hiding what waits below it.
+    static void HideWaitingObjects(Engine::GameObject& root);
 
 protected:
     void OnCreate() override;

@@ -6,6 +6,7 @@ namespace Quenzal::Utils {
 
 void PoolPart::OnCreate() {
     Engine::Component::OnCreate();
+    Pool::HideWaitingObjects(Object());
     Pool::AddPoolPart(*this);
 }
 

@@ -5,7 +5,8 @@ namespace Quenzal::Utils {
 
 // More poolable objects for the scene's pool, kept elsewhere in the scene:
 // part -> collections -> objects. The objects register when the part is
-// created, and only when a pool is registered by then.
+// created, and only when a pool is registered by then; the part's canvas
+// group hides them either way.
 class PoolPart : public Engine::Component {
 protected:
     void OnCreate() override;
