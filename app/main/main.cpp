@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameStarter.h"
+#include "app/ShippedAssets.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Debug.h"
@@ -43,6 +44,7 @@ void RegisterScenes() {
 
 void Run() {
     Engine::Runtime runtime(std::make_unique<Engine::SystemClock>());
+    Velmoran::RegisterShippedAssets();
     RegisterScenes();
     Engine::Time::SetTargetFrameRate(kTargetFrameRate);
     Engine::Debug::Log("Velmoran " + Engine::Application::Version() + " started");
