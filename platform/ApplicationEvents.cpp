@@ -24,7 +24,9 @@ ApplicationState& RequiredState() {
 template <class List, class... Args>
 void CallListeners(const List& listeners, std::string_view what, Args... args) {
     auto snapshot = listeners;
-    for (auto& [token, listener] : snapshot) {
+    for (auto& entry : snapshot) {
+        const int token = entry.first;
+        auto& listener = entry.second;
         auto stillListed = std::any_of(listeners.begin(), listeners.end(), [&](auto& e) { return e.first == token; });
         if (!stillListed) continue;
         try {

@@ -93,8 +93,9 @@ void Set(const std::string& key, Value value) { LoadedStore().values.insert_or_a
 
 std::string Serialize(const std::map<std::string, Value>& values) {
     nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : values) {
-        std::visit([&document, &key](const auto& v) { document[key] = v; }, value);
+    for (const auto& entry : values) {
+        const std::string& key = entry.first;
+        std::visit([&document, &key](const auto& v) { document[key] = v; }, entry.second);
     }
     // Text that is not valid UTF-8 is stored with replacement characters
     // rather than failing the whole save.

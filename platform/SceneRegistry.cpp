@@ -181,7 +181,9 @@ void SceneRegistry::UnloadScene(Scene& scene) {
 
 void SceneRegistry::NotifyLoaded(Scene& scene, LoadSceneMode mode) {
     auto listeners = listeners_;
-    for (auto& [token, listener] : listeners) {
+    for (auto& entry : listeners) {
+        const int token = entry.first;
+        auto& listener = entry.second;
         bool stillListening = std::any_of(listeners_.begin(), listeners_.end(), [&](auto& e) { return e.first == token; });
         if (!stillListening) continue;
         try {
