@@ -1,6 +1,5 @@
 #include "state/time/TimeController.h"
 
-#include <chrono>
 #include <cmath>
 
 #include "core/utils/TimeUtils.h"
@@ -25,6 +24,9 @@ int RoundHalfToEven(double value) {
     if (std::abs(value - std::trunc(value)) == 0.5) return static_cast<int>(2 * std::round(value / 2));
     return static_cast<int>(nearest);
 }
+
+// Engine seconds as a span of whole milliseconds.
+TimeDelta SpanOfSeconds(double seconds) { return TimeDelta::FromMsLong(std::llround(seconds * 1000)); }
 
 }  // namespace
 
@@ -57,8 +59,7 @@ void TimeController::Update() { timeCtrl_->Update(); }
 
 void TimeController::AddUseTime() {
     const double now = Engine::Time::RealtimeSinceStartup();
-    state_.UseTime = state_.UseTime + TimeDelta::FromSpan(std::chrono::duration_cast<TimeDelta::Ticks>(
-                                          std::chrono::duration<double>(now - lastSaveTime_)));
+    state_.UseTime = state_.UseTime + SpanOfSeconds(now - lastSaveTime_);
     lastSaveTime_ = now;
 }
 
@@ -101,8 +102,7 @@ std::int32_t TimeController::TimeZoneInterpolatedDay() const {
 DateTime TimeController::GetInstallDate() const { return state_.InstallDate.value_or(DateTime()); }
 
 TimeDelta TimeController::GetSessionUseTime() const {
-    return TimeDelta::FromSpan(std::chrono::duration_cast<TimeDelta::Ticks>(
-        std::chrono::duration<double>(Engine::Time::TimeSinceStart())));
+    return SpanOfSeconds(Engine::Time::TimeSinceStart());
 }
 
 std::int32_t TimeController::GetTotalDaysInGame() const {

@@ -60,7 +60,7 @@ public:
     Utils::DateTime GetInstallDate() const;
     // The play time as last saved.
     Common::TimeDelta TimeSinceInstall_UseTime() const { return state_.UseTime; }
-    // The engine's game time since the application started.
+    // The engine's game time since the application started, to the millisecond.
     Common::TimeDelta GetSessionUseTime() const;
     // Whole days from the install date to the local now.
     std::int32_t GetTotalDaysInGame() const;
@@ -93,7 +93,7 @@ private:
 
     State state_;
     std::unique_ptr<TimeControllerImpl::ITimeCtrl> timeCtrl_;
-    // Engine real time at which play time was last added.
+    // Engine real time at which play time was last added (in whole milliseconds).
     double lastSaveTime_ = 0;
 };
 
