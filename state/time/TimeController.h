@@ -93,7 +93,7 @@ private:
 
     State state_;
     std::unique_ptr<TimeControllerImpl::ITimeCtrl> timeCtrl_;
-    // Engine real time at which play time was last added (in whole milliseconds).
+    // Engine real time at which play time was last added.
     double lastSaveTime_ = 0;
 };
 
