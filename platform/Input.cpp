@@ -1,5 +1,7 @@
 #include "platform/Input.h"
 
+#include "platform/RuntimeImpl.h"
+
 namespace Engine::Input {
 namespace {
 
@@ -8,9 +10,20 @@ bool& MultiTouch() {
     return enabled;
 }
 
+// Without a running engine no key is ever pressed.
+const KeyboardState* Keys() { return Runtime::Exists() ? &Runtime::Current().impl().keyboard : nullptr; }
+
 }  // namespace
 
 bool MultiTouchEnabled() { return MultiTouch(); }
 void SetMultiTouchEnabled(bool enabled) { MultiTouch() = enabled; }
+
+bool GetKey(KeyCode key) { return Keys() && Keys()->Held(key); }
+bool GetKeyDown(KeyCode key) { return Keys() && Keys()->WentDown(key); }
+bool GetKeyUp(KeyCode key) { return Keys() && Keys()->WentUp(key); }
+
+void QueueKeyEvent(KeyCode key, bool down) {
+    if (Runtime::Exists()) Runtime::Current().impl().keyboard.Queue(key, down);
+}
 
 }  // namespace Engine::Input

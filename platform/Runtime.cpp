@@ -47,7 +47,7 @@ void Runtime::RunFrame(double realDeltaSeconds) {
     if (realDeltaSeconds < 0) realDeltaSeconds = 0;
     if (auto* clock = GetVirtualClock()) clock->Advance(realDeltaSeconds);
     s.time.BeginFrame(realDeltaSeconds);
-    // Input: nothing to read yet.
+    s.keyboard.BeginFrame();
     s.mainThread.Drain();
     s.resources.CompleteDue();
     s.scenes.RunScenePhase();

@@ -6,6 +6,7 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/Destroyer.h"
 #include "platform/FrameTime.h"
+#include "platform/KeyboardState.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/RenderPort.h"
 #include "platform/ResourceLoader.h"
@@ -21,6 +22,7 @@ struct Runtime::Impl {
     SceneRegistry scenes;
     ResourceLoader resources;
     ApplicationState application;
+    KeyboardState keyboard;
     Destroyer destroyer;
     MainThreadQueue mainThread;
     NullRenderPort renderPort;

@@ -1,7 +1,9 @@
 #include "state/pause/PauseController.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/Input.h"
 #include "platform/Time.h"
 #include "state/GameState.h"
 
@@ -26,6 +28,14 @@ bool PauseController::IsPaused() const {
 
 float PauseController::CurTimeScale() const {
     return (tutorial_ ? tutorial_->CurTutorialSpeedUp() : 1.0f) * timeScale_;
+}
+
+void PauseController::Update() {
+    using Engine::Input::GetKeyUp;
+    using Engine::Input::KeyCode;
+    if (GetKeyUp(KeyCode::T)) timeScale_ = std::abs(timeScale_ - 1.0f) < 1e-5f ? timeScaleStep_ : 1.0f;
+    if (GetKeyUp(KeyCode::LeftArrow)) timeScale_ = std::clamp(timeScale_ - timeScaleStep_, 1.0f, 100.0f);
+    if (GetKeyUp(KeyCode::RightArrow)) timeScale_ = std::clamp(timeScale_ + timeScaleStep_, 1.0f, 100.0f);
 }
 
 float PauseController::CurDeltaTime() const { return IsPaused() ? 0.0f : CurTimeScale() * Engine::Time::DeltaTime(); }

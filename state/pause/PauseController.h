@@ -35,6 +35,10 @@ public:
     float CurDeltaTime() const;
     // The development time scale jumps to 10.
     void ForceTestTimeScale() { timeScale_ = timeScaleStep_; }
+    // Development keys, on release: T toggles the time scale between 1 and
+    // 10, the arrows step it down and up within 1..100.
+    void Update() override;
+    float DevelopmentTimeScale() const { return timeScale_; }
 
 private:
     std::vector<const void*> pauseHolders_;

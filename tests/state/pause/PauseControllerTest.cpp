@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
+#include "platform/Input.h"
 #include "state/GameStateOf.h"
 #include "state/StateController.h"
 #include "state/pause/ITutorialPace.h"
@@ -43,6 +45,7 @@ private:
 class PauseControllerTest : public Testing::EngineTest {
 protected:
     PauseController& Start(bool withTutorial) {
+        game.reset();  // one game state at a time
         game = std::make_unique<PausedGame>(withTutorial);
         game->Reload(false);
         return *StateController<PauseController>::Instance();
@@ -83,6 +86,46 @@ TEST_F(PauseControllerTest, TheGamesFrameTimeStopsWhilePausedAndFollowsTheScales
     tutorial.pause = true;
     EXPECT_TRUE(pause.IsPaused());
     EXPECT_FLOAT_EQ(pause.CurDeltaTime(), 0);
+}
+
+// The development keys act on release, through the game state's update.
+TEST_F(PauseControllerTest, DevelopmentKeysStepTheTimeScaleWithinItsRange) {
+    using Engine::Input::KeyCode;
+    struct Case {
+        std::vector<KeyCode> released;
+        float scale;
+    };
+    const Case cases[] = {
+        {{KeyCode::T}, 10},
+        {{KeyCode::T, KeyCode::T}, 1},
+        {{KeyCode::T, KeyCode::RightArrow, KeyCode::RightArrow}, 30},
+        {{KeyCode::T, KeyCode::LeftArrow}, 1},  // clamped, never 0
+        {{KeyCode::LeftArrow}, 1},
+    };
+    for (const Case& c : cases) {
+        PauseController& pause = Start(false);
+        for (KeyCode key : c.released) {
+            Engine::Input::QueueKeyEvent(key, true);
+            Frames(1);
+            game->Update();
+            Engine::Input::QueueKeyEvent(key, false);
+            Frames(1);
+            game->Update();
+        }
+        EXPECT_FLOAT_EQ(pause.DevelopmentTimeScale(), c.scale) << c.released.size() << " keys";
+    }
+}
+
+TEST_F(PauseControllerTest, KeysReleasedTogetherAreReadInOrderTRightLeft) {
+    using Engine::Input::KeyCode;
+    PauseController& pause = Start(false);
+    for (KeyCode key : {KeyCode::T, KeyCode::LeftArrow, KeyCode::RightArrow}) Engine::Input::QueueKeyEvent(key, true);
+    Frames(1);
+    for (KeyCode key : {KeyCode::T, KeyCode::LeftArrow, KeyCode::RightArrow}) Engine::Input::QueueKeyEvent(key, false);
+    Frames(1);
+    game->Update();
+    // T: 1 -> 10, Left: 10 -> 1 (clamped), Right: 1 -> 11.
+    EXPECT_FLOAT_EQ(pause.DevelopmentTimeScale(), 11);
 }
 
 }  // namespace
