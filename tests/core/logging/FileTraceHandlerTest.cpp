@@ -7,7 +7,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "tests/core/logging/LogFiles.h"
-#include "tests/core/logging/LoggingTest.h"
+#include "tests/support/LoggingTest.h"
 
 namespace {
 

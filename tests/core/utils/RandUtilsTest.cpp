@@ -5,7 +5,7 @@
 
 #include "core/logging/LogSeverity.h"
 #include "platform/Random.h"
-#include "tests/core/logging/LoggingTest.h"
+#include "tests/support/LoggingTest.h"
 
 namespace {
 

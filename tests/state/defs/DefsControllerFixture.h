@@ -3,21 +3,20 @@
 #include <string>
 
 #include "core/logging/Log.h"
-#include "core/logging/LogSettings.h"
 #include "platform/Asset.h"
 #include "platform/RemoteConfig.h"
 #include "platform/Resources.h"
 #include "state/GameState.h"
 #include "state/StateController.h"
 #include "state/defs/DefsController.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/LoggingTest.h"
 
 namespace Testing {
 
 // A game state holding the definitions controller and a probe that counts
 // definition changes. The document comes from `UseDocument`, or the shipped
 // one when none was given. Every log line reaches the captured platform log.
-class DefsControllerFixture : public EngineTest {
+class DefsControllerFixture : public LoggingTest {
 protected:
     struct ProbeController : Quenzal::State::StateController<ProbeController> {
         using StateController::StateController;
@@ -32,20 +31,9 @@ protected:
         }
     };
 
-    DefsControllerFixture() {
-        Engine::RemoteConfig::Reset();
-        Quenzal::Utils::Log::ResetState();
-        auto settings = std::make_shared<Quenzal::Utils::Logger::LogSettings>();
-        settings->SetTags(true, {});
-        settings->SetTypes(true, {});
-        settings->BuildHandlers = {Quenzal::Utils::HandlerType::PlatformHandler};
-        settings->EditorHandlers = settings->BuildHandlers;
-        Engine::Resources::RegisterAsset("LogSettings", std::move(settings));
-    }
+    DefsControllerFixture() { Engine::RemoteConfig::Reset(); }
     ~DefsControllerFixture() override {
         state_.reset();
-        Quenzal::Utils::Log::ResetState();
-        Engine::Resources::UnregisterAsset("LogSettings");
         if (registered_) Engine::Resources::UnregisterAsset("Configs/Defs");
         Engine::RemoteConfig::Reset();
         Velmoran::State::DefsController::SetABTestReporter(nullptr);
