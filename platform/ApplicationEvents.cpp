@@ -1,5 +1,4 @@
 // The notification half of Engine::Application: focus, pause and quit.
-#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -20,33 +19,21 @@ ApplicationState& RequiredState() {
     return Runtime::Current().impl().application;
 }
 
-// Listeners run in registration order; one removed meanwhile is skipped.
-template <class List, class... Args>
-void CallListeners(const List& listeners, std::string_view what, Args... args) {
-    auto snapshot = listeners;
-    for (auto& entry : snapshot) {
-        const int token = entry.first;
-        auto& listener = entry.second;
-        auto stillListed = std::any_of(listeners.begin(), listeners.end(), [&](auto& e) { return e.first == token; });
-        if (!stillListed) continue;
+// A listener that throws is logged; the others are still told.
+template <class... Args>
+void CallListeners(const ListenerList<Args...>& listeners, std::string_view what, Args... args) {
+    listeners.ForEach([&](const auto& listener) {
         try {
             listener(args...);
         } catch (const std::exception& e) {
             Debug::LogException("Exception in a listener of " + std::string(what) + ": " + e.what());
         }
-    }
-}
-
-template <class Listener>
-int AddTo(ApplicationState::Listeners<Listener>& list, ApplicationState& state, Listener listener) {
-    int token = state.nextToken++;
-    list.emplace_back(token, std::move(listener));
-    return token;
+    });
 }
 
 // Sets `flag` and, when it changed, tells the components through `step`, then the listeners.
 void Change(bool& flag, bool value, const char* stepName, void (*step)(Component&, bool),
-            const ApplicationState::Listeners<std::function<void(bool)>>& listeners) {
+            const ListenerList<bool>& listeners) {
     if (flag == value) return;
     flag = value;
     Runtime::Current().impl().components.ForEachActive(stepName, [&](Component& c) { step(c, value); });
@@ -90,27 +77,23 @@ void Quit() {
 }
 
 int AddFocusListener(std::function<void(bool)> listener) {
-    auto& state = RequiredState();
-    return AddTo(state.focusListeners, state, std::move(listener));
+    return RequiredState().focusListeners.Add(std::move(listener));
 }
 
 int AddPauseListener(std::function<void(bool)> listener) {
-    auto& state = RequiredState();
-    return AddTo(state.pauseListeners, state, std::move(listener));
+    return RequiredState().pauseListeners.Add(std::move(listener));
 }
 
 int AddQuitListener(std::function<void()> listener) {
-    auto& state = RequiredState();
-    return AddTo(state.quitListeners, state, std::move(listener));
+    return RequiredState().quitListeners.Add(std::move(listener));
 }
 
 void RemoveListener(int token) {
     auto* state = State();
     if (!state) return;
-    auto matches = [&](auto& entry) { return entry.first == token; };
-    std::erase_if(state->focusListeners, matches);
-    std::erase_if(state->pauseListeners, matches);
-    std::erase_if(state->quitListeners, matches);
+    state->focusListeners.Remove(token);
+    state->pauseListeners.Remove(token);
+    state->quitListeners.Remove(token);
 }
 
 }  // namespace Engine::Application

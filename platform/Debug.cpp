@@ -1,22 +1,17 @@
 #include "platform/Debug.h"
 
+#include "platform/ListenerList.h"
+
 #include <cstdio>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace Engine::Debug {
 namespace {
 
-struct Listener {
-    int token;
-    Callback callback;
-};
-
 struct LogState {
     bool outputEnabled = false;
-    int nextToken = 1;
-    std::vector<Listener> listeners;
+    ListenerList<const std::string&, const std::string&, LogType> listeners;
     // True while callbacks run: a message logged from inside a callback still
     // reaches the output, but not the callbacks again, so a callback that
     // logs cannot recurse without end.
@@ -46,12 +41,6 @@ void WriteOutput(LogType type, const std::string& text) {
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
-bool IsRegistered(int token) {
-    for (const Listener& listener : State().listeners)
-        if (listener.token == token) return true;
-    return false;
-}
-
 class DispatchScope {
 public:
     DispatchScope() { State().dispatching = true; }
@@ -62,11 +51,7 @@ public:
 
 void Dispatch(LogType type, const std::string& text) {
     DispatchScope scope;
-    // A copy, so a callback may add or remove callbacks while it runs; one
-    // removed meanwhile is skipped.
-    const std::vector<Listener> listeners = State().listeners;
-    for (const Listener& listener : listeners)
-        if (IsRegistered(listener.token)) listener.callback(text, std::string(), type);
+    State().listeners.Notify(text, std::string(), type);
 }
 
 // The context object only matters to an editor's console; the headless log
@@ -98,16 +83,8 @@ void Log(LogType type, std::string_view tag, std::string_view message, const Gam
 void SetOutputEnabled(bool enabled) { State().outputEnabled = enabled; }
 bool OutputEnabled() { return State().outputEnabled; }
 
-int AddCallback(Callback callback) {
-    LogState& state = State();
-    const int token = state.nextToken++;
-    state.listeners.push_back({token, std::move(callback)});
-    return token;
-}
+int AddCallback(Callback callback) { return State().listeners.Add(std::move(callback)); }
 
-void RemoveCallback(int token) {
-    auto& listeners = State().listeners;
-    std::erase_if(listeners, [token](const Listener& l) { return l.token == token; });
-}
+void RemoveCallback(int token) { State().listeners.Remove(token); }
 
 }  // namespace Engine::Debug

@@ -1,22 +1,16 @@
 #include "platform/RemoteConfig.h"
 
-#include <algorithm>
 #include <utility>
-#include <vector>
+
+#include "platform/ListenerList.h"
 
 namespace Engine::RemoteConfig {
 namespace {
 
-struct Listener {
-    int token;
-    UpdatedListener callback;
-};
-
 struct Store {
     std::map<std::string, int> values;
     bool fromServer = false;
-    std::vector<Listener> listeners;
-    int nextToken = 1;
+    ListenerList<> listeners;
 };
 
 Store& store() {
@@ -43,36 +37,17 @@ void SetValues(std::map<std::string, int> values, bool fromServer) {
 
 void SetInt(const std::string& key, int value) { store().values[key] = value; }
 
-int AddUpdatedListener(UpdatedListener listener) {
-    const int token = store().nextToken++;
-    store().listeners.push_back({token, std::move(listener)});
-    return token;
-}
+int AddUpdatedListener(UpdatedListener listener) { return store().listeners.Add(std::move(listener)); }
 
-void RemoveUpdatedListener(int token) {
-    std::erase_if(store().listeners, [token](const Listener& l) { return l.token == token; });
-}
+void RemoveUpdatedListener(int token) { store().listeners.Remove(token); }
 
-void FireUpdated() {
-    // Listeners may add or remove listeners while being told: those added now
-    // wait for the next update, those removed now are not called.
-    std::vector<int> tokens;
-    for (const auto& listener : store().listeners) tokens.push_back(listener.token);
-    for (const int token : tokens) {
-        const auto& listeners = store().listeners;
-        const auto it = std::find_if(listeners.begin(), listeners.end(),
-                                     [token](const Listener& l) { return l.token == token; });
-        if (it == listeners.end()) continue;
-        const UpdatedListener callback = it->callback;
-        callback();
-    }
-}
+void FireUpdated() { store().listeners.Notify(); }
 
 void Reset() {
     Store& s = store();
     s.values.clear();
     s.fromServer = false;
-    s.listeners.clear();
+    s.listeners.Clear();
 }
 
 }  // namespace Engine::RemoteConfig

@@ -103,14 +103,10 @@ GameObject* SceneRegistry::FindObjectByName(std::string_view name) const {
     return nullptr;
 }
 
-int SceneRegistry::AddListener(SceneManager::LoadedListener listener) {
-    int token = nextToken_++;
-    listeners_.emplace_back(token, std::move(listener));
-    return token;
-}
+int SceneRegistry::AddListener(SceneManager::LoadedListener listener) { return listeners_.Add(std::move(listener)); }
 
 void SceneRegistry::RemoveListener(int token) {
-    std::erase_if(listeners_, [&](auto& entry) { return entry.first == token; });
+    listeners_.Remove(token);
 }
 
 void SceneRegistry::RunScenePhase() {
@@ -180,18 +176,13 @@ void SceneRegistry::UnloadScene(Scene& scene) {
 }
 
 void SceneRegistry::NotifyLoaded(Scene& scene, LoadSceneMode mode) {
-    auto listeners = listeners_;
-    for (auto& entry : listeners) {
-        const int token = entry.first;
-        auto& listener = entry.second;
-        bool stillListening = std::any_of(listeners_.begin(), listeners_.end(), [&](auto& e) { return e.first == token; });
-        if (!stillListening) continue;
+    listeners_.ForEach([&](const SceneManager::LoadedListener& listener) {
         try {
             listener(scene, mode);
         } catch (const std::exception& e) {
             Debug::LogException(std::string("Scene-loaded listener failed: ") + e.what());
         }
-    }
+    });
 }
 
 void SceneRegistry::DestroyAll() {

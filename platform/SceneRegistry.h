@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ListenerList.h"
 #include "platform/SceneManager.h"
 
 namespace Engine {
@@ -71,8 +72,7 @@ private:
     Scene* active_ = nullptr;
     Scene* building_ = nullptr;
     std::deque<Pending> pending_;
-    std::vector<std::pair<int, SceneManager::LoadedListener>> listeners_;
-    int nextToken_ = 1;
+    ListenerList<Scene&, LoadSceneMode> listeners_;
 };
 
 }  // namespace Engine
