@@ -88,13 +88,23 @@ std::string FormatInteger(bool negative, std::uint64_t magnitude, std::uint64_t 
     return FormatDecimal(DecimalDigits::FromInteger(negative, magnitude), f, 20, format);
 }
 
+// A real is first taken to 7 (float) or 15 (double) significant digits and
+// only then formatted, so "{0:F2}" of 1.005 gives "1.01" and a float shows no
+// binary noise in its extra decimals. Long E and G precisions keep 9 or 17.
+int KeptDigits(bool isFloat, const NumericFormat& f) {
+    const int precision = f.precision.value_or(0);
+    if (isFloat) return (f.letter == 'E' && precision > 6) || (f.letter == 'G' && precision > 7) ? 9 : 7;
+    return (f.letter == 'E' && precision > 14) || (f.letter == 'G' && precision > 15) ? 17 : 15;
+}
+
 std::string FormatReal(double value, bool isFloat, std::string_view format) {
     const NumericFormat f = ParseNumericFormat(format);
     if (f.letter == 'D' || f.letter == 'X') throw FormatError("Format specifier was invalid: " + std::string(format));
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (f.letter == 'R') return isFloat ? InvariantNumber::ToString(static_cast<float>(value)) : InvariantNumber::ToString(value);
-    return FormatDecimal(DecimalDigits::FromDouble(value), f, isFloat ? 7 : 15, format);
+    const DecimalDigits kept = DecimalDigits::FromDouble(value).RoundedToSignificant(KeptDigits(isFloat, f));
+    return FormatDecimal(kept, f, isFloat ? 7 : 15, format);
 }
 
 std::uint64_t Magnitude(std::int64_t value) {
