@@ -116,7 +116,7 @@ TEST_F(PauseControllerTest, DevelopmentKeysStepTheTimeScaleWithinItsRange) {
     }
 }
 
-TEST_F(PauseControllerTest, KeysReleasedTogetherAreReadInOrderTRightLeft) {
+TEST_F(PauseControllerTest, KeysReleasedTogetherAreReadInOrderTLeftRight) {
     using Engine::Input::KeyCode;
     PauseController& pause = Start(false);
     for (KeyCode key : {KeyCode::T, KeyCode::LeftArrow, KeyCode::RightArrow}) Engine::Input::QueueKeyEvent(key, true);

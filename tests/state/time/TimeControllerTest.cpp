@@ -131,16 +131,19 @@ TEST_F(TimeControllerTest, ALoadRecordsTheZoneOffsetOnceAndCountsTheSession) {
     struct Case {
         int stateVersion;
         const char* element;
+        int zoneOffsetSeconds;
         int sessions;
-        int localOffset;
+        int localOffset;  // whole hours, halves to the even neighbour
     };
     const std::vector<Case> cases = {
-        {3139000, "<time session_counter='5'/>", 6, 3},
-        {3138999, "<time session_counter='5'/>", 2, 3},
-        {3140000, "<time session_counter='5' local_offset='7' inited_local_offset='True'/>", 6, 7},
+        {3139000, "<time session_counter='5'/>", 3 * kHour, 6, 3},
+        {3138999, "<time session_counter='5'/>", 3 * kHour, 2, 3},
+        {3140000, "<time session_counter='5' local_offset='7' inited_local_offset='True'/>", 3 * kHour, 6, 7},
+        {3139000, "<time session_counter='5'/>", 5 * kHour + 1800, 6, 6},
+        {3139000, "<time session_counter='5'/>", 4 * kHour + 1800, 6, 4},
     };
     for (const auto& c : cases) {
-        clock().SetOffset(3 * kHour);
+        clock().SetOffset(c.zoneOffsetSeconds);
         WriteFile("save.xml", "<root client='2000001' version='1' state_version='" +
                                   std::to_string(c.stateVersion) + "'>" + c.element + "</root>");
         Start();
@@ -151,6 +154,7 @@ TEST_F(TimeControllerTest, ALoadRecordsTheZoneOffsetOnceAndCountsTheSession) {
         const pugi::xml_document saved = SavedTime();
         EXPECT_EQ(saved.child("time").attribute("session_counter").as_int(), c.sessions) << c.element;
         EXPECT_STREQ(saved.child("time").attribute("inited_local_offset").value(), "True") << c.element;
+        EXPECT_EQ(saved.child("time").attribute("local_offset").as_int(), c.localOffset) << c.element;
         state.reset();
     }
 }
