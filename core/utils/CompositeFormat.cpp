@@ -97,12 +97,23 @@ int KeptDigits(bool isFloat, const NumericFormat& f) {
     return (f.letter == 'E' && precision > 14) || (f.letter == 'G' && precision > 15) ? 17 : 15;
 }
 
+// The general form with 15 (float: 7) digits when that text reads back as
+// the same value, else with 17 (float: 9).
+std::string RoundTrip(double value, bool isFloat) {
+    const DecimalDigits exact = DecimalDigits::FromDouble(value);
+    const int shortDigits = isFloat ? 7 : 15, longDigits = isFloat ? 9 : 17;
+    const std::string text = exact.RoundedToSignificant(shortDigits).General(shortDigits, 'E');
+    const bool same = isFloat ? InvariantNumber::ParseFloat(text) == static_cast<float>(value)
+                              : InvariantNumber::ParseDouble(text) == value;
+    return same ? text : exact.RoundedToSignificant(longDigits).General(longDigits, 'E');
+}
+
 std::string FormatReal(double value, bool isFloat, std::string_view format) {
     const NumericFormat f = ParseNumericFormat(format);
     if (f.letter == 'D' || f.letter == 'X') throw FormatError("Format specifier was invalid: " + std::string(format));
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    if (f.letter == 'R') return isFloat ? InvariantNumber::ToString(static_cast<float>(value)) : InvariantNumber::ToString(value);
+    if (f.letter == 'R') return RoundTrip(value, isFloat);
     const DecimalDigits kept = DecimalDigits::FromDouble(value).RoundedToSignificant(KeptDigits(isFloat, f));
     return FormatDecimal(kept, f, isFloat ? 7 : 15, format);
 }
