@@ -66,14 +66,23 @@ struct PositionInfo {
         return vector;
     }
 
+    // Moved by an offset in 32-bit wrap-around, so a position read as missing
+    // moves without overflow and stays off the board.
     template <IntegerVector2 V>
     friend PositionInfo operator+(const PositionInfo& p, const V& offset) {
-        return {p.Col + static_cast<int32_t>(offset.x), p.Row + static_cast<int32_t>(offset.y)};
+        return {WrapAdd(p.Col, static_cast<int32_t>(offset.x)), WrapAdd(p.Row, static_cast<int32_t>(offset.y))};
     }
     template <IntegerVector2 V>
     friend PositionInfo operator-(const PositionInfo& p, const V& offset) {
-        return {p.Col - static_cast<int32_t>(offset.x), p.Row - static_cast<int32_t>(offset.y)};
+        return {WrapAdd(p.Col, WrapNegate(static_cast<int32_t>(offset.x))),
+                WrapAdd(p.Row, WrapNegate(static_cast<int32_t>(offset.y)))};
     }
+
+private:
+    static constexpr int32_t WrapAdd(int32_t a, int32_t b) {
+        return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+    }
+    static constexpr int32_t WrapNegate(int32_t a) { return static_cast<int32_t>(0u - static_cast<uint32_t>(a)); }
 };
 
 }  // namespace Velmoran::State::Common

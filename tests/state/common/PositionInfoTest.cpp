@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <unordered_set>
 
 #include <pugixml.hpp>
@@ -64,6 +66,11 @@ struct CellVector {
 TEST(PositionInfoTest, IntegerVectorsMoveAndConvert) {
     EXPECT_EQ(PositionInfo(2, 3) + (CellVector{1, -1}), PositionInfo(3, 2));
     EXPECT_EQ(PositionInfo(2, 3) - (CellVector{1, -1}), PositionInfo(1, 4));
+    // A position read as missing moves in 32-bit wrap-around, without overflow.
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    EXPECT_EQ(PositionInfo(PositionInfo::Missing, 0) + (CellVector{-1, 0}), PositionInfo(kMax, 0));
+    EXPECT_EQ(PositionInfo(0, PositionInfo::Missing) - (CellVector{0, 1}), PositionInfo(0, kMax));
+    EXPECT_EQ(PositionInfo(0, 0) - (CellVector{PositionInfo::Missing, 0}), PositionInfo(PositionInfo::Missing, 0));
     const CellVector vector = PositionInfo(4, 5);
     EXPECT_EQ(vector.x, 4);
     EXPECT_EQ(vector.y, 5);
