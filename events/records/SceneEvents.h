@@ -1,11 +1,10 @@
 #pragma once
-#include <memory>
 #include <string>
 
 #include "state/ScenesController.h"
 
 namespace Velmoran::State {
-class TaskInfo;
+struct TaskInfo;
 }
 
 // Scene start-up and scene changes, the map's story (update chain, dialogues,
@@ -42,17 +41,18 @@ struct OnDialogueShown {
     const std::string id;
 };
 
-// Tasks are definitions, shared and never changed once loaded.
+// Tasks are carried by reference: the definitions own them, and nobody
+// changes them once loaded.
 struct OnShowNewTask {
-    const std::shared_ptr<const Velmoran::State::TaskInfo> taskInfo;
+    const Velmoran::State::TaskInfo& taskInfo;
 };
 
 struct OnTaskComplete {
-    const std::shared_ptr<const Velmoran::State::TaskInfo> taskInfo;
+    const Velmoran::State::TaskInfo& taskInfo;
 };
 
 struct OnTaskAnimationComplete {
-    const std::shared_ptr<const Velmoran::State::TaskInfo> taskInfo;
+    const Velmoran::State::TaskInfo& taskInfo;
 };
 
 // A zone came alive (which one is not carried).

@@ -9,6 +9,7 @@
 #include "events/records/StateEvents.h"
 #include "events/records/WindowEvents.h"
 #include "match/pieces/PowerupsComboKind.h"
+#include "state/defs/story/TaskInfo.h"
 
 namespace Testing {
 namespace {
@@ -90,6 +91,17 @@ TEST(LoadingStartedTest, OwnsACopyOfTheTagsItWasGiven) {
     EXPECT_EQ(started.Tags, (std::vector<NetBundleTags>{NetBundleTags::startup, NetBundleTags::extra_map}));
     EXPECT_EQ(Quenzal::Events::Loading_Started(NetBundleTags::post_startup).Tags,
               std::vector<NetBundleTags>{NetBundleTags::post_startup});
+}
+
+// --- Shared definitions -------------------------------------------------------------
+
+TEST(TaskRecordsTest, CarryTheDefinitionsOwnTaskThroughEveryCopy) {
+    const std::vector<Velmoran::State::TaskInfo> definitions{Velmoran::State::TaskInfo("task_01")};
+    const Tovask::Events::OnTaskComplete fired{definitions.front()};
+    const Tovask::Events::OnTaskComplete delivered = fired;  // as each dispatch copies it
+
+    EXPECT_EQ(&delivered.taskInfo, &definitions.front());
+    EXPECT_EQ(Tovask::Events::OnShowNewTask{definitions.front()}.taskInfo.Id, "task_01");
 }
 
 }  // namespace
