@@ -36,6 +36,18 @@ protected:
     }
 };
 
+// Keeps its waiting copies switched on, on a shelf of its own.
+class ShelfFactory : public Tovask::CommonCore::BasePrespawnFactory<std::string, Gem> {
+public:
+    Engine::GameObject* shelf = nullptr;
+
+protected:
+    std::vector<Gem*> InitalTemplates() const override { return {}; }
+    std::optional<std::string> KeySelector(const Gem& gem) const override { return gem.id; }
+    bool DeactivatePrespawnedObjects() const override { return false; }
+    Engine::GameObject* PrespawnsParent() const override { return shelf; }
+};
+
 class BasePrespawnFactoryTest : public Testing::EngineTest {
 protected:
     BasePrespawnFactoryTest() { GemFactory::initial.clear(); }
@@ -129,6 +141,25 @@ TEST_F(BasePrespawnFactoryTest, WaitingCopiesAreInactiveUntilTakenUnlessTheirTem
     EXPECT_FALSE(factory.WaitingAt(0)->Object().ActiveSelf());
     EXPECT_TRUE(GemFactory::Create("red")->Object().ActiveSelf());
     EXPECT_FALSE(GemFactory::Create("grey")->Object().ActiveSelf());
+}
+
+TEST_F(BasePrespawnFactoryTest, WaitingCopiesFollowTheFactorysParentAndActivationChoices) {
+    auto shelf = Engine::GameObject::Create("shelf");
+    auto& factory = Engine::GameObject::Create("factory")->AddComponent<ShelfFactory>();
+    factory.shelf = shelf.get();
+    ShelfFactory::TryAddTemplate(&Template("red", 1), 0);
+    ShelfFactory::TryAddTemplate(&Template("red", 2), 0);
+
+    EXPECT_TRUE(ShelfFactory::TryPrespawn("red", [](Gem& gem) { return gem.shade == 2; }, 2));
+    ASSERT_EQ(shelf->Children().size(), 2u);
+    Gem* waiting = shelf->Children()[0]->GetComponent<Gem>();
+    EXPECT_EQ(waiting->shade, 2) << "copies of the template the selector picked";
+    EXPECT_TRUE(waiting->Object().ActiveSelf());
+    EXPECT_EQ(factory.Object().Children().size(), 0u);
+
+    Gem* taken = ShelfFactory::Create("red");
+    EXPECT_EQ(taken, waiting);
+    EXPECT_TRUE(taken->Object().ActiveSelf());
 }
 
 TEST_F(BasePrespawnFactoryTest, TakenCopiesArePlacedUnderTheCallersParent) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,7 +105,7 @@ TEST_F(PoolTest, PreparedObjectsRegisterAndAreTakenBackAtOnce) {
         EXPECT_EQ(token->deinits, 1);
         EXPECT_EQ(token->inits, 0);
     }
-    EXPECT_EQ(ErrorsContaining("Can't find IPoolHandler on tokens/plain!"), 1u);
+    EXPECT_EQ(ErrorsContaining("Utils: Can't find IPoolHandler on tokens/plain!"), 1u);
 }
 
 TEST_F(PoolTest, GetHandsOutFreeItemsUntilNoneIsLeft) {
@@ -126,8 +128,49 @@ TEST_F(PoolTest, GetHandsOutFreeItemsUntilNoneIsLeft) {
 TEST_F(PoolTest, UnknownTypeIsReportedEvenWhenSilenced) {
     MakePool();
     EXPECT_EQ(Pool::Get<Stray>({}, true, true), nullptr);
-    EXPECT_EQ(ErrorsContaining("No pool for type Stray"), 1u);
+    EXPECT_EQ(ErrorsContaining("Pool: No pool for type Stray"), 1u);
     EXPECT_EQ(ErrorsContaining("No free items"), 0u);
+}
+
+// What each operation reports for a type that was never registered.
+TEST_F(PoolTest, UnknownTypeMessagesPerOperation) {
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+        std::size_t noPool, noFreeItems, notRegistered;
+    };
+    Stray* stray = nullptr;
+    const Case cases[] = {
+        {"Get", [] { EXPECT_EQ(Pool::Get<Stray>(), nullptr); }, 1, 1, 0},
+        {"PlaceTo", [] { EXPECT_EQ(Pool::PlaceTo<Stray>(nullptr, {}), nullptr); }, 1, 1, 0},
+        {"GetAll", [] { EXPECT_EQ(Pool::GetAll<Stray>({}, false), nullptr); }, 1, 1, 0},
+        {"GetAllUsed", [] { EXPECT_EQ(Pool::GetAllUsed<Stray>(), nullptr); }, 1, 1, 0},
+        {"TrySaveAll", [] { Pool::TrySaveAll<Stray>(); }, 1, 0, 0},
+        {"Save", [&stray] { Pool::Save(*stray); }, 0, 0, 1},
+    };
+    MakePool();
+    stray = &Engine::GameObject::Create("stray")->AddComponent<Stray>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before[] = {ErrorsContaining("Pool: No pool for type Stray"),
+                                      ErrorsContaining("Pool: No free items for type Stray"),
+                                      ErrorsContaining("Utils: Trying to save to pool item (stray)")};
+        c.call();
+        EXPECT_EQ(ErrorsContaining("Pool: No pool for type Stray") - before[0], c.noPool);
+        EXPECT_EQ(ErrorsContaining("Pool: No free items for type Stray") - before[1], c.noFreeItems);
+        EXPECT_EQ(ErrorsContaining("Utils: Trying to save to pool item (stray)") - before[2], c.notRegistered);
+    }
+}
+
+TEST_F(PoolTest, UnregisteredItemIsNoLongerHandedOutAndStaysWhereItIs) {
+    MakePool({1, 2});
+    Engine::GameObject* home = tokens[0]->Object().Parent();
+    Pool::UnRegister(*tokens[0]);
+
+    EXPECT_EQ(tokens[0]->Object().Parent(), home);
+    EXPECT_EQ(*Pool::GetAll<Token>({}, false), std::vector<Token*>{tokens[1]});
+    Pool::Save(*tokens[0]);
+    EXPECT_EQ(ErrorsContaining("Trying to save to pool item (token1) which isn't registered!"), 1u);
 }
 
 TEST_F(PoolTest, ListLookupsShareOneListPerType) {
@@ -190,7 +233,7 @@ TEST_F(PoolTest, SecondPoolStaysInertForItsWholeLife) {
     auto secondRoot = Tree("second", {2});
     secondRoot->AddComponent<Pool>();
 
-    EXPECT_EQ(ErrorsContaining("Already registered!"), 1u);
+    EXPECT_EQ(ErrorsContaining("Pool: Already registered!"), 1u);
     EXPECT_EQ(tokens[1]->registrations, 0);
     Engine::Destroy(first.Object());
     EXPECT_EQ(Pool::Instance(), nullptr);
