@@ -13,12 +13,14 @@ namespace XmlUtils = Quenzal::Utils::XmlUtils;
 
 int32_t Wrap(int64_t value) { return static_cast<int32_t>(static_cast<uint32_t>(value)); }
 
-// A product beyond the int range (or not a number) is held at the range's end
-// rather than being undefined.
+// A product beyond the int range is held at the range's end (and one that is
+// not a number reads as 0) rather than being undefined.
 int32_t ToInt(float value) {
     if (std::isnan(value)) return 0;
-    constexpr float kMax = 2147483520.0f;  // the largest float below 2^31
-    return static_cast<int32_t>(std::clamp(value, -2147483648.0f, kMax));
+    constexpr float kTwoTo31 = 2147483648.0f;
+    if (value >= kTwoTo31) return std::numeric_limits<int32_t>::max();
+    if (value <= -kTwoTo31) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(value);
 }
 
 }  // namespace

@@ -55,7 +55,10 @@ TEST(PriceInfoTest, MultiplicationRoundsDownOrUp) {
     EXPECT_EQ(PriceInfo(-7, 4).GetFloorMultiplication(0.5f), PriceInfo(-4, 2));
     EXPECT_EQ(PriceInfo(-7, 4).GetCeilMultiplication(0.5f), PriceInfo(-3, 2));
     // A product past the int range is held at its end.
-    EXPECT_EQ(PriceInfo(0, 2000000000).GetCeilMultiplication(2.0f).HardCurrency(), 2147483520);
+    EXPECT_EQ(PriceInfo(0, 2000000000).GetCeilMultiplication(2.0f).HardCurrency(), 2147483647);
+    EXPECT_EQ(PriceInfo(-2000000000, 0).GetFloorMultiplication(2.0f).SoftCurrency(), -2147483647 - 1);
+    // The largest amount times one reaches 2^31 in single precision: still the int maximum.
+    EXPECT_EQ(PriceInfo(0, 2147483647).GetFloorMultiplication(1.0f).HardCurrency(), 2147483647);
 }
 
 TEST(PriceInfoTest, TextEqualityAndHashAgree) {
