@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "events/Watcher.h"
+
 namespace Quenzal::Events {
 
 // A subscriber's member function bound to its object, with the class types
@@ -20,7 +22,8 @@ namespace Quenzal::Events {
 // and is held by a std::shared_ptr, as every scene component is) is kept
 // alive while the action exists, so the action stays callable after the engine
 // destroyed the object and its address can never be taken by a new object
-// while the action is listed. Any other object is held by address only: it
+// while the action is listed. A scene component is kept alive also when it is
+// bound through a base class that is not a component. Any other object is held by address only: it
 // must unsubscribe before it is freed (its destructor is a fine place).
 class Action {
 public:
@@ -79,6 +82,8 @@ private:
     static std::shared_ptr<const void> SharedOwner(Target* target) {
         if constexpr (requires { target->weak_from_this(); })
             return target->weak_from_this().lock();
+        else if (Engine::Component* component = Watcher::AsComponent(target))
+            return component->weak_from_this().lock();
         else
             return nullptr;
     }

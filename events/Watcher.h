@@ -17,9 +17,9 @@ public:
     static Watcher Of(W* watcher) {
         Watcher w{std::type_index(typeid(W))};
         if constexpr (std::is_polymorphic_v<W>) w.type_ = std::type_index(typeid(*watcher));
-        if constexpr (std::is_base_of_v<Engine::Component, W>) {
+        if (Engine::Component* component = AsComponent(watcher)) {
             w.isComponent_ = true;
-            w.component_ = static_cast<Engine::Component*>(watcher)->weak_from_this().lock();
+            w.component_ = component->weak_from_this().lock();
         }
         return w;
     }
@@ -31,6 +31,18 @@ public:
     const Engine::Ref<Engine::Component>& Component() const { return component_; }
     // The watcher's own (most-derived) type.
     std::type_index Type() const { return type_; }
+
+    // The scene component behind `object`, also when it is passed through a
+    // base class that is not a component itself; null for plain objects.
+    template <class W>
+    static Engine::Component* AsComponent(W* object) {
+        if constexpr (std::is_base_of_v<Engine::Component, W>)
+            return object;
+        else if constexpr (std::is_polymorphic_v<W>)
+            return dynamic_cast<Engine::Component*>(object);
+        else
+            return nullptr;
+    }
 
 private:
     explicit Watcher(std::type_index type) : type_(type) {}

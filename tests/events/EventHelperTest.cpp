@@ -102,6 +102,41 @@ TEST_F(EventHelperTest, ADestroyedComponentIsCalledUntilTheNextSceneLoadDropsIt)
     EXPECT_TRUE(alive.expired()) << "the bus let go of the destroyed component";
 }
 
+// A listening role that components take on through a base of its own.
+struct PingSink {
+    virtual ~PingSink() = default;
+    virtual void OnPing(Ping) = 0;
+    void Listen() { EventManager::Subscribe<Ping>(this, &PingSink::OnPing); }
+};
+
+class SinkComponent : public Engine::Component, public PingSink {
+public:
+    explicit SinkComponent(CallLog& log) : log_(&log) {}
+    void OnPing(Ping) override { log_->push_back("Sink"); }
+
+private:
+    CallLog* log_;
+};
+
+TEST_F(EventHelperTest, AComponentSubscribedThroughAnotherBaseIsKeptAliveThenDropped) {
+    auto object = Engine::GameObject::Create("Sink");
+    SinkComponent& sink = object->AddComponent<SinkComponent>(log);
+    std::weak_ptr<Engine::Component> alive = sink.weak_from_this();
+    sink.Listen();
+    object.reset();
+
+    Engine::Destroy(sink.Object());
+    Frames(2);
+    ASSERT_FALSE(alive.expired()) << "a listed action keeps its component alive";
+    FirePing();
+    EXPECT_THAT(log, ElementsAre("Sink"));
+
+    LoadScene();
+
+    EXPECT_EQ(PingCount(), 0u);
+    EXPECT_TRUE(alive.expired());
+}
+
 TEST_F(EventHelperTest, AnAdditiveLoadAlsoDropsDestroyedComponents) {
     ListenerComponent& component = MakeComponent("Comp");
     Engine::Destroy(component.Object());
