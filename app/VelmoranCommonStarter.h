@@ -37,6 +37,9 @@ public:
 protected:
     void OnCreate() override {
         Base::OnCreate();
+        // The typed base refused this starter: its error is logged, and the
+        // registered starter keeps the scene.
+        if (Base::CommonInstance() != this) return;
         if (instance_) {
             Quenzal::Utils::Log::TraceErrorFormat(Quenzal::Utils::LogTag::Common,
                                                   "VelmoranCommonStarter({0}) already created!",

@@ -120,6 +120,26 @@ TEST_F(VelmoranStarterTest, ALaterSceneKeepsTheGameStateAndOnlyRegistersItsStart
     EXPECT_EQ(events.entries.back(), "OnPostStart2 3");
 }
 
+TEST_F(VelmoranStarterTest, ASecondStarterOfOneTypeIsRefusedOnceByEachBaseThatHoldsOne) {
+    Engine::SceneManager::Register("twin", 2, [](Engine::Scene&) {
+        auto object = Engine::GameObject::Create("Starter");
+        object->AddComponent<MapProbeStarter>();
+        object->AddComponent<MapProbeStarter>();
+    });
+    Engine::SceneManager::LoadScene("twin");
+    Frames(1);
+
+    std::vector<std::string> refusals;
+    for (const auto& line : Logged())
+        if (line.text.find("already created!") != std::string::npos) refusals.push_back(line.text);
+    // The typed base stops the creation, so the game's base never sees it.
+    ASSERT_EQ(refusals.size(), 2u);
+    EXPECT_NE(refusals[0].find("CommonStarter already created!"), std::string::npos);
+    EXPECT_EQ(refusals[1].find("VelmoranCommonStarter("), std::string::npos);
+    EXPECT_NE(refusals[1].find("CommonStarter("), std::string::npos);
+    EXPECT_EQ(MapProbeStarter::Instance(), Quenzal::CommonStarter::AbstractInstance());
+}
+
 TEST_F(VelmoranStarterTest, ABehaviourCreatedAfterTheFirstFrameNeverStarts) {
     Engine::SceneManager::LoadScene("GameStarter");
     Frames(2);
