@@ -122,14 +122,15 @@ private:
         const Engine::Ref<T> handler(&item);
         auto init = [handler] { if (T* h = handler.Get()) static_cast<IPoolHandler&>(*h).Init(); };
         auto deInit = [handler] { if (T* h = handler.Get()) static_cast<IPoolHandler&>(*h).Deinit(); };
-        ContainerOf<T>().Register(item, init, deInit).SaveToPool();
+        const auto registered = ContainerOf<T>().Register(item, init, deInit);
+        registered->SaveToPool();
     }
 
     template <class T>
     void SaveItem(T& item) {
         auto found = _containers.find(std::type_index(typeid(T)));
         auto* container = found == _containers.end() ? nullptr : static_cast<PoolContainer<T>*>(found->second.get());
-        if (auto* registered = container ? container->Save(item) : nullptr) return registered->SaveToPool();
+        if (const auto registered = container ? container->Save(item) : nullptr) return registered->SaveToPool();
         Log::TraceErrorFormat(LogTag::Utils, "Trying to save to pool item ({0}) which isn't registered!",
                               item.Object().Name());
     }
@@ -137,7 +138,7 @@ private:
     template <class T>
     T* FindOne(const Check<T>& check, bool get, bool failSilent) {
         if (auto* container = FindContainer<T>()) {
-            if (auto* item = container->GetOne(get ? IsFree : nullptr, check)) {
+            if (const auto item = container->GetOne(get ? IsFree : nullptr, check)) {
                 if (get) item->GetFromPool();
                 return item->CachedComponent();
             }
@@ -153,10 +154,11 @@ private:
             LogError("No free items for type {0}", Engine::TypeName<T>());
             return nullptr;
         }
-        // Indexed loops: an item's Init may itself ask the pool for items.
+        // Indexed loops over copied handles: an item's Init may itself ask
+        // the pool for items, or unregister an item.
         const auto& items = container->GetAll(itemCheck, check);
         if (get)
-            for (std::size_t i = 0; i < items.size(); ++i) items[i]->GetFromPool();
+            for (std::size_t i = 0; i < items.size(); ++i) std::shared_ptr(items[i])->GetFromPool();
         auto& components = container->Components();
         components.clear();
         for (std::size_t i = 0; i < items.size(); ++i)
@@ -169,7 +171,7 @@ private:
         auto* container = FindContainer<T>();
         if (!container) return;
         const auto& used = container->GetAll(IsInUse, nullptr);
-        for (std::size_t i = 0; i < used.size(); ++i) used[i]->SaveToPool();
+        for (std::size_t i = 0; i < used.size(); ++i) std::shared_ptr(used[i])->SaveToPool();
     }
 
     static inline Engine::Ref<Pool> _instance;

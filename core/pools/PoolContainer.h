@@ -9,7 +9,9 @@
 
 namespace Quenzal::Utils {
 
-// The registered items of one component type, in registration order.
+// The registered items of one component type, in registration order. Items
+// are shared: a handler may unregister its item from inside Init or Deinit,
+// and whoever is running that call keeps the item alive until it returns.
 template <class T>
 class PoolContainer : public PoolContainerBase {
 public:
@@ -18,9 +20,9 @@ public:
     using ComponentCheck = std::function<bool(T&)>;
 
     // Registering a component twice gives two items.
-    PoolItem<T>& Register(T& comp, std::function<void()> init, std::function<void()> deInit) {
-        _items.push_back(std::make_unique<PoolItem<T>>(comp, std::move(init), std::move(deInit)));
-        return *_items.back();
+    std::shared_ptr<PoolItem<T>> Register(T& comp, std::function<void()> init, std::function<void()> deInit) {
+        _items.push_back(std::make_shared<PoolItem<T>>(comp, std::move(init), std::move(deInit)));
+        return _items.back();
     }
     // Forgets the first item of the component, if any.
     void UnRegister(const T& comp) {
@@ -32,21 +34,22 @@ public:
         }
     }
     // The first item carried by the component's object, or null; changes nothing.
-    PoolItem<T>* Save(const T& comp) const {
+    std::shared_ptr<PoolItem<T>> Save(const T& comp) const {
         for (const auto& item : _items)
-            if (item->Owner() == &comp.Object()) return item.get();
+            if (item->Owner() == &comp.Object()) return item;
         return nullptr;
     }
-    PoolItem<T>* GetOne(const ItemCheck& itemCheck, const ComponentCheck& compCheck) const {
+    std::shared_ptr<PoolItem<T>> GetOne(const ItemCheck& itemCheck, const ComponentCheck& compCheck) const {
         for (const auto& item : _items)
-            if (Passes(*item, itemCheck, compCheck)) return item.get();
+            if (Passes(*item, itemCheck, compCheck)) return item;
         return nullptr;
     }
     // A reused list, cleared and refilled at every call.
-    const std::vector<PoolItem<T>*>& GetAll(const ItemCheck& itemCheck, const ComponentCheck& compCheck) {
+    const std::vector<std::shared_ptr<PoolItem<T>>>& GetAll(const ItemCheck& itemCheck,
+                                                             const ComponentCheck& compCheck) {
         _result.clear();
         for (const auto& item : _items)
-            if (Passes(*item, itemCheck, compCheck)) _result.push_back(item.get());
+            if (Passes(*item, itemCheck, compCheck)) _result.push_back(item);
         return _result;
     }
 
@@ -61,8 +64,8 @@ private:
         return !compCheck || compCheck(*comp);
     }
 
-    std::vector<std::unique_ptr<PoolItem<T>>> _items;
-    std::vector<PoolItem<T>*> _result;
+    std::vector<std::shared_ptr<PoolItem<T>>> _items;
+    std::vector<std::shared_ptr<PoolItem<T>>> _result;
     std::vector<T*> _components;
 };
 

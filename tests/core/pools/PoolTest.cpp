@@ -39,6 +39,17 @@ public:
 // Registered under no type.
 class Stray : public Engine::Component {};
 
+// Leaves the pool when it is taken back.
+class Leaver : public Engine::Component, public Quenzal::Utils::IPoolHandler {
+public:
+    void Register() override { Pool::Register(*this); }
+    void Init() override {}
+    void Deinit() override {
+        if (leaveOnDeinit) Pool::UnRegister(*this);
+    }
+    bool leaveOnDeinit = false;
+};
+
 class PoolTest : public Testing::EngineTest {
 protected:
     // The pool reports under two tags; let both through to the platform log.
@@ -219,6 +230,21 @@ TEST_F(PoolTest, ItemThatNeverMovedKeepsItsLocalValuesWhenTakenBack) {
     EXPECT_EQ(token->deinits, 2);
     EXPECT_EQ(token->Object().LocalPosition(), (Engine::Vec3{0, 0, 9}));
     EXPECT_NE(Pool::Get<Token>(), nullptr) << "free again";
+}
+
+TEST_F(PoolTest, HandlerMayUnregisterItselfWhileBeingTakenBack) {
+    auto root = Engine::GameObject::Create("pool");
+    auto* collection = Engine::GameObject::Create("leavers", root.get()).get();
+    Leaver& atOnce = Engine::GameObject::Create("at once", collection)->AddComponent<Leaver>();
+    Leaver& later = Engine::GameObject::Create("later", collection)->AddComponent<Leaver>();
+    atOnce.leaveOnDeinit = true;
+    root->AddComponent<Pool>();
+    EXPECT_EQ(*Pool::GetAll<Leaver>({}, false), std::vector<Leaver*>{&later}) << "left at registration";
+
+    ASSERT_EQ(Pool::Get<Leaver>(), &later);
+    later.leaveOnDeinit = true;
+    Pool::TrySaveAll<Leaver>();
+    EXPECT_TRUE(Pool::GetAll<Leaver>({}, false)->empty());
 }
 
 TEST_F(PoolTest, SavingAnUnregisteredObjectIsReported) {
