@@ -95,8 +95,10 @@ void GameState::WriteControllerElement(pugi::xml_node root, const std::string& k
 }
 
 bool GameState::SaveStateXmlDoc(const pugi::xml_document* document, bool localSave) {
-    const bool saved =
-        document && XmlUtils::SaveXmlDocument(*document, GetStateName(localSave), false, true);
+    // A document that could not be built goes to the writer as an empty one,
+    // which it refuses with its own warning, like any other failed write.
+    const pugi::xml_document none;
+    const bool saved = XmlUtils::SaveXmlDocument(document ? *document : none, GetStateName(localSave), false, true);
     if (saved)
         Log::TraceFormat(LogTag::State, "GameState.SaveStateXmlDoc() Path: '{0}'", GetStatePath(localSave));
     else

@@ -134,7 +134,9 @@ INSTANTIATE_TEST_SUITE_P(Saves, BrokenSaveTest,
 TEST_F(GameStateFilesTest, AControllerThatCannotReadItsSliceKeepsItAndCostsNoOtherSlice) {
     const std::string beta = "<beta value='6' mode='odd'><deep x='1'/></beta>";
     WriteFile("save.xml", SaveText("<alpha value='5'/>" + beta + "<gamma value='7'/>"));
-    Start({.failLoadKey = "beta", .saveDuringLoadKey = ""});
+    ProbeSettings settings;
+    settings.failLoadKey = "beta";
+    Start(settings);
 
     EXPECT_EQ(Probe<0>::Instance()->value, 5);
     EXPECT_EQ(Probe<2>::Instance()->value, 7);
@@ -206,6 +208,21 @@ INSTANTIATE_TEST_SUITE_P(Faults, WriteFaultTest,
                          ::testing::Values(WriteFault{"ReadOnlyFolder", "open"}, WriteFault{"FullDisk", "write"},
                                            WriteFault{"SyncFails", "fsync"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameStateFilesTest, ADocumentThatCannotBeBuiltIsReportedByEveryStepAndWritesNothing) {
+    Start();
+    ASSERT_TRUE(state->Save());
+    const std::string save = ReadFile("save.xml");
+    state->settings.failSaveKey = "beta";
+
+    Probe<0>::Instance()->value = 3;
+    EXPECT_FALSE(state->SaveGlobalOnly());
+
+    EXPECT_TRUE(LoggedContaining("GameState.GenerateStateXmlDoc(localSave: False) Error: slice not writable"));
+    EXPECT_TRUE(LoggedContaining("SaveXmlDocument exception: Name (save.xml)"));
+    EXPECT_TRUE(LoggedContaining("GameState.SaveStateXmlDoc() Path"));
+    EXPECT_EQ(ReadFile("save.xml"), save);
+}
 
 TEST_F(GameStateFilesTest, DeletingTheSaveFilesRemovesTheirCompanionsToo) {
     Start();

@@ -65,13 +65,29 @@ TEST_F(GameStateLifecycleTest, FirstRunLoadsNothingAndTheTwoPostLoadPassesWriteB
 TEST_F(GameStateLifecycleTest, SavesAskedForWhileTheLoadPassesRunAreRefusedUntilPostLoad) {
     const std::string stored = SaveText("<alpha value='1'/><beta value='2'/><gamma value='3'/>");
     WriteFile("save.xml", stored);
-    auto& s = Start({.failLoadKey = "", .saveDuringLoadKey = "alpha"});
+    ProbeSettings settings;
+    settings.saveDuringLoadKey = "alpha";
+    auto& s = Start(settings);
 
     EXPECT_FALSE(Probe<0>::Instance()->saveResultDuringLoad);
     // The first write comes after every controller loaded, so even the first
     // backup holds the whole stored state.
     EXPECT_EQ(ReadXml("save.xml.bac").child("root").child("gamma").attribute("value").as_int(), 3);
     EXPECT_TRUE(s.Save());
+}
+
+TEST_F(GameStateLifecycleTest, AFailingPostLoadStillClosesItsBatchAndSavesThenEndsTheStartUp) {
+    ProbeSettings settings;
+    settings.failPostLoadKey = "beta";
+    state = std::make_unique<ProbeGameState>(settings);
+
+    EXPECT_THROW(state->Reload(false), std::runtime_error);
+
+    EXPECT_FALSE(state->IsUnsaveMode());
+    EXPECT_EQ(state->Calls("PostLoad").size(), 2u);  // gamma is skipped
+    EXPECT_EQ(state->Calls("Save").size(), 6u);      // both post-load passes saved
+    EXPECT_TRUE(ReadXml("save.xml").child("root"));
+    EXPECT_TRUE(state->Save());
 }
 
 TEST_F(GameStateLifecycleTest, TickFocusAndPauseReachEveryControllerInOrder) {

@@ -15,6 +15,8 @@ namespace StateTesting {
 struct ProbeSettings {
     std::string failLoadKey;       // this controller's Load throws
     std::string saveDuringLoadKey; // this controller asks for a save in Load
+    std::string failSaveKey;       // this controller's Save throws
+    std::string failPostLoadKey;   // this controller's PostLoad throws
 };
 
 class ProbeGameState;
@@ -40,7 +42,10 @@ public:
         Note("PostLocalLoad");
         versionAtPostLoad = this->Owner().Version;
     }
-    void PostLoad() override { Note("PostLoad"); }
+    void PostLoad() override {
+        Note("PostLoad");
+        if (Settings().failPostLoadKey == Key) throw std::runtime_error("post-load failed");
+    }
     void OnDefsChange() override { Note("OnDefsChange"); }
     void LocalSave(pugi::xml_node) override { Note("LocalSave"); }
     void Update() override { Note("Update"); }
@@ -56,6 +61,7 @@ public:
     }
     void Save(pugi::xml_node elem) override {
         Note("Save");
+        if (Settings().failSaveKey == Key) throw std::runtime_error("slice not writable");
         if (value >= 0) elem.append_attribute("value") = value;
     }
 
