@@ -56,9 +56,16 @@ void HandlerBase::Dispatch(const void* payload) {
 
 void HandlerBase::CleanUp() {
     if (pendingCount_ == 0 || IsDispatching()) return;
+    // The removed actions let go of their targets only once the list is whole
+    // again: a target freed here may call the bus from its destructor.
+    std::vector<Action> released;
+    released.reserve(pendingCount_);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < actions_.size(); ++i) {
-        if (actions_[i].pending) continue;
+        if (actions_[i].pending) {
+            released.push_back(std::move(actions_[i].action));
+            continue;
+        }
         if (kept != i) {
             actions_[kept] = std::move(actions_[i]);
             watchers_[kept] = std::move(watchers_[i]);

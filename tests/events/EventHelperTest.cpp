@@ -137,6 +137,38 @@ TEST_F(EventHelperTest, AComponentSubscribedThroughAnotherBaseIsKeptAliveThenDro
     EXPECT_TRUE(alive.expired());
 }
 
+// A component owning a plain listener of the same payload type, which leaves
+// the bus in its destructor.
+class OwnsALeavingListener : public Engine::Component {
+public:
+    void Init(CallLog& log) {
+        EventManager::Subscribe<Ping>(this, &OwnsALeavingListener::OnPing);
+        inner_ = std::make_unique<Leaving>("Inner", log);
+    }
+    void OnPing(Ping) {}
+
+private:
+    struct Leaving : Listener {
+        Leaving(std::string name, CallLog& log) : Listener(std::move(name), log) { Subscribe(); }
+        ~Leaving() { Unsubscribe(); }
+    };
+    std::unique_ptr<Leaving> inner_;
+};
+
+TEST_F(EventHelperTest, AComponentLetGoByTheBusMayLeaveItFromItsDestructor) {
+    auto object = Engine::GameObject::Create("Owner");
+    object->AddComponent<OwnsALeavingListener>().Init(log);
+    Listed("Plain");
+    Engine::Destroy(*object);
+    object.reset();
+
+    LoadScene();  // frees the component, and with it its listener
+    FirePing();
+
+    EXPECT_THAT(log, ElementsAre("Plain"));
+    EXPECT_EQ(PingCount(), 1u) << "the listener's own removal is applied too";
+}
+
 TEST_F(EventHelperTest, AnAdditiveLoadAlsoDropsDestroyedComponents) {
     ListenerComponent& component = MakeComponent("Comp");
     Engine::Destroy(component.Object());
