@@ -66,6 +66,9 @@ std::unique_ptr<XmlDocument> ParseXmlDocument(std::string_view text) {
         LogRefusal("larger than the limit");
         return nullptr;
     }
+    // The parser would stop at a zero character and take what follows it for
+    // the end of the text; XML has no such character.
+    if (text.find('\0') != std::string_view::npos) return nullptr;
     // As a fragment, so that text beside the root is kept and can be refused.
     const unsigned options = pugi::parse_default | pugi::parse_fragment | pugi::parse_doctype;
     auto doc = std::make_unique<XmlDocument>();

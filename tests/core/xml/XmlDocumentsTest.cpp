@@ -151,6 +151,10 @@ TEST_F(XmlDocumentsTest, OnlyExactlyOneWellFormedDocumentIsReadable) {
         "<a></b>",    "<a x='1' x='2'/>", "<!DOCTYPE a><a/>", "<a/><![CDATA[x]]>", "<!-- only a comment -->",
     };
     for (const char* text : unreadable) EXPECT_EQ(XmlUtils::LoadXmlDocumentFromText(text, false), nullptr) << text;
+    // A zero character is never part of XML; whatever follows one is text too.
+    using namespace std::string_view_literals;
+    for (std::string_view text : {"<a/>\0trailing"sv, "<a/>\0"sv, "<a>\0</a>"sv})
+        EXPECT_EQ(XmlUtils::LoadXmlDocumentFromText(text, false), nullptr) << text.size();
     EXPECT_NE(XmlUtils::LoadXmlDocumentFromText("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<a/>\n", false), nullptr);
 }
 
