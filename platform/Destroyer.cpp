@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ComponentAccess.h"
+#include "platform/FrameTime.h"
 #include "platform/GameObject.h"
 #include "platform/ObjectAccess.h"
 #include "platform/RuntimeImpl.h"
@@ -78,7 +79,7 @@ void Destroyer::DestroyLater(GameObject& object, double dueGameTime) {
 void Destroyer::RunDue(double gameTime) {
     std::vector<std::weak_ptr<GameObject>> due;
     auto notDue = std::stable_partition(delayed_.begin(), delayed_.end(),
-                                        [&](const Delayed& d) { return d.due <= gameTime; });
+                                        [&](const Delayed& d) { return HasReached(gameTime, d.due); });
     for (auto it = delayed_.begin(); it != notDue; ++it) due.push_back(it->object);
     delayed_.erase(delayed_.begin(), notDue);
     for (auto& weak : due)

@@ -7,6 +7,7 @@
 
 #include "platform/Component.h"
 #include "platform/Debug.h"
+#include "platform/FrameTime.h"
 #include "platform/GameObject.h"
 #include "platform/RoutineState.h"
 #include "platform/Time.h"
@@ -17,11 +18,6 @@ namespace {
 using Kind = Detail::RoutineWait::Kind;
 // Parked routines by the order they started waiting.
 using Queue = std::map<std::uint64_t, std::shared_ptr<RoutineState>>;
-
-// Frame times are sums of deltas and fall a hair short of round values (six
-// frames of 1/60 s are not quite 0.1 s), so a wake time this close counts as
-// reached.
-constexpr double kWakeTolerance = 1e-6;
 
 std::string Describe(const std::exception_ptr& error) {
     try {
@@ -64,8 +60,8 @@ bool ConditionMet(RoutineState& state) {
 bool IsDue(RoutineState& state) {
     if (Time::FrameCount() <= state.parkedInFrame) return false;
     switch (state.wait.kind) {
-        case Kind::GameSeconds: return Time::TimeSinceStart() + kWakeTolerance >= state.wakeTime;
-        case Kind::RealSeconds: return Time::RealtimeSinceStartup() + kWakeTolerance >= state.wakeTime;
+        case Kind::GameSeconds: return HasReached(Time::TimeSinceStart(), state.wakeTime);
+        case Kind::RealSeconds: return HasReached(Time::RealtimeSinceStartup(), state.wakeTime);
         case Kind::Condition: return ConditionMet(state);
         case Kind::NextFrame:
         case Kind::EndOfFrame: break;

@@ -179,6 +179,19 @@ TEST_F(GameObjectTest, DelayedDestroyCountsGameTime) {
     EXPECT_TRUE(object->IsDestroyed());
 }
 
+// Frame times add up a hair short of round values: a delay is still met in
+// the frame whose game time reaches it, as a routine's wait of the same length is.
+TEST_F(GameObjectTest, DelayedDestroyGoesInTheFrameThatReachesTheDelay) {
+    for (auto [delay, frames] : {std::pair{0.1f, 6}, {0.5f, 30}, {1.0f, 60}}) {
+        auto object = GameObject::Create("Later");
+        Engine::Destroy(*object, delay);
+        Frames(frames - 1);
+        EXPECT_FALSE(object->IsDestroyed()) << delay;
+        Frames(1);
+        EXPECT_TRUE(object->IsDestroyed()) << delay;
+    }
+}
+
 TEST_F(GameObjectTest, DelayedDestroyWaitsWhileTimeStands) {
     Engine::Time::SetTimeScale(0);
     auto object = GameObject::Create("Frozen");
