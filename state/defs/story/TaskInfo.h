@@ -8,11 +8,15 @@
 
 namespace Velmoran::State {
 
-// A story task paid with stars (element "task").
+// A story task paid with stars (element "task"). A task costing 0 stars or
+// less completes by itself on the map.
 struct TaskInfo {
-    std::string Id;
     AccesibilityConditionInfo ShowConditions;  // first "show_condition"
     AccesibilityConditionInfo CompleteConditions;  // first "complete_condition"
+    int ReqStars = -1;
+    std::string Id;
+    float AnimationDelay = 2.0f;  // seconds the task's row waits after completing
+    bool IsTutorTask = false;     // a task of the tasks tutorial
 
     TaskInfo() = default;
     explicit TaskInfo(std::string id) : Id(std::move(id)) {}

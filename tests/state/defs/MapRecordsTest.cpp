@@ -7,6 +7,7 @@
 #include "state/defs/map/MapElementsController.h"
 #include "state/defs/map/MapPetDefs.h"
 #include "state/defs/map/QuestInfo.h"
+#include "state/defs/story/TaskInfo.h"
 #include "tests/state/defs/FakeConditionStates.h"
 #include "tests/state/defs/XmlText.h"
 
@@ -85,6 +86,23 @@ TEST(MapRecordsTest, PetsWithTheirRulesAndPhrases) {
     EXPECT_TRUE(pets.Pets[1].PhrasesInfo.PhrasesCondition.IsEmpty());
     EXPECT_THROW(LoadRecord<MapPetDefs>("<map_pets><pet><phrases><phrase/></phrases></pet></map_pets>"),
                  std::exception);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MapRecordsTest, TaskCostsAndPacingWithTheirDefaults) {
+    const auto plain = Testing::LoadRecord<Velmoran::State::TaskInfo>(R"(<task id="t1"/>)");
+    EXPECT_EQ(plain.ReqStars, -1);
+    EXPECT_FLOAT_EQ(plain.AnimationDelay, 2.0f);
+    EXPECT_FALSE(plain.IsTutorTask);
+
+    const auto tutor = Testing::LoadRecord<Velmoran::State::TaskInfo>(
+        R"(<task id="t2" req_stars="3" animation_delay="0.5" is_tutor_task="True"/>)");
+    EXPECT_EQ(tutor.ReqStars, 3);
+    EXPECT_FLOAT_EQ(tutor.AnimationDelay, 0.5f);
+    EXPECT_TRUE(tutor.IsTutorTask);
 }
 
 }  // namespace
