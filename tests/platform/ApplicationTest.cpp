@@ -1,10 +1,10 @@
 #include "platform/Application.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -44,8 +44,7 @@ protected:
 
 TEST_F(DeviceIdTest, MadeOnceAndKeptInTheDataFolder) {
     const std::string id = Application::DeviceUniqueId();
-    EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
-        << id;
+    EXPECT_THAT(id, ::testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
     EXPECT_EQ(Application::DeviceUniqueId(), id);
     EXPECT_EQ(Files::ReadAllText("device_id"), id);
 }
