@@ -18,9 +18,18 @@ const KeyboardState* Keys() { return Runtime::Exists() ? &Runtime::Current().imp
 bool MultiTouchEnabled() { return MultiTouch(); }
 void SetMultiTouchEnabled(bool enabled) { MultiTouch() = enabled; }
 
-bool GetKey(KeyCode key) { return Keys() && Keys()->Held(key); }
-bool GetKeyDown(KeyCode key) { return Keys() && Keys()->WentDown(key); }
-bool GetKeyUp(KeyCode key) { return Keys() && Keys()->WentUp(key); }
+bool GetKey(KeyCode key) {
+    const KeyboardState* keys = Keys();
+    return keys && keys->Held(key);
+}
+bool GetKeyDown(KeyCode key) {
+    const KeyboardState* keys = Keys();
+    return keys && keys->WentDown(key);
+}
+bool GetKeyUp(KeyCode key) {
+    const KeyboardState* keys = Keys();
+    return keys && keys->WentUp(key);
+}
 
 void QueueKeyEvent(KeyCode key, bool down) {
     if (Runtime::Exists()) Runtime::Current().impl().keyboard.Queue(key, down);
