@@ -7,8 +7,8 @@
 #include "core/logging/Log.h"
 #include "events/EventManager.h"
 #include "events/records/StateEvents.h"
-#include "app/config/Configs.h"
-#include "app/config/VersionUtility.h"
+#include "core/config/Configs.h"
+#include "core/config/VersionUtility.h"
 #include "state/PendingControllers.h"
 
 namespace Quenzal::State {

@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "app/config/Configs.h"
-#include "app/config/VersionUtility.h"
+#include "core/config/Configs.h"
+#include "core/config/VersionUtility.h"
 #include "core/logging/Log.h"
 #include "core/xml/XmlUtils.h"
 #include "platform/Files.h"

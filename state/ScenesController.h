@@ -1,5 +1,6 @@
 #pragma once
 #include "state/StateController.h"
+#include "state/common/SceneTypes.h"
 
 namespace Velmoran::State {
 
@@ -7,14 +8,7 @@ namespace Velmoran::State {
 // carries the scene kinds the starters announce; it saves nothing.
 class ScenesController : public Quenzal::State::StateController<ScenesController> {
 public:
-    enum class SceneTypes {
-        GameStarter = 0,
-        Match = 1,
-        LevelEditor = 2,
-        Map = 3,
-        FirstMap = 4,
-        Loading = 5,
-    };
+    using SceneTypes = State::SceneTypes;
 
     using StateController::StateController;
 };

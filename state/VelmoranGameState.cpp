@@ -2,7 +2,7 @@
 
 #include "state/PendingControllers.h"
 #include "state/ScenesController.h"
-#include "state/defs/DefsController.h"
+#include "state/DefsController.h"
 
 namespace Velmoran::State {
 

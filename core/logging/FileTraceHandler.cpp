@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "app/config/Configs.h"
+#include "core/config/Configs.h"
 #include "core/logging/FileTraceKeeper.h"
 #include "core/logging/Log.h"
 #include "core/utils/CompositeFormat.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/config/Configs.h"
+#include "core/config/Configs.h"
 #include "core/logging/CompositeTraceHandler.h"
 #include "core/logging/EmptyTraceHandler.h"
 #include "core/logging/FileTraceHandler.h"

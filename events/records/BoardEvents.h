@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "match/pieces/PowerupKind.h"
-#include "match/pieces/PowerupsComboKind.h"
+#include "state/common/PowerupKind.h"
+#include "state/common/PowerupsComboKind.h"
 #include "platform/Vector.h"
 #include "state/common/PositionInfo.h"
 

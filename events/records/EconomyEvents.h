@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "state/defs/economy/BoosterName.h"
+#include "state/common/BoosterName.h"
 #include "state/common/PriceInfo.h"
 
 // Currencies, stars and boosters, the steps of an in-app purchase, and the

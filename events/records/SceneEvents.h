@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "state/ScenesController.h"
+#include "state/common/SceneTypes.h"
 
 namespace Velmoran::State {
 struct TaskInfo;
@@ -13,17 +13,17 @@ namespace Tovask::Events {
 
 // Published by the starter of a scene, of its own scene kind.
 struct OnStart {
-    const Velmoran::State::ScenesController::SceneTypes sceneType;
+    const Velmoran::State::SceneTypes sceneType;
 };
 
 // First phase of a starter's first frame.
 struct OnPostStart {
-    const Velmoran::State::ScenesController::SceneTypes sceneType;
+    const Velmoran::State::SceneTypes sceneType;
 };
 
 // Second phase of the same frame, after the starter's own post-start work.
 struct OnPostStart2 {
-    const Velmoran::State::ScenesController::SceneTypes sceneType;
+    const Velmoran::State::SceneTypes sceneType;
 };
 
 // A scene change through the loading scene (or the title scene's start) is done.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/NetBundleTags.h"
+#include "state/common/NetBundleTags.h"
 #include "platform/SystemLanguage.h"
 #include "platform/Vector.h"
 #include "state/common/TimeDelta.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/config/VelmoranConfigs.h"
+#include "core/config/VelmoranConfigs.h"
 #include "core/xml/XmlDocuments.h"
 #include "state/defs/DefsXml.h"
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "app/config/VelmoranConfigs.h"
+#include "core/config/VelmoranConfigs.h"
 #include "core/logging/Log.h"
 #include "core/utils/CompositeFormat.h"
 #include "core/utils/SystemLanguageNames.h"

@@ -4,7 +4,7 @@
 
 #include <pugixml.hpp>
 
-#include "state/defs/economy/BoosterName.h"
+#include "state/common/BoosterName.h"
 
 namespace Velmoran::State {
 

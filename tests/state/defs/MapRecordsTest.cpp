@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "state/defs/map/MapElementsController.h"
+#include "state/map/MapElementsController.h"
 #include "state/defs/map/MapPetDefs.h"
 #include "state/defs/map/QuestInfo.h"
 #include "state/defs/story/TaskInfo.h"

@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "state/defs/DefsController.h"
-#include "tests/state/defs/DefsControllerFixture.h"
+#include "state/DefsController.h"
+#include "tests/state/DefsControllerFixture.h"
 
 // The definitions the game ships: they load without an error and hold what
 // the game needs to be played from a fresh start.

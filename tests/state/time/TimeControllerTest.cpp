@@ -8,7 +8,7 @@
 
 #include "core/utils/DateTime.h"
 #include "core/utils/TimeUtils.h"
-#include "state/common/OffTimer.h"
+#include "state/time/OffTimer.h"
 #include "state/locale/LocaleController.h"
 #include "tests/state/SaveFiles.h"
 #include "tests/state/time/ClockTest.h"

@@ -1,4 +1,4 @@
-#include "app/config/VelmoranConfigs.h"
+#include "core/config/VelmoranConfigs.h"
 
 namespace Velmoran {
 

@@ -1,8 +1,8 @@
-#include "app/config/VersionUtility.h"
+#include "core/config/VersionUtility.h"
 
 #include <gtest/gtest.h>
 
-#include "app/config/Configs.h"
+#include "core/config/Configs.h"
 
 namespace {
 

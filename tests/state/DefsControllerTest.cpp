@@ -1,4 +1,4 @@
-#include "state/defs/DefsController.h"
+#include "state/DefsController.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/Random.h"
-#include "tests/state/defs/DefsControllerFixture.h"
+#include "tests/state/DefsControllerFixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "state/common/OffTimer.h"
+#include "state/time/OffTimer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/config/Configs.h"
+#include "core/config/Configs.h"
 
 namespace Quenzal {
 

@@ -1,4 +1,4 @@
-#include "state/defs/DefsController.h"
+#include "state/DefsController.h"
 
 #include <algorithm>
 #include <string_view>

@@ -8,7 +8,7 @@
 #include "platform/Resources.h"
 #include "state/GameState.h"
 #include "state/StateController.h"
-#include "state/defs/DefsController.h"
+#include "state/DefsController.h"
 #include "tests/support/LoggingTest.h"
 
 namespace Testing {

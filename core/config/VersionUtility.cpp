@@ -1,8 +1,8 @@
-#include "app/config/VersionUtility.h"
+#include "core/config/VersionUtility.h"
 
 #include <charconv>
 
-#include "app/config/Configs.h"
+#include "core/config/Configs.h"
 #include "platform/Application.h"
 
 namespace Quenzal::Utils {

@@ -1,6 +1,6 @@
-#include "state/defs/map/MapElementsController.h"
+#include "state/map/MapElementsController.h"
 
-#include "state/defs/DefsController.h"
+#include "state/DefsController.h"
 
 namespace Velmoran::State {
 namespace {
