@@ -9,7 +9,7 @@
 #include "state/GameState.h"
 #include "state/StateController.h"
 #include "state/DefsController.h"
-#include "tests/support/LoggingTest.h"
+#include "tests/core/logging/LoggingTest.h"
 
 namespace Testing {
 

@@ -7,7 +7,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "tests/core/logging/LogFiles.h"
-#include "tests/support/LoggingTest.h"
+#include "tests/core/logging/LoggingTest.h"
 
 namespace {
 

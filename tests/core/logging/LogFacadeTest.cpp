@@ -6,7 +6,7 @@
 #include "platform/Debug.h"
 #include "platform/Prefs.h"
 #include "tests/core/logging/LogFiles.h"
-#include "tests/support/LoggingTest.h"
+#include "tests/core/logging/LoggingTest.h"
 
 namespace {
 

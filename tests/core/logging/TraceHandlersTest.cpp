@@ -7,7 +7,7 @@
 #include "core/logging/LogHelpers.h"
 #include "core/logging/PlatformTraceHandler.h"
 #include "platform/GameObject.h"
-#include "tests/support/LoggingTest.h"
+#include "tests/core/logging/LoggingTest.h"
 
 namespace {
 

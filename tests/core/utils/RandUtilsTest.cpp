@@ -5,7 +5,7 @@
 
 #include "core/logging/LogSeverity.h"
 #include "platform/Random.h"
-#include "tests/support/LoggingTest.h"
+#include "tests/core/logging/LoggingTest.h"
 
 namespace {
 

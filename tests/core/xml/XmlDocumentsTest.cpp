@@ -7,7 +7,7 @@
 #include "core/xml/XmlError.h"
 #include "platform/Files.h"
 #include "tests/core/logging/LogFiles.h"
-#include "tests/support/LoggingTest.h"
+#include "tests/core/logging/LoggingTest.h"
 
 namespace {
 
