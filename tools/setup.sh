@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ ccache pkg-config
+  cmake ninja-build g++ ccache pkg-config python3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev libssl-dev libcurl4-openssl-dev nlohmann-json3-dev
 )
