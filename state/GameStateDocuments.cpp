@@ -6,7 +6,6 @@
 #include "core/config/VersionUtility.h"
 #include "core/logging/Log.h"
 #include "core/xml/XmlUtils.h"
-#include "platform/Files.h"
 #include "state/GameState.h"
 
 // The two save documents: how they are built from the controllers, written,
@@ -22,38 +21,25 @@ namespace {
 
 constexpr const char* kRootName = "root";
 
-std::string BackupName(const std::string& name) { return name + std::string(XmlUtils::BackupExt); }
-
 // The save's "root" element, or the null element.
 pugi::xml_node RootOf(const pugi::xml_document* document) {
     return document ? XmlUtils::SelectSingleNode(*document, kRootName) : pugi::xml_node();
 }
 
-// The backup parsed, or null when it is missing or unreadable.
-std::unique_ptr<pugi::xml_document> ReadBackup(const std::string& backup) {
-    try {
-        if (!Engine::Files::Exists(backup)) return nullptr;
-        return XmlUtils::LoadXmlDocumentFromText(Engine::Files::ReadAllText(backup), true);
-    } catch (const Engine::FileError& error) {
-        Log::TraceErrorFormat(LogTag::State, "GameState.Load() backup unreadable: '{0}' Error: {1}", backup,
-                              error.what());
-        return nullptr;
-    }
-}
-
-// A main file that parses but is not a save (no "root") must not cost the
+// A version that parses but is not a save (no "root") must not cost the
 // backup, which still holds the last good save: the next write would
-// otherwise push the foreign file over it.
-std::unique_ptr<pugi::xml_document> ReadSaveDocument(const std::string& name, bool localSave) {
-    auto document = XmlUtils::LoadXmlDocumentFromSave(name, true);
-    if (!document || RootOf(document.get())) return document;
-    Log::TraceErrorFormat(LogTag::State, "GameState.Load(localSave: {0}) Error: no root element in '{1}'",
-                          localSave, name);
-    const std::string backup = BackupName(name);
-    auto fromBackup = ReadBackup(backup);
-    if (!RootOf(fromBackup.get())) return document;
-    Log::TraceWarningFormat(LogTag::State, "GameState.Load(localSave: {0}) backup used: '{1}'", localSave, backup);
-    return fromBackup;
+// otherwise push the foreign file over it. So only a version with a root
+// counts, and the slot goes on to the next one.
+XmlUtils::SaveSlot SlotOf(bool localSave) { return XmlUtils::SaveSlot(GameState::GetStateName(localSave)); }
+
+std::unique_ptr<pugi::xml_document> ReadSaveDocument(bool localSave) {
+    return SlotOf(localSave).ReadNewest(true, [localSave](const pugi::xml_document& document,
+                                                                 const std::string& fileName) {
+        if (RootOf(&document)) return true;
+        Log::TraceErrorFormat(LogTag::State, "GameState.Load(localSave: {0}) Error: no root element in '{1}'",
+                              localSave, fileName);
+        return false;
+    });
 }
 
 }  // namespace
@@ -94,11 +80,23 @@ void GameState::WriteControllerElement(pugi::xml_node root, const std::string& k
         controller.Save(element);
 }
 
+void GameState::SaveBesideDocument() {
+    const auto& unread = unreadElements_[1];
+    for (auto& [key, controller] : controllers_) {
+        if (unread.contains(key)) continue;
+        try {
+            controller->SaveBeside();
+        } catch (const std::exception& error) {
+            Log::TraceErrorFormat(LogTag::State, "GameState.SaveBeside() Key: '{0}' Error: {1}", key, error.what());
+        }
+    }
+}
+
 bool GameState::SaveStateXmlDoc(const pugi::xml_document* document, bool localSave) {
     // A document that could not be built goes to the writer as an empty one,
     // which it refuses with its own warning, like any other failed write.
     const pugi::xml_document none;
-    const bool saved = XmlUtils::SaveXmlDocument(document ? *document : none, GetStateName(localSave), false, true);
+    const bool saved = SlotOf(localSave).Write(document ? *document : none, false, true);
     if (saved)
         Log::TraceFormat(LogTag::State, "GameState.SaveStateXmlDoc() Path: '{0}'", GetStatePath(localSave));
     else
@@ -109,7 +107,7 @@ bool GameState::SaveStateXmlDoc(const pugi::xml_document* document, bool localSa
 GameState& GameState::Load(bool localSave) {
     const std::string path = GetStatePath(localSave);
     try {
-        auto document = ReadSaveDocument(GetStateName(localSave), localSave);
+        auto document = ReadSaveDocument(localSave);
         pugi::xml_node root = RootOf(document.get());
         if (!localSave) isFirstSession_ = !root;
         if (!root) {
@@ -156,11 +154,8 @@ void GameState::LoadControllers(pugi::xml_node root, bool localSave) {
 }
 
 void GameState::DeleteSaveFiles(bool localSave) {
-    const std::string name = GetStateName(localSave);
     try {
-        Engine::Files::Delete(name);
-        Engine::Files::Delete(name + std::string(XmlUtils::TempExt));
-        Engine::Files::Delete(BackupName(name));
+        SlotOf(localSave).DeleteAll();
     } catch (const std::exception& error) {
         Log::TraceErrorFormat(LogTag::State, "GameState.DeleteSaveFiles(localSave: {0}) Error: {1}", localSave,
                               error.what());

@@ -17,10 +17,6 @@
 
 namespace Quenzal::Utils::XmlUtils {
 
-// Appended to the whole name: "save.xml" has "save.xml.tmp" and "save.xml.bac".
-inline constexpr std::string_view TempExt = ".tmp";
-inline constexpr std::string_view BackupExt = ".bac";
-
 // Limits on documents read from files, texts and downloads; a document beyond
 // them is refused with a logged error, as if unreadable.
 inline constexpr std::size_t MaxDocumentBytes = 32u * 1024 * 1024;
@@ -29,16 +25,13 @@ inline constexpr int MaxDocumentDepth = 256;
 // The name inside the persistent data folder.
 std::filesystem::path XmlDocumentPathFromName(std::string_view name);
 
-// Writes the document to name + ".tmp" and swaps it into place durably; with
-// `withBackup`, the replaced version stays as name + ".bac". With `encrypt`,
-// the file holds the unindented markup as one Base64 text (an encoding, not a
-// cipher). A document without a root element is refused. False after a
-// logged warning; the earlier version then stays readable.
+// SaveSlot(name).Write(...): written to name + ".tmp" and swapped into place
+// durably; with `withBackup`, the replaced version stays as name + ".bac".
 bool SaveXmlDocument(const XmlDocument& xmldoc, std::string_view name, bool encrypt, bool withBackup);
 
-// The document under `name`, else the one under name + ".bac" (which is then
-// copied back under `name`), else null. With `tryToDecode`, a Base64 file is
-// decoded first.
+// SaveSlot(name).ReadNewest(tryToDecode): the document under `name`, else an
+// interrupted write's, else the one under name + ".bac" (which is then copied
+// back under `name`), else null.
 std::unique_ptr<XmlDocument> LoadXmlDocumentFromSave(std::string_view name, bool tryToDecode);
 
 // The parsed text (comments dropped), or null when it is not exactly one

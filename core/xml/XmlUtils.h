@@ -1,7 +1,7 @@
 #pragma once
 
 // The XML mechanics of every saved and defined record: documents (load,
-// durable save with a backup), typed attributes, child lookups, lists and
+// durable save with a backup, save slots), typed attributes, child lookups, lists and
 // id-keyed dictionaries, all in Quenzal::Utils::XmlUtils.
 
 #include "core/xml/XmlAttributes.h"
@@ -11,3 +11,4 @@
 #include "core/xml/XmlError.h"
 #include "core/xml/XmlLists.h"
 #include "core/xml/XmlRecords.h"
+#include "core/xml/SaveSlot.h"

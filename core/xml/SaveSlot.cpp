@@ -1,0 +1,146 @@
+#include "core/xml/SaveSlot.h"
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <system_error>
+
+#include "core/logging/Log.h"
+#include "core/utils/LangUtils.h"
+#include "core/utils/TextEncoding.h"
+#include "core/xml/XmlDocuments.h"
+#include "platform/Files.h"
+
+namespace Quenzal::Utils::XmlUtils {
+
+namespace {
+
+class StringWriter final : public pugi::xml_writer {
+public:
+    explicit StringWriter(std::string& out) : out_(out) {}
+    void write(const void* data, std::size_t size) override { out_.append(static_cast<const char*>(data), size); }
+
+private:
+    std::string& out_;
+};
+
+int CountRootElements(const XmlDocument& doc) {
+    int count = 0;
+    for (XmlElement child = doc.first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element) ++count;
+    return count;
+}
+
+// The plain form (indented, no declaration) or the encoded form (unindented
+// markup as one Base64 text).
+std::string Serialize(const XmlDocument& doc, bool encrypt) {
+    if (CountRootElements(doc) != 1) throw std::runtime_error("The document must have exactly one root element.");
+    std::string markup;
+    StringWriter writer(markup);
+    const unsigned format = encrypt ? pugi::format_raw : pugi::format_indent;
+    doc.save(writer, "  ", format | pugi::format_no_declaration, pugi::encoding_utf8);
+    return encrypt ? LangUtils::StringToBase64(markup) : markup;
+}
+
+// The file's text by its byte-order mark; throws for an unreadable or
+// oversized file.
+std::string ReadDocumentFile(const std::string& name) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(XmlDocumentPathFromName(name), ec);
+    if (!ec && size > MaxDocumentBytes) {
+        Log::TraceErrorFormat(LogTag::Utils, "XmlUtils. Document refused: {0} is larger than the limit", name);
+        throw std::runtime_error("The file is larger than the document limit.");
+    }
+    return TextEncoding::DecodeWithByteOrderMark(Engine::Files::ReadAllText(name));
+}
+
+// The file parsed, when it passes the check.
+std::unique_ptr<XmlDocument> Usable(std::unique_ptr<XmlDocument> document, const std::string& fileName,
+                                    const SaveSlot::Check& usable) {
+    if (document && usable && !usable(*document, fileName)) return nullptr;
+    return document;
+}
+
+}  // namespace
+
+bool SaveSlot::Write(const XmlDocument& document, bool encrypt, bool withBackup) const {
+    try {
+        const std::string text = Serialize(document, encrypt);
+        const std::string backup = BackupName();
+        std::string error;
+        if (!Engine::Files::ReplaceDurably(name_, text, TempName(),
+                                           withBackup ? std::optional<std::string_view>(backup) : std::nullopt, &error))
+            throw std::runtime_error(error);
+        return true;
+    } catch (const std::exception& e) {
+        Log::TraceWarningFormat(LogTag::Utils, "SaveXmlDocument exception: Name ({0}), Encrypt ({1}), Exception ({2})",
+                                name_, encrypt, e.what());
+        return false;
+    }
+}
+
+std::unique_ptr<XmlDocument> SaveSlot::ReadNewest(bool tryToDecode, const Check& usable) const {
+    std::string text;
+    try {
+        text = ReadDocumentFile(name_);
+    } catch (const std::exception& e) {
+        if (auto doc = FinishInterruptedWrite(tryToDecode, usable)) return doc;
+        Log::TraceFormat(LogTag::Utils, "LoadXmlDocumentFromSave backup file used: Name ({0}), Exception ({1})", name_,
+                         e.what());
+        return ReadBackup(tryToDecode, usable);
+    }
+    if (auto doc = Usable(LoadXmlDocumentFromText(text, tryToDecode), name_, usable)) return doc;
+    Log::TraceFormat(LogTag::Utils, "LoadXmlDocumentFromSave backup file used: Name ({0})", name_);
+    return ReadBackup(tryToDecode, usable);
+}
+
+void SaveSlot::DeleteAll() const {
+    Engine::Files::Delete(name_);
+    Engine::Files::Delete(TempName());
+    Engine::Files::Delete(BackupName());
+}
+
+// A write cut off between its two renames leaves no file under the name and
+// its complete new version in the temporary file: that version is the newest
+// one, so it is moved into place and used.
+std::unique_ptr<XmlDocument> SaveSlot::FinishInterruptedWrite(bool tryToDecode, const Check& usable) const {
+    const std::string temp = TempName();
+    try {
+        if (Engine::Files::Exists(name_) || !Engine::Files::Exists(temp)) return nullptr;
+        auto doc = Usable(LoadXmlDocumentFromText(ReadDocumentFile(temp), tryToDecode), temp, usable);
+        if (!doc) return nullptr;
+        Engine::Files::Rename(temp, name_);
+        Log::TraceFormat(LogTag::Utils, "LoadXmlDocumentFromSave interrupted save finished: Name ({0})", name_);
+        return doc;
+    } catch (const std::exception& e) {
+        Log::TraceWarningFormat(LogTag::Utils, "FinishInterruptedSave exception: Name ({0}), Exception ({1})", name_,
+                                e.what());
+        return nullptr;
+    }
+}
+
+std::unique_ptr<XmlDocument> SaveSlot::ReadBackup(bool tryToDecode, const Check& usable) const {
+    const std::string backup = BackupName();
+    std::string text;
+    try {
+        text = ReadDocumentFile(backup);
+    } catch (const std::exception& e) {
+        Log::TraceFormat(LogTag::Utils, "LoadXmlDocumentFromBackupSave exception: Name ({0}), Exception ({1})", name_,
+                         e.what());
+        return nullptr;
+    }
+    auto doc = Usable(LoadXmlDocumentFromText(text, tryToDecode), backup, usable);
+    if (doc) RestoreFromBackup();
+    return doc;
+}
+
+void SaveSlot::RestoreFromBackup() const {
+    try {
+        Engine::Files::Copy(BackupName(), name_);
+    } catch (const std::exception& e) {
+        Log::TraceWarningFormat(LogTag::Utils, "RestoreSaveFromBackup exception: Name ({0}), Exception ({1})", name_,
+                                e.what());
+    }
+}
+
+}  // namespace Quenzal::Utils::XmlUtils
