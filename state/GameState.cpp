@@ -128,6 +128,7 @@ bool GameState::SaveLocalOnly() {
 bool GameState::SaveGlobalOnly() {
     if (!IsSavingAllowed()) return false;
     auto document = GenerateStateXmlDoc(false);
+    if (document) SaveBesideDocument();
     return SaveStateXmlDoc(document.get(), false);
 }
 

@@ -117,6 +117,9 @@ private:
     void LoadControllers(pugi::xml_node root, bool localSave);
     void WriteControllerElement(pugi::xml_node root, const std::string& key, IStateController& controller,
                                 bool localSave);
+    // Each controller whose element the global document got from its Save
+    // writes what it keeps beside the save; a failure costs only its own.
+    void SaveBesideDocument();
     void CloseUnsaveGroup();
 
     inline static GameState* instance_ = nullptr;

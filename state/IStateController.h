@@ -34,6 +34,10 @@ public:
     virtual void Save(pugi::xml_node /*elem*/) {}
     // Fill the controller's new, empty element of the local document.
     virtual void LocalSave(pugi::xml_node /*elem*/) {}
+    // Write what the controller keeps beside the save (the preference
+    // store): runs once the global document holding its element is built,
+    // before that document is written, so Save itself does no file I/O.
+    virtual void SaveBeside() {}
     virtual void Update() {}
     virtual void Reset() {}
     virtual void OnAppFocus(bool /*yesno*/) {}

@@ -16,6 +16,8 @@ void SettingsController::Load(pugi::xml_node node) {
 
 void SettingsController::Save(pugi::xml_node elem) { state_.Save(elem); }
 
+void SettingsController::SaveBeside() { state_.SavePreferences(); }
+
 void SettingsController::SetMusicOn(bool on) {
     state_.MusicOn = on;
     EventManager::Fire(Events::Settings_MusicChange{on});

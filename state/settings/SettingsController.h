@@ -15,6 +15,8 @@ public:
     // sound switches afterwards.
     void Load(pugi::xml_node node) override;
     void Save(pugi::xml_node elem) override;
+    // Mirrors music and sounds into the preference store.
+    void SaveBeside() override;
 
     bool MusicOn() const { return state_.MusicOn; }
     void SetMusicOn(bool on);

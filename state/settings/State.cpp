@@ -31,6 +31,9 @@ void State::Save(XmlUtils::XmlElement elem) const {
     XmlUtils::AddAttrValue(elem, "music", MusicOn);
     XmlUtils::AddAttrValue(elem, "sounds", SoundsOn);
     XmlUtils::AddAttrValue(elem, "tutorials", TutorialsOn);
+}
+
+void State::SavePreferences() const {
     SetBoolToPreferences(MusicOnPrefName, MusicOn);
     SetBoolToPreferences(SoundsOnPrefName, SoundsOn);
 }

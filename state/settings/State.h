@@ -27,8 +27,10 @@ struct State {
     // "music" and "sounds" and then on the current values; tutorials from
     // "tutorials" (default: the current value).
     State& Load(::Quenzal::Utils::XmlUtils::XmlElement node);
-    // The three attributes ("True"/"False"), then both preferences.
+    // The three attributes ("True"/"False").
     void Save(::Quenzal::Utils::XmlUtils::XmlElement elem) const;
+    // Both preferences, the store written after each.
+    void SavePreferences() const;
 };
 
 }  // namespace Quenzal::State::Settings

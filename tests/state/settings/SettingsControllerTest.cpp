@@ -112,5 +112,21 @@ TEST_F(SettingsControllerTest, PreferencesAreWrittenOnlyWithTheGlobalSave) {
     EXPECT_EQ(Engine::Prefs::GetInt(kMusicPref), 1);
 }
 
+// Building the document (as for an upload) only reads the state; the
+// preferences follow when the document is about to be written.
+TEST_F(SettingsControllerTest, BuildingTheGlobalDocumentWritesNoPreference) {
+    Start();
+    auto batch = state->BeginUnsaveGroup();
+    Settings().SetMusicOn(true);
+
+    const auto document = state->GenerateStateXmlDoc(false);
+
+    ASSERT_NE(document, nullptr);
+    EXPECT_STREQ(SavedSettings(*document).attribute("music").value(), "True");
+    EXPECT_EQ(Engine::Prefs::GetInt(kMusicPref), 0);
+    batch.Close();
+    EXPECT_EQ(Engine::Prefs::GetInt(kMusicPref), 1);
+}
+
 }  // namespace
 }  // namespace StateTesting
