@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/Application.h"
-#include "platform/ComponentAccess.h"
 #include "platform/Debug.h"
-#include "platform/RuntimeImpl.h"
+#include "platform/internal/ComponentAccess.h"
+#include "platform/internal/RuntimeImpl.h"
 
 namespace Engine::Application {
 

@@ -1,10 +1,10 @@
 #include "platform/Component.h"
 
-#include "platform/ComponentAccess.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
-#include "platform/RuntimeImpl.h"
 #include "platform/TypeName.h"
+#include "platform/internal/ComponentAccess.h"
+#include "platform/internal/RuntimeImpl.h"
 
 namespace Engine {
 

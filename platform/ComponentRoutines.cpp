@@ -1,6 +1,7 @@
 // The routine calls of Component, served by the running engine's scheduler.
 #include "platform/Component.h"
 #include "platform/Runtime.h"
+#include "platform/internal/RoutineScheduler.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #include "platform/Debug.h"
 
-#include "platform/ListenerList.h"
+#include "platform/internal/ListenerList.h"
 
 #include <cstdio>
 #include <string>

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/ComponentAccess.h"
 #include "platform/Debug.h"
-#include "platform/ObjectAccess.h"
-#include "platform/RuntimeImpl.h"
 #include "platform/Scene.h"
+#include "platform/internal/ComponentAccess.h"
+#include "platform/internal/ObjectAccess.h"
+#include "platform/internal/RuntimeImpl.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #include "platform/Input.h"
 
-#include "platform/RuntimeImpl.h"
+#include "platform/internal/RuntimeImpl.h"
 
 namespace Engine::Input {
 namespace {

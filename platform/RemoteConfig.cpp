@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/ListenerList.h"
+#include "platform/internal/ListenerList.h"
 
 namespace Engine::RemoteConfig {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "platform/ResourceLoader.h"
-#include "platform/RuntimeImpl.h"
+#include "platform/internal/ResourceLoader.h"
+#include "platform/internal/RuntimeImpl.h"
 
 namespace Engine::Resources {
 

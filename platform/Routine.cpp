@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/RoutineState.h"
+#include "platform/internal/RoutineState.h"
 
 namespace Engine {
 

@@ -6,7 +6,7 @@
 
 #include "platform/Application.h"
 #include "platform/Debug.h"
-#include "platform/RuntimeImpl.h"
+#include "platform/internal/RuntimeImpl.h"
 
 namespace Engine {
 

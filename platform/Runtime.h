@@ -3,9 +3,10 @@
 #include <memory>
 
 #include "platform/Clock.h"
-#include "platform/RoutineScheduler.h"
 
 namespace Engine {
+
+class RoutineScheduler;
 
 // The engine instance: owns scenes, objects, routines, resources and the frame
 // loop. Exactly one exists at a time (the game binary makes one; each test

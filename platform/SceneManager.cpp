@@ -1,7 +1,7 @@
 #include "platform/SceneManager.h"
 
 #include "platform/Debug.h"
-#include "platform/RuntimeImpl.h"
+#include "platform/internal/RuntimeImpl.h"
 
 namespace Engine {
 

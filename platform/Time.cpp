@@ -2,7 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Debug.h"
-#include "platform/RuntimeImpl.h"
+#include "platform/internal/RuntimeImpl.h"
 
 namespace Engine::Time {
 

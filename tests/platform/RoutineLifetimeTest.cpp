@@ -8,7 +8,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Routine.h"
-#include "platform/RoutineScheduler.h"
+#include "platform/internal/RoutineScheduler.h"
 #include "tests/platform/RoutineFixture.h"
 
 namespace {

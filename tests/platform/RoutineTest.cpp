@@ -11,6 +11,7 @@
 
 #include "platform/AsyncOperation.h"
 #include "platform/Time.h"
+#include "platform/internal/RoutineScheduler.h"
 #include "tests/platform/RoutineFixture.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "platform/ObjectAccess.h"
+#include "platform/internal/ObjectAccess.h"
 
 #include <algorithm>
 
-#include "platform/ComponentAccess.h"
 #include "platform/GameObject.h"
-#include "platform/RuntimeImpl.h"
 #include "platform/Scene.h"
+#include "platform/internal/ComponentAccess.h"
+#include "platform/internal/RuntimeImpl.h"
 
 namespace Engine {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ListenerList.h"
+#include "platform/internal/ListenerList.h"
 
 namespace Engine {
 

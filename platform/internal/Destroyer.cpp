@@ -1,12 +1,12 @@
-#include "platform/Destroyer.h"
+#include "platform/internal/Destroyer.h"
 
 #include <algorithm>
 
-#include "platform/ComponentAccess.h"
-#include "platform/FrameTime.h"
+#include "platform/internal/ComponentAccess.h"
+#include "platform/internal/FrameTime.h"
 #include "platform/GameObject.h"
-#include "platform/ObjectAccess.h"
-#include "platform/RuntimeImpl.h"
+#include "platform/internal/ObjectAccess.h"
+#include "platform/internal/RuntimeImpl.h"
 
 namespace Engine {
 

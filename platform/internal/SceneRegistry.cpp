@@ -1,4 +1,4 @@
-#include "platform/SceneRegistry.h"
+#include "platform/internal/SceneRegistry.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,10 +1,10 @@
-#include "platform/ObjectCloner.h"
+#include "platform/internal/ObjectCloner.h"
 
-#include "platform/ComponentAccess.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
-#include "platform/ObjectAccess.h"
-#include "platform/RuntimeImpl.h"
+#include "platform/internal/ComponentAccess.h"
+#include "platform/internal/ObjectAccess.h"
+#include "platform/internal/RuntimeImpl.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "platform/ComponentRegistry.h"
+#include "platform/internal/ComponentRegistry.h"
 
 #include <exception>
 #include <string>

@@ -1,4 +1,4 @@
-#include "platform/ListenerList.h"
+#include "platform/internal/ListenerList.h"
 
 #include <atomic>
 

@@ -1,4 +1,4 @@
-#include "platform/MainThreadQueue.h"
+#include "platform/internal/MainThreadQueue.h"
 
 #include <exception>
 #include <string>

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/Routine.h"
-#include "platform/RoutineScheduler.h"
+#include "platform/internal/RoutineScheduler.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "platform/RoutineScheduler.h"
+#include "platform/internal/RoutineScheduler.h"
 
 #include <map>
 #include <string>
@@ -7,9 +7,9 @@
 
 #include "platform/Component.h"
 #include "platform/Debug.h"
-#include "platform/FrameTime.h"
+#include "platform/internal/FrameTime.h"
 #include "platform/GameObject.h"
-#include "platform/RoutineState.h"
+#include "platform/internal/RoutineState.h"
 #include "platform/Time.h"
 
 namespace Engine {

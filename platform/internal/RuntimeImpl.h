@@ -2,17 +2,17 @@
 // The state of one Runtime, for the engine's own files only.
 #include <optional>
 
-#include "platform/ApplicationState.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/Destroyer.h"
-#include "platform/FrameTime.h"
-#include "platform/KeyboardState.h"
-#include "platform/MainThreadQueue.h"
+#include "platform/internal/ApplicationState.h"
+#include "platform/internal/ComponentRegistry.h"
+#include "platform/internal/Destroyer.h"
+#include "platform/internal/FrameTime.h"
+#include "platform/internal/KeyboardState.h"
+#include "platform/internal/MainThreadQueue.h"
 #include "platform/RenderPort.h"
-#include "platform/ResourceLoader.h"
-#include "platform/RoutineScheduler.h"
+#include "platform/internal/ResourceLoader.h"
+#include "platform/internal/RoutineScheduler.h"
 #include "platform/Runtime.h"
-#include "platform/SceneRegistry.h"
+#include "platform/internal/SceneRegistry.h"
 
 namespace Engine {
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ListenerList.h"
 #include "platform/SceneManager.h"
+#include "platform/internal/ListenerList.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "platform/ResourceLoader.h"
+#include "platform/internal/ResourceLoader.h"
 
 #include <exception>
 #include <fstream>
