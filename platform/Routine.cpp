@@ -36,7 +36,8 @@ void Routine::await_resume() const {
 bool Detail::IsOver(const RoutineState& state) { return state.over; }
 
 void Detail::RethrowWaitError(RoutineState& state) {
-    if (auto error = std::exchange(state.waitError, nullptr)) std::rethrow_exception(error);
+    if (!state.waitError) return;
+    std::rethrow_exception(std::exchange(state.waitError, nullptr));
 }
 
 }  // namespace Engine

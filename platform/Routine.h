@@ -61,8 +61,11 @@ private:
 };
 
 // Waits. Every wait takes at least one frame, a zero or negative one included,
-// and never resumes in the frame it was started in. Routines due in the same
-// frame resume in the order they started waiting.
+// and never resumes in the frame it was started in. Timed waits that fall due
+// in the same frame resume by due time, whatever the frame's length, so game
+// time alone decides their order; equal due times go in the order the
+// routines started waiting. Next-frame and polled waits resume after them,
+// in the order they started waiting.
 struct WaitForSeconds {      // game time, scaled by the time scale
     float seconds;
 };

@@ -23,7 +23,7 @@ struct RoutineWait {
 };
 
 // Scheduler side of the awaiters.
-void Park(RoutineState& state, std::coroutine_handle<> resumePoint, RoutineWait wait);
+void Park(RoutineState& state, std::coroutine_handle<> resumePoint, RoutineWait&& wait);
 bool IsOver(const RoutineState& state);
 // A wait's own check that threw (a predicate, a custom wait) hands its error
 // to the routine, which sees it come out of the co_await.

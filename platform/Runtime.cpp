@@ -1,5 +1,6 @@
 #include "platform/Runtime.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -42,6 +43,12 @@ bool Runtime::Exists() {
 }
 
 void Runtime::RunFrame(double realDeltaSeconds) {
+    Step(realDeltaSeconds);
+    impl_->renderPort.Render();
+}
+
+// A frame's game work, everything but the render.
+void Runtime::Step(double realDeltaSeconds) {
     Impl& s = *impl_;
     s.destroyer.ReleaseDestroyed();
     if (realDeltaSeconds < 0) realDeltaSeconds = 0;
@@ -58,7 +65,6 @@ void Runtime::RunFrame(double realDeltaSeconds) {
     s.components.RunLateUpdate();
     s.routines->RunEndOfFramePhase();
     s.destroyer.RunDue(s.time.timeSinceStart);
-    s.renderPort.Render();
 }
 
 void Runtime::RunFrames(int count, double realDeltaSeconds) {
@@ -74,17 +80,62 @@ void Runtime::RunFor(double seconds, double realDeltaSeconds) {
     for (double elapsed = 0; elapsed + 1e-9 < seconds; elapsed += realDeltaSeconds) RunFrame(realDeltaSeconds);
 }
 
+// The real time until the next timed wait or delayed destruction falls due;
+// none when nothing timed is pending or game time stands still.
+std::optional<double> Runtime::TimeToNextDue() const {
+    const Impl& s = *impl_;
+    std::optional<double> next;
+    const auto consider = [&next](double seconds) { next = std::min(next.value_or(seconds), std::max(seconds, 0.0)); };
+    if (s.time.timeScale > 0) {
+        for (const auto due : {s.routines->NextGameTimeDue(), s.destroyer.NextDue()})
+            if (due) consider((*due - s.time.timeSinceStart) / s.time.timeScale);
+    }
+    if (const auto due = s.routines->NextRealTimeDue()) consider(*due - s.time.realtimeSinceStartup);
+    return next;
+}
+
+bool Runtime::RunUntilIdle(double maxSeconds, double realDeltaSeconds) {
+    if (realDeltaSeconds <= 0) {
+        Debug::LogError("Runtime.RunUntilIdle needs a positive frame time");
+        return false;
+    }
+    const double end = impl_->time.realtimeSinceStartup + maxSeconds;
+    while (impl_->routines->HasRunning() || impl_->destroyer.NextDue()) {
+        double delta = realDeltaSeconds;
+        if (!impl_->routines->HasFrameWaits()) {
+            const auto jump = TimeToNextDue();
+            if (!jump) return false;
+            delta = *jump;
+        }
+        if (impl_->time.realtimeSinceStartup + delta > end) return false;
+        RunFrame(delta);
+    }
+    return true;
+}
+
 void Runtime::RunRealtime(long maxFrames) {
     using Steady = std::chrono::steady_clock;
+    const auto seconds = [](double s) { return std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(s)); };
+    const auto step = seconds(kFixedStepSeconds);
+    // The first game frame runs at once.
     auto last = Steady::now();
-    for (long frame = 0; (maxFrames == 0 || frame < maxFrames) && !QuitRequested(); ++frame) {
-        auto start = Steady::now();
-        RunFrame(std::chrono::duration<double>(start - last).count());
-        last = start;
-        int fps = impl_->time.targetFrameRate;
-        if (fps > 0)
-            std::this_thread::sleep_until(start + std::chrono::duration_cast<Steady::duration>(
-                                                      std::chrono::duration<double>(1.0 / fps)));
+    Steady::duration pending = step;
+    long frames = 0;
+    while ((maxFrames == 0 || frames < maxFrames) && !QuitRequested()) {
+        const auto loopStart = Steady::now();
+        pending += loopStart - last;
+        last = loopStart;
+        for (int steps = 0; pending >= step && steps < kMaxCatchUpSteps; ++steps) {
+            Step(kFixedStepSeconds);
+            pending -= step;
+            if (++frames == maxFrames || QuitRequested()) break;
+        }
+        if (pending >= step) pending = Steady::duration::zero();
+        impl_->renderPort.Render();
+        const int fps = impl_->time.targetFrameRate;
+        // Unpaced, the loop still waits for the next game frame to fall due.
+        const auto period = fps > 0 ? std::max(seconds(1.0 / fps), step) : step;
+        std::this_thread::sleep_until(std::max(loopStart + period, last + (step - pending)));
     }
 }
 
@@ -96,8 +147,8 @@ bool Runtime::QuitRequested() const {
     return impl_->application.quitting;
 }
 
-RoutineScheduler& Runtime::Routines() {
-    return *impl_->routines;
+bool Runtime::HasRunningRoutines() const {
+    return impl_->routines->HasRunning();
 }
 
 void Runtime::PostToMainThread(std::function<void()> work) {

@@ -1,12 +1,11 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/Clock.h"
 
 namespace Engine {
-
-class RoutineScheduler;
 
 // The engine instance: owns scenes, objects, routines, resources and the frame
 // loop. Exactly one exists at a time (the game binary makes one; each test
@@ -30,21 +29,36 @@ public:
     static Runtime& Current();
     static bool Exists();
 
-    // One frame of `realDeltaSeconds` unscaled time. A VirtualClock advances by it.
+    // The length of a game frame in the real-time loop.
+    static constexpr double kFixedStepSeconds = 1.0 / 60;
+    // Game frames one loop may run to catch up; time beyond them is dropped,
+    // so a stall slows the game down instead of piling up frames.
+    static constexpr int kMaxCatchUpSteps = 5;
+
+    // One frame of `realDeltaSeconds` unscaled time, rendered. A VirtualClock advances by it.
     void RunFrame(double realDeltaSeconds);
     // Frames of equal length, instantly (tests).
-    void RunFrames(int count, double realDeltaSeconds = 1.0 / 60);
+    void RunFrames(int count, double realDeltaSeconds = kFixedStepSeconds);
     // Frames until `seconds` of real time have passed.
-    void RunFor(double seconds, double realDeltaSeconds = 1.0 / 60);
-    // The game binary's loop: real time, paced to the target frame rate, until
-    // Application::Quit or `maxFrames` (0: no limit).
+    void RunFor(double seconds, double realDeltaSeconds = kFixedStepSeconds);
+    // Tests and simulations: runs until no routine and no delayed destruction
+    // is left. While something waits on the next frame or a per-frame check,
+    // frames are `realDeltaSeconds` long; otherwise one frame jumps the clock
+    // straight to the next due wait. Gives up (false) after `maxSeconds` of
+    // real time, or when nothing can come due (game-time waits at time scale 0).
+    bool RunUntilIdle(double maxSeconds = 3600, double realDeltaSeconds = kFixedStepSeconds);
+    // The game binary's loop, on real time: game frames of kFixedStepSeconds
+    // as real time passes (at most kMaxCatchUpSteps per loop), then one
+    // render; loops are paced to the target frame rate. Ends on
+    // Application::Quit or after `maxFrames` game frames (0: no limit).
     void RunRealtime(long maxFrames = 0);
 
     Clock& GetClock() { return *clock_; }
     VirtualClock* GetVirtualClock();  // null for a system clock
 
     bool QuitRequested() const;
-    RoutineScheduler& Routines();
+    // Whether any started routine has not ended yet.
+    bool HasRunningRoutines() const;
     // Hands work to the main thread: it runs in the main-thread phase of the
     // next frame, in posting order. Safe to call from any thread.
     void PostToMainThread(std::function<void()> work);
@@ -53,6 +67,9 @@ public:
     Impl& impl() { return *impl_; }
 
 private:
+    void Step(double realDeltaSeconds);
+    std::optional<double> TimeToNextDue() const;
+
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Impl> impl_;
 };

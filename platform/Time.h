@@ -16,7 +16,9 @@ float TimeScale();
 // scale is an engine error and counts as 0.
 void SetTimeScale(float scale);
 int TargetFrameRate();           // 60 until set
-void SetTargetFrameRate(int fps);  // paces Runtime::RunRealtime; 0 or less: unpaced
+// Paces the renders of Runtime::RunRealtime (game frames keep their fixed
+// step); 0 or less, or above 60: one render per game frame.
+void SetTargetFrameRate(int fps);
 
 // Device wall clock, from the runtime's Clock (virtual in tests).
 double UtcNowSeconds();          // Unix seconds, fractional

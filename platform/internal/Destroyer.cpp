@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/GameObject.h"
 #include "platform/internal/ComponentAccess.h"
 #include "platform/internal/FrameTime.h"
-#include "platform/GameObject.h"
 #include "platform/internal/ObjectAccess.h"
 #include "platform/internal/RuntimeImpl.h"
 
@@ -32,7 +32,7 @@ void Destroyer::RunRemovalSteps(const std::vector<std::shared_ptr<GameObject>>& 
     for (auto& o : tree) {
         for (auto& c : Components(o->components_)) {
             ComponentAccess::Remove(*c);
-            runtime.Routines().StopAll(*c);
+            runtime.impl().routines->StopAll(*c);
             runtime.impl().components.Remove(*c);
         }
     }
@@ -61,7 +61,7 @@ void Destroyer::DestroyNow(Component& component) {
     ComponentAccess::Deactivate(component);
     ComponentAccess::Remove(component);
     auto& runtime = Runtime::Current();
-    runtime.Routines().StopAll(component);
+    runtime.impl().routines->StopAll(component);
     runtime.impl().components.Remove(component);
 
     GameObject& object = component.Object();
@@ -84,6 +84,11 @@ void Destroyer::RunDue(double gameTime) {
     delayed_.erase(delayed_.begin(), notDue);
     for (auto& weak : due)
         if (auto object = weak.lock()) DestroyNow(*object);
+}
+
+std::optional<double> Destroyer::NextDue() const {
+    if (delayed_.empty()) return std::nullopt;
+    return std::ranges::min(delayed_, {}, &Delayed::due).due;
 }
 
 void Destroyer::ReleaseDestroyed() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -21,6 +22,8 @@ public:
     void RunDue(double gameTime);
     // Start of a frame: lets go of what was destroyed before it.
     void ReleaseDestroyed();
+    // The earliest due game time of a pending delayed destruction.
+    std::optional<double> NextDue() const;
     // Quit: forgets pending delayed destructions.
     void DropDelayed() { delayed_.clear(); }
 

@@ -78,7 +78,7 @@ void ObjectAccess::ActivateTree(GameObject& root) {
 }
 
 void ObjectAccess::DeactivateTree(GameObject& root) {
-    auto& routines = Runtime::Current().Routines();
+    auto& routines = *Runtime::Current().impl().routines;
     for (auto& object : Subtree(root)) {
         if (object->ActiveInHierarchy()) continue;
         for (auto& component : ComponentsOf(*object)) {

@@ -1,23 +1,40 @@
 #include "platform/internal/RoutineScheduler.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/Component.h"
 #include "platform/Debug.h"
-#include "platform/internal/FrameTime.h"
 #include "platform/GameObject.h"
+#include "platform/internal/FrameTime.h"
 #include "platform/internal/RoutineState.h"
-#include "platform/Time.h"
 
 namespace Engine {
 namespace {
 
 using Kind = Detail::RoutineWait::Kind;
-// Parked routines by the order they started waiting.
-using Queue = std::map<std::uint64_t, std::shared_ptr<RoutineState>>;
+
+// A parked routine in a wait list. Once the routine is stopped its park order
+// changes, and the entry is dropped when the list is next run; the scheduler
+// keeps a released routine's state until then.
+struct Entry {
+    std::uint64_t order = 0;
+    RoutineState* state = nullptr;
+};
+
+// Timed waits by due time, then by the order they started waiting. They are
+// taken out as soon as the routine stops.
+struct TimerKey {
+    double due;
+    std::uint64_t order;
+    auto operator<=>(const TimerKey&) const = default;
+};
+using Timers = std::map<TimerKey, RoutineState*>;
 
 std::string Describe(const std::exception_ptr& error) {
     try {
@@ -43,10 +60,10 @@ const char* HostProblem(const Component& host) {
     return nullptr;
 }
 
-bool HostGone(const RoutineState& state) {
-    const auto host = state.hostLife.lock();
-    return !host || host->IsDestroyed();
-}
+// Whether the host still exists and is not destroyed. A destroyed host is
+// kept by the destroyer until the next frame and stops its routines itself;
+// this catches a host freed without being destroyed.
+bool HostAlive(const RoutineState& state) { return !state.hostLife.expired() && !state.host->IsDestroyed(); }
 
 bool ConditionMet(RoutineState& state) {
     try {
@@ -57,48 +74,58 @@ bool ConditionMet(RoutineState& state) {
     }
 }
 
-bool IsDue(RoutineState& state) {
-    if (Time::FrameCount() <= state.parkedInFrame) return false;
-    switch (state.wait.kind) {
-        case Kind::GameSeconds: return HasReached(Time::TimeSinceStart(), state.wakeTime);
-        case Kind::RealSeconds: return HasReached(Time::RealtimeSinceStartup(), state.wakeTime);
-        case Kind::Condition: return ConditionMet(state);
-        case Kind::NextFrame:
-        case Kind::EndOfFrame: break;
-    }
-    return true;
-}
-
 }  // namespace
 
 struct RoutineScheduler::Impl {
+    explicit Impl(const FrameTime& frameTime) : time(frameTime) {}
+
+    const FrameTime& time;
     std::map<std::uint64_t, std::shared_ptr<RoutineState>> live;  // by start order
-    Queue frameWaits;
-    Queue endOfFrameWaits;
+    std::unordered_map<const Component*, int> hostedCount;          // live routines per host
+    Timers gameTimers;
+    Timers realTimers;
+    std::vector<Entry> frameWaits;       // next frame and polled, in park order
+    std::vector<Entry> endOfFrameWaits;  // in park order
+    std::vector<Entry> running;          // the list being run (kept to reuse its memory)
+    std::vector<std::shared_ptr<RoutineState>> retired;  // released while a list entry points to them
     std::uint64_t nextStart = 1;
     std::uint64_t nextPark = 1;
 
-    Queue& QueueFor(Kind kind) { return kind == Kind::EndOfFrame ? endOfFrameWaits : frameWaits; }
+    Timers* TimersFor(Kind kind) {
+        if (kind == Kind::GameSeconds) return &gameTimers;
+        if (kind == Kind::RealSeconds) return &realTimers;
+        return nullptr;
+    }
 
-    void Park(RoutineState& state, std::coroutine_handle<> resumePoint, Detail::RoutineWait wait) {
+    void Park(RoutineState& state, std::coroutine_handle<> resumePoint, Detail::RoutineWait&& wait) {
         if (state.over) return;  // stopped during this step: its resumer releases it
         state.resumePoint = resumePoint;
-        state.parkedInFrame = Time::FrameCount();
-        if (wait.kind == Kind::GameSeconds) state.wakeTime = Time::TimeSinceStart() + wait.seconds;
-        if (wait.kind == Kind::RealSeconds) state.wakeTime = Time::RealtimeSinceStartup() + wait.seconds;
+        state.parkedInFrame = time.frameCount;
         state.parkOrder = nextPark++;
-        QueueFor(wait.kind).emplace(state.parkOrder, live.at(state.startOrder));
+        // A wait of zero or less is due at once, that is in the next frame.
+        const double seconds = std::max(wait.seconds, 0.0);
+        if (wait.kind == Kind::GameSeconds) state.wakeTime = time.timeSinceStart + seconds;
+        if (wait.kind == Kind::RealSeconds) state.wakeTime = time.realtimeSinceStartup + seconds;
+        if (Timers* timers = TimersFor(wait.kind)) {
+            timers->emplace(TimerKey{state.wakeTime, state.parkOrder}, &state);
+        } else {
+            auto& list = wait.kind == Kind::EndOfFrame ? endOfFrameWaits : frameWaits;
+            list.push_back({state.parkOrder, &state});
+            state.listed = true;
+        }
         state.wait = std::move(wait);
     }
 
+    // Lists drop their stale entries lazily; timers are taken out at once.
     void Unpark(RoutineState& state) {
         if (!state.parkOrder) return;
-        QueueFor(state.wait.kind).erase(std::exchange(state.parkOrder, 0));
+        if (Timers* timers = TimersFor(state.wait.kind)) timers->erase(TimerKey{state.wakeTime, state.parkOrder});
+        state.parkOrder = 0;
     }
 
-    // The caller keeps `state` alive across the call.
+    // Runs the routine's next step. The state stays in `live` until this call
+    // releases it.
     void Resume(RoutineState& state) {
-        const auto keepHost = state.hostLife.lock();
         state.running = true;
         std::exchange(state.resumePoint, {}).resume();
         state.running = false;
@@ -118,36 +145,79 @@ struct RoutineScheduler::Impl {
     void Release(RoutineState& state) {
         const auto it = live.find(state.startOrder);
         if (it == live.end()) return;
-        const auto keepState = std::move(it->second);
+        auto keepState = std::move(it->second);
         live.erase(it);
-        const auto keepHost = state.hostLife.lock();
+        if (const auto hosted = hostedCount.find(state.host); hosted != hostedCount.end() && --hosted->second == 0)
+            hostedCount.erase(hosted);
         const auto root = std::exchange(state.root, {});
         if (root.done() && root.promise().error) {
+            const auto host = state.hostLife.lock();
             Debug::LogException("Routine ended by an exception: " + Describe(root.promise().error),
-                                ContextOf(keepHost.get()));
+                                ContextOf(host.get()));
         }
         root.destroy();
+        if (state.listed) retired.push_back(std::move(keepState));
     }
 
-    // Resumes, in order, the routines parked on `queue` before this call whose
-    // wait is over. Steps may park, start and stop routines meanwhile.
-    void RunQueue(Queue& queue, bool endOfFrame) {
-        const std::uint64_t parkedBefore = nextPark;
-        for (auto it = queue.begin(); it != queue.end() && it->first < parkedBefore;) {
-            const std::uint64_t order = it->first;
-            const auto state = it->second;
-            if (HostGone(*state)) {
-                Stop(*state);
-            } else if ((endOfFrame || IsDue(*state)) && state->parkOrder == order) {
-                Unpark(*state);
-                Resume(*state);
-            }
-            it = queue.upper_bound(order);
+    // Resumes a parked routine whose wait is over, or ends it when its host is gone.
+    void Wake(RoutineState& state) {
+        if (!HostAlive(state)) {
+            Stop(state);
+            return;
         }
+        Unpark(state);
+        Resume(state);
+    }
+
+    // Resumes, by due time, the timers due at `now` that were parked before
+    // this frame. Steps may park, start and stop routines meanwhile.
+    void RunTimers(Timers& timers, double now) {
+        for (auto it = timers.begin(); it != timers.end() && HasReached(now, it->first.due);) {
+            if (it->second->parkedInFrame >= time.frameCount) {
+                ++it;
+                continue;
+            }
+            const TimerKey key = it->first;
+            Wake(*it->second);
+            it = timers.upper_bound(key);
+        }
+    }
+
+    bool IsDue(RoutineState& state) const {
+        if (time.frameCount <= state.parkedInFrame) return false;
+        return state.wait.kind != Kind::Condition || ConditionMet(state);
+    }
+
+    // Resumes, in park order, the routines parked on `list` before this call
+    // whose wait is over; the others stay, ahead of those parked meanwhile.
+    void RunList(std::vector<Entry>& list, bool endOfFrame) {
+        running.swap(list);
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < running.size(); ++i) {
+            const Entry entry = running[i];
+            RoutineState& state = *entry.state;
+            if (state.parkOrder != entry.order) {
+                state.listed = false;  // stopped meanwhile
+            } else if (!HostAlive(state)) {
+                state.listed = false;
+                Stop(state);
+            } else if (endOfFrame || IsDue(state)) {
+                state.listed = false;
+                Unpark(state);
+                Resume(state);
+            } else {
+                running[kept++] = entry;
+            }
+        }
+        running.resize(kept);
+        running.insert(running.end(), list.begin(), list.end());
+        list.clear();
+        list.swap(running);
+        std::erase_if(retired, [](const auto& state) { return !state->listed; });
     }
 };
 
-RoutineScheduler::RoutineScheduler() : impl_(std::make_unique<Impl>()) {}
+RoutineScheduler::RoutineScheduler(const FrameTime& time) : impl_(std::make_unique<Impl>(time)) {}
 
 // Routines still alive when the engine goes away lose their frames here, so
 // their locals' destructors run.
@@ -170,6 +240,7 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
     state->root.promise().state = state.get();
     state->resumePoint = state->root;
     impl_->live.emplace(state->startOrder, state);
+    ++impl_->hostedCount[&host];
 
     RoutineHandle handle;
     handle.state_ = state;
@@ -182,19 +253,39 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::StopAll(const Component& host) {
+    if (!impl_->hostedCount.contains(&host)) return;
     std::vector<std::shared_ptr<RoutineState>> hosted;
     for (const auto& [order, state] : impl_->live)
         if (state->host == &host) hosted.push_back(state);
     for (const auto& state : hosted) impl_->Stop(*state);
 }
 
-void RoutineScheduler::RunRoutinePhase() { impl_->RunQueue(impl_->frameWaits, false); }
+void RoutineScheduler::RunRoutinePhase() {
+    impl_->RunTimers(impl_->gameTimers, impl_->time.timeSinceStart);
+    impl_->RunTimers(impl_->realTimers, impl_->time.realtimeSinceStartup);
+    impl_->RunList(impl_->frameWaits, false);
+}
 
-void RoutineScheduler::RunEndOfFramePhase() { impl_->RunQueue(impl_->endOfFrameWaits, true); }
+void RoutineScheduler::RunEndOfFramePhase() { impl_->RunList(impl_->endOfFrameWaits, true); }
 
 bool RoutineScheduler::HasRunning() const { return !impl_->live.empty(); }
 
-void Detail::Park(RoutineState& state, std::coroutine_handle<> resumePoint, RoutineWait wait) {
+bool RoutineScheduler::HasFrameWaits() const {
+    const auto parked = [](const Entry& entry) { return entry.state->parkOrder == entry.order; };
+    return std::ranges::any_of(impl_->frameWaits, parked) || std::ranges::any_of(impl_->endOfFrameWaits, parked);
+}
+
+std::optional<double> RoutineScheduler::NextGameTimeDue() const {
+    if (impl_->gameTimers.empty()) return std::nullopt;
+    return impl_->gameTimers.begin()->first.due;
+}
+
+std::optional<double> RoutineScheduler::NextRealTimeDue() const {
+    if (impl_->realTimers.empty()) return std::nullopt;
+    return impl_->realTimers.begin()->first.due;
+}
+
+void Detail::Park(RoutineState& state, std::coroutine_handle<> resumePoint, RoutineWait&& wait) {
     state.scheduler->Park(state, resumePoint, std::move(wait));
 }
 

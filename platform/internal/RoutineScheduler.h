@@ -1,18 +1,27 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "platform/Routine.h"
 
 namespace Engine {
 
 class Component;
-class GameObject;
+struct FrameTime;
 
 // Runs the routines of one Runtime. The frame loop calls the two phases; the
 // object model tells it when hosts go away.
+//
+// Timed waits sit in queues ordered by due time, so a sleeping routine costs
+// nothing until it falls due; next-frame and polled waits sit in one list in
+// the order they started waiting. The routine phase resumes the due game-time
+// waits by due time, then the due real-time waits by due time, then the
+// next-frame and polled waits (due at the frame itself, no earlier than any
+// timer that fell due since the last one). Equal due times go in the order
+// the routines started waiting.
 class RoutineScheduler {
 public:
-    RoutineScheduler();
+    explicit RoutineScheduler(const FrameTime& time);
     ~RoutineScheduler();
 
     // Binds the routine to its host and runs its first step now.
@@ -26,6 +35,12 @@ public:
     void RunRoutinePhase();    // resumes routines whose wait is over
     void RunEndOfFramePhase(); // resumes EndOfFrame waits
     bool HasRunning() const;
+
+    // For jumping the clock: whether a routine waits on the next frame or a
+    // per-frame check, and the earliest due times of the timed waits.
+    bool HasFrameWaits() const;
+    std::optional<double> NextGameTimeDue() const;
+    std::optional<double> NextRealTimeDue() const;
 
     struct Impl;
 

@@ -24,6 +24,7 @@ struct RoutineState {
     double wakeTime = 0;
     std::int64_t parkedInFrame = 0;
     std::uint64_t parkOrder = 0;  // 0 while not parked
+    bool listed = false;          // an entry of a wait list points here, maybe a stale one
     std::exception_ptr waitError;
 
     bool running = false;  // one of its steps is executing right now

@@ -2,16 +2,16 @@
 // The state of one Runtime, for the engine's own files only.
 #include <optional>
 
+#include "platform/RenderPort.h"
+#include "platform/Runtime.h"
 #include "platform/internal/ApplicationState.h"
 #include "platform/internal/ComponentRegistry.h"
 #include "platform/internal/Destroyer.h"
 #include "platform/internal/FrameTime.h"
 #include "platform/internal/KeyboardState.h"
 #include "platform/internal/MainThreadQueue.h"
-#include "platform/RenderPort.h"
 #include "platform/internal/ResourceLoader.h"
 #include "platform/internal/RoutineScheduler.h"
-#include "platform/Runtime.h"
 #include "platform/internal/SceneRegistry.h"
 
 namespace Engine {
@@ -28,7 +28,7 @@ struct Runtime::Impl {
     NullRenderPort renderPort;
     // Ended by the Runtime before the rest, while it is still current:
     // routine frames may hold objects.
-    std::optional<RoutineScheduler> routines{std::in_place};
+    std::optional<RoutineScheduler> routines{std::in_place, time};
 };
 
 }  // namespace Engine

@@ -8,7 +8,6 @@
 
 #include "platform/GameObject.h"
 #include "platform/Routine.h"
-#include "platform/internal/RoutineScheduler.h"
 #include "tests/platform/RoutineFixture.h"
 
 namespace {
@@ -197,7 +196,7 @@ TEST_F(RoutineTest, StoppingAParentStopsItsNestedChild) {
     handle.Stop();
     EXPECT_TRUE(*childDestroyed);
     EXPECT_TRUE(*parentDestroyed);
-    EXPECT_FALSE(runtime().Routines().HasRunning());
+    EXPECT_FALSE(runtime().HasRunningRoutines());
 }
 
 // --- Errors -------------------------------------------------------------------
@@ -253,16 +252,11 @@ INSTANTIATE_TEST_SUITE_P(Routine, EscapingErrors,
 
 // --- Teardown -----------------------------------------------------------------
 
-TEST_F(RoutineTest, SchedulerGoingAwayFreesTheFramesItStillHolds) {
+TEST_F(RoutineTest, EngineGoingAwayFreesTheFramesItStillHolds) {
     auto parentDestroyed = NewFlag(), childDestroyed = NewFlag(), waitingDestroyed = NewFlag();
-    Engine::RoutineHandle handle;
-    {
-        Engine::RoutineScheduler scheduler;
-        handle = scheduler.Start(host(), NestedForever(trace, parentDestroyed, childDestroyed));
-        scheduler.Start(host(), Forever(trace, "waiting", waitingDestroyed));
-        scheduler.RunRoutinePhase();  // still frame 0: nothing is due
-        EXPECT_EQ(trace, (Trace{"child 0", "waiting 0"}));
-    }
+    const auto handle = host().StartRoutine(NestedForever(trace, parentDestroyed, childDestroyed));
+    host().StartRoutine(Forever(trace, "waiting", waitingDestroyed));
+    Restart();
     EXPECT_TRUE(*parentDestroyed);
     EXPECT_TRUE(*childDestroyed);
     EXPECT_TRUE(*waitingDestroyed);

@@ -11,7 +11,6 @@
 
 #include "platform/AsyncOperation.h"
 #include "platform/Time.h"
-#include "platform/internal/RoutineScheduler.h"
 #include "tests/platform/RoutineFixture.h"
 
 namespace {
@@ -43,12 +42,12 @@ TEST_F(RoutineTest, FirstStepRunsInsideStartAndTheRestInLaterFrames) {
     auto handle = host().StartRoutine(Child(trace));
     EXPECT_EQ(trace, (Trace{"child begins 0"}));
     EXPECT_TRUE(handle.IsRunning());
-    EXPECT_TRUE(runtime().Routines().HasRunning());
+    EXPECT_TRUE(runtime().HasRunningRoutines());
 
     Frames(1);
     EXPECT_EQ(trace, (Trace{"child begins 0", "child ends 1"}));
     EXPECT_FALSE(handle.IsRunning());
-    EXPECT_FALSE(runtime().Routines().HasRunning());
+    EXPECT_FALSE(runtime().HasRunningRoutines());
 }
 
 Engine::Routine AwaitsChild(Trace& trace) {
@@ -300,14 +299,75 @@ TEST_F(RoutineTest, RepeatedEndOfFrameWaitsTakeOneFrameEach) {
     EXPECT_EQ(trace, (Trace{"step 1", "step 2", "step 3"}));
 }
 
-TEST_F(RoutineTest, RoutinesDueTogetherResumeInTheOrderTheyStartedWaiting) {
-    for (int i = 0; i < 4; ++i)
-        host().StartRoutine(Mark(trace, Engine::WaitForSeconds{0.25f}, "routine " + std::to_string(i)));
-    // Started later with a shorter wait, due in the same frame: it waited last.
-    host().StartRoutine(Mark(trace, Engine::WaitForSeconds{0.1f}, "late starter"));
+// --- Order of resuming -----------------------------------------------------
 
-    Frames(1, 0.3);
-    EXPECT_EQ(trace, (Trace{"routine 0 1", "routine 1 1", "routine 2 1", "routine 3 1", "late starter 1"}));
+template <class Wait>
+Engine::Routine Named(Trace& trace, Wait wait, std::string name) {
+    co_await std::move(wait);
+    trace.push_back(std::move(name));
+}
+
+class DueOrder : public RoutineTest, public ::testing::WithParamInterface<double> {};
+
+// However many waits a frame's length lumps together, game time alone orders them.
+TEST_P(DueOrder, TimedWaitsResumeByDueTimeAndEqualOnesInStartOrder) {
+    host().StartRoutine(Named(trace, Engine::WaitForSeconds{0.25f}, "0.25 s"));
+    host().StartRoutine(Named(trace, Engine::WaitForSeconds{0.22f}, "0.22 s"));
+    for (int i = 0; i < 3; ++i)
+        host().StartRoutine(Named(trace, Engine::WaitForSeconds{0.3f}, "0.3 s #" + std::to_string(i)));
+    host().StartRoutine(Named(trace, Engine::WaitForSeconds{0.05f}, "0.05 s"));
+
+    runtime().RunFor(0.4, GetParam());
+    EXPECT_EQ(trace, (Trace{"0.05 s", "0.22 s", "0.25 s", "0.3 s #0", "0.3 s #1", "0.3 s #2"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Routine, DueOrder, ::testing::Values(1.0 / 60, 1.0 / 30, 1.0 / 10, 0.4),
+                         [](const auto& info) { return "Frames" + std::to_string(info.index); });
+
+TEST_F(RoutineTest, DueTimersResumeBeforeNextFrameWaitsOfTheSameFrame) {
+    host().StartRoutine(Named(trace, Engine::NextFrame{}, "next frame"));
+    host().StartRoutine(Named(trace, Engine::WaitUntil{[] { return true; }}, "polled"));
+    host().StartRoutine(Named(trace, Engine::WaitForRealSeconds{0.1f}, "real time"));
+    host().StartRoutine(Named(trace, Engine::WaitForSeconds{0.1f}, "game time"));
+    Frames(1, 0.1);
+    EXPECT_EQ(trace, (Trace{"game time", "real time", "next frame", "polled"}));
+}
+
+// --- Running until idle -------------------------------------------------------
+
+Engine::Routine Sleeper(Trace& trace, float seconds, std::string name) {
+    co_await Engine::WaitForSeconds{seconds};
+    trace.push_back(AtFrame(name) + " at " + std::to_string(Engine::Time::TimeSinceStart()));
+}
+
+TEST_F(RoutineTest, RunUntilIdleJumpsTheClockToEachDueWait) {
+    Engine::Time::SetTimeScale(0.5f);
+    host().StartRoutine(Sleeper(trace, 30, "long"));
+    host().StartRoutine(Sleeper(trace, 10, "short"));
+
+    EXPECT_TRUE(runtime().RunUntilIdle());
+    EXPECT_EQ(trace, (Trace{"short 1 at 10.000000", "long 2 at 30.000000"}));
+    EXPECT_DOUBLE_EQ(Engine::Time::RealtimeSinceStartup(), 60);
+}
+
+TEST_F(RoutineTest, RunUntilIdleStepsFramesWhileARoutineWaitsOnFrames) {
+    host().StartRoutine(Sleeper(trace, 1, "sleeper"));
+    host().StartRoutine(MarkThrice<Engine::NextFrame>(trace));
+
+    EXPECT_TRUE(runtime().RunUntilIdle());
+    // Three frames of 1/60 s, then one jump to the sleeper's due time.
+    EXPECT_EQ(trace, (Trace{"step 1", "step 2", "step 3", "sleeper 4 at 1.000000"}));
+}
+
+TEST_F(RoutineTest, RunUntilIdleGivesUpWhenNothingCanComeDue) {
+    Engine::Time::SetTimeScale(0);
+    host().StartRoutine(Sleeper(trace, 1, "frozen"));
+    EXPECT_FALSE(runtime().RunUntilIdle());
+
+    Engine::Time::SetTimeScale(1);
+    host().StartRoutine(RoutineTesting::Forever(trace, "forever", RoutineTesting::NewFlag()));
+    EXPECT_FALSE(runtime().RunUntilIdle(1));
+    EXPECT_LE(Engine::Time::RealtimeSinceStartup(), 1.0);
 }
 
 }  // namespace

@@ -153,7 +153,9 @@ TEST_F(RuntimeTest, RealtimeLoopStopsAtTheFrameLimit) {
     Engine::Time::SetTargetFrameRate(1000);
     runtime().RunRealtime(4);
     EXPECT_EQ(Engine::Time::FrameCount(), 4);
-    EXPECT_GT(Engine::Time::RealtimeSinceStartup(), 0.002);
+    // Game frames have a fixed length, however fast the loop goes.
+    EXPECT_DOUBLE_EQ(Engine::Time::RealtimeSinceStartup(), 4 * Engine::Runtime::kFixedStepSeconds);
+    EXPECT_FLOAT_EQ(Engine::Time::DeltaTime(), 1.0f / 60);
 }
 
 TEST_F(RuntimeTest, WorkPostedFromAnotherThreadRunsInTheNextFrame) {
