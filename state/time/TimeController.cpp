@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/utils/CounterUtils.h"
 #include "core/utils/TimeUtils.h"
 #include "platform/Time.h"
 #include "state/GameState.h"
@@ -110,7 +111,7 @@ std::int32_t TimeController::GetTotalDaysInGame() const {
 }
 
 void TimeController::RegisterSession() {
-    ++state_.SessionCounter;
+    state_.SessionCounter = Utils::CounterUtils::Incremented(state_.SessionCounter);
     Owner().Save();
 }
 
@@ -120,7 +121,7 @@ void TimeController::MigrateSessionCounter() {
 }
 
 void TimeController::RegisterRageQuit() {
-    ++state_.RageQuitCount;
+    state_.RageQuitCount = Utils::CounterUtils::Incremented(state_.RageQuitCount);
     Owner().Save();
 }
 

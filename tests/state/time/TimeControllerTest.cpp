@@ -141,6 +141,8 @@ TEST_F(TimeControllerTest, ALoadRecordsTheZoneOffsetOnceAndCountsTheSession) {
         {3140000, "<time session_counter='5' local_offset='7' inited_local_offset='True'/>", 3 * kHour, 6, 7},
         {3139000, "<time session_counter='5'/>", 5 * kHour + 1800, 6, 6},
         {3139000, "<time session_counter='5'/>", 4 * kHour + 1800, 6, 4},
+        // A counter at its maximum stays there instead of overflowing.
+        {3139000, "<time session_counter='2147483647'/>", 3 * kHour, 2147483647, 3},
     };
     for (const auto& c : cases) {
         clock().SetOffset(c.zoneOffsetSeconds);
@@ -199,6 +201,14 @@ TEST_F(TimeControllerTest, UnreadablePlayTimeCountsAsNone) {
     Start();
     EXPECT_TRUE(Time().TimeSinceInstall_UseTime().IsZero());
     EXPECT_EQ(Time().GetRageQuitCountValue(), 4);
+}
+
+TEST_F(TimeControllerTest, ARageQuitCountAtItsMaximumStaysThere) {
+    WriteFile("save.xml", SaveText("<time rage_quit_count='2147483647'/>"));
+    Start();
+    Time().RegisterRageQuit();
+    EXPECT_EQ(Time().GetRageQuitCountValue(), 2147483647);
+    EXPECT_EQ(SavedTime().child("time").attribute("rage_quit_count").as_int(), 2147483647);
 }
 
 TEST_F(TimeControllerTest, TheDebugOffsetMovesEveryClockValueAndIsSaved) {
