@@ -42,12 +42,12 @@ std::string Serialize(const XmlDocument& doc, bool encrypt) {
     return encrypt ? LangUtils::StringToBase64(markup) : markup;
 }
 
-// The file's text by its byte-order mark; throws for an unreadable or
-// oversized file.
-std::string ReadDocumentFile(const std::string& name) {
+// The file's text by its byte-order mark; throws for an unreadable file or
+// one beyond the save limit.
+std::string ReadSaveFile(const std::string& name) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(XmlDocumentPathFromName(name), ec);
-    if (!ec && size > MaxDocumentBytes) {
+    if (!ec && size > MaxSaveBytes) {
         Log::TraceErrorFormat(LogTag::Utils, "XmlUtils. Document refused: {0} is larger than the limit", name);
         throw std::runtime_error("The file is larger than the document limit.");
     }
@@ -82,7 +82,7 @@ bool SaveSlot::Write(const XmlDocument& document, bool encrypt, bool withBackup)
 std::unique_ptr<XmlDocument> SaveSlot::ReadNewest(bool tryToDecode, const Check& usable) const {
     std::string text;
     try {
-        text = ReadDocumentFile(name_);
+        text = ReadSaveFile(name_);
     } catch (const std::exception& e) {
         if (auto doc = FinishInterruptedWrite(tryToDecode, usable)) return doc;
         Log::TraceFormat(LogTag::Utils, "LoadXmlDocumentFromSave backup file used: Name ({0}), Exception ({1})", name_,
@@ -107,7 +107,7 @@ std::unique_ptr<XmlDocument> SaveSlot::FinishInterruptedWrite(bool tryToDecode, 
     const std::string temp = TempName();
     try {
         if (Engine::Files::Exists(name_) || !Engine::Files::Exists(temp)) return nullptr;
-        auto doc = Usable(LoadXmlDocumentFromText(ReadDocumentFile(temp), tryToDecode), temp, usable);
+        auto doc = Usable(LoadXmlDocumentFromText(ReadSaveFile(temp), tryToDecode), temp, usable);
         if (!doc) return nullptr;
         Engine::Files::Rename(temp, name_);
         Log::TraceFormat(LogTag::Utils, "LoadXmlDocumentFromSave interrupted save finished: Name ({0})", name_);
@@ -123,7 +123,7 @@ std::unique_ptr<XmlDocument> SaveSlot::ReadBackup(bool tryToDecode, const Check&
     const std::string backup = BackupName();
     std::string text;
     try {
-        text = ReadDocumentFile(backup);
+        text = ReadSaveFile(backup);
     } catch (const std::exception& e) {
         Log::TraceFormat(LogTag::Utils, "LoadXmlDocumentFromBackupSave exception: Name ({0}), Exception ({1})", name_,
                          e.what());

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,6 +8,11 @@
 #include "core/xml/XmlRecords.h"
 
 namespace Quenzal::Utils::XmlUtils {
+
+// A save file larger than this is refused as unreadable: a real save holds a
+// few kilobytes, and a document's parsed form takes many times its size.
+// Shipped documents keep the larger MaxDocumentBytes.
+inline constexpr std::size_t MaxSaveBytes = 4u * 1024 * 1024;
 
 // One saved document in the persistent data folder and its two companions:
 // name + ".tmp", the next version while it is being written, and

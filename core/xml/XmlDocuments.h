@@ -18,7 +18,8 @@
 namespace Quenzal::Utils::XmlUtils {
 
 // Limits on documents read from files, texts and downloads; a document beyond
-// them is refused with a logged error, as if unreadable.
+// them is refused with a logged error, as if unreadable. Save files have the
+// lower SaveSlot limit, MaxSaveBytes.
 inline constexpr std::size_t MaxDocumentBytes = 32u * 1024 * 1024;
 inline constexpr int MaxDocumentDepth = 256;
 

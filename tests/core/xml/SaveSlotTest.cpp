@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/xml/XmlDocuments.h"
 #include "platform/Files.h"
 #include "tests/core/logging/LoggingTest.h"
 
@@ -95,6 +96,24 @@ TEST_F(SaveSlotFilesTest, ARejectedVersionIsLoggedByTheCheckAndTheSlot) {
     }), nullptr);
     EXPECT_EQ(rejected, "save.xml;");
     EXPECT_TRUE(LoggedContaining("Utils: LoadXmlDocumentFromSave backup file used: Name (save.xml)"));
+}
+
+TEST_F(SaveSlotFilesTest, ASaveBeyondItsLimitIsRefusedThoughTheSameTextLoadsAsADocument) {
+    const SaveSlot slot("save.xml");
+    const std::string root = "<root version='3'>";
+    const std::string oversized = root + std::string(XmlUtils::MaxSaveBytes - root.size() - 6, ' ') + "</root>";
+    ASSERT_EQ(oversized.size(), XmlUtils::MaxSaveBytes + 1);
+    Engine::Files::WriteAllText(slot.Name(), oversized);
+    Engine::Files::WriteAllText(slot.BackupName(), kV1);
+
+    const auto document = slot.ReadNewest(false);
+
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->child("root").attribute("version").as_int(), 1);
+    EXPECT_TRUE(LoggedContaining("Utils: XmlUtils. Document refused: save.xml is larger than the limit"));
+    const auto shipped = XmlUtils::LoadXmlDocumentFromText(oversized, false);
+    ASSERT_NE(shipped, nullptr);
+    EXPECT_EQ(shipped->child("root").attribute("version").as_int(), 3);
 }
 
 }  // namespace
