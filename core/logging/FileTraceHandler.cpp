@@ -1,6 +1,10 @@
 #include "core/logging/FileTraceHandler.h"
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/config/Configs.h"
 #include "core/logging/FileTraceKeeper.h"
@@ -35,7 +39,23 @@ std::string FileTraceHandler::FileNameFor(const DateTime& localTime) {
 void FileTraceHandler::Init() {
     WriteContentToFile("");
     WriteMessageToFile(Format("START SESSION. Client version:{0}", Configs::ClientVerString()));
+    RemoveOldLogFiles(path_.parent_path());
     AddKeeper();
+}
+
+// Each run adds a file; the newest MaxLogFiles (this run's among them) stay.
+void FileTraceHandler::RemoveOldLogFiles(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::vector<std::pair<fs::file_time_type, fs::path>> logs;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("Log_") || !name.ends_with(".log") || !entry.is_regular_file(ec)) continue;
+        logs.emplace_back(entry.last_write_time(ec), entry.path());
+    }
+    if (logs.size() <= MaxLogFiles) return;
+    std::sort(logs.begin(), logs.end(), std::greater<>());
+    for (std::size_t i = MaxLogFiles; i < logs.size(); ++i) fs::remove(logs[i].second, ec);
 }
 
 void FileTraceHandler::Trace(LogTag tag, LogSeverity level, std::string_view message) {
@@ -61,15 +81,15 @@ void FileTraceHandler::DeInit() {
 
 void FileTraceHandler::Process(LogTag tag, LogSeverity level, std::string_view message) {
     if (level == LogSeverity::Log) {
-        items_.push_back(LogItem{tag, level, std::string(message)});
+        items_.push_back(LogItem{tag, level, std::string(message), DateTime::Now()});
         return;
     }
     TryToWriteAll();
-    WriteToFile(LogItem{tag, level, std::string(message)});
+    WriteToFile(LogItem{tag, level, std::string(message), DateTime::Now()});
 }
 
 void FileTraceHandler::WriteToFile(const LogItem& item) {
-    std::string line = "[D:] " + LongTime(DateTime::Now());
+    std::string line = "[D:] " + LongTime(item.Time);
     line += "; [Tg:] ";
     line += Log::GetTagString(item.Tag);
     line += "; [Tp:] ";

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -14,14 +15,19 @@ namespace Quenzal::Utils::Logger {
 // the persistent data folder (local time of construction). Level-Log lines
 // wait in a queue, flushed by the "[FileLogger]" keeper every 3 s of real
 // time; any other level first flushes the queue and is then written at once.
+// Every line carries the local time it was logged at. Of the log files in the
+// folder, only the newest MaxLogFiles are kept.
 class FileTraceHandler final : public ITraceHandler, public std::enable_shared_from_this<FileTraceHandler> {
 public:
     FileTraceHandler();
     explicit FileTraceHandler(std::filesystem::path path);
 
+    static constexpr std::size_t MaxLogFiles = 30;
+
     static std::string FileNameFor(const DateTime& localTime);
 
-    // Writes an empty line and the opening line, then creates the keeper.
+    // Writes an empty line and the opening line, removes the log files beyond
+    // the newest MaxLogFiles, then creates the keeper.
     void Init() override;
     void Trace(LogTag tag, LogSeverity level, std::string_view message) override;
     // The context is not written.
@@ -41,6 +47,7 @@ private:
     void WriteMessageToFile(std::string_view message);
     // Appends the line and a line end; an I/O failure loses the line.
     void WriteContentToFile(std::string line);
+    static void RemoveOldLogFiles(const std::filesystem::path& folder);
     void AddKeeper();
 
     std::filesystem::path path_;

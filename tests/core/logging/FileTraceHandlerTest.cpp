@@ -3,7 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <iterator>
+#include <filesystem>
+
 #include "core/utils/TimeUtils.h"
+#include "platform/Files.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "tests/core/logging/LogFiles.h"
@@ -51,12 +56,41 @@ TEST_F(FileTraceHandlerTest, AnotherLevelFlushesTheQueuedLinesFirst) {
     EXPECT_EQ(lines[5], "[D:] 09:05:07; [Tg:] Window; [Tp:] Warning; [M:] warning");
 }
 
-TEST_F(FileTraceHandlerTest, QueuedLinesCarryTheTimeTheyAreWritten) {
+TEST_F(FileTraceHandlerTest, QueuedLinesCarryTheTimeTheyWereLogged) {
     auto handler = StartHandler();
     handler->Trace(LogTag::UI, LogSeverity::Log, "queued at 09:05:07");
     clock().Advance(2);
+    handler->Trace(LogTag::UI, LogSeverity::Log, "queued at 09:05:09");
+    clock().Advance(1);
     handler->TryToWriteAll();
-    EXPECT_EQ(Lines(*handler).back(), "[D:] 09:05:09; [Tg:] UI; [Tp:] Log; [M:] queued at 09:05:07");
+    const auto lines = Lines(*handler);
+    EXPECT_EQ(lines[lines.size() - 2], "[D:] 09:05:07; [Tg:] UI; [Tp:] Log; [M:] queued at 09:05:07");
+    EXPECT_EQ(lines.back(), "[D:] 09:05:09; [Tg:] UI; [Tp:] Log; [M:] queued at 09:05:09");
+}
+
+TEST_F(FileTraceHandlerTest, OnlyTheNewestLogFilesStayWhenARunStarts) {
+    namespace fs = std::filesystem;
+    const auto now = fs::file_time_type::clock::now();
+    const std::size_t older = FileTraceHandler::MaxLogFiles + 5;
+    for (std::size_t i = 0; i < older; ++i) {
+        const fs::path path = dataDir() / ("Log_2000001_1_1_" + std::to_string(i) + ".log");
+        Engine::Files::WriteAllText(path.filename().string(), "old");
+        fs::last_write_time(path, now - std::chrono::hours(older - i));
+    }
+    Engine::Files::WriteAllText("notes.log", "not a log file of ours");
+    fs::create_directory(dataDir() / "Log_folder.log");
+
+    auto handler = StartHandler();
+
+    const auto kept = std::distance(fs::directory_iterator(dataDir()), fs::directory_iterator());
+    EXPECT_EQ(static_cast<std::size_t>(kept), FileTraceHandler::MaxLogFiles + 2);
+    EXPECT_TRUE(fs::exists(handler->Path()));
+    EXPECT_TRUE(fs::exists(dataDir() / "notes.log"));
+    EXPECT_TRUE(fs::exists(dataDir() / "Log_folder.log"));
+    // This run's file and the newest of the others stay; the six oldest go.
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_FALSE(fs::exists(dataDir() / ("Log_2000001_1_1_" + std::to_string(i) + ".log"))) << i;
+    EXPECT_TRUE(fs::exists(dataDir() / "Log_2000001_1_1_6.log"));
 }
 
 TEST_F(FileTraceHandlerTest, TheKeeperFlushesAfterMoreThanThreeRealSecondsEvenWhilePaused) {
