@@ -57,6 +57,18 @@ void BM_LoadXmlDocumentFromText(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadXmlDocumentFromText)->Unit(benchmark::kMillisecond);
 
+// The reference: the XML library's own parse of the same text, with none of
+// the loader's checks.
+void BM_PlainParseReference(benchmark::State& state) {
+    const std::string text = Markup(MakeDocument(1 << 20));
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        benchmark::DoNotOptimize(doc.load_buffer(text.data(), text.size()));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_PlainParseReference)->Unit(benchmark::kMillisecond);
+
 void BM_SaveXmlDocument(benchmark::State& state) {
     SaveFolder folder;
     const XmlUtils::XmlDocument doc = MakeDocument(1 << 20);

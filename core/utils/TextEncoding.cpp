@@ -1,5 +1,8 @@
 #include "core/utils/TextEncoding.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace Quenzal::Utils::TextEncoding {
 
 namespace {
@@ -85,12 +88,35 @@ std::string DecodeUnits(std::string_view bytes, int unitSize, bool bigEndian) {
     if (bytes.size() % size != 0) AppendUtf8(out, kReplacement);
     return out;
 }
+// The length of the longest valid UTF-8 prefix. Runs of ASCII, most of any
+// document, are skipped eight bytes at a time.
+std::size_t ValidPrefixLength(std::string_view s) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    std::size_t pos = 0;
+    while (pos < s.size()) {
+        std::uint64_t word;
+        if (pos + sizeof word <= s.size()) {
+            std::memcpy(&word, s.data() + pos, sizeof word);
+            if ((word & kHighBits) == 0) {
+                pos += sizeof word;
+                continue;
+            }
+        }
+        const std::size_t start = pos;
+        if (NextCodePoint(s, pos) == kReplacement && !(pos - start == 3 && s.substr(start, 3) == "\xEF\xBF\xBD"))
+            return start;
+    }
+    return pos;
+}
 }  // namespace
 
 std::string SanitizeUtf8(std::string_view bytes) {
+    const std::size_t valid = ValidPrefixLength(bytes);
+    if (valid == bytes.size()) return std::string(bytes);
     std::string out;
     out.reserve(bytes.size());
-    for (std::size_t pos = 0; pos < bytes.size();) {
+    out.append(bytes.substr(0, valid));
+    for (std::size_t pos = valid; pos < bytes.size();) {
         const std::size_t start = pos;
         const char32_t cp = NextCodePoint(bytes, pos);
         if (cp == kReplacement && !(pos - start == 3 && bytes.substr(start, 3) == "\xEF\xBF\xBD"))

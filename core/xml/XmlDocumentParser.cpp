@@ -1,5 +1,6 @@
 #include "core/xml/XmlDocumentParser.h"
 
+#include <cstring>
 #include <unordered_set>
 
 #include "core/logging/Log.h"
@@ -13,10 +14,28 @@ void LogRefusal(std::string_view reason) {
     Log::TraceErrorFormat(LogTag::Utils, "XmlUtils. Document refused: {0}", reason);
 }
 
-bool HasRepeatedAttribute(XmlElement element) {
+// Elements carry a handful of attributes, so each name is compared with the
+// ones before it; an element with more than a few goes through a hash set,
+// so a hostile one cannot make the check quadratic.
+constexpr int kLinearAttributeCheck = 16;
+
+bool HasRepeatedAttributeHashed(XmlElement element) {
     std::unordered_set<std::string_view> names;
     for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
         if (!names.insert(a.name()).second) return true;
+    return false;
+}
+
+bool HasRepeatedAttribute(XmlElement element) {
+    const char* names[kLinearAttributeCheck];
+    int count = 0;
+    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+        if (count == kLinearAttributeCheck) return HasRepeatedAttributeHashed(element);
+        const char* name = a.name();
+        for (int i = 0; i < count; ++i)
+            if (names[i][0] == name[0] && std::strcmp(names[i], name) == 0) return true;
+        names[count++] = name;
+    }
     return false;
 }
 

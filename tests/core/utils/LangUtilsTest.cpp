@@ -70,6 +70,21 @@ TEST(TextEncodingTest, InvalidUtf8BecomesReplacementCharacters) {
     EXPECT_EQ(LangUtils::StringFromBytes(std::vector<std::uint8_t>{0x41, 0x80}), "A\xEF\xBF\xBD");
 }
 
+// Long runs of ASCII are scanned in words: a bad byte is found at any offset
+// within or after them, and a valid text (U+FFFD itself included) is kept.
+TEST(TextEncodingTest, ABadByteIsFoundAtEveryOffsetOfALongText) {
+    const std::string valid = std::string(37, 'x') + "\xC3\xA9\xEF\xBF\xBD" + std::string(20, 'y');
+    EXPECT_EQ(TextEncoding::SanitizeUtf8(valid), valid);
+    for (std::size_t at = 0; at <= valid.size(); ++at) {
+        if (at > 37 && at < 42) continue;  // inside the two multi-byte characters
+        std::string broken = valid;
+        broken.insert(at, "\xFF");
+        std::string expected = valid;
+        expected.insert(at, "\xEF\xBF\xBD");
+        EXPECT_EQ(TextEncoding::SanitizeUtf8(broken), expected) << at;
+    }
+}
+
 TEST(TextEncodingTest, FilesAreDecodedByTheirByteOrderMark) {
     using namespace std::string_view_literals;
     EXPECT_EQ(TextEncoding::DecodeWithByteOrderMark("\xEF\xBB\xBF<a/>"sv), "<a/>");

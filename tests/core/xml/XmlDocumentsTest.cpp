@@ -158,6 +158,18 @@ TEST_F(XmlDocumentsTest, OnlyExactlyOneWellFormedDocumentIsReadable) {
     EXPECT_NE(XmlUtils::LoadXmlDocumentFromText("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<a/>\n", false), nullptr);
 }
 
+// However many attributes an element has, one name given twice spoils it.
+TEST_F(XmlDocumentsTest, ARepeatedAttributeIsFoundAmongFewOrMany) {
+    for (int count : {2, 15, 16, 17, 300}) {
+        std::string attributes;
+        for (int i = 0; i < count; ++i) attributes += " a" + std::to_string(i) + "='1'";
+        EXPECT_NE(XmlUtils::LoadXmlDocumentFromText("<r><e" + attributes + "/></r>", false), nullptr) << count;
+        EXPECT_EQ(XmlUtils::LoadXmlDocumentFromText("<r><e" + attributes + " a0='2'/></r>", false), nullptr) << count;
+        EXPECT_EQ(XmlUtils::LoadXmlDocumentFromText("<r><e a" + std::to_string(count - 1) + "='2'" + attributes + "/></r>", false),
+                  nullptr) << count;
+    }
+}
+
 TEST_F(XmlDocumentsTest, CommentsAreDropped) {
     auto doc = XmlUtils::LoadXmlDocumentFromText("<!-- head --><root><!-- inside --><a/></root>", false);
     ASSERT_NE(doc, nullptr);
