@@ -1,0 +1,7 @@
+#include "platform/Screen.h"
+
+namespace Engine::Screen {
+
+Resolution CurrentResolution() { return {}; }
+
+}  // namespace Engine::Screen
