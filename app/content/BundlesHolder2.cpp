@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/logging/Log.h"
+#include "app/content/SettleGuard.h"
 #include "core/utils/CompositeFormat.h"
 #include "platform/Resources.h"
 
@@ -10,28 +10,7 @@ namespace Quenzal::Utils {
 
 namespace {
 
-// Rejects the promise with `message` when the routine ends without settling
-// it, stopped or with its host gone included, so no waiter is left hanging.
-class SettleGuard {
-public:
-    SettleGuard(Engine::Promise<LoadedAsset> promise, std::string message)
-        : promise_(std::move(promise)), message_(std::move(message)) {}
-    SettleGuard(const SettleGuard&) = delete;
-    SettleGuard& operator=(const SettleGuard&) = delete;
-    ~SettleGuard() {
-        if (promise_.IsPending()) promise_.Reject(std::make_exception_ptr(std::runtime_error(message_)));
-    }
-    void Resolve(LoadedAsset asset) { promise_.Resolve(std::move(asset)); }
-    void Reject() {
-        Log::TraceError(LogTag::Download, message_);
-        promise_.Reject(std::make_exception_ptr(std::runtime_error(message_)));
-    }
-
-private:
-    Engine::Promise<LoadedAsset> promise_;
-    std::string message_;
-};
-
+// Starts the load routine on the holder; without a holder the load fails.
 Engine::Promise<LoadedAsset> StartOn(const Engine::Ref<BundlesHolder2>& owner, const std::string& failure,
                                      const std::function<Engine::Routine(Engine::Promise<LoadedAsset>)>& routine) {
     Engine::Promise<LoadedAsset> promise;
@@ -69,13 +48,10 @@ private:
     static Engine::Routine LoadAssetAsyncRoutine(std::shared_ptr<AssetBundle> bundle, std::string name,
                                                  bool isTemplate, AssetCheck isWanted,
                                                  Engine::Promise<LoadedAsset> promise, std::string failure) {
-        SettleGuard guard(promise, failure);
+        SettleGuard guard(promise, failure);  // rejects a missing asset
         co_await Engine::NextFrame{};
         LoadedAsset loaded = isTemplate ? LoadedAsset{} : LoadedAsset{bundle->LoadAsset(name), nullptr};
-        if (isWanted(loaded))
-            guard.Resolve(std::move(loaded));
-        else
-            guard.Reject();
+        if (isWanted(loaded)) promise.Resolve(std::move(loaded));
     }
 
     Engine::Ref<BundlesHolder2> owner_;
@@ -111,15 +87,12 @@ private:
 
     static Engine::Routine LoadAssetAsyncRoutine(std::string path, bool isTemplate, AssetCheck isWanted,
                                                  Engine::Promise<LoadedAsset> promise, std::string failure) {
-        SettleGuard guard(promise, failure);
+        SettleGuard guard(promise, failure);  // rejects a missing asset
         auto request = isTemplate ? Engine::Resources::LoadTemplateAsync(path) : Engine::Resources::LoadAsync(path);
         co_await request;
         LoadedAsset loaded;
         if (request) loaded = {request->Result(), request->TemplateResult()};
-        if (isWanted(loaded))
-            guard.Resolve(std::move(loaded));
-        else
-            guard.Reject();
+        if (isWanted(loaded)) promise.Resolve(std::move(loaded));
     }
 
     Engine::Ref<BundlesHolder2> owner_;

@@ -8,6 +8,7 @@
 #include "app/content/BundlesHolder2.h"
 #include "app/content/CacheCleanUtility.h"
 #include "app/content/HiEndDeviceDetector.h"
+#include "app/content/SettleGuard.h"
 #include "app/content/NetUtils.h"
 #include "core/logging/Log.h"
 #include "core/utils/CompositeFormat.h"
@@ -33,24 +34,6 @@ std::exception_ptr LoggedFailure(const std::string& message) {
     Log::TraceError(LogTag::Download, message);
     return Failure(message);
 }
-
-// Rejects the promise when the routine that should settle it ends without
-// doing so (stopped, its host gone, or an error escaping a step).
-template <class T>
-class SettleGuard {
-public:
-    SettleGuard(Engine::Promise<T> promise, std::string message)
-        : promise_(std::move(promise)), message_(std::move(message)) {}
-    SettleGuard(const SettleGuard&) = delete;
-    SettleGuard& operator=(const SettleGuard&) = delete;
-    ~SettleGuard() {
-        if (promise_.IsPending()) promise_.Reject(LoggedFailure(message_));
-    }
-
-private:
-    Engine::Promise<T> promise_;
-    std::string message_;
-};
 
 // The loader behind a promise step; a step that runs after the loader is
 // gone fails instead of touching it.
