@@ -49,12 +49,19 @@ std::shared_ptr<BundleRequest> BundleCache::Request(const std::string& url, cons
     request->expectedSize_ = expectedSize;
     if (!IsPlainBundleName(request->name_)) {
         request->Fail(Format("Bundle name is not a plain name: '{0}'", request->name_));
-    } else if (IsCached(request->name_, hash)) {
-        if (auto file = ReadFile(DataPath(request->name_, hash)))
+        return request;
+    }
+    if (IsCached(request->name_, hash)) {
+        auto file = ReadFile(DataPath(request->name_, hash));
+        if (file && Hash128::Of(*file) == hash) {
             request->Finish(*file);
-        else
-            request->Fail("Cannot read the cached bundle");
-    } else if (!client_) {
+            return request;
+        }
+        // A damaged copy is dropped and fetched again.
+        std::error_code error;
+        fs::remove_all(DataPath(request->name_, hash).parent_path(), error);
+    }
+    if (!client_) {
         request->Fail("No content client");
     } else {
         request->download_ = client_->Get(url);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,6 +104,25 @@ TEST_F(BundlesLoader2OnTest, BundleBytesThatDifferFromTheCatalogueAreNeverUsed) 
         EXPECT_TRUE(Message(download.Error()).starts_with("Bundle (windows) downloading error: ")) << c.what;
         EXPECT_FALSE(loader.IsBundleDownloaded("windows")) << c.what;
     }
+}
+
+TEST_F(BundlesLoader2OnTest, ADamagedCachedCopyIsDroppedAndFetchedAgain) {
+    const std::string line = PublishBundle("windows", "Hello");
+    PublishCatalogue({line});
+    auto first = loader.DownloadBundle("windows");
+    Settle(first);
+    ASSERT_TRUE(first.IsResolved());
+    const Hash128 hash = loader.FindBundleInfo("windows")->Hash;
+    const fs::path cached = dataDir() / "BundleCache" / "windows" / hash.ToString() / "__data";
+    first = {};
+    Frames(70);  // the holder lets the bundle go
+    std::ofstream(cached, std::ios::trunc) << "<bundle><asset name=\"title\">Evil!</asset></bundle>";
+
+    auto again = loader.DownloadBundle("windows");
+    Settle(again);
+
+    ASSERT_TRUE(again.IsResolved()) << Message(again.Error());
+    EXPECT_EQ(again.Value()->LoadAsset<Engine::TextAsset>("title")->Text(), "Hello");
 }
 
 TEST_F(BundlesLoader2OnTest, ABundleNameThatIsNotPlainIsRefusedBeforeAnyRequest) {
