@@ -16,16 +16,10 @@ namespace Quenzal::State {
 using Utils::Log;
 using Utils::LogTag;
 
-GameState::UnsaveGroup::UnsaveGroup(GameState& owner) : owner_(&owner) { ++owner.unsaveCount_; }
+GameState::Group::Group(GameState& owner, int GameState::*count) : owner_(&owner), count_(count) { ++(owner.*count); }
 
-void GameState::UnsaveGroup::Close() {
-    if (GameState* owner = std::exchange(owner_, nullptr)) owner->CloseUnsaveGroup();
-}
-
-GameState::CheatGroup::CheatGroup(GameState& owner) : owner_(&owner) { ++owner.cheatCount_; }
-
-void GameState::CheatGroup::Close() {
-    if (GameState* owner = std::exchange(owner_, nullptr)) --owner->cheatCount_;
+void GameState::Group::Close() {
+    if (GameState* owner = std::exchange(owner_, nullptr)) owner->CloseGroup(count_);
 }
 
 GameState::GameState() {
@@ -90,7 +84,7 @@ void GameState::PostInit() {
 
 void GameState::PostLoad(bool localSave) {
     Version = Utils::VersionUtility::FromAppVersion();
-    UnsaveGroup batch(*this);
+    auto batch = BeginUnsaveGroup();
     for (auto& [key, controller] : controllers_) {
         if (localSave)
             controller->PostLocalLoad();
@@ -100,7 +94,7 @@ void GameState::PostLoad(bool localSave) {
 }
 
 void GameState::OnDefsChange() {
-    UnsaveGroup batch(*this);
+    auto batch = BeginUnsaveGroup();
     for (auto& [key, controller] : controllers_) controller->OnDefsChange();
 }
 
@@ -134,8 +128,8 @@ bool GameState::SaveGlobalOnly() {
 
 bool GameState::IsSavingAllowed() const { return !fromFeature_ && unsaveCount_ == 0 && !loadPassesRunning_; }
 
-void GameState::CloseUnsaveGroup() {
-    if (--unsaveCount_ == 0) Save();
+void GameState::CloseGroup(int GameState::*count) {
+    if (--(this->*count) == 0 && count == &GameState::unsaveCount_) Save();
 }
 
 }  // namespace Quenzal::State

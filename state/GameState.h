@@ -17,37 +17,31 @@ namespace Quenzal::State {
 // to the two save documents after changes.
 class GameState {
 public:
+    // A scoped hold on one of the game state's batch counts: taken when the
+    // group is opened, given back when it is closed or destroyed (closing
+    // twice has no further effect).
+    class Group {
+    public:
+        ~Group() { Close(); }
+        Group(Group&& other) noexcept
+            : owner_(std::exchange(other.owner_, nullptr)), count_(other.count_) {}
+        Group& operator=(Group&&) = delete;
+        Group(const Group&) = delete;
+        Group& operator=(const Group&) = delete;
+        void Close();
+
+    private:
+        friend class GameState;
+        Group(GameState& owner, int GameState::*count);
+
+        GameState* owner_;
+        int GameState::*count_;
+    };
     // Save batch: while any is open nothing is written; closing the outermost
     // one saves once (local first, then global when the local write worked).
-    class UnsaveGroup {
-    public:
-        explicit UnsaveGroup(GameState& owner);
-        ~UnsaveGroup() { Close(); }
-        UnsaveGroup(UnsaveGroup&& other) noexcept : owner_(std::exchange(other.owner_, nullptr)) {}
-        UnsaveGroup& operator=(UnsaveGroup&&) = delete;
-        UnsaveGroup(const UnsaveGroup&) = delete;
-        UnsaveGroup& operator=(const UnsaveGroup&) = delete;
-        // Closing twice has no further effect.
-        void Close();
-
-    private:
-        GameState* owner_;
-    };
-
+    using UnsaveGroup = Group;
     // Cheat batch: only counted, never saves.
-    class CheatGroup {
-    public:
-        explicit CheatGroup(GameState& owner);
-        ~CheatGroup() { Close(); }
-        CheatGroup(CheatGroup&& other) noexcept : owner_(std::exchange(other.owner_, nullptr)) {}
-        CheatGroup& operator=(CheatGroup&&) = delete;
-        CheatGroup(const CheatGroup&) = delete;
-        CheatGroup& operator=(const CheatGroup&) = delete;
-        void Close();
-
-    private:
-        GameState* owner_;
-    };
+    using CheatGroup = Group;
 
     // The one container, or null before it is created.
     static GameState* Instance() { return instance_; }
@@ -82,11 +76,13 @@ public:
     bool Save();
     bool SaveLocalOnly();
     bool SaveGlobalOnly();
-    UnsaveGroup BeginUnsaveGroup() { return UnsaveGroup(*this); }
-    CheatGroup BeginCheatGroup() { return CheatGroup(*this); }
+    UnsaveGroup BeginUnsaveGroup() { return Group(*this, &GameState::unsaveCount_); }
+    CheatGroup BeginCheatGroup() { return Group(*this, &GameState::cheatCount_); }
 
     bool IsUnsaveMode() const { return unsaveCount_ > 0; }
     bool IsCheatMode() const { return cheatCount_ > 0; }
+    // A save written by a newer client was loaded, so nothing is written.
+    // "Feature" stands for "future"; the spelling is kept on purpose.
     bool IsFromFeature() const { return fromFeature_; }
     bool IsFirstSession() const { return isFirstSession_; }
 
@@ -120,7 +116,8 @@ private:
     // Each controller whose element the global document got from its Save
     // writes what it keeps beside the save; a failure costs only its own.
     void SaveBesideDocument();
-    void CloseUnsaveGroup();
+    // A group gave its count back; the last save batch to close saves.
+    void CloseGroup(int GameState::*count);
 
     inline static GameState* instance_ = nullptr;
 
