@@ -28,6 +28,7 @@ class TutorialController : public StateController<TutorialController> { using St
 class PurchasesController : public StateController<PurchasesController> { using StateController::StateController; };
 class RewardController : public StateController<RewardController> { using StateController::StateController; };
 class AdController : public StateController<AdController> { using StateController::StateController; };
+// The misspelt name is the one the rest of the game knows; kept on purpose.
 class DialoguesContoller : public StateController<DialoguesContoller> { using StateController::StateController; };
 class LoadingController : public StateController<LoadingController> { using StateController::StateController; };
 class RateUsController : public StateController<RateUsController> { using StateController::StateController; };

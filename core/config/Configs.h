@@ -4,8 +4,10 @@
 
 namespace Quenzal {
 
-// Build constants of the framework. There are no command-line options,
-// environment variables or configuration files.
+// Build constants of the framework. There are no command-line options or
+// configuration files; the environment is read for three things only: the
+// content folder (VELMORAN_CONTENT_DIR), the data folder (XDG_DATA_HOME, else
+// HOME) and the system language (LC_ALL, LC_MESSAGES, LANG).
 struct Configs {
     static constexpr int ClientVerMajor = 2;
     static constexpr int ClientVerMinor = 0;

@@ -20,7 +20,8 @@ struct Window_Appear {
     const Engine::Ref<Common::UI::WindowController> Window;
 };
 
-// The window has just entered Disapper: it starts hiding.
+// The window has just entered Disapper: it starts hiding. (The spelling is
+// kept on purpose: the window code and its listeners use it.)
 struct Window_Disapper {
     const Engine::Ref<Common::UI::WindowController> Window;
 };

@@ -9,7 +9,7 @@ enum class WindowState : int32_t {
     Hidden = 0,
     Appear = 1,
     Shown = 2,
-    Disapper = 3,
+    Disapper = 3,  // the spelling is kept on purpose: the window code and records use it
     Suspended = 4,
 };
 
