@@ -21,14 +21,7 @@ using LifecycleTesting::Trace;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class GameObjectTest : public LifecycleTesting::ProbeTest {
-protected:
-    bool ErrorLogged() const {
-        for (auto& line : Logged())
-            if (line.type == Engine::LogType::Error) return true;
-        return false;
-    }
-};
+using GameObjectTest = LifecycleTesting::ProbeTest;
 
 TEST_F(GameObjectTest, AddComponentCreatesAndActivatesInsideTheCall) {
     auto object = GameObject::Create("A");
@@ -155,13 +148,13 @@ TEST_F(GameObjectTest, ChangingADestroyedObjectIsANoOpWithAnError) {
     auto object = GameObject::Create("Gone");
     auto other = GameObject::Create("Other");
     Engine::Destroy(*object);
-    ASSERT_FALSE(ErrorLogged());
+    ASSERT_EQ(ErrorsLogged(), 0u);
 
     object->SetActive(false);
     object->SetParent(other.get());
     auto& late = AddProbe(*object, "late");
 
-    EXPECT_TRUE(ErrorLogged());
+    EXPECT_GT(ErrorsLogged(), 0u);
     EXPECT_TRUE(object->ActiveSelf());
     EXPECT_EQ(object->Parent(), nullptr);
     EXPECT_TRUE(late.IsDestroyed());
@@ -269,7 +262,7 @@ TEST_F(GameObjectTest, SetParentRefusesADescendant) {
     auto parent = GameObject::Create("Parent");
     auto child = GameObject::Create("Child", parent.get());
     parent->SetParent(child.get());
-    EXPECT_TRUE(ErrorLogged());
+    EXPECT_GT(ErrorsLogged(), 0u);
     EXPECT_EQ(child->Parent(), parent.get());
     EXPECT_EQ(parent->Parent(), nullptr);
 }

@@ -56,13 +56,6 @@ protected:
 
     int DefsChanges() const { return ProbeController::Instance()->defsChanges; }
 
-    int ErrorsLogged() const {
-        int errors = 0;
-        for (const auto& line : Logged())
-            if (line.type == Engine::LogType::Error || line.type == Engine::LogType::Exception) ++errors;
-        return errors;
-    }
-
 private:
     std::unique_ptr<TestState> state_;
     bool registered_ = false;

@@ -37,7 +37,7 @@ TEST_F(DefsControllerTest, RepeatedLevelIdsAgreeOnTheFirstRecord) {
     EXPECT_EQ(defs.GetLevelIndexById("a"), 0);
     EXPECT_EQ(defs.GetLevelIndexById("b"), 1);
     EXPECT_TRUE(LoggedContaining("Dublicated key = 'a' for value LevelInfo = 'Velmoran.State.LevelInfo'"));
-    EXPECT_EQ(ErrorsLogged(), 1);
+    EXPECT_EQ(ErrorsLogged(), 1u);
 }
 
 TEST_F(DefsControllerTest, LoggedLookupsNameTheTypeAndTheId) {
@@ -54,7 +54,7 @@ TEST_F(DefsControllerTest, LoggedLookupsNameTheTypeAndTheId) {
                              "AnomalyInfo with id='cell_ice' not found!"}) {
         EXPECT_TRUE(LoggedContaining(line)) << line;
     }
-    EXPECT_EQ(ErrorsLogged(), 5);
+    EXPECT_EQ(ErrorsLogged(), 5u);
 }
 
 TEST_F(DefsControllerTest, SilentLookups) {
@@ -82,7 +82,7 @@ TEST_F(DefsControllerTest, SilentLookups) {
     EXPECT_NE(defs.FindTutorialInfo("t"), nullptr);
     EXPECT_NE(defs.FindBoosterInfo("witch_hat"), nullptr);
     EXPECT_EQ(defs.FindBoosterInfo("time_back"), nullptr);
-    EXPECT_EQ(ErrorsLogged(), 0);
+    EXPECT_EQ(ErrorsLogged(), 0u);
 }
 
 TEST_F(DefsControllerTest, GoalsAddUpAcrossSublevelsInFirstAppearanceOrder) {

@@ -51,6 +51,15 @@ bool EngineTest::LoggedContaining(const std::string& fragment) const {
     return false;
 }
 
+std::size_t EngineTest::ErrorsLogged(std::string_view fragment) const {
+    std::size_t count = 0;
+    for (const auto& line : logged_) {
+        const bool error = line.type == Engine::LogType::Error || line.type == Engine::LogType::Exception;
+        if (error && line.text.find(fragment) != std::string::npos) ++count;
+    }
+    return count;
+}
+
 void EngineTest::Restart() {
     runtime_.reset();
     Engine::Prefs::Reload();

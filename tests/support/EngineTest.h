@@ -1,9 +1,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -37,6 +39,9 @@ protected:
     // Every platform log message since the test began.
     const std::vector<LogLine>& Logged() const { return logged_; }
     bool LoggedContaining(const std::string& fragment) const;
+    // How many errors and exceptions were logged; with a fragment, only
+    // those whose text holds it.
+    std::size_t ErrorsLogged(std::string_view fragment = {}) const;
     // A restart: ends the runtime (quit, then every object's removal steps)
     // and starts a fresh one on the same data folder, preferences read again.
     void Restart();

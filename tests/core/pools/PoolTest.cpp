@@ -81,13 +81,6 @@ protected:
         auto root = Tree("pool", values);
         return root->AddComponent<Pool>();
     }
-    std::size_t ErrorsContaining(const std::string& text) const {
-        std::size_t count = 0;
-        for (const auto& line : Logged())
-            if (line.type == Engine::LogType::Error && line.text.find(text) != std::string::npos) ++count;
-        return count;
-    }
-
     std::vector<Token*> tokens;
 };
 
@@ -116,7 +109,7 @@ TEST_F(PoolTest, PreparedObjectsRegisterAndAreTakenBackAtOnce) {
         EXPECT_EQ(token->deinits, 1);
         EXPECT_EQ(token->inits, 0);
     }
-    EXPECT_EQ(ErrorsContaining("Utils: Can't find IPoolHandler on tokens/plain!"), 1u);
+    EXPECT_EQ(ErrorsLogged("Utils: Can't find IPoolHandler on tokens/plain!"), 1u);
 }
 
 TEST_F(PoolTest, GetHandsOutFreeItemsUntilNoneIsLeft) {
@@ -129,9 +122,9 @@ TEST_F(PoolTest, GetHandsOutFreeItemsUntilNoneIsLeft) {
     EXPECT_EQ(first->inits, 1);
 
     EXPECT_EQ(Pool::Get<Token>(), nullptr);
-    EXPECT_EQ(ErrorsContaining("No free items for type Token"), 1u);
+    EXPECT_EQ(ErrorsLogged("No free items for type Token"), 1u);
     EXPECT_EQ(Pool::Get<Token>({}, true, true), nullptr);
-    EXPECT_EQ(ErrorsContaining("No free items for type Token"), 1u) << "silenced";
+    EXPECT_EQ(ErrorsLogged("No free items for type Token"), 1u) << "silenced";
 
     EXPECT_EQ(Pool::Get<Token>([](Token& t) { return t.value == 2; }, false), tokens[1]) << "in use or not";
 }
@@ -139,8 +132,8 @@ TEST_F(PoolTest, GetHandsOutFreeItemsUntilNoneIsLeft) {
 TEST_F(PoolTest, UnknownTypeIsReportedEvenWhenSilenced) {
     MakePool();
     EXPECT_EQ(Pool::Get<Stray>({}, true, true), nullptr);
-    EXPECT_EQ(ErrorsContaining("Pool: No pool for type Stray"), 1u);
-    EXPECT_EQ(ErrorsContaining("No free items"), 0u);
+    EXPECT_EQ(ErrorsLogged("Pool: No pool for type Stray"), 1u);
+    EXPECT_EQ(ErrorsLogged("No free items"), 0u);
 }
 
 // What each operation reports for a type that was never registered.
@@ -163,13 +156,13 @@ TEST_F(PoolTest, UnknownTypeMessagesPerOperation) {
     stray = &Engine::GameObject::Create("stray")->AddComponent<Stray>();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::size_t before[] = {ErrorsContaining("Pool: No pool for type Stray"),
-                                      ErrorsContaining("Pool: No free items for type Stray"),
-                                      ErrorsContaining("Utils: Trying to save to pool item (stray)")};
+        const std::size_t before[] = {ErrorsLogged("Pool: No pool for type Stray"),
+                                      ErrorsLogged("Pool: No free items for type Stray"),
+                                      ErrorsLogged("Utils: Trying to save to pool item (stray)")};
         c.call();
-        EXPECT_EQ(ErrorsContaining("Pool: No pool for type Stray") - before[0], c.noPool);
-        EXPECT_EQ(ErrorsContaining("Pool: No free items for type Stray") - before[1], c.noFreeItems);
-        EXPECT_EQ(ErrorsContaining("Utils: Trying to save to pool item (stray)") - before[2], c.notRegistered);
+        EXPECT_EQ(ErrorsLogged("Pool: No pool for type Stray") - before[0], c.noPool);
+        EXPECT_EQ(ErrorsLogged("Pool: No free items for type Stray") - before[1], c.noFreeItems);
+        EXPECT_EQ(ErrorsLogged("Utils: Trying to save to pool item (stray)") - before[2], c.notRegistered);
     }
 }
 
@@ -181,7 +174,7 @@ TEST_F(PoolTest, UnregisteredItemIsNoLongerHandedOutAndStaysWhereItIs) {
     EXPECT_EQ(tokens[0]->Object().Parent(), home);
     EXPECT_EQ(*Pool::GetAll<Token>({}, false), std::vector<Token*>{tokens[1]});
     Pool::Save(*tokens[0]);
-    EXPECT_EQ(ErrorsContaining("Trying to save to pool item (token1) which isn't registered!"), 1u);
+    EXPECT_EQ(ErrorsLogged("Trying to save to pool item (token1) which isn't registered!"), 1u);
 }
 
 TEST_F(PoolTest, ListLookupsShareOneListPerType) {
@@ -251,7 +244,7 @@ TEST_F(PoolTest, SavingAnUnregisteredObjectIsReported) {
     MakePool();
     Token& outsider = Engine::GameObject::Create("outsider")->AddComponent<Token>(9);
     Pool::Save(outsider);
-    EXPECT_EQ(ErrorsContaining("Trying to save to pool item (outsider) which isn't registered!"), 1u);
+    EXPECT_EQ(ErrorsLogged("Trying to save to pool item (outsider) which isn't registered!"), 1u);
 }
 
 TEST_F(PoolTest, SecondPoolStaysInertForItsWholeLife) {
@@ -259,7 +252,7 @@ TEST_F(PoolTest, SecondPoolStaysInertForItsWholeLife) {
     auto secondRoot = Tree("second", {2});
     secondRoot->AddComponent<Pool>();
 
-    EXPECT_EQ(ErrorsContaining("Pool: Already registered!"), 1u);
+    EXPECT_EQ(ErrorsLogged("Pool: Already registered!"), 1u);
     EXPECT_EQ(tokens[1]->registrations, 0);
     Engine::Destroy(first.Object());
     EXPECT_EQ(Pool::Instance(), nullptr);

@@ -27,7 +27,7 @@ bool Sufficient(const AccesibilityConditionInfo& rule) {
 
 TEST_F(ShippedDefsTest, LoadsWithoutAnyErrorLogged) {
     const DefsController& defs = Defs();
-    EXPECT_EQ(ErrorsLogged(), 0);
+    EXPECT_EQ(ErrorsLogged(), 0u);
     EXPECT_GE(defs.Defs().Levels.size(), 10u);
 }
 
