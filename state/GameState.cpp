@@ -10,6 +10,7 @@
 #include "core/config/Configs.h"
 #include "core/config/VersionUtility.h"
 #include "state/PendingControllers.h"
+#include "state/lives/LivesController.h"
 
 namespace Quenzal::State {
 

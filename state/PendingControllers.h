@@ -10,20 +10,15 @@
 // nothing, so its element stays empty. Writing a controller removes its line.
 
 namespace Quenzal::State {
-class LivesController : public StateController<LivesController> { using StateController::StateController; };
-class DailyRewardsController : public StateController<DailyRewardsController> { using StateController::StateController; };
 class SocialFacebookController : public StateController<SocialFacebookController> { using StateController::StateController; };
 class DownloadController : public StateController<DownloadController> { using StateController::StateController; };
 }  // namespace Quenzal::State
 
 namespace Velmoran::State {
 using Quenzal::State::StateController;
-class BalanceController : public StateController<BalanceController> { using StateController::StateController; };
 class TemplatesController : public StateController<TemplatesController> { using StateController::StateController; };
 class LevelController : public StateController<LevelController> { using StateController::StateController; };
-class ProgressController : public StateController<ProgressController> { using StateController::StateController; };
 class BoostersController : public StateController<BoostersController> { using StateController::StateController; };
-class MapController : public StateController<MapController> { using StateController::StateController; };
 class TutorialController : public StateController<TutorialController> { using StateController::StateController; };
 class PurchasesController : public StateController<PurchasesController> { using StateController::StateController; };
 class RewardController : public StateController<RewardController> { using StateController::StateController; };
@@ -43,7 +38,6 @@ class TaskController : public StateController<TaskController> { using StateContr
 class OffersController : public StateController<OffersController> { using StateController::StateController; };
 class DailyOfferController : public StateController<DailyOfferController> { using StateController::StateController; };
 class DailyTasksController : public StateController<DailyTasksController> { using StateController::StateController; };
-class MovesController : public StateController<MovesController> { using StateController::StateController; };
 class EpisodesController : public StateController<EpisodesController> { using StateController::StateController; };
 class UnlimitedLivesController : public StateController<UnlimitedLivesController> { using StateController::StateController; };
 class TrippleOfferController : public StateController<TrippleOfferController> { using StateController::StateController; };

@@ -2,7 +2,12 @@
 
 #include "state/PendingControllers.h"
 #include "state/ScenesController.h"
+#include "state/balance/BalanceController.h"
+#include "state/daily/DailyRewardsController.h"
 #include "state/DefsController.h"
+#include "state/map/MapController.h"
+#include "state/moves/MovesController.h"
+#include "state/progress/ProgressController.h"
 
 namespace Velmoran::State {
 

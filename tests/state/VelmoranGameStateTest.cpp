@@ -49,8 +49,10 @@ TEST_F(VelmoranGameStateTest, TheFirstRunRegistersAll39ControllersAndWritesBothF
         EXPECT_EQ(ChildNames(root), kRegistry) << name;
         EXPECT_EQ(root.attribute("client").as_int(), 2000001) << name;
         EXPECT_EQ(root.attribute("state_version").as_int(), 3140000) << name;
-        for (pugi::xml_node child : root.children()) EXPECT_TRUE(child.empty() || !child.first_child()) << name;
     }
+    // No controller writes into the local document.
+    for (pugi::xml_node child : ReadXml("localSave.xml").child("root").children())
+        EXPECT_TRUE(!child.first_child() && !child.first_attribute()) << child.name();
 }
 
 TEST_F(VelmoranGameStateTest, ControllersAreReachedByTypeAndNamedAfterIt) {

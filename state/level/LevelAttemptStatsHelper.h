@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "state/defs/economy/BoosterType.h"
+#include "state/level/LevelAttemptStats.h"
+
+namespace Velmoran::State {
+
+// Queries over one attempt's statistics, for the level controller and the
+// daily tasks.
+struct LevelAttemptStatsHelper {
+    static int GetUsedBoosterCount(const LevelAttemptStats& stats, BoosterType type);
+    static int GetActivatedPowerupsCount(const LevelAttemptStats& stats, LevelAttemptStats::PowerupKind kind);
+    // A daily task's key: a booster, powerup or combination name (any letter
+    // case) that the attempt counted, else a matched item id (exact); false
+    // with 0 when none of them has it.
+    static bool TryGetCountWithKey(const LevelAttemptStats& stats, const std::string& key, int& count);
+    // A move was made or an in-level booster used.
+    static bool HasAnyUserActions(const LevelAttemptStats& stats);
+};
+
+}  // namespace Velmoran::State

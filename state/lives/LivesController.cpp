@@ -1,0 +1,172 @@
+#include "state/lives/LivesController.h"
+
+#include <algorithm>
+
+#include "events/EventManager.h"
+#include "events/records/StateEvents.h"
+#include "state/GameState.h"
+#include "state/balance/BalanceController.h"
+#include "state/DefsController.h"
+#include "state/links/IAnalytics.h"
+#include "state/links/INotifications.h"
+#include "state/links/Outlet.h"
+
+namespace Quenzal::State {
+namespace {
+
+using Common::OffTimer;
+using Common::TimeDelta;
+using Events::EventManager;
+using Velmoran::State::BalanceController;
+using Velmoran::State::DefsController;
+using Velmoran::State::Outlet;
+
+// Without definitions (a game state built without them) there are no lives to refill.
+const Velmoran::State::CommonInfo& Defs() {
+    static const Velmoran::State::CommonInfo none;
+    const DefsController* defs = DefsController::Instance();
+    return defs ? defs->Common() : none;
+}
+
+// The notification comes this long before the lives are expected full.
+constexpr TimeDelta kNotificationLead = TimeDelta::FromMsLong(5 * 60 * 1000);
+constexpr TimeDelta kShortestNotifiedPeriod = TimeDelta::FromMsLong(1000);
+
+}  // namespace
+
+int LivesController::MaxLives() { return Defs().MaxLives; }
+
+TimeDelta LivesController::MaxLiveTimer() { return Defs().RestoreLiveTime; }
+
+Velmoran::State::Common::PriceInfo LivesController::RestoreLivePrice() { return Defs().RestoreLivePrice; }
+
+void LivesController::PostInit() {
+    if (state_.Lives < 0) state_.Lives = MaxLives();
+}
+
+void LivesController::Load(pugi::xml_node node) { state_.Load(node); }
+
+void LivesController::PostLoad() {
+    state_.LiveTimer.PostInit(MaxLiveTimer());
+    OnLivesHadChanged();
+    OnLiveTimerHadChanged();
+}
+
+void LivesController::Save(pugi::xml_node elem) { state_.Save(elem); }
+
+void LivesController::Update() {
+    if (state_.UnlimitedTimer.Check() > 0) {
+        state_.IsUnlimited = false;
+        state_.UnlimitedTimer = OffTimer::Zero();
+        RestoreAllLives();
+    }
+    // Checked at full lives too, so that the start keeps up with the clock
+    // and a later drop finds the timer current.
+    const int periods = state_.LiveTimer.Check();
+    if (!IsMaxLives() && periods > 0) {
+        state_.Lives = std::clamp(state_.Lives + periods, 0, MaxLives());
+        OnLivesHadChanged();
+        Owner().Save();
+    }
+    OnLiveTimerHadChanged();
+}
+
+TimeDelta LivesController::LiveTimer() const {
+    return IsMaxLives() ? TimeDelta::Zero : state_.LiveTimer.NextTickDelta();
+}
+
+TimeDelta LivesController::UnlimitedTimer() const {
+    return IsUnlimited() ? state_.UnlimitedTimer.NextTickDelta() : TimeDelta::Zero;
+}
+
+void LivesController::ChangedAndSaved() {
+    OnLivesHadChanged();
+    OnLiveTimerHadChanged();
+    Owner().Save();
+}
+
+void LivesController::DropLive() {
+    if (IsUnlimited()) return;
+    if (IsMaxLives()) {
+        state_.LiveTimer.StartTime = state_.LiveTimer.CurrentTimerTime();
+        state_.LiveTimer.DeltaTime = MaxLiveTimer();
+    }
+    beforeDropCount_ = state_.Lives;
+    state_.Lives = std::max(state_.Lives - 1, 0);
+    ChangedAndSaved();
+}
+
+void LivesController::RestoreDroppedLive() {
+    if (IsUnlimited()) return;
+    const int cap = std::max(beforeDropCount_, MaxLives());
+    state_.Lives = std::clamp(state_.Lives + 1, 0, cap);
+    ChangedAndSaved();
+}
+
+bool LivesController::TryRestoreOneLive() {
+    if (IsMaxLives()) return false;
+    ++state_.Lives;
+    ChangedAndSaved();
+    return true;
+}
+
+void LivesController::ForceAddLive(int count) {
+    state_.Lives += count;
+    ChangedAndSaved();
+}
+
+void LivesController::AddUnlimitedTime(TimeDelta time) {
+    OffTimer& timer = state_.UnlimitedTimer;
+    const TimeDelta old = timer.DeltaTime;
+    if (old.IsZero()) timer.StartTime = timer.CurrentTimerTime();
+    timer.DeltaTime = old + time;
+    state_.IsUnlimited = true;
+    RestoreAllLives();
+}
+
+void LivesController::RestoreAllLives() {
+    state_.Lives = std::max(state_.Lives, MaxLives());
+    ChangedAndSaved();
+}
+
+bool LivesController::IsCanBuyRestoreLive() const {
+    if (IsMaxLives()) return false;
+    const BalanceController* balance = BalanceController::Instance();
+    return balance && balance->IsEnough(RestoreLivePrice());
+}
+
+bool LivesController::TryBuyMaxLives() {
+    if (!IsCanBuyRestoreLive()) return false;
+    const auto price = RestoreLivePrice();
+    if (auto* analytics = Outlet<Velmoran::State::IAnalytics>::Get()) analytics->GoldFlow(price.HardCurrency(), "lives");
+    BalanceController::Instance()->SubBalance(price);
+    RestoreAllLives();
+    return true;
+}
+
+void LivesController::OnLivesHadChanged() {
+    EventManager::Fire(Events::Lives_CountChange{state_.Lives});
+    ScheduleLivesNotification();
+}
+
+void LivesController::OnLiveTimerHadChanged() {
+    EventManager::Fire(Events::Lives_TimerChange{OffTimer::IsAvailable(), LiveTimer()});
+}
+
+// Full lives are expected once the running period has ended and one more
+// period has passed for every further missing life. With full lives the delay
+// is the lead time or more below zero.
+void LivesController::ScheduleLivesNotification() const {
+    auto* notifications = Outlet<Velmoran::State::INotifications>::Get();
+    const TimeDelta period = MaxLiveTimer();
+    if (!notifications || period <= kShortestNotifiedPeriod) return;
+    const int missing = MaxLives() - state_.Lives;
+    TimeDelta full = TimeDelta::FromMsLong(period.MsLong() * missing);
+    if (missing > 0) {
+        const TimeDelta running = std::clamp(state_.LiveTimer.NextTickDelta(), TimeDelta::Zero, period);
+        full = running + TimeDelta::FromMsLong(period.MsLong() * (missing - 1));
+    }
+    notifications->ScheduleLivesNotification(full - kNotificationLead);
+}
+
+}  // namespace Quenzal::State

@@ -1,0 +1,68 @@
+#pragma once
+#include <string>
+#include <utility>
+
+#include <pugixml.hpp>
+
+#include "state/common/OrderedDict.h"
+#include "state/defs/map/MapDataInfo.h"
+#include "state/defs/map/QuestState.h"
+#include "state/defs/map/ZoneState.h"
+#include "state/map/MapState.h"
+
+namespace Velmoran::State {
+
+// A zone's saved state (element "zones_progress"; the state as its number).
+struct ZoneProgress {
+    std::string Id;
+    ZoneState State = ZoneState::DISABLED;
+
+    ZoneProgress() = default;
+    explicit ZoneProgress(std::string id) : Id(std::move(id)) {}
+
+    // "id" is required and not empty (XmlError); "state" defaults to DISABLED.
+    ZoneProgress& Load(pugi::xml_node element);
+    void Save(pugi::xml_node element) const;
+};
+
+// A quest's saved state (element "quests_progress"; the state as its number).
+// Quests are kept for all maps together.
+struct QuestProgress {
+    std::string Id;
+    QuestState State = QuestState::DISABLED;
+
+    QuestProgress() = default;
+    explicit QuestProgress(std::string id) : Id(std::move(id)) {}
+
+    // "id" is required and not empty (XmlError); "state" defaults to DISABLED.
+    QuestProgress& Load(pugi::xml_node element);
+    void Save(pugi::xml_node element) const;
+};
+
+// A map's saved state with its zones (element "maps_progress").
+struct MapProgress {
+    std::string Id;
+    OrderedDict<ZoneProgress> ZonesProgress;
+    MapState State = MapState::DISABLED;
+
+    MapProgress() = default;
+    // DISABLED, with one DISABLED zone per zone of the map, in zone order.
+    explicit MapProgress(const MapDataInfo& map);
+
+    // Each saved zone replaces or adds its record; zones the save does not
+    // list keep theirs. "state" is a MapState name in exact case,
+    // IN_PROGRESS when absent; any other text throws XmlError.
+    MapProgress& Load(pugi::xml_node element);
+    void Save(pugi::xml_node element) const;
+
+    ZoneProgress* TryGetZoneProgress(const std::string& zoneId) { return ZonesProgress.Find(zoneId); }
+    const ZoneProgress* TryGetZoneProgress(const std::string& zoneId) const { return ZonesProgress.Find(zoneId); }
+};
+
+// The saved state of the meta-game map: every quest, every map with its zones.
+struct MapStateData {
+    OrderedDict<QuestProgress> QuestsProgress;
+    OrderedDict<MapProgress> MapsProgress;
+};
+
+}  // namespace Velmoran::State

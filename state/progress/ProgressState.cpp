@@ -1,0 +1,47 @@
+#include "state/progress/ProgressState.h"
+
+#include <utility>
+
+#include "state/defs/DefsXml.h"
+
+namespace Velmoran::State {
+
+namespace XmlUtils = DefsXml::XmlUtils;
+
+PlayerProgressData& PlayerProgressData::Load(pugi::xml_node element) {
+    CurrentMapId = XmlUtils::GetAttrValue(element, "current_map_id", "");
+    CurrentLevelIdInInfinityMode = XmlUtils::GetAttrValue(element, "infinity_mode_level_id", "");
+    DefsXml::ForEachChild(element, "crystals", [&](pugi::xml_node child) {
+        StarsQuantity.Set(XmlUtils::GetNotEmptyStringAttr(child, "id"), XmlUtils::GetAttrValue(child, "value", -1));
+    });
+    return *this;
+}
+
+void PlayerProgressData::Save(pugi::xml_node element) const {
+    XmlUtils::AddAttrValue(element, "current_map_id", CurrentMapId);
+    XmlUtils::AddAttrValue(element, "infinity_mode_level_id", CurrentLevelIdInInfinityMode);
+    for (const auto& [mapId, stars] : StarsQuantity) {
+        pugi::xml_node child = element.append_child("crystals");
+        XmlUtils::AddAttrValue(child, "id", mapId);
+        XmlUtils::AddAttrValue(child, "value", stars);
+    }
+}
+
+ProgressState& ProgressState::Load(pugi::xml_node element) {
+    DefsXml::ForEachChild(element, "levels_progress", [&](pugi::xml_node child) {
+        const std::string id = XmlUtils::GetNotEmptyStringAttr(child, "id");
+        LevelProgress level(id);
+        level.Load(child);
+        LevelsProgress.Set(id, std::move(level));
+    });
+    PlayerProgress = PlayerProgressData();
+    if (pugi::xml_node player = element.child("player_progress")) PlayerProgress.Load(player);
+    return *this;
+}
+
+void ProgressState::Save(pugi::xml_node element) const {
+    for (const auto& [id, level] : LevelsProgress) level.Save(element.append_child("levels_progress"));
+    PlayerProgress.Save(element.append_child("player_progress"));
+}
+
+}  // namespace Velmoran::State
