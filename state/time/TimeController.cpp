@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "core/logging/Log.h"
 #include "core/utils/CounterUtils.h"
 #include "core/utils/TimeUtils.h"
+#include "platform/Application.h"
 #include "platform/Time.h"
 #include "state/GameState.h"
 #include "state/locale/LocaleController.h"
@@ -125,7 +127,14 @@ void TimeController::RegisterRageQuit() {
     Owner().Save();
 }
 
+bool TimeController::AllowDebugOffset() {
+    if (Engine::Application::IsDevelopmentBuild()) return true;
+    Utils::Log::TraceWarning(Utils::LogTag::State, "TimeController. The time offset is a development operation");
+    return false;
+}
+
 void TimeController::SetTimeCheatOffsetInSeconds(std::int32_t seconds) {
+    if (!AllowDebugOffset()) return;
     state_.TimeCheatOffset = seconds;
     Owner().Save();
 }
@@ -133,6 +142,7 @@ void TimeController::SetTimeCheatOffsetInSeconds(std::int32_t seconds) {
 void TimeController::AddSeconds(std::int32_t seconds) { SetTimeCheatOffsetInSeconds(state_.TimeCheatOffset + seconds); }
 
 void TimeController::AddDays(std::int32_t days) {
+    if (!AllowDebugOffset()) return;
     RegisterSession();
     AddSeconds(days * 86400);
 }

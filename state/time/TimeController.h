@@ -72,7 +72,8 @@ public:
     void RegisterRageQuit();
 
     // The debug offset, saved and added to every clock value; AddDays also
-    // counts a session.
+    // counts a session. Changing it is a development operation: outside a
+    // development build it only logs its refusal (a saved offset still counts).
     std::int32_t TimeCheatOffsetInSeconds() const { return state_.TimeCheatOffset; }
     void SetTimeCheatOffsetInSeconds(std::int32_t seconds);
     void AddSeconds(std::int32_t seconds);
@@ -89,6 +90,7 @@ public:
 private:
     // The device's local time minus its UTC time.
     static std::int64_t TimeZoneOffsetTicks();
+    static bool AllowDebugOffset();
     void AddUseTime();
 
     State state_;

@@ -8,6 +8,7 @@
 
 #include "core/utils/DateTime.h"
 #include "core/utils/TimeUtils.h"
+#include "platform/Application.h"
 #include "state/time/OffTimer.h"
 #include "state/locale/LocaleController.h"
 #include "tests/state/SaveFiles.h"
@@ -28,6 +29,12 @@ using StateTesting::WriteFile;
 
 constexpr int kHour = 3600;
 
+// The debug operations are open while it lives.
+struct DevelopmentBuild {
+    DevelopmentBuild() { Engine::Application::SetDevelopmentBuild(true); }
+    ~DevelopmentBuild() { Engine::Application::SetDevelopmentBuild(false); }
+};
+
 double UnixOf(const DateTime& date) {
     return static_cast<double>(Quenzal::Utils::TimeUtils::ConvertToUnixTimestamp(date));
 }
@@ -45,6 +52,7 @@ using TimeControllerTest = ClockTest;
 
 TEST_F(TimeControllerTest, FollowsTheDeviceClockUntilTheSdkAnswersThenTheServerTimeOnTheRealTimeCounter) {
     Start();
+    DevelopmentBuild development;
     Time().AddMinutes(1);
     clock().Set(1'800'000'000.0);
     EXPECT_FALSE(Time().IsAvailable());
@@ -213,6 +221,7 @@ TEST_F(TimeControllerTest, ARageQuitCountAtItsMaximumStaysThere) {
 
 TEST_F(TimeControllerTest, TheDebugOffsetMovesEveryClockValueAndIsSaved) {
     Start();
+    DevelopmentBuild development;
     OffTimer halfDays(TimeDelta::FromHours(12));
     const DateTime before = Time().InterpolatedTime();
 
@@ -226,6 +235,19 @@ TEST_F(TimeControllerTest, TheDebugOffsetMovesEveryClockValueAndIsSaved) {
     const pugi::xml_document saved = SavedTime();
     EXPECT_EQ(saved.child("time").attribute("time_cheat_offset").as_int(), 86400);
     EXPECT_EQ(saved.child("time").attribute("rage_quit_count").as_int(), 1);
+}
+
+TEST_F(TimeControllerTest, OutsideADevelopmentBuildTheDebugOffsetStaysButASavedOneCounts) {
+    WriteFile("save.xml", SaveText("<time time_cheat_offset='60'/>"));
+    Start();
+    const DateTime before = Time().InterpolatedTime();
+    Time().AddDays(1);
+    Time().AddHours(2);
+    Time().SetTimeCheatOffsetInSeconds(0);
+    EXPECT_EQ(Time().TimeCheatOffsetInSeconds(), 60);
+    EXPECT_EQ(Time().SessionCountValue(), 2);  // this start's session only
+    EXPECT_EQ(Time().InterpolatedTime(), before);
+    EXPECT_TRUE(LoggedContaining("TimeController. The time offset is a development operation"));
 }
 
 TEST_F(TimeControllerTest, CountdownTextsPickDaysHoursOrMinutes) {
