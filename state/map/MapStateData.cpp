@@ -8,13 +8,6 @@ namespace {
 
 namespace XmlUtils = DefsXml::XmlUtils;
 
-template <class E>
-E ReadNumber(pugi::xml_node element, E def) {
-    return static_cast<E>(XmlUtils::GetAttrValue(element, "state", static_cast<std::int32_t>(def)));
-}
-
-void WriteNumber(pugi::xml_node element, std::int32_t state) { XmlUtils::AddAttrValue(element, "state", state); }
-
 MapState ReadMapState(pugi::xml_node element) {
     if (!XmlUtils::HasAttrValue(element, "state")) return MapState::IN_PROGRESS;
     std::string text;
@@ -25,27 +18,21 @@ MapState ReadMapState(pugi::xml_node element) {
 
 }  // namespace
 
-ZoneProgress& ZoneProgress::Load(pugi::xml_node element) {
+template <class E>
+IdStateProgress<E>& IdStateProgress<E>::Load(pugi::xml_node element) {
     Id = XmlUtils::GetNotEmptyStringAttr(element, "id");
-    State = ReadNumber(element, ZoneState::DISABLED);
+    State = static_cast<E>(XmlUtils::GetAttrValue(element, "state", static_cast<std::int32_t>(E::DISABLED)));
     return *this;
 }
 
-void ZoneProgress::Save(pugi::xml_node element) const {
+template <class E>
+void IdStateProgress<E>::Save(pugi::xml_node element) const {
     XmlUtils::AddAttrValue(element, "id", Id);
-    WriteNumber(element, static_cast<std::int32_t>(State));
+    XmlUtils::AddAttrValue(element, "state", static_cast<std::int32_t>(State));
 }
 
-QuestProgress& QuestProgress::Load(pugi::xml_node element) {
-    Id = XmlUtils::GetNotEmptyStringAttr(element, "id");
-    State = ReadNumber(element, QuestState::DISABLED);
-    return *this;
-}
-
-void QuestProgress::Save(pugi::xml_node element) const {
-    XmlUtils::AddAttrValue(element, "id", Id);
-    WriteNumber(element, static_cast<std::int32_t>(State));
-}
+template struct IdStateProgress<ZoneState>;
+template struct IdStateProgress<QuestState>;
 
 MapProgress::MapProgress(const MapDataInfo& map) : Id(map.Name) {
     for (const auto& [zoneId, zone] : map.MapZones) ZonesProgress.Set(zoneId, ZoneProgress(zoneId));

@@ -12,32 +12,24 @@
 
 namespace Velmoran::State {
 
-// A zone's saved state (element "zones_progress"; the state as its number).
-struct ZoneProgress {
+// A zone's or quest's saved state: its id and its state as a number
+// (elements "zones_progress" and "quests_progress"). Quests are kept for all
+// maps together, zones inside their map.
+template <class E>
+struct IdStateProgress {
     std::string Id;
-    ZoneState State = ZoneState::DISABLED;
+    E State = E::DISABLED;
 
-    ZoneProgress() = default;
-    explicit ZoneProgress(std::string id) : Id(std::move(id)) {}
+    IdStateProgress() = default;
+    explicit IdStateProgress(std::string id) : Id(std::move(id)) {}
 
     // "id" is required and not empty (XmlError); "state" defaults to DISABLED.
-    ZoneProgress& Load(pugi::xml_node element);
+    IdStateProgress& Load(pugi::xml_node element);
     void Save(pugi::xml_node element) const;
 };
 
-// A quest's saved state (element "quests_progress"; the state as its number).
-// Quests are kept for all maps together.
-struct QuestProgress {
-    std::string Id;
-    QuestState State = QuestState::DISABLED;
-
-    QuestProgress() = default;
-    explicit QuestProgress(std::string id) : Id(std::move(id)) {}
-
-    // "id" is required and not empty (XmlError); "state" defaults to DISABLED.
-    QuestProgress& Load(pugi::xml_node element);
-    void Save(pugi::xml_node element) const;
-};
+using ZoneProgress = IdStateProgress<ZoneState>;
+using QuestProgress = IdStateProgress<QuestState>;
 
 // A map's saved state with its zones (element "maps_progress").
 struct MapProgress {
