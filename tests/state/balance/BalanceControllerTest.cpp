@@ -24,7 +24,8 @@ TEST_F(BalanceControllerTest, TheStartBalanceIsGrantedOnceAndItsFlagSaved) {
         ASSERT_EQ(heard.records.size(), 1u);  // no element to load: only the grant announces
         EXPECT_EQ(heard.records[0].Balance, PriceInfo(0, 1000));
     }
-    pugi::xml_node saved = ReadXml("save.xml").child("root").child("balance");
+    const pugi::xml_document save = ReadXml("save.xml");
+    pugi::xml_node saved = save.child("root").child("balance");
     EXPECT_STREQ(saved.attribute("start_balance_applied").value(), "True");
     EXPECT_EQ(saved.attribute("hardCurrency").as_int(), 1000);
 
@@ -52,7 +53,8 @@ TEST_F(BalanceControllerTest, EachCurrencyIsHeldAtZeroSeparatelyAndEveryChangeIs
     EXPECT_EQ(Balance().GetBalance(), PriceInfo(30, 0));
     ASSERT_EQ(heard.records.size(), 1u);
     EXPECT_EQ(heard.records[0].Balance, PriceInfo(30, 0));
-    pugi::xml_node saved = ReadXml("save.xml").child("root").child("balance");
+    const pugi::xml_document save = ReadXml("save.xml");
+    pugi::xml_node saved = save.child("root").child("balance");
     EXPECT_EQ(saved.attribute("softCurrency").as_int(), 30);
     EXPECT_EQ(saved.attribute("hardCurrency").as_int(), 0);
 }

@@ -37,7 +37,8 @@ TEST_F(LivesControllerTest, ANewProfileStartsFullWithARefillTimerOfTheDefinition
     EXPECT_EQ(Lives().Lives(), 5);
     EXPECT_TRUE(Lives().IsMaxLives());
     EXPECT_EQ(Lives().LiveTimer(), TimeDelta::Zero);
-    pugi::xml_node saved = ReadXml("save.xml").child("root").child("lives");
+    const pugi::xml_document save = ReadXml("save.xml");
+    pugi::xml_node saved = save.child("root").child("lives");
     EXPECT_EQ(saved.attribute("start_time").as_llong(), Quenzal::Utils::TimeUtils::ConvertToUnixTimestamp(At(9, 0)));
     EXPECT_STREQ(saved.attribute("delta_time").value(), "1800000");
     EXPECT_STREQ(saved.attribute("lives").value(), "5");

@@ -63,7 +63,8 @@ TEST_F(MapControllerTest, ZonesAndQuestsMoveThroughTheirLifeCyclesAndAreSaved) {
     Map().CompleteQuest("quest_of_no_definition");
     EXPECT_EQ(Quest("quest_of_no_definition"), QuestState::COMPLETED);
 
-    pugi::xml_node saved = ReadXml("save.xml").child("root").child("map");
+    const pugi::xml_document save = ReadXml("save.xml");
+    pugi::xml_node saved = save.child("root").child("map");
     pugi::xml_node map = saved.child("maps_progress");
     EXPECT_STREQ(map.attribute("id").value(), "map_01");
     EXPECT_STREQ(map.attribute("state").value(), "IN_PROGRESS");
@@ -95,7 +96,8 @@ TEST_F(MapControllerTest, AZoneNoLongerDefinedIsLoggedSkippedAndKeptInTheSave) {
     EXPECT_EQ(Zone("zone_01"), ZoneState::READY_TO_UNLOCK);  // the zones after it are updated still
     EXPECT_TRUE(LoggedContaining("cant find zone_retired in mapZones dict"));
     bool kept = false;
-    for (pugi::xml_node zone : ReadXml("save.xml").child("root").child("map").child("maps_progress").children())
+    const pugi::xml_document save = ReadXml("save.xml");
+    for (pugi::xml_node zone : save.child("root").child("map").child("maps_progress").children())
         kept = kept || std::string(zone.attribute("id").value()) == "zone_retired";
     EXPECT_TRUE(kept);
 }

@@ -48,7 +48,8 @@ TEST_F(ProgressControllerTest, AFreshProfileHasEveryLevelDisabledTheFirstMapNoSt
     EXPECT_EQ(Progress().GetActiveLevelId(), "level_001_01");
     EXPECT_FALSE(Progress().AllLevelsCompleted());
 
-    pugi::xml_node saved = ReadXml("save.xml").child("root").child("progress");
+    const pugi::xml_document save = ReadXml("save.xml");
+    pugi::xml_node saved = save.child("root").child("progress");
     EXPECT_EQ(std::distance(saved.children("levels_progress").begin(), saved.children("levels_progress").end()), 10);
     pugi::xml_node first = saved.child("levels_progress");
     EXPECT_STREQ(first.attribute("id").value(), "level_001_01");
