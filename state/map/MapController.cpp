@@ -8,6 +8,7 @@
 #include "state/defs/DefsXml.h"
 #include "state/links/IStoryProgress.h"
 #include "state/links/RegisteredAs.h"
+#include "state/migrations/StateMigrationHelpers.h"
 #include "state/progress/ProgressController.h"
 
 namespace Velmoran::State {
@@ -15,9 +16,6 @@ namespace {
 
 using Quenzal::Utils::Log;
 using Quenzal::Utils::LogTag;
-
-// Saves before this version carry no map state; later migrations rebuild it.
-constexpr int kFirstMapStateVersion = 3000000;
 
 const DefsHolder& Definitions() { return DefsController::Instance()->Defs(); }
 
@@ -46,7 +44,7 @@ void MapController::PostInit() {
 }
 
 void MapController::Load(pugi::xml_node node) {
-    if (Owner().Version < kFirstMapStateVersion) return;
+    if (StateMigrationHelpers::NeedResetProgress(Owner().Version)) return;
     DefsXml::ForEachChild(node, "quests_progress", [&](pugi::xml_node child) {
         QuestProgress quest;
         quest.Load(child);
@@ -60,6 +58,10 @@ void MapController::Load(pugi::xml_node node) {
         const std::string mapId = map.Id;
         state_.MapsProgress.Set(mapId, std::move(map));
     });
+    if (StateMigrationHelpers::TryMigrateProgress(Owner().Version)) {
+        StateMigrationHelpers::TryMigrateMapQuests();
+        StateMigrationHelpers::TryMigrateZonesProgress();
+    }
 }
 
 void MapController::Save(pugi::xml_node elem) {

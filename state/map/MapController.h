@@ -28,7 +28,8 @@ public:
     using StateController::StateController;
 
     void PostInit() override;
-    // Read only from saves of state version 3000000 on.
+    // Read only from saves of state version 3000000 on; below 3020600 the
+    // quests and zones of the completed levels are completed afterwards.
     void Load(pugi::xml_node node) override;
     void Save(pugi::xml_node elem) override;
 

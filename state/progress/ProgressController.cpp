@@ -16,15 +16,13 @@
 #include "state/links/Outlet.h"
 #include "state/links/RegisteredAs.h"
 #include "state/map/MapController.h"
+#include "state/migrations/StateMigrationHelpers.h"
 
 namespace Velmoran::State {
 namespace {
 
 using Quenzal::Utils::Log;
 using Quenzal::Utils::LogTag;
-
-// Saves before this version carry no progress; later migrations rebuild it.
-constexpr int kFirstProgressVersion = 3000000;
 
 const std::vector<std::string>& LevelOrder() { return MapController::Instance()->Structure().GetLevels(); }
 
@@ -65,7 +63,7 @@ private:
 }  // namespace
 
 void ProgressController::Load(pugi::xml_node node) {
-    if (Owner().Version < kFirstProgressVersion) return;
+    if (StateMigrationHelpers::NeedResetProgress(Owner().Version)) return;
     state_.Load(node);
 }
 
