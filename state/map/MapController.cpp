@@ -25,9 +25,10 @@ const std::string& CurrentMapId() {
     return progress ? progress->PlayerProgress().CurrentMapId : none;
 }
 
-template <class T>
-T& Lookup(OrderedDict<T>& dict, const std::string& id, const char* what) {
-    if (T* found = dict.Find(id)) return *found;
+// The record of the id; std::out_of_range when there is none.
+template <class Dict>
+auto& Lookup(Dict& dict, const std::string& id, const char* what) {
+    if (auto* found = dict.Find(id)) return *found;
     throw std::out_of_range(std::string("MapController. ") + what + " '" + id + "' not found");
 }
 
@@ -72,13 +73,13 @@ void MapController::Save(pugi::xml_node elem) {
 MapProgress& MapController::CurMapProgress() { return Lookup(state_.MapsProgress, CurrentMapId(), "map"); }
 
 const MapProgress& MapController::CurMapProgress() const {
-    return const_cast<MapController*>(this)->CurMapProgress();
+    return Lookup(state_.MapsProgress, CurrentMapId(), "map");
 }
 
 const MapDataInfo* MapController::MapInfo() const { return Definitions().Maps.Find(CurrentMapId()); }
 
 const QuestProgress& MapController::GetQuestProgress(const std::string& questId) const {
-    return Lookup(const_cast<OrderedDict<QuestProgress>&>(state_.QuestsProgress), questId, "quest");
+    return Lookup(state_.QuestsProgress, questId, "quest");
 }
 
 const ZoneProgress* MapController::GetZoneProgressById(const std::string& zoneId) const {

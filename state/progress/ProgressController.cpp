@@ -27,8 +27,8 @@ using Quenzal::Utils::LogTag;
 const std::vector<std::string>& LevelOrder() { return MapController::Instance()->Structure().GetLevels(); }
 
 // The states an unlock rule reads, from the live controllers. A level or
-// quest without a record counts as DISABLED, a dialogue nobody tracks yet as
-// not shown and a task as closed.
+// quest without a record counts as DISABLED, a zone off the current map as
+// none, a dialogue nobody tracks yet as not shown and a task as closed.
 class LiveConditionStates : public ConditionStates {
 public:
     LiveConditionStates(const ProgressController& progress, const Quenzal::State::GameState& owner)
@@ -43,7 +43,9 @@ public:
         return quest ? quest->State : QuestState::DISABLED;
     }
     std::optional<ZoneState> TryGetZoneState(const std::string& zoneId) const override {
-        const ZoneProgress* zone = MapController::Instance()->CurMapProgress().TryGetZoneProgress(zoneId);
+        const auto& maps = MapController::Instance()->State().MapsProgress;
+        const MapProgress* map = maps.Find(progress_.PlayerProgress().CurrentMapId);
+        const ZoneProgress* zone = map ? map->TryGetZoneProgress(zoneId) : nullptr;
         return zone ? std::optional(zone->State) : std::nullopt;
     }
     DialogueState GetDialogueState(const std::string& dialogueId) const override {
