@@ -127,6 +127,15 @@ bool GameState::SaveGlobalOnly() {
     return SaveStateXmlDoc(document.get(), false);
 }
 
+void GameState::SaveRemote() {
+    if (fromFeature_) return;
+    auto* social = StateController<SocialFacebookController>::Instance();
+    auto* download = StateController<DownloadController>::Instance();
+    if (social == nullptr || download == nullptr || !social->IsLogged()) return;
+    const std::string text = GenerateStateText();
+    if (!text.empty()) download->UploadSave(text, Version);
+}
+
 bool GameState::IsSavingAllowed() const { return !fromFeature_ && unsaveCount_ == 0 && !loadPassesRunning_; }
 
 void GameState::CloseGroup(int GameState::*count) {

@@ -91,8 +91,21 @@ public:
         return controllers_;
     }
 
+    // Replaces the global save with a downloaded or prepared save text and
+    // rebuilds every controller from it. A text that is not a readable save
+    // of a client this build can read, or is beyond the save limit, is
+    // refused before anything is written; a refusal or a failed write is
+    // logged, the current state saved, and false returned.
+    bool ReplaceSave(const std::string& newState);
+    // Hands the upload text to the cloud save, only while signed in and never
+    // while a newer client's save holds the state at its initial values.
+    void SaveRemote();
+
     // Null when the document could not be built.
     std::unique_ptr<pugi::xml_document> GenerateStateXmlDoc(bool localSave);
+    // The global document as unindented XML text (the cloud save's form);
+    // empty when it could not be built.
+    std::string GenerateStateText();
     bool SaveStateXmlDoc(const pugi::xml_document* document, bool localSave);
 
     static void DeleteSaveFiles(bool localSave);

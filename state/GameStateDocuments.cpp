@@ -42,6 +42,17 @@ std::unique_ptr<pugi::xml_document> ReadSaveDocument(bool localSave) {
     });
 }
 
+// Why a text cannot replace the global save; empty when it can.
+std::string RefusalOf(const std::string& text) {
+    if (text.size() > XmlUtils::MaxSaveBytes) return "the text is larger than the save limit";
+    const auto document = XmlUtils::LoadXmlDocumentFromText(text, true);
+    const pugi::xml_node root = RootOf(document.get());
+    if (!root) return "the text is not a save document";
+    if (Utils::VersionUtility::IsVersionFromFuture(XmlUtils::GetAttrValue(root, "client", 0)))
+        return "the save is from a newer client";
+    return {};
+}
+
 }  // namespace
 
 std::string GameState::GetStateName(bool localSave) { return localSave ? "localSave.xml" : "save.xml"; }
@@ -78,6 +89,33 @@ void GameState::WriteControllerElement(pugi::xml_node root, const std::string& k
         controller.LocalSave(element);
     else
         controller.Save(element);
+}
+
+std::string GameState::GenerateStateText() {
+    const auto document = GenerateStateXmlDoc(false);
+    return document ? XmlUtils::XmlDocumentToText(*document, false) : std::string();
+}
+
+// The new text is checked, then swapped in durably (the backup stays as it
+// was), and the local files go, so the rebuild reads the new save alone.
+bool GameState::ReplaceSave(const std::string& newState) {
+    std::string error = RefusalOf(newState);
+    if (error.empty() && !SlotOf(false).WriteText(newState, false, &error) && error.empty())
+        error = "the save could not be written";
+    if (error.empty()) {
+        try {
+            SlotOf(true).DeleteAll();
+        } catch (const std::exception& failure) {
+            error = failure.what();
+        }
+    }
+    if (!error.empty()) {
+        Log::TraceErrorFormat(LogTag::State, "GameState.ReplaceSave() Error: {0}", error);
+        Save();
+        return false;
+    }
+    Reload(false);
+    return true;
 }
 
 void GameState::SaveBesideDocument() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "state/StateController.h"
 #include "state/locale/LocaleController.h"
 #include "state/pause/PauseController.h"
@@ -10,8 +12,18 @@
 // nothing, so its element stays empty. Writing a controller removes its line.
 
 namespace Quenzal::State {
-class SocialFacebookController : public StateController<SocialFacebookController> { using StateController::StateController; };
-class DownloadController : public StateController<DownloadController> { using StateController::StateController; };
+// Signed out until the social login is written.
+class SocialFacebookController : public StateController<SocialFacebookController> {
+public:
+    using StateController::StateController;
+    bool IsLogged() const { return false; }
+};
+// Uploads nothing until the backend client is written.
+class DownloadController : public StateController<DownloadController> {
+public:
+    using StateController::StateController;
+    void UploadSave(const std::string& /*stateData*/, int /*version*/) {}
+};
 }  // namespace Quenzal::State
 
 namespace Velmoran::State {

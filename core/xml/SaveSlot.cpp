@@ -15,15 +15,6 @@ namespace Quenzal::Utils::XmlUtils {
 
 namespace {
 
-class StringWriter final : public pugi::xml_writer {
-public:
-    explicit StringWriter(std::string& out) : out_(out) {}
-    void write(const void* data, std::size_t size) override { out_.append(static_cast<const char*>(data), size); }
-
-private:
-    std::string& out_;
-};
-
 int CountRootElements(const XmlDocument& doc) {
     int count = 0;
     for (XmlElement child = doc.first_child(); child; child = child.next_sibling())
@@ -35,10 +26,7 @@ int CountRootElements(const XmlDocument& doc) {
 // markup as one Base64 text).
 std::string Serialize(const XmlDocument& doc, bool encrypt) {
     if (CountRootElements(doc) != 1) throw std::runtime_error("The document must have exactly one root element.");
-    std::string markup;
-    StringWriter writer(markup);
-    const unsigned format = encrypt ? pugi::format_raw : pugi::format_indent;
-    doc.save(writer, "  ", format | pugi::format_no_declaration, pugi::encoding_utf8);
+    const std::string markup = XmlDocumentToText(doc, !encrypt);
     return encrypt ? LangUtils::StringToBase64(markup) : markup;
 }
 
@@ -65,18 +53,20 @@ std::unique_ptr<XmlDocument> Usable(std::unique_ptr<XmlDocument> document, const
 
 bool SaveSlot::Write(const XmlDocument& document, bool encrypt, bool withBackup) const {
     try {
-        const std::string text = Serialize(document, encrypt);
-        const std::string backup = BackupName();
         std::string error;
-        if (!Engine::Files::ReplaceDurably(name_, text, TempName(),
-                                           withBackup ? std::optional<std::string_view>(backup) : std::nullopt, &error))
-            throw std::runtime_error(error);
+        if (!WriteText(Serialize(document, encrypt), withBackup, &error)) throw std::runtime_error(error);
         return true;
     } catch (const std::exception& e) {
         Log::TraceWarningFormat(LogTag::Utils, "SaveXmlDocument exception: Name ({0}), Encrypt ({1}), Exception ({2})",
                                 name_, encrypt, e.what());
         return false;
     }
+}
+
+bool SaveSlot::WriteText(std::string_view text, bool withBackup, std::string* error) const {
+    const std::string backup = BackupName();
+    return Engine::Files::ReplaceDurably(name_, text, TempName(),
+                                         withBackup ? std::optional<std::string_view>(backup) : std::nullopt, error);
 }
 
 std::unique_ptr<XmlDocument> SaveSlot::ReadNewest(bool tryToDecode, const Check& usable) const {

@@ -42,6 +42,9 @@ public:
     // element is refused. False after a logged warning; the earlier version
     // then stays readable.
     bool Write(const XmlDocument& document, bool encrypt, bool withBackup) const;
+    // The same for a text already in the file's form; false with the reason
+    // in `error` (nothing logged).
+    bool WriteText(std::string_view text, bool withBackup, std::string* error = nullptr) const;
 
     // The newest usable version: the document under the name; when there is
     // no file under the name, a complete temporary one (a write cut off

@@ -10,6 +10,27 @@
 
 namespace Quenzal::Utils::XmlUtils {
 
+namespace {
+
+class StringWriter final : public pugi::xml_writer {
+public:
+    explicit StringWriter(std::string& out) : out_(out) {}
+    void write(const void* data, std::size_t size) override { out_.append(static_cast<const char*>(data), size); }
+
+private:
+    std::string& out_;
+};
+
+}  // namespace
+
+std::string XmlDocumentToText(const XmlDocument& doc, bool indented) {
+    std::string markup;
+    StringWriter writer(markup);
+    const unsigned format = indented ? pugi::format_indent : pugi::format_raw;
+    doc.save(writer, "  ", format | pugi::format_no_declaration, pugi::encoding_utf8);
+    return markup;
+}
+
 std::filesystem::path XmlDocumentPathFromName(std::string_view name) { return Engine::Files::PathFor(name); }
 
 bool SaveXmlDocument(const XmlDocument& xmldoc, std::string_view name, bool encrypt, bool withBackup) {

@@ -35,6 +35,10 @@ bool SaveXmlDocument(const XmlDocument& xmldoc, std::string_view name, bool encr
 // back under `name`), else null.
 std::unique_ptr<XmlDocument> LoadXmlDocumentFromSave(std::string_view name, bool tryToDecode);
 
+// The document's markup in UTF-8 without a declaration: indented by two
+// spaces, or all on one line.
+std::string XmlDocumentToText(const XmlDocument& doc, bool indented);
+
 // The parsed text (comments dropped), or null when it is not exactly one
 // well-formed document. With `tryToDecode`, a text that is Base64 is decoded
 // and only the decoded text is parsed.
