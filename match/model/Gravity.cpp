@@ -1,0 +1,264 @@
+#include "match/model/Gravity.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "match/model/Board.h"
+#include "match/model/ItemIdGenerator.h"
+#include "match/model/LogicRandom.h"
+
+namespace Velmoran::Game::Match {
+
+using State::Common::PositionInfo;
+
+namespace {
+// Stamps restart from 1 after wrapping; the array is cleared then.
+uint32_t NextStamp(uint32_t& stamp, std::vector<uint32_t>& marks) {
+    if (++stamp == 0) {
+        std::fill(marks.begin(), marks.end(), 0);
+        stamp = 1;
+    }
+    return stamp;
+}
+}  // namespace
+
+Gravity::Gravity(Board& board) : board_(board) {
+    const auto cells = static_cast<std::size_t>(board.GetField().CellCount());
+    cantDiagFallTo_.assign(cells, 0);
+    visited_.assign(cells, 0);
+    spawnOrder_.reserve(board.GetField().AllSpawnPositions().size());
+    delivered_.reserve(16);
+    GrowGuard(cells * 2 + 16);
+}
+
+// Passes of four steps, each pass ending at its first step that changes the
+// board, until a pass changes nothing: items fall straight first, then
+// leave through exits, then spawn, and only then slide one diagonal step.
+void Gravity::SpawnAndApplyGravity(ItemIdGenerator& ids, const RefillInputs& inputs) {
+    CacheCurrentItems();
+    ids.AdjustDifficulty(inputs.MovesUsed, inputs.GoalsProgress, board_.CountNonBlockedPowerups());
+    startFlyDelay_ = 0.0f;
+    const auto spawns = board_.GetField().CurSpawnPositions();
+    spawnOrder_.assign(spawns.begin(), spawns.end());
+    ShuffleList(board_.LogicRandom(), std::span<PositionInfo>(spawnOrder_));
+    while (TryApplyDirectGravity() || TryHandleDelivery() || TrySpawnItems(ids, inputs.DisallowLimited) ||
+           TryApplyDiagonalGravity()) {
+    }
+    startFlyDelay_ = 0.0f;
+}
+
+void Gravity::CacheCurrentItems() {
+    if (++refillStamp_ == 0) {
+        std::fill(guard_.begin(), guard_.end(), 0);
+        refillStamp_ = 1;
+    }
+    const Field& field = board_.GetField();
+    for (int cell = 0; cell < field.CellCount(); ++cell)
+        if (board_.ItemInCell(cell) != nullptr) Guard(cell, field.Cell(cell).CurrentItem);
+}
+
+void Gravity::GrowGuard(std::size_t slots) {
+    const auto cells = static_cast<std::size_t>(board_.GetField().CellCount());
+    std::vector<uint32_t> grown(cells * slots, 0);
+    for (std::size_t cell = 0; cell < cells; ++cell)
+        for (std::size_t slot = 0; slot < guardSlots_; ++slot) grown[cell * slots + slot] = guard_[cell * guardSlots_ + slot];
+    guard_.swap(grown);
+    guardSlots_ = slots;
+}
+
+bool Gravity::Guard(int cell, ItemHandle item) {
+    if (item.Index >= guardSlots_) GrowGuard(std::max<std::size_t>(guardSlots_ * 2, item.Index + 1));
+    uint32_t& mark = guard_[static_cast<std::size_t>(cell) * guardSlots_ + item.Index];
+    if (mark == refillStamp_) return false;
+    mark = refillStamp_;
+    return true;
+}
+
+void Gravity::RecordStep(ItemHandle handle, PathStepKind kind, PositionInfo from, PositionInfo to) {
+    FieldItem* item = board_.Item(handle);
+    if (item == nullptr) return;
+    if (item->Path.Steps.empty()) item->Path.StartDelay = startFlyDelay_;
+    item->Path.Steps.push_back({kind, from, to});
+}
+
+void Gravity::MoveItem(int from, int to, PathStepKind kind) {
+    Field& field = board_.GetField();
+    const ItemHandle item = field.Cell(from).TakeItem();
+    field.Cell(to).CurrentItem = item;
+    RecordStep(item, kind, field.Cell(from).Pos, field.Cell(to).Pos);
+}
+
+void Gravity::AddStartFlyDelay() {
+    const Timings& timings = board_.GetTimings();
+    startFlyDelay_ = std::min(startFlyDelay_ + timings.StartFlyDelayStep, timings.StartFlyMaxDelay);
+}
+
+bool Gravity::TryApplyDirectGravity() {
+    bool moved = false;
+    for (int cell : board_.GetField().CurFallOrder()) moved = TryApplyDirectGravity(cell) || moved;
+    if (moved && !doNotAddDelayOnNextFallStep_) AddStartFlyDelay();
+    return moved;
+}
+
+// The refill keeps to the current sublevel's cells: an item never falls into
+// a cell that the current sublevel does not show.
+bool Gravity::TryApplyDirectGravity(int cell) {
+    const Field& field = board_.GetField();
+    if (!board_.CanFallFrom(cell)) return false;
+    const WayCell& from = field.Cell(cell);
+    const int next = field.CellIndexAt(from.NextPos);
+    if (next < 0 || !field.IsCurrentCell(next) || !board_.CanFallTo(next)) return false;
+    if (!Guard(next, from.CurrentItem)) return false;
+    MoveItem(cell, next, from.HasPortal ? PathStepKind::Portal : PathStepKind::Fall);
+    return true;
+}
+
+bool Gravity::TryHandleDelivery() {
+    Field& field = board_.GetField();
+    bool delivered = false;
+    for (int cell : field.CurDestinationCells()) {
+        WayCell& exit = field.Cell(cell);
+        const FieldItem* item = board_.ItemInCell(cell);
+        if (item == nullptr || !item->Blocker || !item->Blocker->IsDeliveryTarget() ||
+            !board_.Blockers().CanFallFromPos(exit.Pos))
+            continue;
+        const ItemHandle handle = exit.TakeItem();
+        RecordStep(handle, PathStepKind::Delivery, exit.Pos, exit.Pos + exit.GravityNormal);
+        delivered_.push_back(handle);
+        delivered = true;
+    }
+    doNotAddDelayOnNextFallStep_ = delivered;
+    return delivered;
+}
+
+ItemHandle Gravity::SpawnItem(SpawnCell& spawn, IdIndex id) {
+    WayCell& target = board_.GetField().Cell(spawn.Target);
+    if (board_.ItemInCell(spawn.Target) != nullptr)
+        throw std::logic_error("Can spawn into non-empty cell WayCell " + target.Pos.ToString() + " " +
+                               board_.Kinds().Name(board_.ItemInCell(spawn.Target)->Id));
+    const ItemHandle handle = board_.CreateItem(id);
+    FieldItem* item = board_.Item(handle);
+    if (item == nullptr) return {};
+    item->Path.DelayPoints = spawn.SpawnedAtMoveCount;
+    RecordStep(handle, PathStepKind::Spawn, spawn.Anchor, target.Pos);
+    target.CurrentItem = handle;
+    ++spawn.SpawnedAtMoveCount;
+    return handle;
+}
+
+bool Gravity::TrySpawnItems(ItemIdGenerator& ids, bool disallowLimited) {
+    board_.CalcCurrentItemsAndAnomaliesCount(itemsCountById_);
+    CacheCantDiagFall();
+    Field& field = board_.GetField();
+    bool spawned = false;
+    for (const PositionInfo& pos : spawnOrder_) {
+        SpawnCell* spawn = field.SpawnAt(pos);
+        if (spawn == nullptr || !board_.CanFallTo(spawn->Target)) continue;
+        const IdIndex id = ids.SpawnItemId(pos, itemsCountById_, disallowLimited);
+        if (id == NoId || board_.Kinds().Name(id).find_first_not_of(" \t\r\n") == std::string::npos) continue;
+        const ItemHandle item = SpawnItem(*spawn, id);
+        if (item.IsNone()) continue;
+        Guard(spawn->Target, item);
+        spawned = true;
+        IdIndex blocker = NoId;
+        if (board_.CanAttachItemAnomaly(spawn->Target) &&
+            ids.TryGetSpawnAnomalyId(itemsCountById_, disallowLimited, blocker))
+            board_.Item(item)->AttachItemBlocker(board_.MakeItemBlocker(blocker), board_.Kinds().Name(blocker));
+    }
+    return spawned;
+}
+
+bool Gravity::TryApplyDiagonalGravity() {
+    for (int cell : board_.GetField().CurFallOrder()) {
+        if (!TryApplyDiagonalGravity(cell)) continue;
+        doNotAddDelayOnNextFallStep_ = true;
+        return true;
+    }
+    doNotAddDelayOnNextFallStep_ = false;
+    return false;
+}
+
+// First towards GravityOrtho (a quarter turn counter-clockwise from gravity),
+// then the other side.
+bool Gravity::TryApplyDiagonalGravity(int cell) {
+    const WayCell& from = board_.GetField().Cell(cell);
+    if (from.HasPortal || !board_.CanFallFrom(cell)) return false;
+    return TrySlideTo(cell, from.NextPos + from.GravityOrtho) || TrySlideTo(cell, from.NextPos - from.GravityOrtho);
+}
+
+bool Gravity::TrySlideTo(int from, PositionInfo to) {
+    const Field& field = board_.GetField();
+    const int target = field.CellIndexAt(to);
+    if (target < 0 || !field.IsCurrentCell(target) || !board_.CanFallTo(target)) return false;
+    if (!Guard(target, field.Cell(from).CurrentItem)) return false;
+    MoveItem(from, target, PathStepKind::Slide);
+    return true;
+}
+
+// Every occupied or spawn-fed cell and every cell a straight fall from one of
+// them reaches: a diagonal landing is predicted only into cells that stay
+// filled that way.
+void Gravity::CacheCantDiagFall() {
+    NextStamp(diagStamp_, cantDiagFallTo_);
+    Field& field = board_.GetField();
+    for (int cell = 0; cell < field.CellCount(); ++cell) {
+        const WayCell& way = field.Cell(cell);
+        if (board_.ItemInCell(cell) == nullptr && field.SpawnAt(way.Pos) == nullptr) continue;
+        if (CanDiagFallTo(cell)) continue;
+        cantDiagFallTo_[static_cast<std::size_t>(cell)] = diagStamp_;
+        for (int cur = cell; board_.Blockers().CanFallFromPos(field.Cell(cur).Pos);) {
+            const int next = field.CellIndexAt(field.Cell(cur).NextPos);
+            if (next < 0 || CanDiagFallTo(next)) break;
+            cantDiagFallTo_[static_cast<std::size_t>(next)] = diagStamp_;
+            cur = next;
+        }
+    }
+}
+
+int Gravity::TryGetFallCell(PositionInfo pos) const {
+    const Field& field = board_.GetField();
+    const int cell = field.CellIndexAt(pos);
+    if (cell < 0 || !board_.Blockers().CanFallFromPos(pos)) return -1;
+    const WayCell& way = field.Cell(cell);
+    const auto canLand = [&](int target) { return target >= 0 && field.IsCurrentCell(target) && board_.CanFallTo(target); };
+    const int next = field.CellIndexAt(way.NextPos);
+    if (canLand(next)) return next;
+    for (const PositionInfo side : {way.NextPos + way.GravityOrtho, way.NextPos - way.GravityOrtho}) {
+        const int diagonal = field.CellIndexAt(side);
+        if (diagonal >= 0 && CanDiagFallTo(diagonal) && canLand(diagonal)) return diagonal;
+    }
+    return -1;
+}
+
+bool Gravity::Visit(int cell) {
+    uint32_t& mark = visited_[static_cast<std::size_t>(cell)];
+    if (mark == walkStamp_) return false;
+    mark = walkStamp_;
+    return true;
+}
+
+PositionInfo Gravity::FindFallFinalPos(PositionInfo pos) {
+    NextStamp(walkStamp_, visited_);
+    const Field& field = board_.GetField();
+    for (;;) {
+        const int cell = field.CellIndexAt(pos);
+        if (cell < 0 || !Visit(cell)) return pos;
+        const int next = TryGetFallCell(pos);
+        if (next < 0) return pos;
+        pos = field.Cell(next).Pos;
+    }
+}
+
+std::optional<int> Gravity::CalcDirectDistToDestination(PositionInfo pos) {
+    NextStamp(walkStamp_, visited_);
+    const Field& field = board_.GetField();
+    if (field.IsCurrentDestination(pos)) return 0;
+    for (int steps = 1;; ++steps) {
+        const int cell = field.CellIndexAt(pos);
+        if (cell < 0 || !Visit(cell)) return std::nullopt;
+        pos = field.Cell(cell).NextPos;
+        if (field.IsCurrentDestination(pos)) return steps;
+    }
+}
+
+}  // namespace Velmoran::Game::Match

@@ -1,0 +1,89 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "match/model/IdIndex.h"
+#include "match/model/ItemHandle.h"
+#include "match/model/PathStepKind.h"
+#include "match/model/WayCell.h"
+#include "state/common/PositionInfo.h"
+
+namespace Velmoran::Game::Match {
+
+class Board;
+class ItemIdGenerator;
+
+// What a refill needs from the level beyond the board.
+struct RefillInputs {
+    // The current sublevel's goals are complete and another sublevel
+    // follows: hand out no limited item or item-blocker id.
+    bool DisallowLimited = false;
+    int MovesUsed = 0;          // moves of this attempt so far
+    float GoalsProgress = 0.0f; // overall goal progress, 0 to 1
+};
+
+// The refill of one board: lets items fall along each cell's gravity and
+// through portals, delivers items at exits, spawns new items and slides
+// items diagonally past obstacles until nothing moves, recording every step
+// on the moved items' paths. It keeps its working sets for the next refill,
+// so a refill allocates nothing once they have grown.
+class Gravity {
+public:
+    explicit Gravity(Board& board);
+
+    void SpawnAndApplyGravity(ItemIdGenerator& ids, const RefillInputs& inputs);
+
+    // Landing prediction for the spawn choice.
+    State::Common::PositionInfo FindFallFinalPos(State::Common::PositionInfo pos);
+    // -1 when the next cell of the prediction is none.
+    int TryGetFallCell(State::Common::PositionInfo pos) const;
+    // Straight steps from `pos` to a current exit; none when the path leaves
+    // the board or runs in a circle.
+    std::optional<int> CalcDirectDistToDestination(State::Common::PositionInfo pos);
+
+    // Items that left the board through an exit since the last call; the
+    // caller plays their last flight and credits them.
+    const std::vector<ItemHandle>& DeliveredItems() const { return delivered_; }
+    void ClearDeliveredItems() { delivered_.clear(); }
+    // The start-delay staircase: 0 outside a refill.
+    float StartFlyDelay() const { return startFlyDelay_; }
+
+private:
+    bool TryApplyDirectGravity();
+    bool TryApplyDirectGravity(int cell);
+    bool TryHandleDelivery();
+    bool TrySpawnItems(ItemIdGenerator& ids, bool disallowLimited);
+    bool TryApplyDiagonalGravity();
+    bool TryApplyDiagonalGravity(int cell);
+    bool TrySlideTo(int from, State::Common::PositionInfo to);
+
+    void CacheCurrentItems();
+    void CacheCantDiagFall();
+    // Adds (cell, item) to the cycle guard; false when it was there.
+    bool Guard(int cell, ItemHandle item);
+    void GrowGuard(std::size_t slots);
+    ItemHandle SpawnItem(SpawnCell& spawn, IdIndex id);
+    void MoveItem(int from, int to, PathStepKind kind);
+    void RecordStep(ItemHandle item, PathStepKind kind, State::Common::PositionInfo from,
+                    State::Common::PositionInfo to);
+    void AddStartFlyDelay();
+    bool Visit(int cell);  // marks a cell for a prediction walk; false when marked already
+    bool CanDiagFallTo(int cell) const { return cantDiagFallTo_[static_cast<std::size_t>(cell)] == diagStamp_; }
+
+    Board& board_;
+    std::vector<uint32_t> guard_;  // cell x item slot -> refill stamp
+    std::size_t guardSlots_ = 0;
+    uint32_t refillStamp_ = 0;
+    std::vector<State::Common::PositionInfo> spawnOrder_;
+    std::vector<int> itemsCountById_;
+    std::vector<uint32_t> cantDiagFallTo_;  // per cell -> stamp
+    uint32_t diagStamp_ = 1;  // empty before the first spawn step
+    std::vector<uint32_t> visited_;  // per cell -> walk stamp
+    uint32_t walkStamp_ = 0;
+    std::vector<ItemHandle> delivered_;
+    bool doNotAddDelayOnNextFallStep_ = false;
+    float startFlyDelay_ = 0.0f;
+};
+
+}  // namespace Velmoran::Game::Match

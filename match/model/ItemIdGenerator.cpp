@@ -1,0 +1,304 @@
+#include "match/model/ItemIdGenerator.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "match/model/Board.h"
+#include "match/model/DirectionExtensions.h"
+
+namespace Velmoran::Game::Match {
+
+using State::Common::PositionInfo;
+
+namespace {
+std::uint32_t SeedFrom(Engine::RandomStream& logic) {
+    return static_cast<std::uint32_t>(logic.Range(0, std::numeric_limits<int>::max()));
+}
+}  // namespace
+
+ItemIdGenerator::ItemIdGenerator(Board& board, const State::DifficultyCurveInfo* curve)
+    : board_(board), random_(SeedFrom(board.LogicRandom())), curve_(curve) {
+    const ItemKinds& kinds = board.Kinds();
+    const SpawnTable& table = board.Spawns();
+    const State::LevelInfo& level = board.Level();
+    TotalMovesCount = static_cast<float>(std::max(1, level.Settings.MovesCount));
+
+    isMatchItem_.assign(kinds.Count(), 0);
+    isDeliveryItem_.assign(kinds.Count(), 0);
+    totalSpawned_.assign(kinds.Count(), 0);
+    for (IdIndex id : table.ItemIds()) {
+        const ItemKind& kind = kinds.Item(id);
+        if (kind.CanAppearInBowler) {
+            isMatchItem_[static_cast<std::size_t>(id)] = 1;
+            matchItemIds_.push_back(id);
+        }
+        if (kind.EmbeddedBlocker != NoId && kinds.Blocker(kind.EmbeddedBlocker).IsDeliveryTarget())
+            isDeliveryItem_[static_cast<std::size_t>(id)] = 1;
+    }
+
+    const Field& field = board.GetField();
+    const auto frame = static_cast<std::size_t>(field.Cols() * field.Rows());
+    startupItems_.assign(frame, Unset);
+    startupBlockers_.assign(frame, Unset);
+    spawnQueue_.assign(frame, {});
+    spawnQueueHead_.assign(frame, 0);
+    prevSpawned_.assign(frame, {NoId, 0});
+    candidates_.reserve(8);
+    weights_.reserve(8);
+    neighbors_.reserve(4);
+
+    if (level.StartItems.empty()) return;
+    const int variant = random_.Range(0, std::numeric_limits<int>::max()) % static_cast<int>(level.StartItems.size());
+    const State::StartupItemsInfo& layout = level.StartItems[static_cast<std::size_t>(variant)];
+    for (const auto& entry : layout.Field)
+        if (const int f = Frame(entry.Pos); f >= 0) startupItems_[static_cast<std::size_t>(f)] = kinds.Find(entry.Id);
+    for (const auto& entry : layout.ItemAnomalies)
+        if (const int f = Frame(entry.Pos); f >= 0) startupBlockers_[static_cast<std::size_t>(f)] = kinds.Find(entry.Id);
+    for (const auto& entry : layout.Spawn)
+        if (const int f = Frame(entry.Pos); f >= 0) spawnQueue_[static_cast<std::size_t>(f)].push_back(kinds.Find(entry.Id));
+}
+
+int ItemIdGenerator::Frame(PositionInfo pos) const {
+    const Field& field = board_.GetField();
+    return field.IsValidWayCellPos(pos) ? pos.Row * field.Cols() + pos.Col : -1;
+}
+
+IdIndex ItemIdGenerator::StartupAt(const std::vector<IdIndex>& map, PositionInfo pos) const {
+    const int f = Frame(pos);
+    return f < 0 ? Unset : map[static_cast<std::size_t>(f)];
+}
+
+bool ItemIdGenerator::IsBlank(IdIndex id) const {
+    return id == NoId || board_.Kinds().Name(id).find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+int ItemIdGenerator::CountOf(const std::vector<int>& counts, IdIndex id) const {
+    return id >= 0 && static_cast<std::size_t>(id) < counts.size() ? counts[static_cast<std::size_t>(id)] : 0;
+}
+
+void ItemIdGenerator::Count(IdIndex id, std::vector<int>& curCountById) {
+    if (id < 0) return;
+    if (static_cast<std::size_t>(id) >= curCountById.size()) curCountById.resize(board_.Kinds().Count(), 0);
+    ++curCountById[static_cast<std::size_t>(id)];
+    ++totalSpawned_[static_cast<std::size_t>(id)];
+}
+
+bool ItemIdGenerator::TotalReached(IdIndex id) const {
+    const int total = board_.Spawns().TotalCount(id);
+    return total > 0 && totalSpawned_[static_cast<std::size_t>(id)] >= total;
+}
+
+IdIndex ItemIdGenerator::StartupItemId(PositionInfo pos, std::vector<int>& curCountById, IdExclusion exclude) {
+    IdIndex id = StartupAt(startupItems_, pos);
+    if (id == Unset) id = NextFieldItemId(pos, curCountById, exclude, false);
+    Count(id, curCountById);
+    return id;
+}
+
+bool ItemIdGenerator::TryGetStartupAnomalyId(PositionInfo pos, std::vector<int>& curCountById, IdIndex& result) {
+    IdIndex id = StartupAt(startupBlockers_, pos);
+    if (id == Unset) id = NextAnomalyId(curCountById, false);
+    result = NoId;
+    if (IsBlank(id)) return false;
+    Count(id, curCountById);
+    result = id;
+    return true;
+}
+
+IdIndex ItemIdGenerator::SpawnItemId(PositionInfo pos, std::vector<int>& curCountById, bool excludeLimited) {
+    IdIndex id = NoId;
+    const int f = Frame(pos);
+    if (f >= 0 && spawnQueueHead_[static_cast<std::size_t>(f)] < spawnQueue_[static_cast<std::size_t>(f)].size()) {
+        id = spawnQueue_[static_cast<std::size_t>(f)][spawnQueueHead_[static_cast<std::size_t>(f)]++];
+    } else {
+        id = NextFieldItemId(pos, curCountById, {}, excludeLimited);
+    }
+    if (id == NoId) return NoId;
+    Count(id, curCountById);
+    if (f >= 0) {
+        auto& [last, run] = prevSpawned_[static_cast<std::size_t>(f)];
+        run = last == id ? run + 1 : 1;
+        last = id;
+    }
+    ++CurSpawedCount;
+    return id;
+}
+
+bool ItemIdGenerator::TryGetSpawnAnomalyId(std::vector<int>& curCountById, bool excludeLimited, IdIndex& result) {
+    const IdIndex id = NextAnomalyId(curCountById, excludeLimited);
+    result = NoId;
+    if (IsBlank(id)) return false;
+    Count(id, curCountById);
+    result = id;
+    return true;
+}
+
+// The rules no pick may break: a limited id while limited ids are excluded,
+// a delivery item landing near an exit, an id past its total count or at its
+// one-time count.
+bool ItemIdGenerator::IsHardExcludedItem(IdIndex id, const std::vector<int>& curCountById, bool excludeLimited,
+                                         bool nearExit) const {
+    const SpawnTable& table = board_.Spawns();
+    if (excludeLimited && table.IsLimitedItem(id)) return true;
+    if (nearExit && Flag(isDeliveryItem_, id)) return true;
+    if (TotalReached(id)) return true;
+    const int oneTime = table.OneTimeCount(id);
+    return oneTime > 0 && CountOf(curCountById, id) >= oneTime;
+}
+
+IdIndex ItemIdGenerator::NextFieldItemId(PositionInfo pos, const std::vector<int>& curCountById, IdExclusion exclude,
+                                         bool excludeLimited) {
+    const std::vector<IdIndex>& ids = board_.Spawns().ItemIds();
+    if (ids.empty()) return NoId;
+    Gravity& gravity = board_.GetGravity();
+    const PositionInfo landing = gravity.FindFallFinalPos(pos);
+    const std::optional<int> toExit = gravity.CalcDirectDistToDestination(landing);
+    const bool nearExit = toExit.has_value() && *toExit <= 2;
+
+    candidates_.clear();
+    for (IdIndex id : ids)
+        if (!exclude(id) && !IsHardExcludedItem(id, curCountById, excludeLimited, nearExit)) candidates_.push_back(id);
+    // An id still under its one-time count is handed out before anything
+    // else, the first of them in the level's order.
+    for (IdIndex id : candidates_)
+        if (board_.Spawns().OneTimeCount(id) > 0) return id;
+
+    CalcAdjustedWeights(landing, pos);
+    if (const IdIndex drawn = GetRandomWithWeights(); drawn != NoId) return drawn;
+
+    // Last resort: any id that breaks none of the hard rules, whatever the
+    // caller's own exclusion and the weights say.
+    candidates_.clear();
+    for (IdIndex id : ids)
+        if (!IsHardExcludedItem(id, curCountById, excludeLimited, nearExit)) candidates_.push_back(id);
+    if (candidates_.empty()) return NoId;
+    return candidates_[static_cast<std::size_t>(random_.Range(0, static_cast<int>(candidates_.size())))];
+}
+
+void ItemIdGenerator::CalcFutureNeighborsFactors(PositionInfo landing) {
+    neighbors_.clear();
+    const auto add = [this](IdIndex id, float bonus) {
+        for (auto& [known, factor] : neighbors_)
+            if (known == id) {
+                factor += bonus;
+                return;
+            }
+        neighbors_.emplace_back(id, bonus);
+    };
+    for (Direction dir : {Direction::LEFT, Direction::RIGHT, Direction::UP, Direction::DOWN}) {
+        const Offset step = DirectionExtensions::GetOffset(dir);
+        const IdIndex near = board_.TryGetCurrentItemId(landing + step);
+        if (near == NoId) continue;
+        add(near, 0.75f);
+        if (board_.TryGetCurrentItemId(landing + step + step) == near) add(near, 0.25f);
+    }
+}
+
+float ItemIdGenerator::NeighborFactor(IdIndex id) const {
+    for (const auto& [known, factor] : neighbors_)
+        if (known == id) return factor;
+    return 0.0f;
+}
+
+void ItemIdGenerator::CalcAdjustedWeights(PositionInfo landing, PositionInfo pos) {
+    const SpawnTable& table = board_.Spawns();
+    const float luck = CurLuckyFactor;
+    float s = 0.0f, m = 0.0f;
+    bool anyNonMatch = false;
+    for (IdIndex id : candidates_) {
+        const float w = table.Weight(id);
+        s += w;
+        if (IsMatchItem(id)) m += w;
+        else anyNonMatch = true;
+    }
+    const float n = s - m;
+    CalcFutureNeighborsFactors(landing);
+    const int f = Frame(pos);
+    const auto [lastId, run] = f >= 0 ? prevSpawned_[static_cast<std::size_t>(f)] : std::pair<IdIndex, int>{NoId, 0};
+
+    weights_.clear();
+    float s2 = 0.0f;
+    for (IdIndex id : candidates_) {
+        float c = table.Weight(id);
+        if (IsMatchItem(id)) {
+            if (const float factor = NeighborFactor(id); factor != 0.0f) c = c + luck * c * factor;
+            if (id == lastId) c = run < 5 ? c * (1.0f + luck) : 0.0f;
+            c = std::max(0.0f, c);
+            s2 += c;
+        }
+        weights_.emplace_back(id, c);
+    }
+    if (!anyNonMatch || s <= 0.0f || s2 <= 0.0f) return;
+    for (auto& [id, weight] : weights_)
+        if (!IsMatchItem(id)) weight = (s2 + (n / s) * s2) * (table.Weight(id) / s);
+}
+
+IdIndex ItemIdGenerator::GetRandomWithWeights() {
+    if (weights_.empty()) return NoId;
+    float sum = 0.0f;
+    for (const auto& entry : weights_) sum += entry.second;
+    Engine::RandomStream& logic = board_.LogicRandom();
+    if (sum <= 0.0f) return weights_[static_cast<std::size_t>(logic.Range(0, static_cast<int>(weights_.size())))].first;
+    float r = logic.Range(0.0f, sum);
+    for (const auto& [id, weight] : weights_) {
+        r -= weight;
+        if (r <= 0.0f) return id;
+    }
+    return NoId;
+}
+
+IdIndex ItemIdGenerator::NextAnomalyId(const std::vector<int>& curCountById, bool excludeLimited) {
+    const SpawnTable& table = board_.Spawns();
+    candidates_.clear();
+    for (IdIndex id : table.BlockerIds())
+        if (!(excludeLimited && table.IsLimitedAnomaly(id)) && !TotalReached(id)) candidates_.push_back(id);
+    // The one-time rule of the item choice: under the count forced, at it excluded.
+    IdIndex forced = NoId;
+    for (auto it = candidates_.rbegin(); it != candidates_.rend(); ++it) {
+        const int oneTime = table.OneTimeCount(*it);
+        if (oneTime <= 0) continue;
+        if (CountOf(curCountById, *it) < oneTime) forced = *it;
+        else *it = NoId;
+    }
+    if (forced != NoId) return forced;
+    Engine::RandomStream& logic = board_.LogicRandom();
+    for (IdIndex id : candidates_) {
+        const float p = table.Probability(id);
+        if (id != NoId && p > 0.0f && logic.Range(0.0f, 1.0f) <= p) return id;
+    }
+    return NoId;
+}
+
+void ItemIdGenerator::AdjustDifficulty(int movesUsed, float goalsProgress, int powerupsCount) {
+    std::fill(prevSpawned_.begin(), prevSpawned_.end(), std::pair<IdIndex, int>{NoId, 0});
+    CurSpawedCount = 0;
+    CurMovesProgress = static_cast<float>(movesUsed) / TotalMovesCount;
+    CurGoalsProgress = goalsProgress;
+    const std::optional<float> target = curve_ != nullptr ? curve_->Evaluate(CurMovesProgress) : std::nullopt;
+    CurTargetGoalsProgress = target.value_or(CurGoalsProgress);
+    CurPowerupsCount = powerupsCount;
+    if (CurGoalsProgress < 1.0f) {
+        const float l0 = std::clamp((CurTargetGoalsProgress - CurGoalsProgress) * 10.0f, -1.0f, 0.5f);
+        const float l1 = std::clamp(l0 - 0.15f * static_cast<float>(CurPowerupsCount), -1.0f, 1.0f);
+        CurLuckyFactor = l1 > 0.0f ? l1 * 0.5f : l1;
+    } else {
+        CurLuckyFactor = -1.0f;
+    }
+}
+
+void ItemIdGenerator::GetPowerupKindsForBoosters(const std::vector<State::BoosterName>& boosters,
+                                                  std::vector<PowerupKind>& result) {
+    result.clear();
+    for (State::BoosterName booster : boosters) {
+        switch (booster) {
+            case State::BoosterName::STARTUP_BOMB: result.insert(result.end(), {PowerupKind::BOMB, PowerupKind::BOMB}); break;
+            case State::BoosterName::STARTUP_ROCKET:
+                result.insert(result.end(), {PowerupKind::ROCKET_H, PowerupKind::ROCKET_V});
+                break;
+            case State::BoosterName::STARTUP_LAMP: result.push_back(PowerupKind::LAMP); break;
+            default: break;
+        }
+    }
+}
+
+}  // namespace Velmoran::Game::Match

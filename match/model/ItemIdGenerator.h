@@ -1,0 +1,102 @@
+#pragma once
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "match/model/IdExclusion.h"
+#include "match/model/IdIndex.h"
+#include "state/common/PowerupKind.h"
+#include "platform/Random.h"
+#include "state/common/PositionInfo.h"
+#include "state/common/BoosterName.h"
+#include "state/defs/level/DifficultyCurveInfo.h"
+
+namespace Velmoran::Game::Match {
+
+class Board;
+
+// Chooses the item id of every cell filled at the start and of every item a
+// spawn point makes, and the item blockers that ride on them: predefined
+// layouts and spawn queues first, else a weighted draw over the level's
+// spawn table that the per-refill lucky factor tilts towards or away from
+// items that would match where they land.
+//
+// Counts (`curCountById`) are vectors indexed by id, owned by the caller;
+// every id handed out is added to them.
+class ItemIdGenerator {
+public:
+    // Draws the start layout variant, and seeds the generator's own stream,
+    // from the board's logic stream. `curve` (may be null) is the
+    // difficulty curve chosen for this attempt.
+    ItemIdGenerator(Board& board, const State::DifficultyCurveInfo* curve);
+
+    bool IsMatchItem(IdIndex id) const { return Flag(isMatchItem_, id); }
+    const std::vector<IdIndex>& MatchItemIds() const { return matchItemIds_; }
+
+    bool HasStartupItem(State::Common::PositionInfo pos) const { return StartupAt(startupItems_, pos) != Unset; }
+    bool HasStartupAnomaly(State::Common::PositionInfo pos) const { return StartupAt(startupBlockers_, pos) != Unset; }
+    IdIndex StartupItemId(State::Common::PositionInfo pos, std::vector<int>& curCountById, IdExclusion exclude = {});
+    bool TryGetStartupAnomalyId(State::Common::PositionInfo pos, std::vector<int>& curCountById, IdIndex& result);
+
+    // Renews the difficulty state; once at the start of every refill.
+    void AdjustDifficulty(int movesUsed, float goalsProgress, int powerupsCount);
+    // NoId when the level has no item ids (or nothing may be handed out).
+    IdIndex SpawnItemId(State::Common::PositionInfo pos, std::vector<int>& curCountById, bool excludeLimited);
+    bool TryGetSpawnAnomalyId(std::vector<int>& curCountById, bool excludeLimited, IdIndex& result);
+
+    static void GetPowerupKindsForBoosters(const std::vector<State::BoosterName>& boosters, std::vector<PowerupKind>& result);
+
+    float CurLuckyFactor = 0.0f;
+    float CurMovesProgress = 0.0f;
+    float CurGoalsProgress = 0.0f;
+    float CurTargetGoalsProgress = 0.0f;
+    int CurPowerupsCount = 0;
+    int CurSpawedCount = 0;
+    float TotalMovesCount = 1.0f;
+
+    // The adjusted weight of each candidate after the last weighted draw, in
+    // candidate order.
+    const std::vector<std::pair<IdIndex, float>>& LastWeights() const { return weights_; }
+
+private:
+    static constexpr IdIndex Unset = -2;
+
+    IdIndex NextFieldItemId(State::Common::PositionInfo pos, const std::vector<int>& curCountById,
+                            IdExclusion exclude, bool excludeLimited);
+    IdIndex NextAnomalyId(const std::vector<int>& curCountById, bool excludeLimited);
+    bool IsHardExcludedItem(IdIndex id, const std::vector<int>& curCountById, bool excludeLimited,
+                            bool nearExit) const;
+    void CalcAdjustedWeights(State::Common::PositionInfo landing, State::Common::PositionInfo pos);
+    void CalcFutureNeighborsFactors(State::Common::PositionInfo landing);
+    float NeighborFactor(IdIndex id) const;
+    IdIndex GetRandomWithWeights();
+    void Count(IdIndex id, std::vector<int>& curCountById);
+    bool TotalReached(IdIndex id) const;
+    int CountOf(const std::vector<int>& counts, IdIndex id) const;
+    static bool Flag(const std::vector<char>& flags, IdIndex id) {
+        return id >= 0 && static_cast<std::size_t>(id) < flags.size() && flags[static_cast<std::size_t>(id)] != 0;
+    }
+    IdIndex StartupAt(const std::vector<IdIndex>& map, State::Common::PositionInfo pos) const;
+    int Frame(State::Common::PositionInfo pos) const;
+    bool IsBlank(IdIndex id) const;
+
+    Board& board_;
+    Engine::RandomStream random_;  // the layout variant and the last-resort pick
+    const State::DifficultyCurveInfo* curve_;
+    std::vector<IdIndex> startupItems_;     // per frame position
+    std::vector<IdIndex> startupBlockers_;  // per frame position
+    std::vector<std::vector<IdIndex>> spawnQueue_;  // per frame position
+    std::vector<std::size_t> spawnQueueHead_;
+    std::vector<IdIndex> matchItemIds_;
+    std::vector<char> isMatchItem_;
+    std::vector<char> isDeliveryItem_;
+    std::vector<int> totalSpawned_;
+    std::vector<std::pair<IdIndex, int>> prevSpawned_;  // per frame position: last id, run length
+
+    // Scratch of every pick.
+    std::vector<IdIndex> candidates_;
+    std::vector<std::pair<IdIndex, float>> weights_;
+    std::vector<std::pair<IdIndex, float>> neighbors_;
+};
+
+}  // namespace Velmoran::Game::Match

@@ -1,0 +1,37 @@
+#pragma once
+#include <vector>
+
+#include "match/model/FieldItem.h"
+#include "match/model/ItemHandle.h"
+
+namespace Velmoran::Game::Match {
+
+// Owns the items of one board in reusable slots. Destroying an item frees its
+// slot for the next item and leaves every handle to it finding nothing; a
+// reused slot keeps its path storage, so items made during a move allocate
+// nothing once the store has warmed up.
+class ItemStore {
+public:
+    explicit ItemStore(std::size_t capacity = 128);
+
+    // A fresh item with an empty path.
+    ItemHandle Create(const FieldItem& item);
+    void Destroy(ItemHandle handle);
+
+    // Null when the handle is none or its item was destroyed.
+    FieldItem* Get(ItemHandle handle);
+    const FieldItem* Get(ItemHandle handle) const;
+    bool IsAlive(ItemHandle handle) const { return Get(handle) != nullptr; }
+    std::size_t AliveCount() const { return slots_.size() - free_.size(); }
+
+private:
+    struct Slot {
+        FieldItem Item;
+        uint32_t Generation = 1;
+        bool Alive = false;
+    };
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> free_;
+};
+
+}  // namespace Velmoran::Game::Match
