@@ -5,6 +5,7 @@
 
 #include "core/logging/Log.h"
 #include "match/model/DirectionExtensions.h"
+#include "match/model/MatchCells.h"
 
 namespace Velmoran::Game::Match {
 
@@ -13,6 +14,10 @@ using Quenzal::Utils::LogTag;
 using State::Common::PositionInfo;
 
 Field::Field(const State::LevelFieldInfo& info, std::span<const State::SublevelInfo> sublevels) : info_(&info) {
+    // A match holds at most a row and a column of cells.
+    if (Cols() + Rows() > MatchCells::Capacity)
+        throw FieldBuildError("Field '" + info_->Id + "' - frame " + std::to_string(Cols()) + "x" +
+                              std::to_string(Rows()) + " is larger than a board can be");
     for (const auto& sublevel : sublevels) sublevels_.push_back(GetSublevelRect(sublevel));
     const int frame = IsValidWayCellPos({Cols() - 1, Rows() - 1}) ? Cols() * Rows() : 0;
     cellAt_.assign(static_cast<std::size_t>(frame), -1);

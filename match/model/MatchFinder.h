@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "match/model/IdIndex.h"
@@ -46,6 +47,9 @@ public:
     bool CanSwapWithoutAutoMatchOnSnapshot(int oneCell, int twoCell) const;
 
 private:
+    // The snapshot is kept on a frame padded by two empty positions on every
+    // side, so the pattern tests step to neighbours without range checks.
+    static constexpr int Pad = 2;
     struct Runs {
         int up = 0, down = 0, right = 0, left = 0;
         int Vertical() const { return up + down + 1; }
@@ -53,30 +57,34 @@ private:
     };
     enum class Pattern { Cross53, Line5, Cross33, Line4, Square, Line3 };
 
+    int Index(State::Common::PositionInfo pos) const { return (pos.Row + Pad) * width_ + pos.Col + Pad; }
+    State::Common::PositionInfo PositionOf(int index) const { return {index % width_ - Pad, index / width_ - Pad}; }
+    bool InFrame(State::Common::PositionInfo pos) const;
     void SnapshotCurrent();
     void SnapshotAll();
     IdIndex MatchableIdAt(int cell) const;
-    IdIndex At(State::Common::PositionInfo pos) const;
-    IdIndex& Slot(State::Common::PositionInfo pos) { return snapshot_[Frame(pos)]; }
-    std::size_t Frame(State::Common::PositionInfo pos) const;
-    bool Matches(State::Common::PositionInfo pos, IdIndex id) const { return id != NoId && At(pos) == id; }
 
-    Runs CountRuns(State::Common::PositionInfo target, IdIndex id) const;
-    void AddHorizontal(State::Common::PositionInfo target, const Runs& runs, MatchCells& out) const;
-    void AddVertical(State::Common::PositionInfo target, const Runs& runs, bool withTarget, MatchCells& out) const;
-    bool TryLine(State::Common::PositionInfo target, IdIndex id, int minLength, MatchCells* out) const;
-    bool TryCross(State::Common::PositionInfo target, IdIndex id, int along, int across, MatchCells* out) const;
-    bool TrySquare(State::Common::PositionInfo target, IdIndex id, MatchCells* out) const;
-    bool TryPattern(Pattern pattern, State::Common::PositionInfo target, IdIndex id, MatchCells* out) const;
-    bool FindPossibleMatch(State::Common::PositionInfo from, Direction dir, PossibleMatchData* match);
+    Runs CountRuns(int target, IdIndex id) const;
+    // The same-id run lengths through every position, for the passes.
+    void CountAllRuns();
+    bool Stands(Pattern pattern, int target, IdIndex id, int horizontal, int vertical) const;
+    void CollectCells(Pattern pattern, int target, IdIndex id, MatchCells& out) const;
+    bool TrySquare(int target, IdIndex id, MatchCells* out) const;
+    bool TestAt(Pattern pattern, int target, IdIndex id, MatchCells* out) const;
+    bool IsPossibleMatchAt(int target, IdIndex id) const;
+    bool FindPossibleMatch(int from, Direction dir, PossibleMatchData* match);
     void FindInteractable();
     // Visits the moves of the current sublevel until visit returns false.
     template <class Visit>
     void ForEachPossibleMove(Visit visit);
 
     const Board& board_;
-    std::vector<IdIndex> snapshot_;    // per frame position; NoId: no entry
-    std::vector<char> interactable_;   // per frame position
+    int width_ = 0;
+    int dirStep_[4] = {};             // index step of RIGHT, UP, LEFT, DOWN
+    std::vector<IdIndex> snapshot_;   // per padded position; NoId: no entry
+    std::vector<char> interactable_;  // per padded position
+    std::vector<int> cellIndex_;      // board cell -> padded position
+    std::vector<uint8_t> horizontal_, vertical_;  // run lengths per padded position
     MatchCells scratch_;
 };
 

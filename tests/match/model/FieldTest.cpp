@@ -60,9 +60,11 @@ TEST_F(FieldTest, BrokenDefinitionsStopTheBuildWithTheirMessage) {
         {"repeated cell", {At(0, 0), At(0, 0)}, {}, "Field 'f' - duplicated or out-bounds cell found PositionInfo (0, 0)"},
         {"cell at column Cols", {At(2, 0)}, {}, "Field 'f' - duplicated or out-bounds cell found PositionInfo (2, 0)"},
         {"spawn on a hole", {At(0, 0)}, {{1, 1}}, "Can't found target cell for spawn at PositionInfo (1, 1)"},
+        {"a frame wider and higher than a match can hold", {}, {}, "Field 'f' - frame 40x30 is larger than a board can be"},
     };
     for (const Case& c : cases) {
         LevelFieldInfo info = Frame(2, 2);
+        if (c.cells.empty()) info = Frame(40, 30);
         info.Cells = c.cells;
         info.Spawns = c.spawns;
         try {

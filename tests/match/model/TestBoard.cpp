@@ -35,31 +35,13 @@ std::string ItemName(char c) {
 }
 
 TestBoard::TestBoard(Setup setup) : random_(setup.seed) {
+    if (setup.field != nullptr) {
+        field_ = *setup.field;
+        setup.shape.assign(static_cast<std::size_t>(field_.Rows), std::string(static_cast<std::size_t>(field_.Cols), '.'));
+    }
     const int rows = static_cast<int>(setup.shape.size());
     const int cols = rows == 0 ? 0 : static_cast<int>(setup.shape.front().size());
-    field_.Id = "test_field";
-    field_.Cols = cols;
-    field_.Rows = rows;
-    for (int r = 0; r < rows; ++r) {
-        const int row = rows - 1 - r;
-        for (int col = 0; col < cols; ++col) {
-            if (setup.shape[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)] == '#') continue;
-            Velmoran::State::CellInfo cell;
-            cell.Pos = {col, row};
-            if (!setup.gravity.empty())
-                cell.Gravity = GravityOf(setup.gravity[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)]);
-            for (const auto& [from, to] : setup.portals)
-                if (from == cell.Pos) cell.Portal = to;
-            field_.Cells.push_back(cell);
-        }
-    }
-    if (!setup.spawns.empty() || setup.noSpawns) {
-        field_.Spawns = setup.spawns;
-    } else {
-        for (int col = 0; col < cols; ++col)
-            if (setup.shape.front()[static_cast<std::size_t>(col)] != '#') field_.Spawns.push_back({col, rows - 1});
-    }
-    field_.Destinations = setup.destinations;
+    if (setup.field == nullptr) BuildField(setup, cols, rows);
 
     level_.Name = "test_level";
     level_.FieldId = field_.Id;
@@ -95,6 +77,32 @@ TestBoard::TestBoard(Setup setup) : random_(setup.seed) {
     board_ = std::make_unique<Board>(level_, field_, kinds_, *table_, random_);
     ids_ = std::make_unique<ItemIdGenerator>(*board_, nullptr);
     Place(setup.shape);
+}
+
+void TestBoard::BuildField(const Setup& setup, int cols, int rows) {
+    field_.Id = "test_field";
+    field_.Cols = cols;
+    field_.Rows = rows;
+    for (int r = 0; r < rows; ++r) {
+        const int row = rows - 1 - r;
+        for (int col = 0; col < cols; ++col) {
+            if (setup.shape[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)] == '#') continue;
+            Velmoran::State::CellInfo cell;
+            cell.Pos = {col, row};
+            if (!setup.gravity.empty())
+                cell.Gravity = GravityOf(setup.gravity[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)]);
+            for (const auto& [from, to] : setup.portals)
+                if (from == cell.Pos) cell.Portal = to;
+            field_.Cells.push_back(cell);
+        }
+    }
+    if (!setup.spawns.empty() || setup.noSpawns) {
+        field_.Spawns = setup.spawns;
+    } else {
+        for (int col = 0; col < cols; ++col)
+            if (setup.shape.front()[static_cast<std::size_t>(col)] != '#') field_.Spawns.push_back({col, rows - 1});
+    }
+    field_.Destinations = setup.destinations;
 }
 
 void TestBoard::Place(const Grid& items) {

@@ -24,7 +24,8 @@ using Grid = std::vector<std::string>;
 class TestBoard {
 public:
     struct Setup {
-        Grid shape{};                  // the cells and what stands in them
+        Grid shape{};
+        const Velmoran::State::LevelFieldInfo* field = nullptr;  // a shipped field instead of the shape's                  // the cells and what stands in them
         Grid gravity{};                // optional; DOWN everywhere when empty
         std::vector<Velmoran::State::Common::PositionInfo> spawns{};  // none: every top-row cell of DOWN columns
         bool noSpawns = false;
@@ -53,6 +54,8 @@ public:
     int Cell(int col, int row) const { return board_->GetField().CellIndexAt({col, row}); }
 
 private:
+    void BuildField(const Setup& setup, int cols, int rows);
+
     Velmoran::State::CommonInfo common_;
     Velmoran::State::LevelFieldInfo field_;
     Velmoran::State::LevelInfo level_;
