@@ -102,14 +102,7 @@ TEST_F(FieldTest, SublevelsMakeOnlyTheirCellsSpawnsAndExitsCurrent) {
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 2; ++col) info.Cells.push_back(At(col, row));
     info.Spawns = {{0, 3}, {1, 3}, {0, 1}};
-    SublevelInfo top, bottom;
-    top.Pos = {0, 2};
-    top.Width = 2;
-    top.Height = 2;
-    bottom.Pos = {0, 0};
-    bottom.Width = 2;
-    bottom.Height = 2;
-    const std::vector<SublevelInfo> sublevels{top, bottom};
+    const std::vector<SublevelInfo> sublevels{Testing::Sublevel(0, 2, 2, 2), Testing::Sublevel(0, 0, 2, 2)};
     Field field(info, sublevels);
 
     EXPECT_EQ(field.CurrentRect(), (IntRect{0, 2, 2, 2}));

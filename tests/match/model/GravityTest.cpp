@@ -129,13 +129,8 @@ TEST_F(GravityTest, SpawnChoiceKeepsDeliveryItemsThreeStepsFromAnExit) {
 // With sublevels, a fall path may lead on from the current room into a cell
 // that no sublevel covers; the refill keeps to the current cells instead.
 TEST_F(GravityTest, TheRefillKeepsToTheCurrentSublevel) {
-    Velmoran::State::SublevelInfo top, bottom;
-    top.Pos = {0, 2};
-    top.Width = 1;
-    top.Height = 2;
-    bottom.Pos = {0, 0};
-    bottom.Width = 1;
-    bottom.Height = 1;
+    const Velmoran::State::SublevelInfo top = Testing::Sublevel(0, 2, 1, 2);
+    const Velmoran::State::SublevelInfo bottom = Testing::Sublevel(0, 0, 1, 1);
     TestBoard test({.shape = {".", "B", ".", "C"}, .sublevels = {top, bottom}, .seed = 3});
     const Field& field = test.board().GetField();
     EXPECT_EQ(field.CurFallOrder().size(), 2u);

@@ -66,10 +66,7 @@ TEST_F(MatchFinderTest, FindMatchesTakesLargerShapesFirstWhateverTheCellOrder) {
 }
 
 TEST_F(MatchFinderTest, ItemsOutsideTheCurrentSublevelNeverMatchButCountForPlacement) {
-    Velmoran::State::SublevelInfo top;
-    top.Pos = {0, 1};
-    top.Width = 3;
-    top.Height = 1;
+    const Velmoran::State::SublevelInfo top = Testing::Sublevel(0, 1, 3, 1);
     TestBoard test({.shape = {"AB.", "AAB"}, .noSpawns = true, .sublevels = {top, top}});
     EXPECT_TRUE(Matches(test).empty());
     EXPECT_FALSE(test.board().Finder().HasPossibleMatches());

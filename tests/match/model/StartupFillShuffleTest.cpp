@@ -45,13 +45,8 @@ TEST_F(StartupFillShuffleTest, PredefinedItemsStayAsDefinedAndTheirNeighboursAvo
 }
 
 TEST_F(StartupFillShuffleTest, SublevelsAreFilledOnTheirOwnAndCellsOutsideThemStayEmpty) {
-    Velmoran::State::SublevelInfo top, bottom;
-    top.Pos = {0, 3};
-    top.Width = 3;
-    top.Height = 1;
-    bottom.Pos = {0, 0};
-    bottom.Width = 3;
-    bottom.Height = 2;
+    const Velmoran::State::SublevelInfo top = Testing::Sublevel(0, 3, 3, 1);
+    const Velmoran::State::SublevelInfo bottom = Testing::Sublevel(0, 0, 3, 2);
     TestBoard test({.shape = Empty(3, 4), .sublevels = {top, bottom}});
     InstantStartupFill(test.board(), test.ids());
     const Grid text = test.Text();

@@ -22,6 +22,14 @@ Direction GravityOf(char c) {
 }
 }  // namespace
 
+Velmoran::State::SublevelInfo Sublevel(int col, int row, int width, int height) {
+    Velmoran::State::SublevelInfo sublevel;
+    sublevel.Pos = {col, row};
+    sublevel.Width = width;
+    sublevel.Height = height;
+    return sublevel;
+}
+
 char ItemChar(const std::string& name) {
     for (const auto& [c, n] : Names)
         if (name == n) return c;

@@ -66,6 +66,9 @@ private:
     std::unique_ptr<Velmoran::Game::Match::ItemIdGenerator> ids_;
 };
 
+// A sublevel's rectangle: its lower-left cell and its size.
+Velmoran::State::SublevelInfo Sublevel(int col, int row, int width, int height);
+
 // The item character of an id name, and back.
 char ItemChar(const std::string& name);
 std::string ItemName(char c);
