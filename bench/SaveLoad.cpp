@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/Debug.h"
-#include "platform/Files.h"
 #include "platform/Runtime.h"
 #include "state/VelmoranGameState.h"
 
@@ -23,18 +23,19 @@ public:
         : folder_(std::filesystem::temp_directory_path() / ("bench_saveload_" + std::to_string(::getpid()))) {
         Engine::Debug::SetOutputEnabled(false);
         std::filesystem::create_directories(folder_);
-        Engine::Files::SetPersistentDataPath(folder_);
+        runtime_.emplace(Engine::RuntimeOptions{.dataFolder = folder_});
         Container::TryCreate();
     }
     ~StartedGame() {
         Container::Destroy();
+        runtime_.reset();
         std::filesystem::remove_all(folder_);
     }
     Quenzal::State::GameState& State() { return *Quenzal::State::GameState::Instance(); }
 
 private:
     std::filesystem::path folder_;
-    Engine::Runtime runtime_;
+    std::optional<Engine::Runtime> runtime_;
 };
 
 void BM_FullSave(benchmark::State& state) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/xml/XmlUtils.h"
-#include "platform/Files.h"
+#include "platform/Runtime.h"
 
 namespace {
 
@@ -37,10 +37,9 @@ std::string Markup(const XmlUtils::XmlDocument& doc) {
 
 class SaveFolder {
 public:
-    SaveFolder() : path_(std::filesystem::temp_directory_path() / "velmoran-bench-xml") {
-        std::filesystem::create_directories(path_);
-        Engine::Files::SetPersistentDataPath(path_);
-    }
+    SaveFolder()
+        : path_(std::filesystem::temp_directory_path() / "velmoran-bench-xml"),
+          runtime_(Engine::RuntimeOptions{.dataFolder = path_}) {}
     ~SaveFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
@@ -48,6 +47,7 @@ public:
 
 private:
     std::filesystem::path path_;
+    Engine::Runtime runtime_;
 };
 
 void BM_LoadXmlDocumentFromText(benchmark::State& state) {

@@ -1,37 +1,25 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <utility>
+
+#include "platform/internal/DataFolder.h"
+#include "platform/internal/RuntimeImpl.h"
 
 namespace Engine::Files {
 namespace fs = std::filesystem;
 
 namespace {
 
-std::optional<fs::path>& ConfiguredFolder() {
-    static std::optional<fs::path> folder;
-    return folder;
-}
-
-std::function<bool(std::string_view)>& Injector() {
-    static std::function<bool(std::string_view)> injector;
-    return injector;
-}
-
-fs::path DefaultFolder() {
-    // Relative values of XDG_DATA_HOME are to be ignored.
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg != nullptr && fs::path(xdg).is_absolute()) return fs::path(xdg) / "velmoran";
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0') return fs::path(home) / ".local" / "share" / "velmoran";
-    return fs::current_path() / "velmoran";
-}
+DataFolder& Folder() { return Runtime::Current().impl().dataFolder; }
 
 [[noreturn]] void ThrowIo(const std::string& what, const fs::path& path, int error) {
     throw FileError(what + " '" + path.string() + "': " + std::strerror(error), true);
@@ -40,8 +28,7 @@ fs::path DefaultFolder() {
 // Every primitive step asks the fault injector first, so tests can make any
 // single step fail as the disk would.
 void Step(std::string_view step, const fs::path& path) {
-    const auto& injector = Injector();
-    if (injector && injector(step)) throw FileError("Injected failure of step '" + std::string(step) + "' on '" + path.string() + "'", true);
+    if (Folder().ShouldFail(step)) throw FileError("Injected failure of step '" + std::string(step) + "' on '" + path.string() + "'", true);
 }
 
 class Descriptor {
@@ -50,6 +37,7 @@ public:
     ~Descriptor() {
         if (fd_ >= 0) ::close(fd_);
     }
+    Descriptor(Descriptor&& other) noexcept : fd_(other.release()) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return fd_; }
@@ -59,11 +47,24 @@ private:
     int fd_;
 };
 
+// Opening does not wait (for a FIFO's other end, say); O_NONBLOCK changes
+// nothing for the regular files that pass.
 Descriptor OpenFile(const fs::path& path, int flags) {
-    Step("open", path);
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) ThrowIo("Cannot open", path, errno);
     return Descriptor(fd);
+}
+
+struct stat StatOf(const Descriptor& file, const fs::path& path) {
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) ThrowIo("Cannot inspect", path, errno);
+    return info;
+}
+
+Descriptor OpenRegularFile(const fs::path& path, int flags) {
+    Descriptor file = OpenFile(path, flags);
+    if (!S_ISREG(StatOf(file, path).st_mode)) ThrowIo("Not a regular file", path, EINVAL);
+    return file;
 }
 
 void WriteAll(const Descriptor& file, const fs::path& path, std::string_view text) {
@@ -90,7 +91,8 @@ void Close(Descriptor& file, const fs::path& path) {
 }
 
 void WriteFile(const fs::path& path, std::string_view text, int flags, bool durable) {
-    Descriptor file = OpenFile(path, O_WRONLY | O_CREAT | flags);
+    Step("open", path);
+    Descriptor file = OpenRegularFile(path, O_WRONLY | O_CREAT | flags);
     WriteAll(file, path, text);
     if (durable) Sync(file, path, "fsync");
     Close(file, path);
@@ -102,6 +104,7 @@ void RenamePath(const fs::path& from, const fs::path& to, std::string_view step)
 }
 
 void SyncFolder(const fs::path& folder) {
+    Step("open", folder);
     Descriptor dir = OpenFile(folder, O_RDONLY | O_DIRECTORY);
     Sync(dir, folder, "dir-fsync");
 }
@@ -141,18 +144,7 @@ void Replace(const fs::path& target, const fs::path& temp, const std::optional<f
 
 }  // namespace
 
-fs::path PersistentDataPath() {
-    auto& folder = ConfiguredFolder();
-    if (!folder) folder = DefaultFolder();
-    // A folder that cannot be made shows up as an I/O error of the first access.
-    std::error_code ec;
-    fs::create_directories(*folder, ec);
-    return *folder;
-}
-
-void SetPersistentDataPath(const fs::path& folder) {
-    ConfiguredFolder() = folder.empty() ? std::nullopt : std::optional(folder);
-}
+fs::path PersistentDataPath() { return Folder().Path(); }
 
 fs::path PathFor(std::string_view name) {
     const bool plain = !name.empty() && name != "." && name != ".." &&
@@ -161,11 +153,11 @@ fs::path PathFor(std::string_view name) {
     return PersistentDataPath() / fs::path(name);
 }
 
-std::string ReadAllText(std::string_view name) {
+std::string ReadAllText(std::string_view name, std::size_t maxBytes) {
     const fs::path path = PathFor(name);
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0) ThrowIo("Cannot open", path, errno);
+    const Descriptor file = OpenRegularFile(path, O_RDONLY);
     std::string text;
+    text.reserve(std::min(static_cast<std::size_t>(std::max<off_t>(StatOf(file, path).st_size, 0)), maxBytes));
     char buffer[65536];
     for (;;) {
         const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
@@ -174,6 +166,9 @@ std::string ReadAllText(std::string_view name) {
             if (errno == EINTR) continue;
             ThrowIo("Cannot read", path, errno);
         }
+        // The size seen on opening may be stale, so the cap is kept while reading.
+        if (static_cast<std::size_t>(count) > maxBytes - text.size())
+            throw FileError("Cannot read '" + path.string() + "': longer than " + std::to_string(maxBytes) + " bytes", true);
         text.append(buffer, static_cast<size_t>(count));
     }
     constexpr std::string_view bom = "\xEF\xBB\xBF";
@@ -228,6 +223,8 @@ bool ReplaceDurably(std::string_view name, std::string_view text, std::string_vi
     }
 }
 
-void SetFaultInjector(std::function<bool(std::string_view step)> injector) { Injector() = std::move(injector); }
+void SetFaultInjector(std::function<bool(std::string_view step)> injector) {
+    Folder().SetFaultInjector(std::move(injector));
+}
 
 }  // namespace Engine::Files

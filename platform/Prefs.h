@@ -3,10 +3,13 @@
 
 namespace Engine {
 
-// Key-value preference store kept in "prefs.json" in the persistent data
-// folder. Values are held in memory; Save writes them (the game saves on
-// quit and wherever a Part asks for a flush). An absent key, or one holding
-// another type, reads as the default.
+// Key-value preference store of the running engine, kept in "prefs.json" in
+// its persistent data folder. Values are held in memory; Save writes them,
+// and only when one changed since the last write (the game saves on quit and
+// wherever a preference must reach the disk at once). An absent key, or one
+// holding another type, reads as the default. A restart (a new Runtime on the
+// same folder) reads the file afresh; a file that cannot be read, or is larger
+// than 1 MB, is logged and the defaults are kept.
 namespace Prefs {
 
 int GetInt(const std::string& key, int defaultValue = 0);
@@ -19,8 +22,6 @@ bool HasKey(const std::string& key);
 void DeleteKey(const std::string& key);
 void DeleteAll();
 bool Save();
-// Drops the in-memory values and reads the file again (as a restart would).
-void Reload();
 
 }  // namespace Prefs
 }  // namespace Engine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/internal/RuntimeImpl.h"
+
 namespace Engine {
 
 void RandomStream::Seed(std::uint32_t seed) {
@@ -42,10 +44,7 @@ void RandomStream::ScriptDraws(std::vector<std::uint32_t> draws) {
 
 namespace Random {
 
-RandomStream& Global() {
-    static RandomStream stream;
-    return stream;
-}
+RandomStream& Global() { return Runtime::Current().impl().random; }
 
 void InitState(std::uint32_t seed) { Global().Seed(seed); }
 int Range(int minInclusive, int maxExclusive) { return Global().Range(minInclusive, maxExclusive); }

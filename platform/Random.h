@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-// A seeded random stream. The engine keeps one global stream (Random below);
+// A seeded random stream. Each Runtime keeps one global stream (Random below,
+// default-seeded when the runtime starts);
 // parts that need their own draws make a private one. The same seed gives
 // the same draws on every machine: the ranges are mapped by hand rather than
 // through the standard distributions, whose output is not fixed.

@@ -2,8 +2,9 @@
 
 namespace Engine {
 
-// Where a frame is drawn. The headless port draws nothing; a desktop window
-// backend plugs in here later without changes to game code.
+// Where a frame is drawn: a Runtime is built with one (RuntimeOptions) and
+// renders through it once per loop. The headless port draws nothing; a
+// desktop window back end plugs in here without changes to game code.
 class RenderPort {
 public:
     virtual ~RenderPort() = default;

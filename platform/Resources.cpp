@@ -1,7 +1,5 @@
 #include "platform/Resources.h"
 
-#include <cstdlib>
-
 #include "platform/internal/ResourceLoader.h"
 #include "platform/internal/RuntimeImpl.h"
 
@@ -13,30 +11,10 @@ ResourceLoader& Loader() {
     return Runtime::Current().impl().resources;
 }
 
-std::filesystem::path FindContentRoot() {
-    if (const char* fromEnvironment = std::getenv("VELMORAN_CONTENT_DIR"); fromEnvironment && *fromEnvironment)
-        return fromEnvironment;
-    std::error_code error;
-    auto binaryFolder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-    for (auto candidate : {binaryFolder / "content", binaryFolder.parent_path() / "content"})
-        if (std::filesystem::is_directory(candidate, error)) return candidate;
-    return binaryFolder / "content";
-}
-
-// Process-wide: where the content lies does not change between runtimes.
-std::filesystem::path& Root() {
-    static std::filesystem::path root = FindContentRoot();
-    return root;
-}
-
 }  // namespace
 
 std::filesystem::path ContentRoot() {
-    return Root();
-}
-
-void SetContentRoot(const std::filesystem::path& folder) {
-    Root() = folder;
+    return Runtime::Current().impl().contentRoot;
 }
 
 std::shared_ptr<Asset> Load(const std::string& path) {

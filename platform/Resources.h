@@ -28,10 +28,8 @@ private:
 // templates are registered in code by the parts that own them.
 namespace Resources {
 
-// Found beside the binary ("content/" next to it or one folder up), or set by
-// VELMORAN_CONTENT_DIR / SetContentRoot.
+// The running engine's content folder (RuntimeOptions).
 std::filesystem::path ContentRoot();
-void SetContentRoot(const std::filesystem::path& folder);
 
 // A registered asset or, failing that, a text file "<path>.xml|.txt|.json"
 // (read once, then cached; an empty file gives an empty text, a missing one

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
@@ -12,13 +13,33 @@
 namespace Engine {
 
 namespace {
+
 Runtime* current = nullptr;
+
+std::filesystem::path DefaultContentRoot() {
+    if (const char* fromEnvironment = std::getenv("VELMORAN_CONTENT_DIR"); fromEnvironment && *fromEnvironment)
+        return fromEnvironment;
+    std::error_code error;
+    auto binaryFolder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    for (auto candidate : {binaryFolder / "content", binaryFolder.parent_path() / "content"})
+        if (std::filesystem::is_directory(candidate, error)) return candidate;
+    return binaryFolder / "content";
 }
 
-Runtime::Runtime(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) {
+template <class Port, class Default>
+std::unique_ptr<Port> OrDefault(std::unique_ptr<Port> port) {
+    return port ? std::move(port) : std::make_unique<Default>();
+}
+
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options)
+    : clock_(OrDefault<Clock, VirtualClock>(std::move(options.clock))),
+      renderPort_(OrDefault<RenderPort, NullRenderPort>(std::move(options.renderPort))),
+      input_(OrDefault<InputSource, NullInputSource>(std::move(options.input))) {
     if (current) throw std::logic_error("Only one Engine::Runtime may exist at a time");
-    if (!clock_) clock_ = std::make_unique<VirtualClock>();
-    impl_ = std::make_unique<Impl>();
+    impl_ = std::make_unique<Impl>(std::move(options.dataFolder),
+                                   options.contentRoot.empty() ? DefaultContentRoot() : std::move(options.contentRoot));
     current = this;
 }
 
@@ -44,7 +65,7 @@ bool Runtime::Exists() {
 
 void Runtime::RunFrame(double realDeltaSeconds) {
     Step(realDeltaSeconds);
-    impl_->renderPort.Render();
+    renderPort_->Render();
 }
 
 // A frame's game work, everything but the render.
@@ -54,6 +75,7 @@ void Runtime::Step(double realDeltaSeconds) {
     if (realDeltaSeconds < 0) realDeltaSeconds = 0;
     if (auto* clock = GetVirtualClock()) clock->Advance(realDeltaSeconds);
     s.time.BeginFrame(realDeltaSeconds);
+    for (const KeyEvent& event : input_->TakeEvents()) s.keyboard.Queue(event.key, event.down);
     s.keyboard.BeginFrame();
     s.mainThread.Drain();
     s.resources.CompleteDue();
@@ -131,7 +153,7 @@ void Runtime::RunRealtime(long maxFrames) {
             if (++frames == maxFrames || QuitRequested()) break;
         }
         if (pending >= step) pending = Steady::duration::zero();
-        impl_->renderPort.Render();
+        renderPort_->Render();
         const int fps = impl_->time.targetFrameRate;
         // Unpaced, the loop still waits for the next game frame to fall due.
         const auto period = fps > 0 ? std::max(seconds(1.0 / fps), step) : step;

@@ -1,27 +1,44 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "platform/Clock.h"
+#include "platform/InputSource.h"
+#include "platform/RenderPort.h"
 
 namespace Engine {
 
+// What a Runtime is built with; whatever is left empty takes its default.
+struct RuntimeOptions {
+    std::unique_ptr<Clock> clock;            // a VirtualClock
+    std::unique_ptr<RenderPort> renderPort;  // NullRenderPort: draws nothing
+    std::unique_ptr<InputSource> input;      // NullInputSource
+    // The persistent data folder: $XDG_DATA_HOME/velmoran, else ~/.local/share/velmoran.
+    std::filesystem::path dataFolder;
+    // The content folder: $VELMORAN_CONTENT_DIR, else "content/" beside the binary or one folder up.
+    std::filesystem::path contentRoot;
+};
+
 // The engine instance: owns scenes, objects, routines, resources and the frame
-// loop. Exactly one exists at a time (the game binary makes one; each test
-// makes its own). Destroying it quits: every object is destroyed, so
-// OnRemoved runs everywhere.
+// loop, its ports (clock, render, input) and its services (the data folder
+// with its fault injector, preferences, the content folder, the global random
+// stream). Exactly one exists at a time (the game binary makes one; each test
+// makes its own, and restarts by making a new one on the same data folder).
+// Destroying it quits: every object is destroyed, so OnRemoved runs everywhere.
 //
 // A frame: clock, input, main-thread queue (with due async resource loads),
 // scene phase (destroys, builds, scene-loaded notifications), pending OnBegin,
 // per-frame steps, routines, tweens, late steps, end-of-frame waits, due
 // delayed destructions, render.
 //
-// Engine calls made while no Runtime exists (creating objects, scene and
-// resource calls) throw std::logic_error from Current().
+// Engine calls made while no Runtime exists (creating objects, scene,
+// resource, file, preference and random calls) throw std::logic_error from
+// Current().
 class Runtime {
 public:
-    explicit Runtime(std::unique_ptr<Clock> clock = std::make_unique<VirtualClock>());
+    explicit Runtime(RuntimeOptions options = {});
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
@@ -55,6 +72,8 @@ public:
 
     Clock& GetClock() { return *clock_; }
     VirtualClock* GetVirtualClock();  // null for a system clock
+    RenderPort& GetRenderPort() { return *renderPort_; }
+    InputSource& GetInputSource() { return *input_; }
 
     bool QuitRequested() const;
     // Whether any started routine has not ended yet.
@@ -71,6 +90,8 @@ private:
     std::optional<double> TimeToNextDue() const;
 
     std::unique_ptr<Clock> clock_;
+    std::unique_ptr<RenderPort> renderPort_;
+    std::unique_ptr<InputSource> input_;
     std::unique_ptr<Impl> impl_;
 };
 

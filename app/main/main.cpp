@@ -43,7 +43,7 @@ void RegisterScenes() {
 }
 
 void Run() {
-    Engine::Runtime runtime(std::make_unique<Engine::SystemClock>());
+    Engine::Runtime runtime({.clock = std::make_unique<Engine::SystemClock>()});
     Velmoran::RegisterShippedAssets();
     RegisterScenes();
     Engine::Time::SetTargetFrameRate(kTargetFrameRate);

@@ -7,7 +7,7 @@
 
 #include "core/utils/EnumNames.h"
 
-// Random numbers and picks on the engine's one process-wide generator: every
+// Random numbers and picks on the running engine's one global generator: every
 // draw anywhere changes the sequence that follows.
 
 namespace Quenzal::Utils::RandUtils {

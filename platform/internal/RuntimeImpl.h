@@ -2,14 +2,16 @@
 // The state of one Runtime, for the engine's own files only.
 #include <optional>
 
-#include "platform/RenderPort.h"
+#include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/internal/ApplicationState.h"
 #include "platform/internal/ComponentRegistry.h"
+#include "platform/internal/DataFolder.h"
 #include "platform/internal/Destroyer.h"
 #include "platform/internal/FrameTime.h"
 #include "platform/internal/KeyboardState.h"
 #include "platform/internal/MainThreadQueue.h"
+#include "platform/internal/PrefsStore.h"
 #include "platform/internal/ResourceLoader.h"
 #include "platform/internal/RoutineScheduler.h"
 #include "platform/internal/SceneRegistry.h"
@@ -17,6 +19,16 @@
 namespace Engine {
 
 struct Runtime::Impl {
+    Impl(std::filesystem::path dataFolderPath, std::filesystem::path contentFolder)
+        : dataFolder(std::move(dataFolderPath)), contentRoot(std::move(contentFolder)) {}
+
+    // The services come first, so that they outlast everything that may use
+    // them while the runtime ends.
+    DataFolder dataFolder;
+    PrefsStore prefs;
+    std::filesystem::path contentRoot;
+    RandomStream random;
+
     FrameTime time;
     ComponentRegistry components;
     SceneRegistry scenes;
@@ -25,7 +37,6 @@ struct Runtime::Impl {
     KeyboardState keyboard;
     Destroyer destroyer;
     MainThreadQueue mainThread;
-    NullRenderPort renderPort;
     // Ended by the Runtime before the rest, while it is still current:
     // routine frames may hold objects.
     std::optional<RoutineScheduler> routines{std::in_place, time};

@@ -10,7 +10,7 @@
 
 #include "platform/Files.h"
 #include "platform/Random.h"
-#include "tests/platform/TempDataFolder.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -37,10 +37,7 @@ TEST(ApplicationTest, FlagsAreOffUntilSet) {
     EXPECT_FALSE(Application::IsEditor());
 }
 
-class DeviceIdTest : public ::testing::Test {
-protected:
-    Testing::TempDataFolder data_;
-};
+using DeviceIdTest = Testing::EngineTest;
 
 TEST_F(DeviceIdTest, MadeOnceAndKeptInTheDataFolder) {
     const std::string id = Application::DeviceUniqueId();
@@ -71,11 +68,11 @@ TEST_F(DeviceIdTest, DoesNotDrawFromTheGameStream) {
 
 TEST_F(DeviceIdTest, EachDataFolderHasItsOwnId) {
     const std::string first = Application::DeviceUniqueId();
-    {
-        Testing::TempDataFolder other;
-        EXPECT_NE(Application::DeviceUniqueId(), first);
-    }
-    Files::SetPersistentDataPath(data_.path());
+    Engine::RuntimeOptions other = Options();
+    other.dataFolder = dataDir() / "other";
+    Restart(std::move(other));
+    EXPECT_NE(Application::DeviceUniqueId(), first);
+    Restart();
     EXPECT_EQ(Application::DeviceUniqueId(), first);
 }
 

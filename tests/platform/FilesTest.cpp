@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -10,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/TempDataFolder.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -18,18 +19,21 @@ namespace fs = std::filesystem;
 namespace Files = Engine::Files;
 using Engine::FileError;
 
-// Points the persistent data folder at a fresh temporary folder.
-class FilesTest : public ::testing::Test {
+// An engine on a fresh temporary data folder.
+class FilesTest : public Testing::EngineTest {
 protected:
-    ~FilesTest() override { Files::SetFaultInjector({}); }
-
     std::string RawBytes(const std::string& name) const {
         std::ifstream in(folder_ / name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
+    // A restart on another data folder; an empty one is the per-user default.
+    void RestartOn(const fs::path& folder) {
+        Engine::RuntimeOptions options = Options();
+        options.dataFolder = folder;
+        Restart(std::move(options));
+    }
 
-    Testing::TempDataFolder data_;
-    const fs::path& folder_ = data_.path();
+    const fs::path& folder_ = dataDir();
 };
 
 bool ThrowsIo(const std::function<void()>& action, bool io) {
@@ -63,22 +67,21 @@ TEST_F(FilesTest, DefaultFolderFollowsXdgDataHomeThenHome) {
     const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
 
     ::setenv("XDG_DATA_HOME", (folder_ / "xdg").c_str(), 1);
-    Files::SetPersistentDataPath({});
+    RestartOn({});
     EXPECT_EQ(Files::PersistentDataPath(), folder_ / "xdg" / "velmoran");
     EXPECT_TRUE(fs::is_directory(folder_ / "xdg" / "velmoran"));
 
     ::unsetenv("XDG_DATA_HOME");
     ::setenv("HOME", (folder_ / "home").c_str(), 1);
-    Files::SetPersistentDataPath({});
+    RestartOn({});
     EXPECT_EQ(Files::PersistentDataPath(), folder_ / "home" / ".local" / "share" / "velmoran");
 
     ::setenv("HOME", oldHome.c_str(), 1);
     if (savedXdg) ::setenv("XDG_DATA_HOME", savedXdg->c_str(), 1);
-    Files::SetPersistentDataPath(folder_);
 }
 
 TEST_F(FilesTest, ConfiguredFolderIsCreatedOnDemand) {
-    Files::SetPersistentDataPath(folder_ / "deep" / "data");
+    RestartOn(folder_ / "deep" / "data");
     Files::WriteAllText("a.txt", "x");
     EXPECT_EQ(RawBytes("deep/data/a.txt"), "x");
 }
@@ -237,6 +240,54 @@ TEST_F(FilesTest, FaultInjectorAlsoReachesPlainWriters) {
     Files::SetFaultInjector([](std::string_view step) { return step == "write"; });
     EXPECT_TRUE(ThrowsIo([] { Files::WriteAllText("a.txt", "x"); }, true));
     EXPECT_TRUE(ThrowsIo([] { Files::AppendAllText("a.txt", "x"); }, true));
+}
+
+// --- Files that are not what they seem -----------------------------------------
+
+struct OddFileCase {
+    const char* label;
+    std::function<void(const fs::path&)> make;
+};
+
+class OddFileTest : public FilesTest, public ::testing::WithParamInterface<OddFileCase> {};
+
+// Each would block, read without end or fail strangely if opened as a file.
+TEST_P(OddFileTest, IsNeitherReadNorWrittenThrough) {
+    GetParam().make(folder_ / "save.xml");
+    EXPECT_FALSE(Files::Exists("save.xml"));
+    EXPECT_TRUE(ThrowsIo([] { Files::ReadAllText("save.xml"); }, true));
+
+    GetParam().make(folder_ / "save.xml.tmp");
+    std::string error;
+    EXPECT_FALSE(Files::ReplaceDurably("data.xml", "new", "save.xml.tmp", std::nullopt, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(Files::Exists("data.xml"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OddFileTest,
+    ::testing::Values(OddFileCase{"Fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+                      OddFileCase{"LinkToDevice", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+                      OddFileCase{"Folder", [](const fs::path& p) { fs::create_directory(p); }}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(FilesTest, ReadsAreCappedEvenWhenTheSizeIsUnknown) {
+    Files::WriteAllText("ten.txt", "0123456789");
+    EXPECT_EQ(Files::ReadAllText("ten.txt", 10), "0123456789");
+    EXPECT_TRUE(ThrowsIo([] { Files::ReadAllText("ten.txt", 9); }, true));
+
+    // A regular file that reports no size, yet holds more than the cap.
+    fs::create_symlink("/proc/self/maps", folder_ / "maps");
+    EXPECT_TRUE(ThrowsIo([] { Files::ReadAllText("maps", 16); }, true));
+    EXPECT_FALSE(Files::ReadAllText("maps").empty());
+}
+
+TEST_F(FilesTest, EachRuntimeHasItsOwnFolderAndFaultInjector) {
+    Files::WriteAllText("kept.txt", "here");
+    Files::SetFaultInjector([](std::string_view) { return true; });
+    Restart();
+    EXPECT_NO_THROW(Files::WriteAllText("b.txt", "x"));
+    EXPECT_EQ(Files::ReadAllText("kept.txt"), "here");
 }
 
 }  // namespace

@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "platform/Debug.h"
 #include "platform/Files.h"
-#include "tests/platform/TempDataFolder.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -18,22 +19,17 @@ namespace Files = Engine::Files;
 using Engine::LogType;
 
 // A fresh data folder and an empty store, with the platform log captured.
-class PrefsTest : public ::testing::Test {
+class PrefsTest : public Testing::EngineTest {
 protected:
     PrefsTest() {
-        Prefs::Reload();
         token_ = Engine::Debug::AddCallback([this](const std::string& text, const std::string&, LogType type) {
             if (type == LogType::Error) errors_.push_back(text);
             if (type == LogType::Warning) warnings_.push_back(text);
         });
     }
-    ~PrefsTest() override {
-        Engine::Debug::RemoveCallback(token_);
-        Files::SetFaultInjector({});
-    }
+    ~PrefsTest() override { Engine::Debug::RemoveCallback(token_); }
 
-    Testing::TempDataFolder data_;
-    const fs::path& folder_ = data_.path();
+    const fs::path& folder_ = dataDir();
     std::vector<std::string> errors_;
     std::vector<std::string> warnings_;
 
@@ -89,7 +85,7 @@ TEST_F(PrefsTest, SavedValuesSurviveARestartWithTheirTypes) {
     ASSERT_TRUE(Prefs::Save());
     EXPECT_TRUE(fs::exists(folder_ / "prefs.json"));
 
-    Prefs::Reload();
+    Restart();
     EXPECT_EQ(Prefs::GetInt("Settings_MusicOn_Pref"), 1);
     EXPECT_EQ(Prefs::GetInt("negative"), -42);
     EXPECT_EQ(Prefs::GetFloat("whole"), 2.0f);
@@ -105,7 +101,7 @@ TEST_F(PrefsTest, UnsavedChangesAreLostOnRestart) {
     ASSERT_TRUE(Prefs::Save());
     Prefs::SetInt("kept", 2);
     Prefs::SetInt("dropped", 3);
-    Prefs::Reload();
+    Restart();
     EXPECT_EQ(Prefs::GetInt("kept"), 1);
     EXPECT_FALSE(Prefs::HasKey("dropped"));
 }
@@ -114,7 +110,7 @@ TEST_F(PrefsTest, CorruptFileIsLoggedTreatedAsEmptyAndKeptUntilSave) {
     for (const std::string corrupt : {"{\"a\": 1", "[1, 2]", "", "\xff\xfe garbage", "42"}) {
         errors_.clear();
         Files::WriteAllText("prefs.json", corrupt);
-        Prefs::Reload();
+        Restart();
         EXPECT_FALSE(Prefs::HasKey("a")) << corrupt;
         EXPECT_EQ(errors_.size(), 1u) << corrupt;
 
@@ -122,7 +118,7 @@ TEST_F(PrefsTest, CorruptFileIsLoggedTreatedAsEmptyAndKeptUntilSave) {
         EXPECT_EQ(Files::ReadAllText("prefs.json"), corrupt);
     }
     ASSERT_TRUE(Prefs::Save());
-    Prefs::Reload();
+    Restart();
     EXPECT_EQ(Prefs::GetInt("a"), 5);
 }
 
@@ -130,7 +126,7 @@ TEST_F(PrefsTest, EntriesOfUnsupportedTypesAreSkipped) {
     Files::WriteAllText("prefs.json",
                         R"({"int": 4, "bool": true, "null": null, "list": [1], "big": 3000000000,)"
                         R"( "small": -3000000000, "text": "t"})");
-    Prefs::Reload();
+    Restart();
     EXPECT_EQ(Prefs::GetInt("int"), 4);
     EXPECT_EQ(Prefs::GetString("text"), "t");
     for (const char* key : {"bool", "null", "list", "big", "small"}) EXPECT_FALSE(Prefs::HasKey(key)) << key;
@@ -147,7 +143,7 @@ TEST_F(PrefsTest, FailedSaveIsLoggedAndKeepsTheFile) {
     Files::SetFaultInjector({});
     EXPECT_EQ(errors_.size(), 1u);
     EXPECT_EQ(Prefs::GetInt("a"), 2);
-    Prefs::Reload();
+    Restart();
     EXPECT_EQ(Prefs::GetInt("a"), 1);
 }
 
@@ -155,7 +151,7 @@ TEST_F(PrefsTest, TextThatIsNotUtf8StillSaves) {
     Prefs::SetString("bytes", "ok\xff");
     Prefs::SetInt("other", 9);
     ASSERT_TRUE(Prefs::Save());
-    Prefs::Reload();
+    Restart();
     EXPECT_TRUE(Prefs::HasKey("bytes"));
     EXPECT_EQ(Prefs::GetInt("other"), 9);
 }
@@ -166,6 +162,52 @@ TEST_F(PrefsTest, SavedFileIsAPlainJsonObject) {
     ASSERT_TRUE(Prefs::Save());
     const auto document = nlohmann::json::parse(Files::ReadAllText("prefs.json"));
     EXPECT_EQ(document, nlohmann::json::parse(R"({"EnableFileLogging": 1, "FileLogTags": "Window|Event"})"));
+}
+
+TEST_F(PrefsTest, SaveWritesOnlyWhenAValueChanged) {
+    const auto saveWrites = [] {
+        Files::Delete("prefs.json");
+        EXPECT_TRUE(Prefs::Save());
+        return Files::Exists("prefs.json");
+    };
+    EXPECT_FALSE(saveWrites());  // nothing set yet
+    Prefs::SetInt("a", 1);
+    EXPECT_TRUE(saveWrites());
+    EXPECT_FALSE(saveWrites());
+    Prefs::SetInt("a", 1);
+    Prefs::DeleteKey("never set");
+    Prefs::DeleteAll();
+    Prefs::DeleteAll();
+    EXPECT_TRUE(saveWrites());  // the first DeleteAll changed something
+    for (const auto& change : std::vector<std::function<void()>>{
+             [] { Prefs::SetInt("a", 2); }, [] { Prefs::SetFloat("a", 2); }, [] { Prefs::SetString("a", "2"); },
+             [] { Prefs::DeleteKey("a"); }}) {
+        change();
+        EXPECT_TRUE(saveWrites());
+        change();
+        EXPECT_FALSE(saveWrites());
+    }
+}
+
+TEST_F(PrefsTest, AFailedSaveIsTriedAgainByTheNextSave) {
+    Prefs::SetInt("a", 1);
+    Files::SetFaultInjector([](std::string_view step) { return step == "rename"; });
+    EXPECT_FALSE(Prefs::Save());
+    Files::SetFaultInjector({});
+    ASSERT_TRUE(Prefs::Save());
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("a"), 1);
+}
+
+TEST_F(PrefsTest, OversizedFileIsLoggedAndTheDefaultsKept) {
+    const std::string big = R"({"a": 1, "pad": ")" + std::string(1 << 20, 'x') + R"("})";
+    Files::WriteAllText("prefs.json", big);
+    Restart();
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    EXPECT_EQ(Prefs::GetInt("a", 7), 7);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("prefs.json"), std::string::npos) << errors_[0];
+    EXPECT_EQ(Files::ReadAllText("prefs.json").size(), big.size());
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <limits>
 #include <vector>
 
+#include "platform/Runtime.h"
+#include "tests/support/EngineTest.h"
+
 namespace {
 
 using Engine::RandomStream;
@@ -102,7 +105,9 @@ TEST(RandomStreamTest, ScriptRunsOutIntoTheGeneratorAndReseedingDropsIt) {
     EXPECT_EQ(scripted.Value(), plain.Value());
 }
 
-TEST(GlobalRandomTest, InitStateMakesTheGlobalStreamRepeatable) {
+using GlobalRandomTest = Testing::EngineTest;
+
+TEST_F(GlobalRandomTest, InitStateMakesTheGlobalStreamRepeatable) {
     Random::InitState(1);
     const int i = Random::Range(0, 1000);
     const float f = Random::Range(0.0f, 10.0f);
@@ -113,7 +118,7 @@ TEST(GlobalRandomTest, InitStateMakesTheGlobalStreamRepeatable) {
     EXPECT_EQ(Random::Value(), v);
 }
 
-TEST(GlobalRandomTest, PrivateStreamsDoNotDisturbTheGlobalOne) {
+TEST_F(GlobalRandomTest, PrivateStreamsDoNotDisturbTheGlobalOne) {
     Random::InitState(5);
     const float expected = (Random::Value(), Random::Value());
     Random::InitState(5);
@@ -122,6 +127,17 @@ TEST(GlobalRandomTest, PrivateStreamsDoNotDisturbTheGlobalOne) {
     own.Value();
     EXPECT_EQ(Random::Value(), expected);
     EXPECT_EQ(&Random::Global(), &Random::Global());
+}
+
+// The stream belongs to the runtime: a restart starts from the default seed,
+// whatever the last run drew.
+TEST(RuntimeRandomTest, EachRuntimeStartsItsOwnDefaultSeededStream) {
+    const float expected = RandomStream().Value();
+    for (int run = 0; run < 2; ++run) {
+        const Engine::Runtime runtime;
+        EXPECT_EQ(Random::Value(), expected) << "run " << run;
+        Random::Value();
+    }
 }
 
 }  // namespace

@@ -19,10 +19,10 @@ class ResourcesTest : public Testing::EngineTest {
 protected:
     ResourcesTest() : root_(dataDir() / "content") {
         std::filesystem::create_directories(root_ / "Configs");
-        previousRoot_ = Resources::ContentRoot();
-        Resources::SetContentRoot(root_);
+        Engine::RuntimeOptions options = Options();
+        options.contentRoot = root_;
+        Restart(std::move(options));
     }
-    ~ResourcesTest() override { Resources::SetContentRoot(previousRoot_); }
 
     void Write(const std::string& relative, const std::string& text) {
         std::ofstream(root_ / relative, std::ios::binary) << text;
@@ -30,7 +30,6 @@ protected:
 
 private:
     std::filesystem::path root_;
-    std::filesystem::path previousRoot_;
 };
 
 TEST_F(ResourcesTest, TextsAreFoundByPathWithoutExtension) {

@@ -3,11 +3,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/InputSource.h"
+#include "platform/RenderPort.h"
 #include "platform/Routine.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
@@ -156,6 +162,44 @@ TEST_F(RuntimeTest, RealtimeLoopStopsAtTheFrameLimit) {
     // Game frames have a fixed length, however fast the loop goes.
     EXPECT_DOUBLE_EQ(Engine::Time::RealtimeSinceStartup(), 4 * Engine::Runtime::kFixedStepSeconds);
     EXPECT_FLOAT_EQ(Engine::Time::DeltaTime(), 1.0f / 60);
+}
+
+// Counts the frames it is asked to draw.
+class CountingRenderPort final : public Engine::RenderPort {
+public:
+    explicit CountingRenderPort(std::shared_ptr<int> renders) : renders_(std::move(renders)) {}
+    void Render() override { ++*renders_; }
+
+private:
+    std::shared_ptr<int> renders_;
+};
+
+// Reports the back key going down, once.
+class BackKeyOnce final : public Engine::InputSource {
+public:
+    std::vector<Engine::KeyEvent> TakeEvents() override {
+        if (std::exchange(told_, true)) return {};
+        return {{Engine::Input::KeyCode::Escape, true}};
+    }
+
+private:
+    bool told_ = false;
+};
+
+TEST_F(RuntimeTest, ARuntimeDrawsThroughItsRenderPortAndReadsItsInputSource) {
+    auto renders = std::make_shared<int>(0);
+    Engine::RuntimeOptions options = Options();
+    options.renderPort = std::make_unique<CountingRenderPort>(renders);
+    options.input = std::make_unique<BackKeyOnce>();
+    Restart(std::move(options));
+
+    Frames(1);
+    EXPECT_EQ(*renders, 1);
+    EXPECT_TRUE(Engine::Input::GetKeyDown(Engine::Input::KeyCode::Escape));
+    Frames(2);
+    EXPECT_EQ(*renders, 3);
+    EXPECT_FALSE(Engine::Input::GetKeyDown(Engine::Input::KeyCode::Escape));
+    EXPECT_TRUE(Engine::Input::GetKey(Engine::Input::KeyCode::Escape));
 }
 
 TEST_F(RuntimeTest, WorkPostedFromAnotherThreadRunsInTheNextFrame) {

@@ -3,10 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "platform/Files.h"
-#include "platform/Prefs.h"
 #include "platform/Random.h"
-#include "platform/Resources.h"
 
 namespace Testing {
 
@@ -30,11 +27,7 @@ EngineTest::EngineTest() : dataDir_(MakeTempFolder()) {
     Engine::Debug::SetOutputEnabled(false);
     logToken_ = Engine::Debug::AddCallback(
         [this](const std::string& text, const std::string&, Engine::LogType type) { logged_.push_back({text, type}); });
-    Engine::Files::SetPersistentDataPath(dataDir_);
-    Engine::Resources::SetContentRoot(ContentFolder());
-    Engine::Prefs::Reload();
-    Engine::Random::InitState(1);
-    runtime_ = std::make_unique<Engine::Runtime>(std::make_unique<Engine::VirtualClock>());
+    Restart();
 }
 
 EngineTest::~EngineTest() {
@@ -60,10 +53,14 @@ std::size_t EngineTest::ErrorsLogged(std::string_view fragment) const {
     return count;
 }
 
-void EngineTest::Restart() {
+void EngineTest::Restart(Engine::RuntimeOptions options) {
     runtime_.reset();
-    Engine::Prefs::Reload();
-    runtime_ = std::make_unique<Engine::Runtime>(std::make_unique<Engine::VirtualClock>());
+    runtime_ = std::make_unique<Engine::Runtime>(std::move(options));
+    Engine::Random::InitState(1);
+}
+
+Engine::RuntimeOptions EngineTest::Options() const {
+    return {.dataFolder = dataDir_, .contentRoot = ContentFolder()};
 }
 
 }  // namespace Testing

@@ -16,8 +16,8 @@ namespace Testing {
 
 // A fresh engine per test: a Runtime on a VirtualClock, an empty temporary
 // persistent data folder (removed afterwards), the repository's content/
-// folder as content root, an empty preference store, the platform log's output
-// switched off and captured, and the global random stream seeded with 1.
+// folder as content root (so an empty preference store), the platform log's
+// output switched off and captured, and the global random stream seeded with 1.
 // The runtime ends (quit, then every object's removal steps) in this base's
 // destructor, after a deriving fixture's own members are gone: components
 // that write into fixture state while quitting or being removed should share
@@ -43,8 +43,12 @@ protected:
     // those whose text holds it.
     std::size_t ErrorsLogged(std::string_view fragment = {}) const;
     // A restart: ends the runtime (quit, then every object's removal steps)
-    // and starts a fresh one on the same data folder, preferences read again.
-    void Restart();
+    // and starts a fresh one, by default on the same data folder (so the
+    // preferences are read again) and content folder.
+    void Restart() { Restart(Options()); }
+    void Restart(Engine::RuntimeOptions options);
+    // The test's runtime options: its data folder and the repository's content.
+    Engine::RuntimeOptions Options() const;
 
 private:
     std::filesystem::path dataDir_;

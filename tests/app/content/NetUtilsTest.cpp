@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/content/NetUtils.h"
+#include "tests/support/EngineTest.h"
 
 namespace AppTesting {
 namespace {
@@ -10,7 +11,10 @@ using Quenzal::Utils::BundlesType;
 using Quenzal::Utils::NetBundleTags;
 using Quenzal::Utils::NetUtils;
 
-TEST(NetUtilsTest, PlatformSegmentPerPlatform) {
+// Client addresses lie in the running engine's content folder.
+using NetUtilsTest = Testing::EngineTest;
+
+TEST_F(NetUtilsTest, PlatformSegmentPerPlatform) {
     const std::pair<RuntimePlatform, const char*> cases[] = {
         {RuntimePlatform::OSXEditor, "MAC"},     {RuntimePlatform::OSXPlayer, "MAC"},
         {RuntimePlatform::WindowsPlayer, "WIN"}, {RuntimePlatform::WindowsEditor, "WIN"},
@@ -22,7 +26,7 @@ TEST(NetUtilsTest, PlatformSegmentPerPlatform) {
 }
 
 // The base is empty, so addresses are bare paths; this build runs as a Linux player.
-TEST(NetUtilsTest, BundleAddressesUseTheFullVersionAndConfigurationAddressesTheShortOne) {
+TEST_F(NetUtilsTest, BundleAddressesUseTheFullVersionAndConfigurationAddressesTheShortOne) {
     EXPECT_EQ(NetUtils::GetBundlesLink(BundlesType::LD), "/bundles/2.0.0.1/UNK/LD/bundles.xml");
     EXPECT_EQ(NetUtils::GetCdnURLByBundleName(BundlesType::HD, "windows"), "/bundles/2.0.0.1/UNK/HD/windows");
     EXPECT_EQ(NetUtils::VersionLink(), "/configs/2.0.0/UNK/version.xml");
@@ -32,7 +36,7 @@ TEST(NetUtilsTest, BundleAddressesUseTheFullVersionAndConfigurationAddressesTheS
     EXPECT_TRUE(NetUtils::GetClientURLByBundleName(BundlesType::LD, "windows").ends_with("/bundles/LD/windows"));
 }
 
-TEST(NetUtilsTest, AddressesAndNamesAreBuiltOnceAndKept) {
+TEST_F(NetUtilsTest, AddressesAndNamesAreBuiltOnceAndKept) {
     const std::string& first = NetUtils::GetLocaleFilename(Engine::SystemLanguage::English);
     EXPECT_EQ(first, "localeEnglish.xml");
     EXPECT_EQ(&NetUtils::GetLocaleFilename(Engine::SystemLanguage::English), &first);
@@ -41,7 +45,7 @@ TEST(NetUtilsTest, AddressesAndNamesAreBuiltOnceAndKept) {
     EXPECT_EQ(&NetUtils::ManifestLink(), &NetUtils::ManifestLink());
 }
 
-TEST(NetUtilsTest, TagAndTierNamesAreTheirEnumeratorNames) {
+TEST_F(NetUtilsTest, TagAndTierNamesAreTheirEnumeratorNames) {
     EXPECT_EQ(NetUtils::GetBundleTagStr(NetBundleTags::extra_map_food_court), "extra_map_food_court");
     EXPECT_EQ(NetUtils::GetBundleTagStr(NetBundleTags::startup), "startup");
     EXPECT_EQ(NetUtils::GetBundlesTypeStr(BundlesType::None), "None");

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "events/records/StateEvents.h"
+#include "platform/Files.h"
 #include "platform/Prefs.h"
 #include "state/StateController.h"
 #include "tests/state/GameStateTest.h"
@@ -89,9 +91,9 @@ TEST_F(SettingsControllerTest, ASwitchIsAnnouncedAndSavedToTheFileAndThePreferen
     EXPECT_STREQ(SavedSettings(save).attribute("music").value(), "True");
     EXPECT_STREQ(SavedSettings(save).attribute("sounds").value(), "True");
     EXPECT_STREQ(SavedSettings(save).attribute("tutorials").value(), "False");
-    Engine::Prefs::Reload();  // what reached the preference file
-    EXPECT_EQ(Engine::Prefs::GetInt(kMusicPref), 1);
-    EXPECT_EQ(Engine::Prefs::GetInt(kSoundsPref), 1);
+    const auto stored = nlohmann::json::parse(Engine::Files::ReadAllText("prefs.json"));
+    EXPECT_EQ(stored.value(kMusicPref, -1), 1);
+    EXPECT_EQ(stored.value(kSoundsPref, -1), 1);
 
     state.reset();
     Start();
@@ -126,6 +128,26 @@ TEST_F(SettingsControllerTest, BuildingTheGlobalDocumentWritesNoPreference) {
     EXPECT_EQ(Engine::Prefs::GetInt(kMusicPref), 0);
     batch.Close();
     EXPECT_EQ(Engine::Prefs::GetInt(kMusicPref), 1);
+}
+
+// Each durable write syncs the file's data and its folder once.
+TEST_F(SettingsControllerTest, ASaveWritesThePreferencesOnlyWhenTheyChanged) {
+    Start();
+    int syncs = 0;
+    Engine::Files::SetFaultInjector([&syncs](std::string_view step) {
+        syncs += step == "fsync" || step == "dir-fsync";
+        return false;
+    });
+    ASSERT_TRUE(state->Save());
+    EXPECT_EQ(syncs, 4);  // the two documents
+
+    syncs = 0;
+    Settings().SetMusicOn(true);
+    EXPECT_EQ(syncs, 6);  // the preferences, then the two documents
+
+    syncs = 0;
+    Settings().SetMusicOn(true);
+    EXPECT_EQ(syncs, 4);  // the preferences are already on disk
 }
 
 }  // namespace
