@@ -1,8 +1,12 @@
 // Cost of one frame of the engine loop with 1,000 objects, each with one
-// component whose per-frame step does nothing.
+// component whose per-frame step does nothing, beside a plain reference: the
+// same 1,000 objects' empty virtual steps called from a vector, twice (the
+// frame's regular and late steps).
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
@@ -23,5 +27,41 @@ void EmptyFrame(benchmark::State& state) {
     for (auto _ : state) runtime.RunFrame(1.0 / 60);
 }
 BENCHMARK(EmptyFrame);
+
+// The same objects nested ten deep, so an activity check that climbed the
+// tree would pay for it.
+void EmptyFrameNested(benchmark::State& state) {
+    Engine::Debug::SetOutputEnabled(false);
+    Engine::Runtime runtime;
+    for (int chain = 0; chain < 100; ++chain) {
+        Engine::GameObject* parent = nullptr;
+        for (int depth = 0; depth < 10; ++depth) {
+            auto object = Engine::GameObject::Create("Object", parent);
+            object->AddComponent<Idle>();
+            parent = object.get();
+        }
+    }
+    runtime.RunFrame(1.0 / 60);
+    for (auto _ : state) runtime.RunFrame(1.0 / 60);
+}
+BENCHMARK(EmptyFrameNested);
+
+// An empty step the optimiser cannot drop.
+struct Step {
+    virtual ~Step() = default;
+    virtual void Update() { benchmark::ClobberMemory(); }
+    virtual void LateUpdate() { benchmark::ClobberMemory(); }
+};
+
+void ReferenceVirtualSteps(benchmark::State& state) {
+    std::vector<std::unique_ptr<Step>> steps;
+    for (int i = 0; i < 1000; ++i) steps.push_back(std::make_unique<Step>());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(steps);  // the steps' types stay unknown, as the engine's are
+        for (const auto& step : steps) step->Update();
+        for (const auto& step : steps) step->LateUpdate();
+    }
+}
+BENCHMARK(ReferenceVirtualSteps);
 
 }  // namespace

@@ -67,18 +67,12 @@ Scene* GameObject::GetScene() const {
     return destroyed_ ? nullptr : scene_;
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    if (destroyed_) return false;
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
-}
-
 void GameObject::SetActive(bool active) {
     if (destroyed_) return LogDestroyedCall(*this, "SetActive");
     if (dying_ || active_ == active) return;
     bool wasActive = ActiveInHierarchy();
     active_ = active;
+    ObjectAccess::RefreshActivity(*this);
     ObjectAccess::TellActivityChange(*this, wasActive);
 }
 
@@ -111,6 +105,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         ObjectAccess::AddChild(*parent, std::move(self));
     else if (scene)
         ObjectAccess::AddRoot(*scene, std::move(self));
+    else
+        ObjectAccess::RefreshActivity(*this);  // a template part now on its own
 
     if (worldPositionStays) {
         SetPosition(position);

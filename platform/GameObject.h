@@ -46,7 +46,7 @@ public:
 
     // Own flag and the effective one (own flag of this and every ancestor).
     bool ActiveSelf() const { return active_; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return !destroyed_ && activeInHierarchy_; }
     void SetActive(bool active);
 
     // Transform: local values relative to the parent; world values composed up the tree.
@@ -136,6 +136,9 @@ private:
     Vec3 localScale_{1, 1, 1};
     float localRotation_ = 0;
     bool active_ = true;
+    // Its own flag and every ancestor's, kept up to date by SetActive and by
+    // every move in the tree, so the frame's walks need not climb the tree.
+    bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     bool dying_ = false;  // inside Destroy, before the flag is set
     bool template_ = false;

@@ -29,12 +29,14 @@ std::vector<std::shared_ptr<Component>> ComponentsOf(const GameObject& object) {
 void ObjectAccess::AddChild(GameObject& parent, std::shared_ptr<GameObject> child) {
     child->parent_ = &parent;
     SetPlace(*child, parent.scene_, parent.template_);
+    RefreshActivity(*child);
     parent.children_.push_back(std::move(child));
 }
 
 void ObjectAccess::AddRoot(Scene& scene, std::shared_ptr<GameObject> object) {
     object->parent_ = nullptr;
     SetPlace(*object, &scene, false);
+    RefreshActivity(*object);
     scene.roots_.push_back(std::move(object));
 }
 
@@ -52,6 +54,11 @@ void ObjectAccess::SetPlace(GameObject& root, Scene* scene, bool isTemplate) {
     root.scene_ = scene;
     root.template_ = isTemplate;
     for (auto& child : root.children_) SetPlace(*child, scene, isTemplate);
+}
+
+void ObjectAccess::RefreshActivity(GameObject& root) {
+    root.activeInHierarchy_ = root.active_ && (!root.parent_ || root.parent_->activeInHierarchy_);
+    for (auto& child : root.children_) RefreshActivity(*child);
 }
 
 std::vector<std::shared_ptr<GameObject>> ObjectAccess::Subtree(GameObject& root) {

@@ -16,6 +16,9 @@ public:
     // Takes the object out of its parent's children or its scene's roots; the
     // returned pointer keeps it alive meanwhile.
     static std::shared_ptr<GameObject> Detach(GameObject& object);
+    // Recomputes the cached active-in-hierarchy flags of `root` and its
+    // subtree, after its own flag or its parent changed.
+    static void RefreshActivity(GameObject& root);
 
     // The object and its descendants, parents before children.
     static std::vector<std::shared_ptr<GameObject>> Subtree(GameObject& root);

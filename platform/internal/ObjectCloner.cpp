@@ -10,6 +10,7 @@ namespace Engine {
 
 std::shared_ptr<GameObject> ObjectCloner::Clone(const GameObject& original) {
     auto copy = CopyTree(original);
+    ObjectAccess::RefreshActivity(*copy);
     for (Component* c : copies_) c->RemapAfterClone(*this);
     return copy;
 }

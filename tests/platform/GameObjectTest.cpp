@@ -88,6 +88,39 @@ TEST_F(GameObjectTest, OwnInactiveFlagSurvivesTheParentsReactivation) {
     EXPECT_THAT(trace, ElementsAre("c.Create", "c.Activated"));
 }
 
+// The flag is kept up to date rather than worked out on each call, so every
+// change in the tree has to reach the whole subtree.
+TEST_F(GameObjectTest, ActiveInHierarchyFollowsEveryChangeInTheTree) {
+    auto hidden = GameObject::Create("Hidden");
+    hidden->SetActive(false);
+    auto shown = GameObject::Create("Shown");
+    auto child = GameObject::Create("Child", hidden.get());
+    auto grandchild = GameObject::Create("Grandchild", child.get());
+    EXPECT_FALSE(grandchild->ActiveInHierarchy());
+
+    child->SetParent(shown.get());
+    EXPECT_TRUE(grandchild->ActiveInHierarchy());
+    shown->SetActive(false);
+    EXPECT_FALSE(grandchild->ActiveInHierarchy());
+    child->SetParent(nullptr);
+    EXPECT_TRUE(grandchild->ActiveInHierarchy());
+
+    auto copy = Engine::Instantiate(*child, hidden.get());
+    EXPECT_FALSE(copy->ActiveInHierarchy());
+    hidden->SetActive(true);
+    EXPECT_TRUE(copy->ActiveInHierarchy());
+
+    auto templ = GameObject::CreateTemplate("Template");
+    auto part = GameObject::Create("Part", templ.get());
+    templ->SetActive(false);
+    EXPECT_FALSE(part->ActiveInHierarchy());
+    part->SetParent(nullptr);
+    EXPECT_TRUE(part->ActiveInHierarchy());
+
+    Engine::Destroy(*grandchild);
+    EXPECT_FALSE(grandchild->ActiveInHierarchy());
+}
+
 TEST_F(GameObjectTest, DestroyRunsRemovalStepsOfTheWholeTreeInsideTheCall) {
     auto parent = GameObject::Create("Parent");
     auto child = GameObject::Create("Child", parent.get());
