@@ -24,6 +24,7 @@ void ComponentRegistry::Add(Component& component) {
     if (component.registryIndex_ != Component::kUnregistered) return;
     component.registryIndex_ = entries_.size();
     entries_.push_back(&component);
+    if (!component.begun_) ++unbegun_;
 }
 
 void ComponentRegistry::Remove(Component& component) {
@@ -31,6 +32,7 @@ void ComponentRegistry::Remove(Component& component) {
     if (index == Component::kUnregistered) return;
     component.registryIndex_ = Component::kUnregistered;
     entries_[index] = nullptr;
+    if (!component.begun_) --unbegun_;
     ++holes_;
     CloseHoles();
 }
@@ -55,9 +57,11 @@ void ComponentRegistry::Walk(std::string_view stepName, bool includeAdded, Step 
 }
 
 void ComponentRegistry::RunBegin() {
-    Walk("OnBegin", true, [](Component& c) {
+    if (unbegun_ == 0) return;
+    Walk("OnBegin", true, [this](Component& c) {
         if (c.begun_) return;
         c.begun_ = true;
+        --unbegun_;
         c.OnBegin();
     });
 }

@@ -38,6 +38,9 @@ private:
 
     std::vector<Component*> entries_;
     std::size_t holes_ = 0;
+    // Listed components still waiting for OnBegin; while none does, RunBegin
+    // has nothing to walk.
+    std::size_t unbegun_ = 0;
     int walking_ = 0;
 };
 

@@ -58,6 +58,23 @@ TEST_F(GameObjectTest, DisabledComponentSkipsStepsAndBeginsWhenFirstEnabled) {
     EXPECT_THAT(trace, ElementsAre("a.Activated", "a.Begin", "a.Update", "a.LateUpdate"));
 }
 
+TEST_F(GameObjectTest, ComponentsBeginOnceTheOthersHaveBegunOrGone) {
+    auto begun = GameObject::Create("Begun");
+    AddProbe(*begun, "a");
+    auto hidden = GameObject::Create("Hidden");
+    hidden->SetActive(false);
+    AddProbe(*hidden, "h");
+    Frames(1);
+    Engine::Destroy(*begun);
+    Engine::Destroy(*hidden);
+    Frames(1);
+
+    AddProbe(*GameObject::Create("Late"), "c");
+    trace.clear();
+    Frames(1);
+    EXPECT_THAT(Only(trace, "Begin"), ElementsAre("c.Begin"));
+}
+
 TEST_F(GameObjectTest, DeactivatingAParentHidesItsSubtree) {
     auto parent = GameObject::Create("Parent");
     auto child = GameObject::Create("Child", parent.get());
