@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -21,20 +22,11 @@ using Engine::LogType;
 // A fresh data folder and an empty store, with the platform log captured.
 class PrefsTest : public Testing::EngineTest {
 protected:
-    PrefsTest() {
-        token_ = Engine::Debug::AddCallback([this](const std::string& text, const std::string&, LogType type) {
-            if (type == LogType::Error) errors_.push_back(text);
-            if (type == LogType::Warning) warnings_.push_back(text);
-        });
+    std::size_t WarningsLogged() const {
+        return std::ranges::count(Logged(), LogType::Warning, &LogLine::type);
     }
-    ~PrefsTest() override { Engine::Debug::RemoveCallback(token_); }
 
     const fs::path& folder_ = dataDir();
-    std::vector<std::string> errors_;
-    std::vector<std::string> warnings_;
-
-private:
-    int token_ = 0;
 };
 
 TEST_F(PrefsTest, AbsentKeysReadAsTheDefault) {
@@ -93,7 +85,7 @@ TEST_F(PrefsTest, SavedValuesSurviveARestartWithTheirTypes) {
     EXPECT_EQ(Prefs::GetFloat("fraction"), 0.1f);
     EXPECT_EQ(Prefs::GetString("com.brelcore.gdpr.state"), "Accepted");
     EXPECT_EQ(Prefs::GetString("unicode"), "Привет \"quoted\"");
-    EXPECT_TRUE(errors_.empty());
+    EXPECT_EQ(ErrorsLogged(), 0u);
 }
 
 TEST_F(PrefsTest, UnsavedChangesAreLostOnRestart) {
@@ -108,11 +100,11 @@ TEST_F(PrefsTest, UnsavedChangesAreLostOnRestart) {
 
 TEST_F(PrefsTest, CorruptFileIsLoggedTreatedAsEmptyAndKeptUntilSave) {
     for (const std::string corrupt : {"{\"a\": 1", "[1, 2]", "", "\xff\xfe garbage", "42"}) {
-        errors_.clear();
+        const std::size_t errorsBefore = ErrorsLogged();
         Files::WriteAllText("prefs.json", corrupt);
         Restart();
         EXPECT_FALSE(Prefs::HasKey("a")) << corrupt;
-        EXPECT_EQ(errors_.size(), 1u) << corrupt;
+        EXPECT_EQ(ErrorsLogged(), errorsBefore + 1) << corrupt;
 
         Prefs::SetInt("a", 5);
         EXPECT_EQ(Files::ReadAllText("prefs.json"), corrupt);
@@ -130,8 +122,8 @@ TEST_F(PrefsTest, EntriesOfUnsupportedTypesAreSkipped) {
     EXPECT_EQ(Prefs::GetInt("int"), 4);
     EXPECT_EQ(Prefs::GetString("text"), "t");
     for (const char* key : {"bool", "null", "list", "big", "small"}) EXPECT_FALSE(Prefs::HasKey(key)) << key;
-    EXPECT_EQ(warnings_.size(), 5u);
-    EXPECT_TRUE(errors_.empty());
+    EXPECT_EQ(WarningsLogged(), 5u);
+    EXPECT_EQ(ErrorsLogged(), 0u);
 }
 
 TEST_F(PrefsTest, FailedSaveIsLoggedAndKeepsTheFile) {
@@ -141,7 +133,7 @@ TEST_F(PrefsTest, FailedSaveIsLoggedAndKeepsTheFile) {
     Files::SetFaultInjector([](std::string_view step) { return step == "fsync"; });
     EXPECT_FALSE(Prefs::Save());
     Files::SetFaultInjector({});
-    EXPECT_EQ(errors_.size(), 1u);
+    EXPECT_EQ(ErrorsLogged(), 1u);
     EXPECT_EQ(Prefs::GetInt("a"), 2);
     Restart();
     EXPECT_EQ(Prefs::GetInt("a"), 1);
@@ -205,8 +197,8 @@ TEST_F(PrefsTest, OversizedFileIsLoggedAndTheDefaultsKept) {
     Restart();
     EXPECT_FALSE(Prefs::HasKey("a"));
     EXPECT_EQ(Prefs::GetInt("a", 7), 7);
-    ASSERT_EQ(errors_.size(), 1u);
-    EXPECT_NE(errors_[0].find("prefs.json"), std::string::npos) << errors_[0];
+    EXPECT_EQ(ErrorsLogged(), 1u);
+    EXPECT_EQ(ErrorsLogged("prefs.json"), 1u);
     EXPECT_EQ(Files::ReadAllText("prefs.json").size(), big.size());
 }
 
