@@ -31,7 +31,7 @@ std::string Serialize(const XmlDocument& doc, bool encrypt) {
 }
 
 // The file's text by its byte-order mark; throws for an unreadable file or
-// one beyond the save limit.
+// one beyond the save limit (also when the file reports no size).
 std::string ReadSaveFile(const std::string& name) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(XmlDocumentPathFromName(name), ec);
@@ -39,7 +39,7 @@ std::string ReadSaveFile(const std::string& name) {
         Log::TraceErrorFormat(LogTag::Utils, "XmlUtils. Document refused: {0} is larger than the limit", name);
         throw std::runtime_error("The file is larger than the document limit.");
     }
-    return TextEncoding::DecodeWithByteOrderMark(Engine::Files::ReadAllText(name));
+    return TextEncoding::DecodeWithByteOrderMark(Engine::Files::ReadAllText(name, MaxSaveBytes));
 }
 
 // The file parsed, when it passes the check.

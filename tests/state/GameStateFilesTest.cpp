@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 
 #include "core/utils/Base64.h"
@@ -130,6 +132,32 @@ INSTANTIATE_TEST_SUITE_P(Saves, BrokenSaveTest,
                                            BrokenSave{"NotXml", "this is not a save"},
                                            BrokenSave{"WronglyRooted", "<save><alpha value='1'/></save>"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Not a file at all: opened as one, a FIFO would block and a device read without end.
+struct OddSave {
+    const char* name;
+    void (*make)(const std::filesystem::path& path);
+};
+
+class OddSaveTest : public GameStateFilesTest, public ::testing::WithParamInterface<OddSave> {};
+
+TEST_P(OddSaveTest, FallsBackToTheBackupAndTheNextSaveReplacesIt) {
+    GetParam().make(dataDir() / "save.xml");
+    WriteFile("save.xml.bac", kGoodSave);
+    Start();
+
+    EXPECT_FALSE(state->IsFirstSession());
+    EXPECT_EQ(Probe<0>::Instance()->value, 5);
+    ASSERT_TRUE(state->Save());
+    EXPECT_EQ(ReadXml("save.xml").child("root").child("gamma").attribute("value").as_int(), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, OddSaveTest,
+    ::testing::Values(OddSave{"Fifo", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+                      OddSave{"LinkToDevice",
+                              [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameStateFilesTest, AControllerThatCannotReadItsSliceKeepsItAndCostsNoOtherSlice) {
     const std::string beta = "<beta value='6' mode='odd'><deep x='1'/></beta>";
