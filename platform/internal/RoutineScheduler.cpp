@@ -80,7 +80,8 @@ struct RoutineScheduler::Impl {
     explicit Impl(const FrameTime& frameTime) : time(frameTime) {}
 
     const FrameTime& time;
-    std::map<std::uint64_t, std::shared_ptr<RoutineState>> live;  // by start order
+    RoutineState* firstLive = nullptr;  // the live routines, in start order
+    RoutineState* lastLive = nullptr;
     std::unordered_map<const Component*, int> hostedCount;          // live routines per host
     Timers gameTimers;
     Timers realTimers;
@@ -88,7 +89,6 @@ struct RoutineScheduler::Impl {
     std::vector<Entry> endOfFrameWaits;  // in park order
     std::vector<Entry> running;          // the list being run (kept to reuse its memory)
     std::vector<std::shared_ptr<RoutineState>> retired;  // released while a list entry points to them
-    std::uint64_t nextStart = 1;
     std::uint64_t nextPark = 1;
 
     Timers* TimersFor(Kind kind) {
@@ -123,7 +123,23 @@ struct RoutineScheduler::Impl {
         state.parkOrder = 0;
     }
 
-    // Runs the routine's next step. The state stays in `live` until this call
+    void Link(std::shared_ptr<RoutineState> owner) {
+        RoutineState& state = *owner;
+        state.previousLive = lastLive;
+        (lastLive ? lastLive->nextLive : firstLive) = &state;
+        lastLive = &state;
+        state.self = std::move(owner);
+    }
+
+    // Takes the routine off the live list; the caller gets its ownership.
+    std::shared_ptr<RoutineState> Unlink(RoutineState& state) {
+        (state.previousLive ? state.previousLive->nextLive : firstLive) = state.nextLive;
+        (state.nextLive ? state.nextLive->previousLive : lastLive) = state.previousLive;
+        state.previousLive = state.nextLive = nullptr;
+        return std::move(state.self);
+    }
+
+    // Runs the routine's next step. The state stays live until this call
     // releases it.
     void Resume(RoutineState& state) {
         state.running = true;
@@ -143,10 +159,8 @@ struct RoutineScheduler::Impl {
 
     // Destroys the frames of a routine that is over and not executing.
     void Release(RoutineState& state) {
-        const auto it = live.find(state.startOrder);
-        if (it == live.end()) return;
-        auto keepState = std::move(it->second);
-        live.erase(it);
+        if (!state.self) return;
+        auto keepState = Unlink(state);
         if (const auto hosted = hostedCount.find(state.host); hosted != hostedCount.end() && --hosted->second == 0)
             hostedCount.erase(hosted);
         const auto root = std::exchange(state.root, {});
@@ -222,7 +236,7 @@ RoutineScheduler::RoutineScheduler(const FrameTime& time) : impl_(std::make_uniq
 // Routines still alive when the engine goes away lose their frames here, so
 // their locals' destructors run.
 RoutineScheduler::~RoutineScheduler() {
-    while (!impl_->live.empty()) impl_->Stop(*impl_->live.begin()->second);
+    while (impl_->firstLive) impl_->Stop(*impl_->firstLive);
 }
 
 RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
@@ -235,11 +249,10 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
     state->scheduler = impl_.get();
     state->host = &host;
     state->hostLife = host.weak_from_this();
-    state->startOrder = impl_->nextStart++;
     state->root = std::exchange(routine.handle_, {});
     state->root.promise().state = state.get();
     state->resumePoint = state->root;
-    impl_->live.emplace(state->startOrder, state);
+    impl_->Link(state);
     ++impl_->hostedCount[&host];
 
     RoutineHandle handle;
@@ -255,8 +268,8 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 void RoutineScheduler::StopAll(const Component& host) {
     if (!impl_->hostedCount.contains(&host)) return;
     std::vector<std::shared_ptr<RoutineState>> hosted;
-    for (const auto& [order, state] : impl_->live)
-        if (state->host == &host) hosted.push_back(state);
+    for (RoutineState* state = impl_->firstLive; state; state = state->nextLive)
+        if (state->host == &host) hosted.push_back(state->self);
     for (const auto& state : hosted) impl_->Stop(*state);
 }
 
@@ -268,7 +281,7 @@ void RoutineScheduler::RunRoutinePhase() {
 
 void RoutineScheduler::RunEndOfFramePhase() { impl_->RunList(impl_->endOfFrameWaits, true); }
 
-bool RoutineScheduler::HasRunning() const { return !impl_->live.empty(); }
+bool RoutineScheduler::HasRunning() const { return impl_->firstLive != nullptr; }
 
 bool RoutineScheduler::HasFrameWaits() const {
     const auto parked = [](const Entry& entry) { return entry.state->parkOrder == entry.order; };

@@ -9,14 +9,20 @@
 
 namespace Engine {
 
-// Book-keeping of one started routine. Its scheduler owns it; handles watch it
-// weakly; the awaiters of its frames reach it through their promises.
+// Book-keeping of one started routine. It owns itself while live (its
+// scheduler lists it); handles watch it weakly; the awaiters of its frames
+// reach it through their promises.
 struct RoutineState {
     RoutineScheduler::Impl* scheduler = nullptr;
     const Component* host = nullptr;
     std::weak_ptr<Component> hostLife;
-    std::uint64_t startOrder = 0;
     Routine::Handle root;  // owns the outermost frame; nested frames hang off it
+
+    // While the routine is live it owns itself and sits in its scheduler's
+    // list of live routines, in start order.
+    std::shared_ptr<RoutineState> self;
+    RoutineState* previousLive = nullptr;
+    RoutineState* nextLive = nullptr;
 
     // Where it resumes and on what, while parked.
     std::coroutine_handle<> resumePoint;
