@@ -20,6 +20,9 @@ struct ItemPath {
     float StartDelay = 0.0f;  // seconds before the first step
     int DelayPoints = 0;      // step durations to wait on top of StartDelay
 
+    // Step durations the path takes to play, its waiting ones included.
+    int PointsCount() const { return DelayPoints + static_cast<int>(Steps.size()); }
+
     void Clear() {
         Steps.clear();
         StartDelay = 0.0f;

@@ -1,0 +1,16 @@
+#include "match/model/ItemMotion.h"
+
+namespace Velmoran::Game::Match::ItemMotion {
+
+int GetCellWithLandedItem(const Board& board, std::span<const int> cells) {
+    int best = -1, bestLength = -1;
+    for (int cell : cells) {
+        const FieldItem* item = board.ItemInCell(cell);
+        if (item == nullptr || item->LastPathLength < bestLength) continue;
+        best = cell;
+        bestLength = item->LastPathLength;
+    }
+    return best;
+}
+
+}  // namespace Velmoran::Game::Match::ItemMotion
