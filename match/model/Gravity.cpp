@@ -155,7 +155,7 @@ bool Gravity::TrySpawnItems(ItemIdGenerator& ids, bool disallowLimited) {
         SpawnCell* spawn = field.SpawnAt(pos);
         if (spawn == nullptr || !board_.CanFallTo(spawn->Target)) continue;
         const IdIndex id = ids.SpawnItemId(pos, itemsCountById_, disallowLimited);
-        if (id == NoId || board_.Kinds().Name(id).find_first_not_of(" \t\r\n") == std::string::npos) continue;
+        if (board_.Kinds().IsBlank(id)) continue;
         const ItemHandle item = SpawnItem(*spawn, id);
         if (item.IsNone()) continue;
         Guard(spawn->Target, item);

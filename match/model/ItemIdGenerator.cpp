@@ -68,10 +68,6 @@ IdIndex ItemIdGenerator::StartupAt(const std::vector<IdIndex>& map, PositionInfo
     return f < 0 ? Unset : map[static_cast<std::size_t>(f)];
 }
 
-bool ItemIdGenerator::IsBlank(IdIndex id) const {
-    return id == NoId || board_.Kinds().Name(id).find_first_not_of(" \t\r\n") == std::string::npos;
-}
-
 int ItemIdGenerator::CountOf(const std::vector<int>& counts, IdIndex id) const {
     return id >= 0 && static_cast<std::size_t>(id) < counts.size() ? counts[static_cast<std::size_t>(id)] : 0;
 }
@@ -95,11 +91,17 @@ IdIndex ItemIdGenerator::StartupItemId(PositionInfo pos, std::vector<int>& curCo
     return id;
 }
 
+IdIndex ItemIdGenerator::ChosenItemId(PositionInfo pos, std::vector<int>& curCountById, IdExclusion exclude) {
+    const IdIndex id = NextFieldItemId(pos, curCountById, exclude, false);
+    Count(id, curCountById);
+    return id;
+}
+
 bool ItemIdGenerator::TryGetStartupAnomalyId(PositionInfo pos, std::vector<int>& curCountById, IdIndex& result) {
     IdIndex id = StartupAt(startupBlockers_, pos);
     if (id == Unset) id = NextAnomalyId(curCountById, false);
     result = NoId;
-    if (IsBlank(id)) return false;
+    if (board_.Kinds().IsBlank(id)) return false;
     Count(id, curCountById);
     result = id;
     return true;
@@ -127,7 +129,7 @@ IdIndex ItemIdGenerator::SpawnItemId(PositionInfo pos, std::vector<int>& curCoun
 bool ItemIdGenerator::TryGetSpawnAnomalyId(std::vector<int>& curCountById, bool excludeLimited, IdIndex& result) {
     const IdIndex id = NextAnomalyId(curCountById, excludeLimited);
     result = NoId;
-    if (IsBlank(id)) return false;
+    if (board_.Kinds().IsBlank(id)) return false;
     Count(id, curCountById);
     result = id;
     return true;

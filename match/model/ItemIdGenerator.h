@@ -37,6 +37,8 @@ public:
     bool HasStartupAnomaly(State::Common::PositionInfo pos) const { return StartupAt(startupBlockers_, pos) != Unset; }
     IdIndex StartupItemId(State::Common::PositionInfo pos, std::vector<int>& curCountById, IdExclusion exclude = {});
     bool TryGetStartupAnomalyId(State::Common::PositionInfo pos, std::vector<int>& curCountById, IdIndex& result);
+    // A chosen item id for the cell, never the layout's predefined one.
+    IdIndex ChosenItemId(State::Common::PositionInfo pos, std::vector<int>& curCountById, IdExclusion exclude);
 
     // Renews the difficulty state; once at the start of every refill.
     void AdjustDifficulty(int movesUsed, float goalsProgress, int powerupsCount);
@@ -78,7 +80,6 @@ private:
     }
     IdIndex StartupAt(const std::vector<IdIndex>& map, State::Common::PositionInfo pos) const;
     int Frame(State::Common::PositionInfo pos) const;
-    bool IsBlank(IdIndex id) const;
 
     Board& board_;
     Engine::RandomStream random_;  // the layout variant and the last-resort pick

@@ -43,6 +43,10 @@ IdIndex ItemKinds::Find(std::string_view id) const {
     return it == index_.end() ? NoId : it->second;
 }
 
+bool ItemKinds::IsBlank(IdIndex id) const {
+    return id == NoId || Name(id).find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
 IdIndex ItemKinds::RegisterItem(const State::FieldItemInfo& info) {
     const IdIndex id = Intern(info.Id);
     ItemKind& kind = items_[static_cast<std::size_t>(id)];

@@ -46,6 +46,8 @@ public:
     // NoId for an id never interned.
     IdIndex Find(std::string_view id) const;
     const std::string& Name(IdIndex id) const { return names_[static_cast<std::size_t>(id)]; }
+    // No id, or one of only white space: no item is made for it.
+    bool IsBlank(IdIndex id) const;
     std::size_t Count() const { return names_.size(); }
 
     IdIndex RegisterItem(const State::FieldItemInfo& info);

@@ -10,6 +10,7 @@ enum class PathStepKind {
     Spawn,     // from the spawn point's place (From, one step against gravity) into its cell
     Delivery,  // off the board, half a cell beyond the exit cell From along its gravity
     Swap,      // exchanged with another item (swap or shuffle)
+    Appear,    // made in its cell, From and To both that cell
 };
 
 }  // namespace Velmoran::Game::Match

@@ -6,6 +6,8 @@
 #include "match/model/Board.h"
 #include "match/model/ItemIdGenerator.h"
 #include "match/model/LogicRandom.h"
+#include "match/model/Shuffle.h"
+#include "platform/Debug.h"
 
 namespace Velmoran::Game::Match {
 
@@ -54,7 +56,7 @@ private:
         WayCell& way = board_.GetField().Cell(cell);
         if (board_.ItemInCell(cell) != nullptr || !board_.Blockers().CanContainItemAtPos(way.Pos)) return;
         const IdIndex id = ids_.StartupItemId(way.Pos, counts, exclude);
-        if (id == NoId || board_.Kinds().Name(id).find_first_not_of(" \t\r\n") == std::string::npos) return;
+        if (board_.Kinds().IsBlank(id)) return;
         way.CurrentItem = board_.CreateItem(id);
     }
 
@@ -76,7 +78,48 @@ private:
     ItemIdGenerator& ids_;
 };
 
+bool IsFree(const Board& board, int cell) {
+    const FieldItem* item = board.ItemInCell(cell);
+    return item != nullptr && !item->Blocker && !item->HasPowerup() && board.IsUnlimitedItemAndAnomaly(*item) &&
+           board.CanFallFrom(cell);
+}
+
+void FillAfresh(Board& board, ItemIdGenerator& ids, std::vector<int>& cells) {
+    Field& field = board.GetField();
+    for (int cell : cells) board.Items().Destroy(field.Cell(cell).TakeItem());
+    ShuffleList(board.LogicRandom(), std::span<int>(cells));
+    std::vector<int> counts;
+    board.CalcCurrentItemsAndAnomaliesCount(counts);
+    MatchFinder& finder = board.Finder();
+    finder.TakeAllSnapshot();
+    for (int cell : cells) {
+        WayCell& way = field.Cell(cell);
+        const bool canMatch = board.CanMatchAtCell(cell);
+        const auto completesMatch = [&](IdIndex id) { return canMatch && finder.IsPossibleMatchOnSnapshot(way.Pos, id); };
+        const IdIndex id = ids.ChosenItemId(way.Pos, counts, completesMatch);
+        if (board.Kinds().IsBlank(id)) continue;
+        way.CurrentItem = board.CreateItem(id);
+        if (FieldItem* item = board.Item(way.CurrentItem)) item->Path.Steps.push_back({PathStepKind::Appear, way.Pos, way.Pos});
+        finder.RefreshSnapshotAt(way.Pos);
+    }
+}
+
 }  // namespace
+
+bool RefillFreeCellsAfresh(Board& board, ItemIdGenerator& ids) {
+    std::vector<int> free;
+    board.FindCurrentCells([&](int cell) { return IsFree(board, cell); }, free);
+    for (int attempt = 0; attempt < Shuffle::MaxAttempts; ++attempt) {
+        std::vector<int> cells = free;
+        FillAfresh(board, ids, cells);
+        if (board.Finder().HasPossibleMatches()) {
+            Engine::Debug::LogWarning("No moves available: the free items were made afresh");
+            return true;
+        }
+    }
+    Engine::Debug::LogError("No moves available :(");
+    return false;
+}
 
 void InstantStartupFill(Board& board, ItemIdGenerator& ids) {
     const Field& field = board.GetField();
