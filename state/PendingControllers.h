@@ -29,7 +29,6 @@ public:
 namespace Velmoran::State {
 using Quenzal::State::StateController;
 class TemplatesController : public StateController<TemplatesController> { using StateController::StateController; };
-class LevelController : public StateController<LevelController> { using StateController::StateController; };
 class BoostersController : public StateController<BoostersController> { using StateController::StateController; };
 class TutorialController : public StateController<TutorialController> { using StateController::StateController; };
 class PurchasesController : public StateController<PurchasesController> { using StateController::StateController; };

@@ -5,6 +5,7 @@
 #include "state/balance/BalanceController.h"
 #include "state/daily/DailyRewardsController.h"
 #include "state/DefsController.h"
+#include "state/level/LevelController.h"
 #include "state/map/MapController.h"
 #include "state/moves/MovesController.h"
 #include "state/progress/ProgressController.h"

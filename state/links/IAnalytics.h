@@ -3,14 +3,32 @@
 
 namespace Velmoran::State {
 
+class LevelAttemptStats;
+struct LevelResultInfo;
+
 // The analytics events the game state reports; the analytics layer sets the
 // implementation (Outlet<IAnalytics>).
 class IAnalytics {
 public:
     virtual ~IAnalytics() = default;
     // Gold won or spent: the hard-currency amount and where it went ("win" for a
-    // level's reward, "lives" for a bought refill).
+    // level's reward, "win_bonus" for what was left on the board, "lives" for a
+    // bought refill).
     virtual void GoldFlow(int amount, std::string_view source) = 0;
+};
+
+// How an attempt at a level ended, as the level-end events name it.
+enum class FinishLevelResult { LEVEL_WIN = 0, LEVEL_FAIL = 1, LEVEL_QUIT = 2, LEVEL_RAGEQUIT = 3 };
+
+// The level-run events; the analytics layer sets the implementation
+// (Outlet<ILevelAnalytics>).
+class ILevelAnalytics {
+public:
+    virtual ~ILevelAnalytics() = default;
+    virtual void OnLevelStart(const LevelAttemptStats& stats) = 0;
+    virtual void OnLevelFinished(FinishLevelResult result, const LevelResultInfo& levelResult) = 0;
+    virtual void OnLevelWon(const LevelAttemptStats& stats, bool repeated) = 0;
+    virtual void OnLevelLose(const LevelResultInfo& levelResult, bool repeated) = 0;
 };
 
 }  // namespace Velmoran::State

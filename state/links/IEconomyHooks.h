@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "state/common/BoosterName.h"
 #include "state/common/PriceInfo.h"
 
 namespace Velmoran::State {
@@ -23,6 +26,53 @@ class IDailyOffer {
 public:
     virtual ~IDailyOffer() = default;
     virtual void ResetOfferBoughtState() = 0;
+};
+
+class LevelAttemptStats;
+struct LevelResultInfo;
+
+// The booster inventory a level start takes its startup boosters from; the
+// boosters controller implements it.
+class IBoosterInventory {
+public:
+    virtual ~IBoosterInventory() = default;
+    // One of each listed booster, unless that booster is unlimited.
+    virtual void SubBoosters(const std::vector<BoosterName>& names) = 0;
+};
+
+// The end of a counted level attempt as the economy's features book it. Each
+// controller implements its own interface; the level controller tells them in
+// a fixed order.
+class IDailyTasksProgress {
+public:
+    virtual ~IDailyTasksProgress() = default;
+    // A won attempt's powerups, combinations and matched items.
+    virtual void SetLevelProgress(const LevelAttemptStats& stats) = 0;
+};
+
+class ILostLevels {
+public:
+    virtual ~ILostLevels() = default;
+    // A counted attempt was lost or left.
+    virtual void RegisterLoseOnLevel() = 0;
+};
+
+class IWinStreak {
+public:
+    virtual ~IWinStreak() = default;
+    virtual void OnLevelEnded(bool won) = 0;
+};
+
+class IPiggyBank {
+public:
+    virtual ~IPiggyBank() = default;
+    virtual void OnLevelEnded(const LevelResultInfo& result) = 0;
+};
+
+class IFortuneWheel {
+public:
+    virtual ~IFortuneWheel() = default;
+    virtual void OnLevelEnded(const LevelResultInfo& result) = 0;
 };
 
 }  // namespace Velmoran::State
