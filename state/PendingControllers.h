@@ -28,7 +28,6 @@ public:
 
 namespace Velmoran::State {
 using Quenzal::State::StateController;
-class TemplatesController : public StateController<TemplatesController> { using StateController::StateController; };
 class BoostersController : public StateController<BoostersController> { using StateController::StateController; };
 class TutorialController : public StateController<TutorialController> { using StateController::StateController; };
 class PurchasesController : public StateController<PurchasesController> { using StateController::StateController; };
@@ -36,7 +35,6 @@ class RewardController : public StateController<RewardController> { using StateC
 class AdController : public StateController<AdController> { using StateController::StateController; };
 // The misspelt name is the one the rest of the game knows; kept on purpose.
 class DialoguesContoller : public StateController<DialoguesContoller> { using StateController::StateController; };
-class LoadingController : public StateController<LoadingController> { using StateController::StateController; };
 class RateUsController : public StateController<RateUsController> { using StateController::StateController; };
 class FortuneWheelController : public StateController<FortuneWheelController> { using StateController::StateController; };
 class WitchCinemaController : public StateController<WitchCinemaController> { using StateController::StateController; };

@@ -9,6 +9,8 @@
 #include "state/map/MapController.h"
 #include "state/moves/MovesController.h"
 #include "state/progress/ProgressController.h"
+#include "state/LoadingController.h"
+#include "state/templates/TemplatesController.h"
 
 namespace Velmoran::State {
 

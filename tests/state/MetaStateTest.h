@@ -9,7 +9,9 @@
 #include "core/utils/TimeUtils.h"
 #include "platform/Asset.h"
 #include "platform/Resources.h"
+#include "platform/SceneManager.h"
 #include "state/GameStateOf.h"
+#include "state/LoadingController.h"
 #include "state/ScenesController.h"
 #include "state/balance/BalanceController.h"
 #include "state/daily/DailyRewardsController.h"
@@ -24,6 +26,7 @@
 #include "state/map/MapController.h"
 #include "state/moves/MovesController.h"
 #include "state/progress/ProgressController.h"
+#include "state/templates/TemplatesController.h"
 #include "state/time/TimeController.h"
 #include "tests/state/StateLog.h"
 #include "tests/support/EngineTest.h"
@@ -88,10 +91,12 @@ public:
         GameState::Reload(reset_profile);
         Register<BalanceController>("balance");
         Register<DefsController>("defs");
+        Register<TemplatesController>("prefabs");
         Register<ProgressController>("progress");
         Register("tasks", std::make_unique<StoryStandIn>(*this, answers_));
         Register<MapController>("map");
         Register<ScenesController>("scenes");
+        Register<LoadingController>("loader");
         Register<Quenzal::State::DailyRewardsController>("daily_rewards");
         Register<MovesController>("moves_controller");
         InitialActions();
@@ -129,7 +134,8 @@ protected:
     MetaStateTest() {
         StateTesting::EnableStateLogging();
         using Quenzal::Utils::LogTag;
-        Quenzal::Utils::Log::SetActiveTags({LogTag::State, LogTag::Utils, LogTag::Common, LogTag::Map, LogTag::Defs});
+        Quenzal::Utils::Log::SetActiveTags(
+            {LogTag::State, LogTag::Utils, LogTag::Common, LogTag::Map, LogTag::Defs, LogTag::Loading});
         Velmoran::State::Outlet<Velmoran::State::IAnalytics>::Set(&outlets);
         Velmoran::State::Outlet<Velmoran::State::INotifications>::Set(&outlets);
         Velmoran::State::Outlet<Velmoran::State::IDailyBonusWindow>::Set(&outlets);
@@ -169,12 +175,21 @@ protected:
     void SetClock(const DateTime& utc) {
         clock().Set(static_cast<double>(Quenzal::Utils::TimeUtils::ConvertToUnixTimestamp(utc)));
     }
+    // Empty scenes of those names, and the loading scene a scene change goes through.
+    static void RegisterScenes(const std::vector<std::string>& names) {
+        int index = 0;
+        for (const std::string& name : names) Engine::SceneManager::Register(name, ++index, [](Engine::Scene&) {});
+        Engine::SceneManager::Register(Velmoran::State::LoadingController::LOADING_SCENE, ++index,
+                                       [](Engine::Scene&) {});
+    }
+
     DateTime Now() const { return Quenzal::State::TimeController::Instance()->InterpolatedTime(); }
 
     static Velmoran::State::ProgressController& Progress() { return *Velmoran::State::ProgressController::Instance(); }
     static Velmoran::State::MapController& Map() { return *Velmoran::State::MapController::Instance(); }
     static Velmoran::State::BalanceController& Balance() { return *Velmoran::State::BalanceController::Instance(); }
     static Quenzal::State::LivesController& Lives() { return *Quenzal::State::LivesController::Instance(); }
+    static Velmoran::State::LoadingController& Loading() { return *Velmoran::State::LoadingController::Instance(); }
     static Quenzal::State::DailyRewardsController& Daily() {
         return *Quenzal::State::DailyRewardsController::Instance();
     }

@@ -94,6 +94,7 @@ public:
         Register("boosters", std::make_unique<EconomyStandIn>(*this, journal_));
         Register<MapController>("map");
         Register<ScenesController>("scenes");
+        Register<LoadingController>("loader");
         InitialActions();
     }
 
@@ -124,6 +125,7 @@ protected:
     LevelControllerTest() {
         Outlet<Velmoran::State::ILevelAnalytics>::Set(&analytics);
         Outlet<Velmoran::State::ILevelGoals>::Set(&analytics);
+        RegisterScenes({"Match"});
         levelState = std::make_unique<LevelGameState>(journal);
         levelState->Reload(false);
         journal->clear();
@@ -173,10 +175,7 @@ TEST_F(LevelControllerTest, AStartTakesALifeAndTheStartupBoostersCountsTheAttemp
     EXPECT_EQ(Level().GetCurMove(), 0);
     // Startup boosters count as used but are no action of the player's.
     EXPECT_FALSE(Level().HasAnyUserActions());
-    const auto& request = Velmoran::State::ScenesController::Instance()->LastSceneRequest();
-    ASSERT_TRUE(request);
-    EXPECT_EQ(request->SceneName, "Match");
-    EXPECT_TRUE(request->Force);
+    EXPECT_EQ(Loading().TargetScene(), "Match");
     // The whole start was one save batch, and it reached the file.
     EXPECT_STREQ(StateTesting::ReadXml("save.xml")
                      .child("root").child("progress").find_child_by_attribute("id", kFirst)
@@ -206,7 +205,7 @@ TEST_F(LevelControllerTest, ARefusedStartChargesNothingAndLeavesNoRunBehind) {
     EXPECT_EQ(Lives().Lives(), lives);
     EXPECT_EQ(Record(kFirst).Attempts, 0);
     EXPECT_THAT(*journal, IsEmpty());
-    EXPECT_FALSE(Velmoran::State::ScenesController::Instance()->LastSceneRequest());
+    EXPECT_EQ(Loading().TargetScene(), "");
 
     Start();
     EXPECT_TRUE(Level().IsLevelActive());

@@ -110,29 +110,28 @@ TEST_F(MapControllerTest, ASaveOlderThanTheMapFormatLoadsAnEmptyMapState) {
 }
 
 TEST_F(MapControllerTest, GoToMapAsksForTheMapSceneEvenWhenCurrentAndRefusesUnknownMaps) {
+    RegisterScenes({"map_01"});
     Start();
-    auto& scenes = *ScenesController::Instance();
     Map().GoToMap("atlantis", LoadingMode::Common);
-    EXPECT_FALSE(scenes.LastSceneRequest().has_value());
+    EXPECT_EQ(Loading().TargetScene(), "");
     EXPECT_TRUE(LoggedContaining("MapController. GoToMap. Can't find map with id = 'atlantis'"));
 
     Map().GoToMap(LoadingMode::Tip);
-    ASSERT_TRUE(scenes.LastSceneRequest().has_value());
-    EXPECT_EQ(scenes.LastSceneRequest()->SceneName, "map_01");
-    EXPECT_TRUE(scenes.LastSceneRequest()->Force);
-    EXPECT_EQ(scenes.LastSceneRequest()->Mode, LoadingMode::Tip);
+    EXPECT_EQ(Loading().TargetScene(), "map_01");
+    EXPECT_TRUE(LoggedContaining("ScenesController.GoToScene sceneName: map_01, loadingType: Common, force: True"));
 }
 
 TEST_F(MapControllerTest, GoingToAnotherMapMakesItCurrent) {
     UseDefs(R"(<levels><level id="a"/></levels>
                <maps><map id="m1"><zones><zone id="z1"/></zones></map>
                      <map id="m2"><zones><zone id="z2"/></zones></map></maps>)");
+    RegisterScenes({"m1", "m2"});
     Start();
     EXPECT_EQ(Progress().PlayerProgress().CurrentMapId, "m1");
     Map().GoToMap("m2", LoadingMode::Empty);
     EXPECT_EQ(Progress().PlayerProgress().CurrentMapId, "m2");
     EXPECT_EQ(Map().GetCurMapZonesIds(), std::vector<std::string>{"z2"});
-    EXPECT_EQ(ScenesController::Instance()->LastSceneRequest()->SceneName, "m2");
+    EXPECT_EQ(Loading().TargetScene(), "m2");
     Start();
     EXPECT_EQ(Progress().PlayerProgress().CurrentMapId, "m2");
 }

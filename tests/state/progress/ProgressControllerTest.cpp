@@ -199,6 +199,7 @@ TEST_F(ProgressControllerTest, UnlockRulesReadTheLiveStateOfLevelsQuestsZonesDia
 }
 
 TEST_F(ProgressControllerTest, DevelopmentOperationsWorkOnlyInADevelopmentBuild) {
+    RegisterScenes({"map_01"});
     Start();
     Progress().CompleteAllLevels();
     EXPECT_EQ(StateOf("level_001_01"), LevelState::DISABLED);
@@ -212,7 +213,7 @@ TEST_F(ProgressControllerTest, DevelopmentOperationsWorkOnlyInADevelopmentBuild)
         EXPECT_EQ(StateOf(id), LevelState::COMPLETED) << id;
     EXPECT_EQ(Stars(), 10);
     EXPECT_EQ(Progress().TryGetLevelProgress("level_001_01")->Attempts, 1);
-    EXPECT_EQ(Velmoran::State::ScenesController::Instance()->LastSceneRequest()->SceneName, "map_01");
+    EXPECT_EQ(Loading().TargetScene(), "map_01");
 
     Progress().ResetProgress();
     EXPECT_EQ(StateOf("level_001_01"), LevelState::DISABLED);
