@@ -113,13 +113,16 @@ void TemplatesController::StartPrecacheTemplates(const Ids& ids, Templates& temp
         std::shared_ptr<Engine::ResourceRequest> request = Engine::Resources::LoadTemplateAsync(path);
         if (!request) continue;
         activeOperations_[path] = request;
-        request->OnCompleted([this, &templates, id, path, request, current = std::weak_ptr<int>(current_)] {
-            // A clear came in between (the maps and the pending loads were
-            // emptied, and this result belongs to the scene that was left),
-            // or the controller is gone.
+        // Both held weakly: the request keeps this callback, and the
+        // controller may be gone by the time it runs.
+        request->OnCompleted([this, &templates, id, path, weakRequest = std::weak_ptr(request),
+                              current = std::weak_ptr<int>(current_)] {
+            // A clear came in between: the maps and the pending loads were
+            // emptied, and this result belongs to the scene that was left.
             if (current.expired()) return;
             activeOperations_.erase(path);
-            if (Template loaded = request->TemplateResult()) {
+            const auto done = weakRequest.lock();
+            if (Template loaded = done ? done->TemplateResult() : nullptr) {
                 templates[id] = std::move(loaded);
                 return;
             }
