@@ -6,6 +6,8 @@ packages=(
   cmake ninja-build g++ ccache pkg-config python3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev libssl-dev libcurl4-openssl-dev nlohmann-json3-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
+  libx11-dev xvfb xdotool
 )
 
 missing=()

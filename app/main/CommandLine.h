@@ -1,0 +1,20 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+
+namespace Velmoran {
+
+// The game binary's options:
+//   --headless         no window, no sound, no input (also when there is no display)
+//   --frames N         end after N game frames (headless default 300; windowed: until closed)
+//   --screenshot FILE  write the last drawn frame as a PNG before exiting (needs a window)
+// An unknown option or a bad value is a logged error and is left out.
+struct CommandLine {
+    bool headless = false;
+    std::optional<long> frames;
+    std::filesystem::path screenshot;
+
+    static CommandLine Parse(int argc, const char* const* argv);
+};
+
+}  // namespace Velmoran

@@ -1,0 +1,77 @@
+#include "platform/desktop/DesktopAudio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/Debug.h"
+#include "platform/desktop/PlaceholderSound.h"
+
+namespace Engine::Desktop {
+
+namespace {
+
+int FirstChannel(DesktopAudio::Group group) { return group == DesktopAudio::Group::Music ? 0 : DesktopAudio::kMusicChannels; }
+int LastChannel(DesktopAudio::Group group) {
+    return group == DesktopAudio::Group::Music ? DesktopAudio::kMusicChannels - 1
+                                               : DesktopAudio::kMusicChannels + DesktopAudio::kSoundChannels - 1;
+}
+
+}  // namespace
+
+DesktopAudio::DesktopAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Debug::LogWarning(std::string("No audio (") + SDL_GetError() + "): running silently");
+        return;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Debug::LogWarning(std::string("No audio device (") + Mix_GetError() + "): running silently");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(kMusicChannels + kSoundChannels);
+    for (Group group : {Group::Music, Group::Sounds})
+        Mix_GroupChannels(FirstChannel(group), LastChannel(group), static_cast<int>(group));
+    silent_ = false;
+}
+
+DesktopAudio::~DesktopAudio() {
+    if (silent_) return;
+    Mix_HaltChannel(-1);
+    clips_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int DesktopAudio::MixerVolume(float decibels) {
+    const float gain = std::pow(10.f, std::min(decibels, 0.f) / 20);
+    // -80 dB is a ten-thousandth of the level: nothing at the mixer's resolution.
+    return gain < 1e-3f ? 0 : static_cast<int>(std::lround(gain * MIX_MAX_VOLUME));
+}
+
+void DesktopAudio::SetGroupVolume(Group group, float decibels) {
+    if (silent_) return;
+    for (int channel = FirstChannel(group); channel <= LastChannel(group); ++channel) Mix_Volume(channel, MixerVolume(decibels));
+}
+
+int DesktopAudio::Play(std::string_view clip, Group group, bool loop) {
+    if (silent_) return -1;
+    Mix_Chunk* chunk = Clip(clip);
+    const int channel = Mix_GroupAvailable(static_cast<int>(group));
+    if (!chunk || channel < 0) return -1;
+    return Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+}
+
+void DesktopAudio::Stop(int channel) {
+    if (!silent_ && channel >= 0) Mix_HaltChannel(channel);
+}
+
+Mix_Chunk* DesktopAudio::Clip(std::string_view name) {
+    if (auto found = clips_.find(name); found != clips_.end()) return found->second.get();
+    const std::vector<std::uint8_t> wav = PlaceholderSound::MakeWav(name);
+    ChunkPtr chunk(Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1));
+    if (!chunk) Debug::LogError("Clip \"" + std::string(name) + "\" not made: " + Mix_GetError());
+    return clips_.emplace(std::string(name), std::move(chunk)).first->second.get();
+}
+
+}  // namespace Engine::Desktop

@@ -1,0 +1,43 @@
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/desktop/SdlPtr.h"
+
+namespace Engine::Desktop {
+
+// Sound on the desktop through SDL2_mixer. The mixer's two groups, music
+// and sounds, each own a set of mixer channels; a group's volume is set in
+// decibels (the game uses 0 dB and -80 dB) and what plays in it keeps
+// playing while muted. Clips are the placeholder sounds, made once per name.
+// Without an audio device the game runs silently: every call is then a
+// no-op and nothing fails.
+class DesktopAudio {
+public:
+    enum class Group { Music, Sounds };
+    static constexpr int kMusicChannels = 2;
+    static constexpr int kSoundChannels = 14;
+
+    DesktopAudio();
+    ~DesktopAudio();
+    DesktopAudio(const DesktopAudio&) = delete;
+    DesktopAudio& operator=(const DesktopAudio&) = delete;
+
+    bool Silent() const { return silent_; }
+    // Starts `clip` on a free channel of the group; the channel, or -1 when
+    // silent or every channel of the group is busy.
+    int Play(std::string_view clip, Group group, bool loop);
+    void Stop(int channel);
+    void SetGroupVolume(Group group, float decibels);
+    // A mixer volume (0..MIX_MAX_VOLUME) for a level in decibels.
+    static int MixerVolume(float decibels);
+
+private:
+    Mix_Chunk* Clip(std::string_view name);
+
+    bool silent_ = true;
+    std::map<std::string, ChunkPtr, std::less<>> clips_;
+};
+
+}  // namespace Engine::Desktop

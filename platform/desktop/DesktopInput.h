@@ -1,0 +1,17 @@
+#pragma once
+#include <vector>
+
+#include "platform/InputSource.h"
+
+namespace Engine::Desktop {
+
+// The desktop's input: SDL's window events, read once per game frame in the
+// input phase. The keys the game reads come through as key events (Escape is
+// the back key); the window's close button asks the application to quit, so
+// the game ends through its normal quit path and writes its saves.
+class DesktopInput final : public InputSource {
+public:
+    std::vector<KeyEvent> TakeEvents() override;
+};
+
+}  // namespace Engine::Desktop

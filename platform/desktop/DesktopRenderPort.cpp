@@ -1,0 +1,44 @@
+#include "platform/desktop/DesktopRenderPort.h"
+
+#include <SDL_image.h>
+
+#include <string>
+
+#include "platform/Debug.h"
+
+namespace Engine::Desktop {
+
+namespace {
+constexpr int kNameFontSize = 22;
+}  // namespace
+
+DesktopRenderPort::DesktopRenderPort(std::unique_ptr<DesktopWindow> window)
+    : window_(std::move(window)), atlas_(window_->Renderer(), fonts_.At(kNameFontSize)) {}
+
+void DesktopRenderPort::Render() {
+    DrawFrame();
+    SDL_RenderPresent(window_->Renderer());
+}
+
+void DesktopRenderPort::DrawFrame() {
+    SDL_Renderer* renderer = window_->Renderer();
+    // The bars outside the game area stay black.
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    const SDL_Rect area{0, 0, DesktopWindow::kLogicalWidth, DesktopWindow::kLogicalHeight};
+    SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+    SDL_RenderFillRect(renderer, &area);
+}
+
+bool DesktopRenderPort::SaveScreenshot(const std::filesystem::path& file) {
+    SurfacePtr picture = window_->DrawOffscreen([this] { DrawFrame(); });
+    if (!picture) return false;
+    if (IMG_SavePNG(picture.get(), file.c_str()) != 0) {
+        Debug::LogError("Screenshot \"" + file.string() + "\" not written: " + IMG_GetError());
+        return false;
+    }
+    Debug::Log("Screenshot written to \"" + file.string() + "\"");
+    return true;
+}
+
+}  // namespace Engine::Desktop

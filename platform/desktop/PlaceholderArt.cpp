@@ -1,0 +1,138 @@
+#include "platform/desktop/PlaceholderArt.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace Engine::Desktop {
+
+namespace {
+
+struct Rgb {
+    float r, g, b;
+};
+
+// A shape as a signed distance over [-1, 1]^2 (y up): negative inside.
+using Shape = std::function<float(float x, float y)>;
+
+float RoundedBox(float x, float y, float halfWidth, float halfHeight, float radius) {
+    const float qx = std::abs(x) - halfWidth + radius, qy = std::abs(y) - halfHeight + radius;
+    return std::hypot(std::max(qx, 0.f), std::max(qy, 0.f)) + std::min(std::max(qx, qy), 0.f) - radius;
+}
+float Circle(float x, float y, float cx, float cy, float radius) { return std::hypot(x - cx, y - cy) - radius; }
+float Capsule(float x, float y, float halfLength, float radius, bool vertical) {
+    if (vertical) std::swap(x, y);
+    return std::hypot(x - std::clamp(x, -halfLength, halfLength), y) - radius;
+}
+float Star(float x, float y) {
+    const float angle = std::atan2(y, x) - 3.14159265f / 2;
+    return std::hypot(x, y) - (0.62f + 0.28f * std::cos(5 * angle));
+}
+
+struct Look {
+    Shape shape;
+    Rgb color;
+};
+
+const Shape kItemShape = [](float x, float y) { return RoundedBox(x, y, 0.82f, 0.82f, 0.34f); };
+
+// Item colours and powerups, by a word in the sprite's name. The order
+// matters where one word holds another ("rocket_h" before "rocket").
+const std::array<std::pair<std::string_view, Look>, 12> kLooks{{
+    {"agaric", {kItemShape, {0.86f, 0.16f, 0.16f}}},
+    {"apple", {kItemShape, {0.36f, 0.78f, 0.22f}}},
+    {"blackberry", {kItemShape, {0.42f, 0.24f, 0.70f}}},
+    {"raspberry", {kItemShape, {0.95f, 0.40f, 0.66f}}},
+    {"pumpkin", {kItemShape, {0.98f, 0.58f, 0.10f}}},
+    {"cake", {kItemShape, {0.93f, 0.82f, 0.62f}}},
+    {"yarn", {kItemShape, {0.22f, 0.55f, 0.92f}}},
+    {"bomb", {[](float x, float y) { return std::min(Circle(x, y, 0, -0.12f, 0.76f), Circle(x, y, 0.52f, 0.62f, 0.2f)); },
+              {0.20f, 0.20f, 0.26f}}},
+    {"rocket_h", {[](float x, float y) { return Capsule(x, y, 0.55f, 0.32f, false); }, {0.92f, 0.30f, 0.22f}}},
+    {"rocket_v", {[](float x, float y) { return Capsule(x, y, 0.55f, 0.32f, true); }, {0.92f, 0.30f, 0.22f}}},
+    {"bat", {[](float x, float y) { return std::max(Circle(x, y, 0, 0, 0.86f), -Circle(x, y, 0.38f, 0.34f, 0.62f)); },
+             {0.30f, 0.18f, 0.40f}}},
+    {"lamp", {Star, {1.00f, 0.86f, 0.20f}}},
+}};
+
+// Flat plates, by a word in the name.
+const std::array<std::pair<std::string_view, Rgb>, 7> kPlates{{
+    {"cell", {0.80f, 0.86f, 0.92f}},
+    {"button", {0.30f, 0.70f, 0.34f}},
+    {"panel", {0.96f, 0.92f, 0.82f}},
+    {"plate", {0.96f, 0.92f, 0.82f}},
+    {"frame", {0.62f, 0.46f, 0.30f}},
+    {"window", {0.96f, 0.92f, 0.82f}},
+    {"background", {0.18f, 0.36f, 0.30f}},
+}};
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower;
+}
+
+Uint8 Channel(float value) { return static_cast<Uint8>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); }
+
+// A shape with a darker rim and light from above, edges smoothed by 4x4 samples per pixel.
+SurfacePtr Paint(const Shape& shape, Rgb color) {
+    constexpr int kSamples = 4;
+    constexpr float kRim = 0.07f;
+    SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, PlaceholderArt::kSize, PlaceholderArt::kSize, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!picture) return nullptr;
+    auto* pixels = static_cast<Uint8*>(picture->pixels);
+    for (int py = 0; py < PlaceholderArt::kSize; ++py) {
+        for (int px = 0; px < PlaceholderArt::kSize; ++px) {
+            float covered = 0, rim = 0;
+            for (int s = 0; s < kSamples * kSamples; ++s) {
+                const float x = ((px + (s % kSamples + 0.5f) / kSamples) / PlaceholderArt::kSize) * 2 - 1;
+                const float y = 1 - ((py + (s / kSamples + 0.5f) / kSamples) / PlaceholderArt::kSize) * 2;
+                const float distance = shape(x, y);
+                if (distance > 0) continue;
+                covered += 1;
+                if (distance > -kRim) rim += 1;
+            }
+            const float alpha = covered / (kSamples * kSamples);
+            const float light = 1.12f - 0.3f * (static_cast<float>(py) / PlaceholderArt::kSize);
+            const float shade = covered > 0 ? light * (1 - 0.45f * rim / covered) : 0;
+            Uint8* pixel = pixels + py * picture->pitch + px * 4;
+            pixel[0] = Channel(color.r * shade);
+            pixel[1] = Channel(color.g * shade);
+            pixel[2] = Channel(color.b * shade);
+            pixel[3] = Channel(alpha);
+        }
+    }
+    return picture;
+}
+
+}  // namespace
+
+SurfacePtr PlaceholderArt::Draw(std::string_view name) const {
+    const std::string lower = Lower(name);
+    for (const auto& [word, look] : kLooks)
+        if (lower.find(word) != std::string::npos) return Paint(look.shape, look.color);
+    for (const auto& [word, color] : kPlates)
+        if (lower.find(word) != std::string::npos)
+            return Paint([](float x, float y) { return RoundedBox(x, y, 1, 1, 0.16f); }, color);
+    return DrawNamePlate(name);
+}
+
+SurfacePtr PlaceholderArt::DrawNamePlate(std::string_view name) const {
+    SurfacePtr plate = Paint([](float x, float y) { return RoundedBox(x, y, 1, 1, 0.12f); }, {0.55f, 0.55f, 0.58f});
+    if (!plate || !font_ || name.empty()) return plate;
+    const std::string text(name);
+    SurfacePtr label(TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), {255, 255, 255, 255}, kSize - 8));
+    if (!label) return plate;
+    // The name sits in the middle, shrunk to fit when it is long.
+    const float fit = std::min({1.f, (kSize - 8.f) / label->w, (kSize - 8.f) / label->h});
+    const int w = static_cast<int>(label->w * fit), h = static_cast<int>(label->h * fit);
+    SDL_Rect where{(kSize - w) / 2, (kSize - h) / 2, w, h};
+    SDL_SetSurfaceBlendMode(label.get(), SDL_BLENDMODE_BLEND);
+    SDL_BlitScaled(label.get(), nullptr, plate.get(), &where);
+    return plate;
+}
+
+}  // namespace Engine::Desktop

@@ -1,0 +1,33 @@
+#pragma once
+#include <string_view>
+
+#include "platform/desktop/SdlPtr.h"
+
+namespace Engine::Desktop {
+
+// The desktop's stand-in pictures, made by the game itself from a sprite's
+// name, so every name the content uses shows something:
+// - an item colour in the name ("apple", "pumpkin", ...) gives a rounded
+//   shape in that colour;
+// - a powerup kind ("bomb", "rocket_h", "rocket_v", "bat", "lamp") gives a
+//   shape of its own;
+// - cells, panels, plates, buttons, frames and backgrounds are flat plates;
+// - anything else is a grey plate showing the name.
+class PlaceholderArt {
+public:
+    // The side of a shape's picture in pixels; plates are stretched to size.
+    static constexpr int kSize = 128;
+
+    // `font` draws the names of the fallback plates; it must outlive this object.
+    explicit PlaceholderArt(TTF_Font* font) : font_(font) {}
+
+    // A new RGBA picture for the sprite `name`; null only if SDL cannot make one.
+    SurfacePtr Draw(std::string_view name) const;
+
+private:
+    SurfacePtr DrawNamePlate(std::string_view name) const;
+
+    TTF_Font* font_;
+};
+
+}  // namespace Engine::Desktop

@@ -1,0 +1,47 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/desktop/PlaceholderArt.h"
+#include "platform/desktop/SdlPtr.h"
+
+namespace Engine::Desktop {
+
+// Where a sprite's picture lies: a texture and the rectangle in it.
+struct AtlasSprite {
+    SDL_Texture* texture;
+    SDL_Rect source;
+};
+
+// The sprites' pictures, packed into a few large textures so that a frame
+// of many sprites switches textures seldom. Each picture is made by the
+// placeholder art once, on the sprite's first draw, and kept.
+class SpriteAtlas {
+public:
+    static constexpr int kPageSize = 2048;
+    // Each picture sits in a cell with a clear border, so filtering never
+    // bleeds a neighbour into it.
+    static constexpr int kCell = PlaceholderArt::kSize + 4;
+    static constexpr int kCellsPerRow = kPageSize / kCell;
+
+    SpriteAtlas(SDL_Renderer* renderer, TTF_Font* nameFont) : renderer_(renderer), art_(nameFont) {}
+
+    // None only when SDL cannot make the picture.
+    std::optional<AtlasSprite> Get(std::string_view name);
+    // How many sprite names have been drawn (each made once).
+    int Made() const { return static_cast<int>(sprites_.size()); }
+
+private:
+    std::optional<AtlasSprite> Add(std::string_view name);
+
+    SDL_Renderer* renderer_;
+    PlaceholderArt art_;
+    std::vector<TexturePtr> pages_;
+    int used_ = 0;  // cells filled on the last page
+    std::map<std::string, std::optional<AtlasSprite>, std::less<>> sprites_;
+};
+
+}  // namespace Engine::Desktop

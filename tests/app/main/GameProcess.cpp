@@ -1,0 +1,60 @@
+#include "tests/app/main/GameProcess.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+// Last: the X headers define names (None, Status) that clash with others.
+#include <X11/Xlib.h>
+
+namespace Testing {
+
+GameProcess::GameProcess() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "velmoran-game-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+    dataFolder_ = pattern;
+}
+
+GameProcess::~GameProcess() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dataFolder_, ignored);
+}
+
+GameRun GameProcess::Run(const std::string& arguments) const {
+    const auto log = dataFolder_ / "game-output.txt";
+    const std::string command = "XDG_DATA_HOME='" + dataFolder_.string() + "' '" VELMORAN_GAME_BINARY "' " + arguments +
+                                " >'" + log.string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    std::ostringstream output;
+    output << std::ifstream(log).rdbuf();
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output.str()};
+}
+
+unsigned long WaitForGameWindow() {
+    FILE* search = popen("timeout 10 xdotool search --sync --onlyvisible --name '^Velmoran$' 2>/dev/null", "r");
+    if (!search) return 0;
+    unsigned long window = 0;
+    if (std::fscanf(search, "%lu", &window) != 1) window = 0;
+    pclose(search);
+    return window;
+}
+
+void CloseWindow(unsigned long window) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XCloseDisplay(display);
+}
+
+}  // namespace Testing

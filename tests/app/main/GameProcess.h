@@ -1,0 +1,32 @@
+#pragma once
+// The game binary run as a player would, on the test's virtual display, with
+// a data folder of its own.
+#include <filesystem>
+#include <string>
+
+namespace Testing {
+
+struct GameRun {
+    int exitCode = -1;
+    std::string output;  // standard output and error
+};
+
+class GameProcess {
+public:
+    GameProcess();
+    ~GameProcess();
+
+    const std::filesystem::path& DataFolder() const { return dataFolder_; }
+    // Runs the game with `arguments` (shell words) and waits for it to end.
+    GameRun Run(const std::string& arguments) const;
+
+private:
+    std::filesystem::path dataFolder_;
+};
+
+// The X window of the game's title "Velmoran", waiting up to ten seconds for it; 0 if none shows.
+unsigned long WaitForGameWindow();
+// Sends the window what its close button sends.
+void CloseWindow(unsigned long window);
+
+}  // namespace Testing

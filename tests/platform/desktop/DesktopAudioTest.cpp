@@ -1,0 +1,71 @@
+#include "platform/desktop/DesktopAudio.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/desktop/PlaceholderSound.h"
+#include "tests/support/EngineTest.h"
+
+namespace Testing {
+namespace {
+
+using Engine::Desktop::DesktopAudio;
+using Group = DesktopAudio::Group;
+
+// SDL reads the driver's name when the audio starts.
+class AudioDriver {
+public:
+    explicit AudioDriver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
+    ~AudioDriver() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+};
+
+class DesktopAudioTest : public EngineTest {};
+
+TEST_F(DesktopAudioTest, WithoutADeviceEverythingIsQuiet) {
+    AudioDriver none("no-such-device");
+    DesktopAudio audio;
+    EXPECT_TRUE(audio.Silent());
+    EXPECT_EQ(audio.Play("Sounds/click", Group::Sounds, false), -1);
+    audio.SetGroupVolume(Group::Music, -80);
+    audio.Stop(0);
+    EXPECT_EQ(ErrorsLogged(), 0u);
+    EXPECT_TRUE(LoggedContaining("running silently"));
+}
+
+TEST_F(DesktopAudioTest, MutedGroupsKeepPlayingAtNoVolume) {
+    DesktopAudio audio;
+    ASSERT_FALSE(audio.Silent()) << "the dummy driver is a device";
+    const int music = audio.Play("Music/mainTheme", Group::Music, true);
+    const int click = audio.Play("Sounds/click", Group::Sounds, false);
+    ASSERT_GE(music, 0);
+    ASSERT_GE(click, 0);
+    EXPECT_LT(music, DesktopAudio::kMusicChannels);
+    EXPECT_GE(click, DesktopAudio::kMusicChannels);
+
+    audio.SetGroupVolume(Group::Music, -80);
+    EXPECT_EQ(Mix_Volume(music, -1), 0);
+    EXPECT_EQ(Mix_Volume(click, -1), MIX_MAX_VOLUME) << "the other group is untouched";
+    EXPECT_TRUE(Mix_Playing(music));
+    audio.SetGroupVolume(Group::Music, 0);
+    EXPECT_EQ(Mix_Volume(music, -1), MIX_MAX_VOLUME);
+}
+
+TEST(DesktopAudioLevels, DecibelsToMixerVolume) {
+    EXPECT_EQ(DesktopAudio::MixerVolume(0), MIX_MAX_VOLUME);
+    EXPECT_EQ(DesktopAudio::MixerVolume(6), MIX_MAX_VOLUME);
+    EXPECT_EQ(DesktopAudio::MixerVolume(-6), 64);
+    EXPECT_EQ(DesktopAudio::MixerVolume(-80), 0);
+}
+
+TEST(PlaceholderSound, MusicLoopsForSecondsAndSoundsAreShortAndDiffer) {
+    namespace Sound = Engine::Desktop::PlaceholderSound;
+    const auto bytes = [](const std::vector<std::uint8_t>& wav) { return wav.size() - 44; };
+    EXPECT_EQ(bytes(Sound::MakeWav("Music/mainTheme")), 4u * Sound::kSampleRate * 2);
+    EXPECT_LT(bytes(Sound::MakeWav("Sounds/click")), Sound::kSampleRate * 2u / 4);
+    EXPECT_NE(Sound::MakeWav("Sounds/click"), Sound::MakeWav("Sounds/swap"));
+    EXPECT_EQ(Sound::MakeWav("Sounds/click"), Sound::MakeWav("Sounds/click"));
+}
+
+}  // namespace
+}  // namespace Testing
