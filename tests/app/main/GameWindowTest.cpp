@@ -5,26 +5,16 @@
 #include <future>
 #include <string>
 
-#include "platform/desktop/DesktopRenderPort.h"
 #include "platform/desktop/SdlPtr.h"
 #include "tests/app/main/GameProcess.h"
+#include "tests/platform/desktop/Pictures.h"
 
 namespace Testing {
 namespace {
 
-using Engine::Desktop::DesktopRenderPort;
 using Engine::Desktop::SurfacePtr;
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-SDL_Color PixelAt(SDL_Surface* picture, int x, int y) {
-    SDL_Color color;
-    Uint32 value = 0;
-    SDL_memcpy(&value, static_cast<const Uint8*>(picture->pixels) + y * picture->pitch + x * picture->format->BytesPerPixel,
-               picture->format->BytesPerPixel);
-    SDL_GetRGBA(value, picture->format, &color.r, &color.g, &color.b, &color.a);
-    return color;
-}
 
 TEST(GameWindow, ShowsTheTitleSceneAndWritesItsScreenshot) {
     GameProcess game;
@@ -37,12 +27,7 @@ TEST(GameWindow, ShowsTheTitleSceneAndWritesItsScreenshot) {
     ASSERT_TRUE(picture) << IMG_GetError();
     ASSERT_EQ(picture->w, 1080);
     ASSERT_EQ(picture->h, 1920);
-    for (const auto& [x, y] : {std::pair{5, 5}, {1075, 1915}, {540, 1900}}) {
-        const SDL_Color color = PixelAt(picture.get(), x, y);
-        EXPECT_EQ(color.r, DesktopRenderPort::kBackground.r) << x << "," << y;
-        EXPECT_EQ(color.g, DesktopRenderPort::kBackground.g) << x << "," << y;
-        EXPECT_EQ(color.b, DesktopRenderPort::kBackground.b) << x << "," << y;
-    }
+    ExpectBackgroundAt(picture.get(), {{5, 5}, {1075, 1915}, {540, 1900}});
 }
 
 TEST(GameWindow, TheCloseButtonQuitsThroughTheNormalPathAndTheSaveIsWritten) {

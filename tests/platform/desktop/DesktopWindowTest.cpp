@@ -3,23 +3,14 @@
 #include "platform/Application.h"
 #include "platform/Input.h"
 #include "tests/platform/desktop/DesktopTest.h"
+#include "tests/platform/desktop/Pictures.h"
 
 namespace Testing {
 namespace {
 
-using Engine::Desktop::DesktopRenderPort;
 using Engine::Desktop::DesktopWindow;
 using Engine::Desktop::SurfacePtr;
 using Engine::Input::KeyCode;
-
-SDL_Color PixelAt(SDL_Surface* picture, int x, int y) {
-    SDL_Color color;
-    const auto* pixel = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch + x * picture->format->BytesPerPixel;
-    Uint32 value = 0;
-    SDL_memcpy(&value, pixel, picture->format->BytesPerPixel);
-    SDL_GetRGBA(value, picture->format, &color.r, &color.g, &color.b, &color.a);
-    return color;
-}
 
 TEST_F(DesktopTest, ScreenshotIsTheWholeLogicalFrameWhateverTheWindowSize) {
     SDL_SetWindowSize(Window(), 900, 500);  // landscape: bars left and right
@@ -30,12 +21,7 @@ TEST_F(DesktopTest, ScreenshotIsTheWholeLogicalFrameWhateverTheWindowSize) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->w, DesktopWindow::kLogicalWidth);
     EXPECT_EQ(picture->h, DesktopWindow::kLogicalHeight);
-    for (const auto& [x, y] : {std::pair{0, 0}, {1079, 1919}, {540, 960}}) {
-        const SDL_Color color = PixelAt(picture.get(), x, y);
-        EXPECT_EQ(color.r, DesktopRenderPort::kBackground.r) << x << "," << y;
-        EXPECT_EQ(color.g, DesktopRenderPort::kBackground.g) << x << "," << y;
-        EXPECT_EQ(color.b, DesktopRenderPort::kBackground.b) << x << "," << y;
-    }
+    ExpectBackgroundAt(picture.get(), {{0, 0}, {1079, 1919}, {540, 960}});
 }
 
 TEST_F(DesktopTest, ScreenshotToAnUnwritablePlaceIsALoggedError) {
