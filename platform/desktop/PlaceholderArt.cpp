@@ -50,7 +50,7 @@ const std::array<std::pair<std::string_view, Look>, 12> kLooks{{
     {"cake", {kItemShape, {0.93f, 0.82f, 0.62f}}},
     {"yarn", {kItemShape, {0.22f, 0.55f, 0.92f}}},
     {"bomb", {[](float x, float y) { return std::min(Circle(x, y, 0, -0.12f, 0.76f), Circle(x, y, 0.52f, 0.62f, 0.2f)); },
-              {0.20f, 0.20f, 0.26f}}},
+              {0.40f, 0.40f, 0.50f}}},
     {"rocket_h", {[](float x, float y) { return Capsule(x, y, 0.55f, 0.32f, false); }, {0.92f, 0.30f, 0.22f}}},
     {"rocket_v", {[](float x, float y) { return Capsule(x, y, 0.55f, 0.32f, true); }, {0.92f, 0.30f, 0.22f}}},
     {"bat", {[](float x, float y) { return std::max(Circle(x, y, 0, 0, 0.86f), -Circle(x, y, 0.38f, 0.34f, 0.62f)); },
@@ -124,9 +124,9 @@ SurfacePtr PlaceholderArt::DrawNamePlate(std::string_view name) const {
     SurfacePtr plate = Paint([](float x, float y) { return RoundedBox(x, y, 1, 1, 0.12f); }, {0.55f, 0.55f, 0.58f});
     if (!plate || !font_ || name.empty()) return plate;
     const std::string text(name);
-    SurfacePtr label(TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), {255, 255, 255, 255}, kSize - 8));
+    SurfacePtr label(TTF_RenderUTF8_Blended(font_, text.c_str(), {255, 255, 255, 255}));
     if (!label) return plate;
-    // The name sits in the middle, shrunk to fit when it is long.
+    // The name sits in the middle on one line, shrunk to fit when it is long.
     const float fit = std::min({1.f, (kSize - 8.f) / label->w, (kSize - 8.f) / label->h});
     const int w = static_cast<int>(label->w * fit), h = static_cast<int>(label->h * fit);
     SDL_Rect where{(kSize - w) / 2, (kSize - h) / 2, w, h};
