@@ -39,6 +39,7 @@ struct Timings {
     float BoosterApplicationDelay = 0.5f;
 
     // Blocker breaks.
+    float CellBreakClip = 0.5f;  // the break clip of bear, box, chain, chest lids, ice and yarn
     float DirtBreak = 0.5f;
     float DirtBreakClip = 0.5f;
     float CandyBreakMin = 0.1f;
