@@ -163,7 +163,6 @@ void BlockerManager::ShowCandiesAt(PositionInfo pos) {
         if (CellBlocker& b = *Get(h); b.IsCandy() && b.Pos == pos) b.Visible = true;
 }
 
-// The chest shakes with the candies inside, and shades them by how many lie there.
 void BlockerManager::ShakeChest(CellBlocker& chest) {
     ++chest.Shakes;
     int candies = 0;

@@ -129,6 +129,8 @@ public:
     // least that of `otherId`.
     bool HasAnomalyWithSameOrGreaterPriority(PositionInfo pos, const std::string& otherId) const;
 
+    // The chest shakes with the candies inside, and shades them by how many lie there.
+    void ShakeChest(CellBlocker& chest);
     // Counts down the pending growing-in of every yarn by a frame's duration.
     void AdvanceAppearances(float dt);
     // Every blocker of the stack plays its miss-tap reaction.
@@ -151,7 +153,6 @@ private:
         return true;
     }
     void ShowCandiesAt(PositionInfo pos);
-    void ShakeChest(CellBlocker& chest);
 
     Board* board_;
     const BlockerTemplates* templates_;

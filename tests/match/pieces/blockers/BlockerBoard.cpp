@@ -105,7 +105,7 @@ BlockerBoard::BlockerBoard(const Grid& grid, unsigned seed) : templates_(Blocker
         Define(common_, Def(id, true));
     Define(common_, Def("cell_chest", false));
     for (const char* id : {"cell_candy1", "cell_candy2", "cell_candy3"}) Define(common_, Def(id, false, true));
-    Define(common_, Def("cell_chest_closed", false, true));
+    Define(common_, Def("cell_chest_closed", false, true, false, "cell_chest"));
     Define(common_, Def("cell_chest_locked", false, true, false, "cell_chest_closed"));
     for (const char* id : {"item_bubble", "item_animal", "item_button"}) Define(common_, Def(id, false));
     AnomalyInfo cake("item_cake");
