@@ -95,7 +95,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
     auto keep = shared_from_this();  // a template part moved to the top may have no other holder
     Vec3 position = Position();
-    float rotation = WorldRotation();
+    float rotation = Rotation();
     Vec3 scale = LossyScale();
     bool wasActive = ActiveInHierarchy();
     Scene* scene = scene_;
@@ -110,7 +110,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 
     if (worldPositionStays) {
         SetPosition(position);
-        float parentRotation = parent_ ? parent_->WorldRotation() : 0;
+        float parentRotation = parent_ ? parent_->Rotation() : 0;
         Vec3 parentScale = parent_ ? parent_->LossyScale() : Vec3{1, 1, 1};
         localRotation_ = rotation - parentRotation;
         localScale_ = {DivideOrZero(scale.x, parentScale.x), DivideOrZero(scale.y, parentScale.y),
@@ -119,11 +119,32 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     ObjectAccess::TellActivityChange(*this, wasActive);
 }
 
+std::vector<std::shared_ptr<GameObject>>* GameObject::SiblingList() const {
+    if (IsGone()) return nullptr;
+    return parent_ ? &parent_->children_ : scene_ ? &scene_->roots_ : nullptr;  // a template's top has none
+}
+
 void GameObject::SetAsLastSibling() {
-    auto* list = parent_ ? &parent_->children_ : scene_ ? &scene_->roots_ : nullptr;
-    if (IsGone() || !list) return;  // a template's top object has no siblings
+    if (auto* list = SiblingList()) SetSiblingIndex(static_cast<int>(list->size()) - 1);
+}
+
+int GameObject::SiblingIndex() const {
+    auto* list = SiblingList();
+    if (!list) return 0;
     auto it = std::find_if(list->begin(), list->end(), [&](const auto& o) { return o.get() == this; });
-    if (it != list->end()) std::rotate(it, it + 1, list->end());
+    return it == list->end() ? 0 : static_cast<int>(it - list->begin());
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    auto* list = SiblingList();
+    if (!list) return;
+    auto it = std::find_if(list->begin(), list->end(), [&](const auto& o) { return o.get() == this; });
+    if (it == list->end()) return;
+    auto to = list->begin() + std::clamp(index, 0, static_cast<int>(list->size()) - 1);
+    if (to > it)
+        std::rotate(it, it + 1, to + 1);
+    else
+        std::rotate(to, it, it + 1);
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {
@@ -132,8 +153,8 @@ GameObject* GameObject::FindChild(std::string_view name) const {
     return nullptr;
 }
 
-float GameObject::WorldRotation() const {
-    return parent_ ? parent_->WorldRotation() + localRotation_ : localRotation_;
+float GameObject::Rotation() const {
+    return parent_ ? parent_->Rotation() + localRotation_ : localRotation_;
 }
 
 Vec3 GameObject::LossyScale() const {
@@ -141,8 +162,7 @@ Vec3 GameObject::LossyScale() const {
 }
 
 Vec3 GameObject::Position() const {
-    if (!parent_) return localPosition_;
-    return parent_->Position() + RotateZ(localPosition_ * parent_->LossyScale(), parent_->WorldRotation());
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
 void GameObject::SetPosition(Vec3 world) {
@@ -150,9 +170,21 @@ void GameObject::SetPosition(Vec3 world) {
         localPosition_ = world;
         return;
     }
-    Vec3 local = RotateZ(world - parent_->Position(), -parent_->WorldRotation());
-    Vec3 scale = parent_->LossyScale();
-    localPosition_ = {DivideOrZero(local.x, scale.x), DivideOrZero(local.y, scale.y), DivideOrZero(local.z, scale.z)};
+    localPosition_ = parent_->InverseTransformPoint(world);
+}
+
+void GameObject::SetRotation(float worldDegrees) {
+    localRotation_ = parent_ ? worldDegrees - parent_->Rotation() : worldDegrees;
+}
+
+Vec3 GameObject::TransformPoint(Vec3 local) const {
+    return Position() + RotateZ(local * LossyScale(), Rotation());
+}
+
+Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
+    Vec3 v = RotateZ(world - Position(), -Rotation());
+    Vec3 scale = LossyScale();
+    return {DivideOrZero(v.x, scale.x), DivideOrZero(v.y, scale.y), DivideOrZero(v.z, scale.z)};
 }
 
 void GameObject::Attach(std::shared_ptr<Component> component) {

@@ -42,6 +42,10 @@ public:
     const std::vector<std::shared_ptr<GameObject>>& Children() const { return children_; }
     void SetParent(GameObject* parent, bool worldPositionStays = true);
     void SetAsLastSibling();
+    // Place among the siblings (the top objects of the scene for a top
+    // object); later siblings draw and take pointer hits above earlier ones.
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);  // clamped to the list
     GameObject* FindChild(std::string_view name) const;  // direct children only
 
     // Own flag and the effective one (own flag of this and every ancestor).
@@ -58,6 +62,12 @@ public:
     void SetLocalRotation(float degrees) { localRotation_ = degrees; }
     Vec3 Position() const;
     void SetPosition(Vec3 world);
+    float Rotation() const;  // world degrees around z, not wrapped
+    void SetRotation(float worldDegrees);
+    Vec3 LossyScale() const;  // the product of the scales up the tree
+    // A point of this object's local space in world space, and back.
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
 
     // Components. AddComponent runs OnCreate (and OnActivated when active) inside
     // the call; on a template it only attaches the component.
@@ -124,8 +134,7 @@ private:
     void VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
     // Destroyed, or being destroyed right now.
     bool IsGone() const { return destroyed_ || dying_; }
-    float WorldRotation() const;
-    Vec3 LossyScale() const;
+    std::vector<std::shared_ptr<GameObject>>* SiblingList() const;
 
     std::string name_;
     GameObject* parent_ = nullptr;
