@@ -49,6 +49,7 @@ Runtime::~Runtime() {
     impl_->scenes.DestroyAll();
     impl_->resources.ClearCache();
     impl_->routines.reset();
+    impl_->tweens.Clear();
     impl_->destroyer.ReleaseDestroyed();
     current = nullptr;
     impl_.reset();
@@ -83,7 +84,7 @@ void Runtime::Step(double realDeltaSeconds) {
     s.components.RunBegin();
     s.components.RunUpdate();
     s.routines->RunRoutinePhase();
-    // Tweens: their phase goes here, between the routines and the late steps.
+    s.tweens.Step(s.time);
     s.components.RunLateUpdate();
     s.routines->RunEndOfFramePhase();
     s.destroyer.RunDue(s.time.timeSinceStart);

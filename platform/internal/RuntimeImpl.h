@@ -15,6 +15,7 @@
 #include "platform/internal/ResourceLoader.h"
 #include "platform/internal/RoutineScheduler.h"
 #include "platform/internal/SceneRegistry.h"
+#include "platform/tween/TweenManager.h"
 
 namespace Engine {
 
@@ -37,6 +38,7 @@ struct Runtime::Impl {
     KeyboardState keyboard;
     Destroyer destroyer;
     MainThreadQueue mainThread;
+    TweenManager tweens;
     // Ended by the Runtime before the rest, while it is still current:
     // routine frames may hold objects.
     std::optional<RoutineScheduler> routines{std::in_place, time};

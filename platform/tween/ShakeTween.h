@@ -1,0 +1,40 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "platform/Random.h"
+#include "platform/Vector.h"
+#include "platform/tween/Tween.h"
+
+namespace Engine {
+
+struct ShakeSettings {
+    Vec3 strength{1, 1, 0};  // the largest offset on each axis
+    int vibrato = 10;        // direction changes per second
+    float randomness = 90;   // degrees each new direction may turn away from straight back
+    bool snapping = false;   // offsets rounded to whole units
+    bool fadeOut = true;     // the offsets shrink to nothing by the end
+};
+
+// Shakes a vector value around where it was when the shake started and
+// leaves it there at the end. The directions are drawn when it starts, from
+// the cosmetic random stream.
+class ShakeTween final : public Tween {
+public:
+    ShakeTween(std::function<Vec3()> get, std::function<void(Vec3)> set, float duration, ShakeSettings settings,
+               RandomStream& random);
+
+protected:
+    void OnStartup() override;
+    void Apply(float e) override;
+
+private:
+    std::function<Vec3()> get_;
+    std::function<void(Vec3)> set_;
+    ShakeSettings settings_;
+    RandomStream& random_;
+    Vec3 rest_{};
+    std::vector<Vec3> offsets_;  // first and last are zero
+};
+
+}  // namespace Engine

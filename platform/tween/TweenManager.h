@@ -1,0 +1,33 @@
+#pragma once
+#include <vector>
+
+#include "platform/Random.h"
+#include "platform/tween/Tween.h"
+
+namespace Engine {
+
+struct FrameTime;
+
+// The tweens of one Runtime, stepped in the frame's tween phase (after the
+// routines, before the late steps). A tween made during the phase waits for
+// the next frame. Only top-level tweens are listed: a tween placed in a
+// sequence is played by it.
+class TweenManager {
+public:
+    void Add(TweenHandle tween, std::int64_t frame);
+    void Step(const FrameTime& time);
+    // Live top-level tweens, started or waiting for their first phase.
+    std::vector<TweenHandle> Live() const;
+    // Drops every tween without running callbacks (the engine is ending).
+    void Clear();
+
+    // Cosmetic draws (shakes): never the logic's random stream.
+    RandomStream& Random() { return random_; }
+
+private:
+    std::vector<TweenHandle> tweens_;
+    std::vector<TweenHandle> added_;
+    RandomStream random_{0x7e3e5u};
+};
+
+}  // namespace Engine
