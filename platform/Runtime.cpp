@@ -8,6 +8,7 @@
 
 #include "platform/Application.h"
 #include "platform/Debug.h"
+#include "platform/Input.h"
 #include "platform/internal/RuntimeImpl.h"
 
 namespace Engine {
@@ -49,7 +50,7 @@ Runtime::~Runtime() {
     impl_->scenes.DestroyAll();
     impl_->resources.ClearCache();
     impl_->routines.reset();
-    impl_->tweens.Clear();
+    impl_->presentation.tweens.Clear();
     impl_->destroyer.ReleaseDestroyed();
     current = nullptr;
     impl_.reset();
@@ -78,13 +79,14 @@ void Runtime::Step(double realDeltaSeconds) {
     s.time.BeginFrame(realDeltaSeconds);
     for (const KeyEvent& event : input_->TakeEvents()) s.keyboard.Queue(event.key, event.down);
     s.keyboard.BeginFrame();
+    s.pointers.BeginFrame(Input::MultiTouchEnabled());
     s.mainThread.Drain();
     s.resources.CompleteDue();
     s.scenes.RunScenePhase();
     s.components.RunBegin();
     s.components.RunUpdate();
     s.routines->RunRoutinePhase();
-    s.tweens.Step(s.time);
+    s.presentation.tweens.Step(s.time);
     s.components.RunLateUpdate();
     s.routines->RunEndOfFramePhase();
     s.destroyer.RunDue(s.time.timeSinceStart);

@@ -1,5 +1,6 @@
 #pragma once
 // Key state of one Runtime, for the engine's own files only.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <utility>
@@ -29,6 +30,8 @@ public:
     bool Held(Input::KeyCode key) const { return held_[Index(key)]; }
     bool WentDown(Input::KeyCode key) const { return went_down_[Index(key)]; }
     bool WentUp(Input::KeyCode key) const { return went_up_[Index(key)]; }
+    bool AnyWentDown() const { return std::find(went_down_.begin(), went_down_.end(), true) != went_down_.end(); }
+    bool AnyHeld() const { return std::find(held_.begin(), held_.end(), true) != held_.end(); }
 
 private:
     static constexpr std::size_t kKeys = static_cast<std::size_t>(Input::KeyCode::RightArrow) + 1;

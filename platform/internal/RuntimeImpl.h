@@ -15,7 +15,8 @@
 #include "platform/internal/ResourceLoader.h"
 #include "platform/internal/RoutineScheduler.h"
 #include "platform/internal/SceneRegistry.h"
-#include "platform/tween/TweenManager.h"
+#include "platform/input/PointerState.h"
+#include "platform/internal/Presentation.h"
 
 namespace Engine {
 
@@ -36,9 +37,10 @@ struct Runtime::Impl {
     ResourceLoader resources;
     ApplicationState application;
     KeyboardState keyboard;
+    PointerState pointers;
     Destroyer destroyer;
     MainThreadQueue mainThread;
-    TweenManager tweens;
+    Presentation presentation;
     // Ended by the Runtime before the rest, while it is still current:
     // routine frames may hold objects.
     std::optional<RoutineScheduler> routines{std::in_place, time};

@@ -5,13 +5,13 @@
 namespace Engine::Tweens {
 namespace {
 
-TweenManager& Manager() { return Runtime::Current().impl().tweens; }
+TweenManager& Manager() { return Runtime::Current().impl().presentation.tweens; }
 
 }  // namespace
 
 void Detail::Register(TweenHandle tween) {
     auto& impl = Runtime::Current().impl();
-    impl.tweens.Add(std::move(tween), impl.time.frameCount);
+    impl.presentation.tweens.Add(std::move(tween), impl.time.frameCount);
 }
 
 TweenHandle Delay(float seconds, std::function<void()> callback) {

@@ -1,0 +1,38 @@
+#pragma once
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/Vector.h"
+
+namespace Engine {
+
+struct SpriteInfo {
+    std::string name;
+    Vec2 pixelSize;
+    float pixelsPerUnit = 100;
+    Vec2 WorldSize() const { return pixelSize * (1 / pixelsPerUnit); }
+};
+
+// The sprites the game may show, by name, with their sizes: filled from the
+// content (and by tests); the window backend loads the pictures by the same
+// names. A name that is not known is logged once and then answered quietly.
+class SpriteCatalog {
+public:
+    void Register(SpriteInfo sprite);
+    // Null for an empty name; null and one logged error per unknown name.
+    const SpriteInfo* Find(const std::string& name);
+    bool Contains(const std::string& name) const { return sprites_.contains(name); }
+
+private:
+    std::map<std::string, SpriteInfo, std::less<>> sprites_;
+    std::set<std::string, std::less<>> reported_;
+};
+
+}  // namespace Engine
+
+// The running engine's catalogue.
+namespace Engine::Sprites {
+void Register(SpriteInfo sprite);
+const SpriteInfo* Find(const std::string& name);
+}  // namespace Engine::Sprites
