@@ -2,8 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/GameObject.h"
+
 namespace Engine {
 
 void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+
+bool CanvasGroup::AllowsInteraction(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->Parent())
+        for (auto* group : o->GetComponents<CanvasGroup>())
+            if (group->Enabled() && !group->interactable_) return false;
+    return true;
+}
 
 }  // namespace Engine

@@ -3,6 +3,8 @@
 
 namespace Engine {
 
+class GameObject;
+
 // Shared look and input switches of an object's UI subtree: its alpha
 // multiplies the alpha of everything drawn below it; a group that is not
 // interactable disables the controls below it; one that does not block
@@ -16,6 +18,10 @@ public:
     void SetInteractable(bool interactable) { interactable_ = interactable; }
     bool BlocksRaycasts() const { return blocksRaycasts_; }
     void SetBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
+
+    // Whether every enabled group on the object and above it lets its
+    // controls take input.
+    static bool AllowsInteraction(const GameObject& object);
 
 private:
     float alpha_ = 1;

@@ -9,7 +9,7 @@ namespace Engine {
 
 // A tween of one value through a getter and a setter: from the value the
 // getter gives when the tween starts to `end` (or, relative, to that value
-// plus `end`).
+// plus `end`, for values that add up).
 template <class T>
 class ValueTween final : public Tween {
 public:
@@ -22,7 +22,8 @@ public:
 protected:
     void OnStartup() override {
         start_ = get_();
-        if (relative_) end_ = start_ + end_;
+        if constexpr (requires(T a, T b) { a + b; })
+            if (relative_) end_ = start_ + end_;
     }
     void Apply(float e) override { set_(Lerp(start_, end_, e)); }
 

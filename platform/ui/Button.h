@@ -1,0 +1,54 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/render/Color.h"
+#include "platform/ui/PointerHandlers.h"
+
+namespace Engine {
+
+// A clickable control. A click of the primary pointer on it (or on a child
+// without a handler of its own) calls its listeners, in the order added,
+// while it is interactable: its own flag on and every canvas group above it
+// interactable. While pressed it tints the graphic on its object darker.
+// Its rectangle for hits is that of a graphic on its object or a child.
+//
+// Listeners belong to the button they were added to: a copy made by
+// Instantiate starts with none.
+class Button : public ClonableComponent<Button>,
+               public PointerDownHandler,
+               public PointerUpHandler,
+               public PointerClickHandler {
+public:
+    static constexpr Color kPressedTint{0.78f, 0.78f, 0.78f, 1};
+
+    Button() = default;
+    Button(const Button& other);
+
+    void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+    void RemoveAllListeners() { listeners_.clear(); }
+    bool Interactable() const { return interactable_; }
+    void SetInteractable(bool on);
+    // Its own flag and the canvas groups above it.
+    bool IsInteractable() const;
+    bool IsPressed() const { return pressed_; }
+    // Calls the listeners as a click does (when interactable).
+    void Click();
+
+    void OnPointerDown(const PointerEventData& data) override;
+    void OnPointerUp(const PointerEventData& data) override;
+    void OnPointerClick(const PointerEventData& data) override;
+
+protected:
+    void OnDeactivated() override;
+
+private:
+    void SetPressed(bool pressed);
+
+    std::vector<std::function<void()>> listeners_;
+    bool interactable_ = true;
+    bool pressed_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,45 @@
+#pragma once
+#include "platform/Component.h"
+
+namespace Engine {
+
+// The root of a piece of UI. A root canvas (one with no canvas above it)
+// covers the screen: its object is placed at the screen's centre, its
+// rectangle is the screen's size in UI units and its scale the pixels per UI
+// unit (from a CanvasScaler on its object, else 1), so the world positions of
+// everything below it are screen pixels. It refits itself when it is
+// activated and in every late step.
+//
+// A canvas below another draws and takes pointer hits within its root's
+// order, unless it overrides the sorting: then its own sorting order places
+// its subtree among the root canvases. Higher orders draw above lower ones.
+// A canvas adds a RectTransform to its object when it has none.
+class Canvas : public ClonableComponent<Canvas> {
+public:
+    bool OverrideSorting() const { return overrideSorting_; }
+    void SetOverrideSorting(bool on) { overrideSorting_ = on; }
+    int SortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+    bool IsRootCanvas() const;
+    // The canvas whose order this one draws in: itself when it is a root or
+    // overrides the sorting, else the nearest such canvas above it.
+    const Canvas& SortingCanvas() const;
+    int EffectiveSortingOrder() const { return SortingCanvas().sortingOrder_; }
+    // Pixels per UI unit: the root canvas's scale.
+    float ScaleFactor() const;
+    void FitToScreen();
+
+protected:
+    void OnCreate() override;
+    void OnActivated() override;
+    void OnLateUpdate() override;
+
+private:
+    const Canvas* ParentCanvas() const;
+
+    bool overrideSorting_ = false;
+    int sortingOrder_ = 0;
+};
+
+}  // namespace Engine

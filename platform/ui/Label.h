@@ -1,0 +1,44 @@
+#pragma once
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RichText.h"
+
+namespace Engine {
+
+// A text in a canvas, in the label's colour, with colour tags (see RichText)
+// when rich text is on. Only the first `MaxVisibleCharacters` shown
+// characters are drawn (a typing effect counts it up).
+class Label : public ClonableComponent<Label, Graphic> {
+public:
+    static constexpr int kAllCharacters = std::numeric_limits<int>::max();
+
+    const std::string& Text() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+    bool RichTextEnabled() const { return richText_; }
+    void SetRichTextEnabled(bool on) { richText_ = on; }
+    int MaxVisibleCharacters() const { return maxVisible_; }
+    void SetMaxVisibleCharacters(int count) { maxVisible_ = count < 0 ? 0 : count; }
+    // The characters the text shows, tags left out.
+    int CharacterCount() const;
+    // The font (by name, as the backend knows it) and its size in UI units.
+    const std::string& Font() const { return font_; }
+    void SetFont(std::string name) { font_ = std::move(name); }
+    float FontSize() const { return fontSize_; }
+    void SetFontSize(float size) { fontSize_ = size; }
+
+    // What is drawn: the visible characters in runs of one colour.
+    std::vector<TextRun> VisibleRuns() const;
+    bool Draws() const override { return true; }
+
+private:
+    std::string text_;
+    bool richText_ = true;
+    int maxVisible_ = kAllCharacters;
+    std::string font_;
+    float fontSize_ = 36;
+};
+
+}  // namespace Engine
