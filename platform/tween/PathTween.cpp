@@ -14,11 +14,9 @@ Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
 
 }  // namespace
 
-PathTween::PathTween(std::function<Vec3()> get, std::function<void(Vec3)> set, std::vector<Vec3> waypoints,
-                     float duration, PathType type, int resolution)
-    : Tween(duration),
-      get_(std::move(get)),
-      set_(std::move(set)),
+PathTween::PathTween(Getter get, Setter set, std::vector<Vec3> waypoints, float duration, PathType type,
+                     int resolution)
+    : PropertyTween(std::move(get), std::move(set), duration),
       waypoints_(std::move(waypoints)),
       type_(type),
       resolution_(std::max(1, resolution)) {

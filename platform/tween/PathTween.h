@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/Vector.h"
-#include "platform/tween/Tween.h"
+#include "platform/tween/PropertyTween.h"
 
 namespace Engine {
 
@@ -15,10 +15,10 @@ enum class PathType {
 // Moves a vector value from where it is when the tween starts through the
 // waypoints, at even speed along the way (the curve is cut into `resolution`
 // straight pieces between two waypoints), ending exactly on the last one.
-class PathTween final : public Tween {
+class PathTween final : public PropertyTween<Vec3> {
 public:
-    PathTween(std::function<Vec3()> get, std::function<void(Vec3)> set, std::vector<Vec3> waypoints,
-              float duration, PathType type, int resolution = 10);
+    PathTween(Getter get, Setter set, std::vector<Vec3> waypoints, float duration, PathType type,
+              int resolution = 10);
 
     // The drawn path, start first; empty until the tween starts.
     const std::vector<Vec3>& Points() const { return points_; }
@@ -28,8 +28,6 @@ protected:
     void Apply(float e) override;
 
 private:
-    std::function<Vec3()> get_;
-    std::function<void(Vec3)> set_;
     std::vector<Vec3> waypoints_;
     PathType type_;
     int resolution_;

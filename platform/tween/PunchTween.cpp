@@ -6,11 +6,8 @@
 
 namespace Engine {
 
-PunchTween::PunchTween(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 punch, float duration,
-                       int vibrato, float elasticity)
-    : Tween(duration),
-      get_(std::move(get)),
-      set_(std::move(set)),
+PunchTween::PunchTween(Getter get, Setter set, Vec3 punch, float duration, int vibrato, float elasticity)
+    : PropertyTween(std::move(get), std::move(set), duration),
       punch_(punch),
       vibrato_(std::max(1, vibrato)),
       elasticity_(std::clamp(elasticity, 0.0f, 1.0f)) {

@@ -2,25 +2,22 @@
 #include <functional>
 
 #include "platform/Vector.h"
-#include "platform/tween/Tween.h"
+#include "platform/tween/PropertyTween.h"
 
 namespace Engine {
 
 // Throws a vector value towards rest + punch and lets it swing back and forth
 // `vibrato` times, dying out, to rest where it started. `elasticity` (0 to 1)
 // is how far the swings go past the rest point, against the punch.
-class PunchTween final : public Tween {
+class PunchTween final : public PropertyTween<Vec3> {
 public:
-    PunchTween(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 punch, float duration, int vibrato,
-               float elasticity);
+    PunchTween(Getter get, Setter set, Vec3 punch, float duration, int vibrato, float elasticity);
 
 protected:
     void OnStartup() override { rest_ = get_(); }
     void Apply(float e) override;
 
 private:
-    std::function<Vec3()> get_;
-    std::function<void(Vec3)> set_;
     Vec3 punch_;
     int vibrato_;
     float elasticity_;

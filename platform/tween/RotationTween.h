@@ -3,18 +3,17 @@
 #include <functional>
 
 #include "platform/tween/Lerp.h"
-#include "platform/tween/Tween.h"
+#include "platform/tween/PropertyTween.h"
 
 namespace Engine {
 
 // A tween of an angle in degrees. Taking the short way, it turns to the
 // nearest angle equivalent to the end (at most half a turn); otherwise it
 // turns to the end angle as given, so 0 to 360 is one full turn.
-class RotationTween final : public Tween {
+class RotationTween final : public PropertyTween<float> {
 public:
-    RotationTween(std::function<float()> get, std::function<void(float)> set, float end, float duration,
-                  bool shortWay)
-        : Tween(duration), get_(std::move(get)), set_(std::move(set)), end_(end), shortWay_(shortWay) {}
+    RotationTween(Getter get, Setter set, float end, float duration, bool shortWay)
+        : PropertyTween(std::move(get), std::move(set), duration), end_(end), shortWay_(shortWay) {}
 
 protected:
     void OnStartup() override {
@@ -24,8 +23,6 @@ protected:
     void Apply(float e) override { set_(Lerp(start_, end_, e)); }
 
 private:
-    std::function<float()> get_;
-    std::function<void(float)> set_;
     float start_ = 0;
     float end_;
     bool shortWay_;

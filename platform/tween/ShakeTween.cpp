@@ -8,9 +8,8 @@
 
 namespace Engine {
 
-ShakeTween::ShakeTween(std::function<Vec3()> get, std::function<void(Vec3)> set, float duration,
-                       ShakeSettings settings, RandomStream& random)
-    : Tween(duration), get_(std::move(get)), set_(std::move(set)), settings_(settings), random_(random) {
+ShakeTween::ShakeTween(Getter get, Setter set, float duration, ShakeSettings settings, RandomStream& random)
+    : PropertyTween(std::move(get), std::move(set), duration), settings_(settings), random_(random) {
     SetEase(Ease::Linear);
 }
 

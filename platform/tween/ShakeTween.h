@@ -4,7 +4,7 @@
 
 #include "platform/Random.h"
 #include "platform/Vector.h"
-#include "platform/tween/Tween.h"
+#include "platform/tween/PropertyTween.h"
 
 namespace Engine {
 
@@ -19,18 +19,15 @@ struct ShakeSettings {
 // Shakes a vector value around where it was when the shake started and
 // leaves it there at the end. The directions are drawn when it starts, from
 // the cosmetic random stream.
-class ShakeTween final : public Tween {
+class ShakeTween final : public PropertyTween<Vec3> {
 public:
-    ShakeTween(std::function<Vec3()> get, std::function<void(Vec3)> set, float duration, ShakeSettings settings,
-               RandomStream& random);
+    ShakeTween(Getter get, Setter set, float duration, ShakeSettings settings, RandomStream& random);
 
 protected:
     void OnStartup() override;
     void Apply(float e) override;
 
 private:
-    std::function<Vec3()> get_;
-    std::function<void(Vec3)> set_;
     ShakeSettings settings_;
     RandomStream& random_;
     Vec3 rest_{};

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/tween/Lerp.h"
-#include "platform/tween/Tween.h"
+#include "platform/tween/PropertyTween.h"
 
 namespace Engine {
 
@@ -11,25 +11,23 @@ namespace Engine {
 // getter gives when the tween starts to `end` (or, relative, to that value
 // plus `end`, for values that add up).
 template <class T>
-class ValueTween final : public Tween {
+class ValueTween final : public PropertyTween<T> {
 public:
-    using Getter = std::function<T()>;
-    using Setter = std::function<void(T)>;
+    using typename PropertyTween<T>::Getter;
+    using typename PropertyTween<T>::Setter;
 
     ValueTween(Getter get, Setter set, T end, float duration, bool relative = false)
-        : Tween(duration), get_(std::move(get)), set_(std::move(set)), end_(end), relative_(relative) {}
+        : PropertyTween<T>(std::move(get), std::move(set), duration), end_(end), relative_(relative) {}
 
 protected:
     void OnStartup() override {
-        start_ = get_();
+        start_ = this->get_();
         if constexpr (requires(T a, T b) { a + b; })
             if (relative_) end_ = start_ + end_;
     }
-    void Apply(float e) override { set_(Lerp(start_, end_, e)); }
+    void Apply(float e) override { this->set_(Lerp(start_, end_, e)); }
 
 private:
-    Getter get_;
-    Setter set_;
     T start_{};
     T end_;
     bool relative_;
