@@ -125,9 +125,11 @@ bool Runtime::RunUntilIdle(double maxSeconds, double realDeltaSeconds) {
         return false;
     }
     const double end = impl_->time.realtimeSinceStartup + maxSeconds;
-    while (impl_->routines->HasRunning() || impl_->destroyer.NextDue()) {
+    // Tweens move every frame; endless ones never end, so they do not hold the run.
+    const auto tweening = [this] { return impl_->presentation.tweens.HasEnding(); };
+    while (impl_->routines->HasRunning() || impl_->destroyer.NextDue() || tweening()) {
         double delta = realDeltaSeconds;
-        if (!impl_->routines->HasFrameWaits()) {
+        if (!impl_->routines->HasFrameWaits() && !tweening()) {
             const auto jump = TimeToNextDue();
             if (!jump) return false;
             delta = *jump;

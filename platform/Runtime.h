@@ -58,8 +58,9 @@ public:
     void RunFrames(int count, double realDeltaSeconds = kFixedStepSeconds);
     // Frames until `seconds` of real time have passed.
     void RunFor(double seconds, double realDeltaSeconds = kFixedStepSeconds);
-    // Tests and simulations: runs until no routine and no delayed destruction
-    // is left. While something waits on the next frame or a per-frame check,
+    // Tests and simulations: runs until no routine, no delayed destruction and
+    // no tween that ends by itself is left. While something waits on the next
+    // frame or a per-frame check, or a tween plays,
     // frames are `realDeltaSeconds` long; otherwise one frame jumps the clock
     // straight to the next due wait. Gives up (false) after `maxSeconds` of
     // real time, or when nothing can come due (game-time waits at time scale 0).

@@ -1,6 +1,7 @@
 #include "platform/tween/TweenManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/internal/FrameTime.h"
 
@@ -34,6 +35,12 @@ std::vector<TweenHandle> TweenManager::Live() const {
         for (const auto& t : *list)
             if (!t->killed_ && !t->parent_) live.push_back(t);
     return live;
+}
+
+bool TweenManager::HasEnding() const {
+    for (const auto& t : Live())
+        if (!std::isinf(t->SpanLength())) return true;
+    return false;
 }
 
 void TweenManager::Clear() {

@@ -18,6 +18,8 @@ public:
     void Step(const FrameTime& time);
     // Live top-level tweens, started or waiting for their first phase.
     std::vector<TweenHandle> Live() const;
+    // Whether a live tween will end by itself: endless loops never do.
+    bool HasEnding() const;
     // Drops every tween without running callbacks (the engine is ending).
     void Clear();
 

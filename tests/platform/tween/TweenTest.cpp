@@ -175,3 +175,15 @@ TEST_F(TweenTest, AnyValueTweensThroughItsGetterAndSetter) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TweenTest, RunningUntilIdlePlaysTweensToTheirEndButNotEndlessOnes) {
+    Tweens::LocalMove(*object_, {10, 0, 0}, 0.5f);
+    Tweens::Scale(*object_, 2, 0.1f)->SetLoops(Engine::Tween::kEndless);
+    EXPECT_TRUE(runtime().RunUntilIdle());
+    ExpectNear(object_->LocalPosition(), {10, 0, 0}, 0);
+    EXPECT_EQ(Tweens::PlayingCount(), 1);
+}
+
+}  // namespace
