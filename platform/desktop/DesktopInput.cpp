@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "platform/Application.h"
+#include "platform/Input.h"
+#include "platform/desktop/DesktopWindow.h"
 
 namespace Engine::Desktop {
 
@@ -21,6 +23,14 @@ std::optional<Input::KeyCode> GameKey(SDL_Keycode key) {
     }
 }
 
+// SDL gives mouse positions in the window's logical units from the top; the
+// engine's screen counts from the bottom.
+Vec2 ScreenPoint(int x, int y) { return {static_cast<float>(x), static_cast<float>(DesktopWindow::kLogicalHeight - y)}; }
+
+void QueueMouse(PointerEvent::Kind kind, int x, int y) {
+    Input::QueuePointerEvent({.kind = kind, .id = 0, .position = ScreenPoint(x, y), .mouse = true});
+}
+
 }  // namespace
 
 std::vector<KeyEvent> DesktopInput::TakeEvents() {
@@ -35,6 +45,15 @@ std::vector<KeyEvent> DesktopInput::TakeEvents() {
                 if (event.key.repeat) break;
                 if (const auto key = GameKey(event.key.keysym.sym)) keys.push_back({*key, event.type == SDL_KEYDOWN});
                 break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                // The left button is the one touch; the others are not the game's.
+                if (event.button.button != SDL_BUTTON_LEFT) break;
+                QueueMouse(event.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, event.button.x,
+                           event.button.y);
+                break;
+            case SDL_MOUSEMOTION: QueueMouse(PointerEvent::Kind::Move, event.motion.x, event.motion.y); break;
+            case SDL_MOUSEWHEEL: Input::QueueScroll(event.wheel.preciseY); break;
             default: break;
         }
     }

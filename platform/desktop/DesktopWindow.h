@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/desktop/SdlPtr.h"
+#include "platform/render/Screen.h"
 
 namespace Engine::Desktop {
 
@@ -12,8 +13,8 @@ namespace Engine::Desktop {
 // logical units (top-left origin), outside 0..size over the bars.
 class DesktopWindow {
 public:
-    static constexpr int kLogicalWidth = 1080;
-    static constexpr int kLogicalHeight = 1920;
+    static constexpr int kLogicalWidth = Screen::kDefaultWidth;
+    static constexpr int kLogicalHeight = Screen::kDefaultHeight;
 
     // Null, with the reason logged, when no window can be made. Needs SdlVideo.
     static std::unique_ptr<DesktopWindow> Open(const char* title);

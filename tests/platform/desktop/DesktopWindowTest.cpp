@@ -1,7 +1,13 @@
 #include <SDL_image.h>
 
 #include "platform/Application.h"
+#include "platform/EventSystem.h"
+#include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/platform/desktop/DesktopTest.h"
 #include "tests/platform/desktop/Pictures.h"
 
@@ -40,6 +46,51 @@ TEST_F(DesktopTest, RealKeyPressesReachTheEngineWithEscapeAsTheBackKey) {
     EXPECT_TRUE(FramesUntil([] { return Engine::Input::GetKey(KeyCode::T); }));
     Xdotool("keyup t");
     EXPECT_TRUE(FramesUntil([] { return Engine::Input::GetKeyUp(KeyCode::T); }));
+}
+
+// A window pixel the player clicks, and the screen point the engine should
+// see there, for a window of the game's shape and a wide one with bars.
+struct MouseCase {
+    int windowWidth, windowHeight;
+    int x, y;
+    Engine::Vec2 screen;
+};
+
+TEST_F(DesktopTest, TheMouseIsPointerZeroInScreenUnitsFromTheBottom) {
+    for (const MouseCase& c : {MouseCase{540, 960, 135, 240, {270, 1440}}, MouseCase{900, 500, 450, 125, {540, 1440}},
+                               MouseCase{900, 500, 10, 250, {-1150, 960}}}) {
+        SDL_SetWindowSize(Window(), c.windowWidth, c.windowHeight);
+        Frames(2);
+        Xdotool("mousemove --window WINDOW " + std::to_string(c.x) + " " + std::to_string(c.y));
+        Xdotool("mousedown 1");
+        ASSERT_TRUE(FramesUntil([] { return Engine::Input::GetMouseButtonDown(0); })) << c.x << "," << c.y;
+        const Engine::Vec2 seen = Engine::Input::MousePosition();
+        EXPECT_NEAR(seen.x, c.screen.x, 4) << c.windowWidth << "x" << c.windowHeight;
+        EXPECT_NEAR(seen.y, c.screen.y, 4) << c.windowWidth << "x" << c.windowHeight;
+        Xdotool("mouseup 1");
+        ASSERT_TRUE(FramesUntil([] { return Engine::Input::GetMouseButtonUp(0); }));
+    }
+}
+
+TEST_F(DesktopTest, ARealClickOnAButtonReachesItThroughTheEventSystem) {
+    Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+    auto canvas = Engine::GameObject::Create("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    auto play = Engine::GameObject::Create("Play", canvas.get());
+    auto& rect = play->AddComponent<Engine::RectTransform>();
+    rect.SetSizeDelta({300, 120});
+    rect.SetAnchoredPosition({0, -480});  // screen (540, 480): a quarter up from the bottom
+    play->AddComponent<Engine::Image>();
+    auto clicks = std::make_shared<int>(0);
+    play->AddComponent<Engine::Button>().AddListener([clicks] { ++*clicks; });
+    SDL_SetWindowSize(Window(), 540, 960);
+    Frames(2);
+
+    Xdotool("mousemove --window WINDOW 270 720 click 1");
+    EXPECT_TRUE(FramesUntil([clicks] { return *clicks == 1; }));
+    Xdotool("mousemove --window WINDOW 270 200 click 1");  // beside the button
+    Frames(20);
+    EXPECT_EQ(*clicks, 1);
 }
 
 TEST_F(DesktopTest, ClosingTheWindowQuitsTheApplication) {
