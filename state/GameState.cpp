@@ -10,7 +10,9 @@
 #include "core/config/Configs.h"
 #include "core/config/VersionUtility.h"
 #include "state/PendingControllers.h"
+#include "state/download/DownloadController.h"
 #include "state/lives/LivesController.h"
+#include "state/social/SocialFacebookController.h"
 
 namespace Quenzal::State {
 

@@ -11,21 +11,6 @@
 // save key so the save documents keep their full layout; it loads and saves
 // nothing, so its element stays empty. Writing a controller removes its line.
 
-namespace Quenzal::State {
-// Signed out until the social login is written.
-class SocialFacebookController : public StateController<SocialFacebookController> {
-public:
-    using StateController::StateController;
-    bool IsLogged() const { return false; }
-};
-// Uploads nothing until the backend client is written.
-class DownloadController : public StateController<DownloadController> {
-public:
-    using StateController::StateController;
-    void UploadSave(const std::string& /*stateData*/, int /*version*/) {}
-};
-}  // namespace Quenzal::State
-
 namespace Velmoran::State {
 using Quenzal::State::StateController;
 class BoostersController : public StateController<BoostersController> { using StateController::StateController; };

@@ -4,6 +4,7 @@
 #include "state/ScenesController.h"
 #include "state/balance/BalanceController.h"
 #include "state/daily/DailyRewardsController.h"
+#include "state/download/DownloadController.h"
 #include "state/DefsController.h"
 #include "state/level/LevelController.h"
 #include "state/map/MapController.h"
@@ -11,6 +12,7 @@
 #include "state/progress/ProgressController.h"
 #include "state/LoadingController.h"
 #include "state/templates/TemplatesController.h"
+#include "state/social/SocialFacebookController.h"
 
 namespace Velmoran::State {
 

@@ -15,6 +15,9 @@ public:
     // level's reward, "win_bonus" for what was left on the board, "lives" for a
     // bought refill).
     virtual void GoldFlow(int amount, std::string_view source) = 0;
+    // The player signed in to, or out of, the social network.
+    virtual void LoginFB() {}
+    virtual void LogoutFB() {}
 };
 
 // How an attempt at a level ended, as the level-end events name it.

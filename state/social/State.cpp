@@ -1,0 +1,16 @@
+#include "state/social/State.h"
+
+#include "core/xml/XmlAttributes.h"
+
+namespace Quenzal::State::Social {
+
+namespace XmlUtils = ::Quenzal::Utils::XmlUtils;
+
+State& State::Load(pugi::xml_node node) {
+    FacebookId = XmlUtils::GetAttrValue(node, "user_id", std::string());
+    return *this;
+}
+
+void State::Save(pugi::xml_node elem) const { XmlUtils::AddAttrValue(elem, "user_id", FacebookId); }
+
+}  // namespace Quenzal::State::Social
