@@ -184,5 +184,35 @@ TEST_F(BlockerTouchFlowTest, HittingTheLidShowsTheCandyAtOnce) {
               (std::vector<std::string>{"cell_chest_closed", "goal_candy", "cell_chest"}));
 }
 
+// Fault mended: every kind's break ends by the timing profile, so no touch,
+// event or move waits for ever on a break animation; every broken item
+// blocker is credited exactly once.
+TEST_F(BlockerTouchFlowTest, EveryKindsBreakEndsWithinItsProfileLength) {
+    for (const char kind : std::string("I2XCJLDYBHQRP")) {
+        SCOPED_TRACE(std::string(1, kind));
+        Level level({"A  A A",
+                     "A  A A",
+                     std::string(".") + kind + " A A"});
+        const CellBlockerHandle blocker = level.board.TopHandle(0, 0);
+        const std::string goal = level.board.blockers().Get(blocker)->GoalId();
+        const Engine::RoutineHandle touch = level.Start(level.flow.HandleTouch(blocker));
+        RunFor(1.0);
+        EXPECT_FALSE(touch.IsRunning());
+        EXPECT_EQ(level.board.blockers().Get(blocker), nullptr);
+        EXPECT_EQ(level.board.goals().Count(goal), 1);
+    }
+    for (const char kind : std::string("uyzkan")) {
+        SCOPED_TRACE(std::string(1, kind));
+        Level level({std::string("A") + kind + " A"});
+        const ItemHandle item = level.board.ItemAt(0, 0);
+        const FieldItem& carrier = *level.board.board().Item(item);
+        const std::string goal = level.board.blockers().ItemTemplate(*carrier.Blocker)->GoalId;
+        const Engine::RoutineHandle touch = level.Start(level.flow.HandleTouch({0, 0}, item));
+        RunFor(1.0);
+        EXPECT_FALSE(touch.IsRunning());
+        EXPECT_EQ(level.board.goals().Count(goal), 1);
+    }
+}
+
 }  // namespace
 }  // namespace Testing
