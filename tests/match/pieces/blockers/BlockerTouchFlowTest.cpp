@@ -184,6 +184,18 @@ TEST_F(BlockerTouchFlowTest, HittingTheLidShowsTheCandyAtOnce) {
               (std::vector<std::string>{"cell_chest_closed", "goal_candy", "cell_chest"}));
 }
 
+// A broken layer leaves the item its definition names in its cell when the
+// cell is empty; a cell holding an item already gets nothing, with an error.
+TEST_F(BlockerTouchFlowTest, ABrokenLayerLeavesItsItemOnlyInAnEmptyCell) {
+    Level level({".J AJ"});
+    level.board.common().Anomalies.Find("cell_jelly")->SpawnItemId = "B";
+    level.Start(level.flow.HandleTouch(level.board.TopHandle(0, 0)));
+    level.Start(level.flow.HandleTouch(level.board.TopHandle(1, 0)));
+    RunUntilIdle();
+    EXPECT_EQ(level.board.Text(), Normalized({"B A"}));
+    EXPECT_EQ(ErrorsLogged("Can't spawn item at"), 1u);
+}
+
 // Fault mended: every kind's break ends by the timing profile, so no touch,
 // event or move waits for ever on a break animation; every broken item
 // blocker is credited exactly once.
