@@ -11,7 +11,9 @@ class IBlockerGoals {
 public:
     virtual ~IBlockerGoals() = default;
     virtual void Place(const CellBlocker& blocker) = 0;
-    // `item` is the item the blocker rode on; it may be gone already.
+    // `item` is the item the blocker rode on; it may be gone already. An item
+    // still alive here is off the board and flies to the goal panel, whose
+    // flight ends it.
     virtual void Place(const ItemBlocker& blocker, ItemHandle item) = 0;
 };
 
