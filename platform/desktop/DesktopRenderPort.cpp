@@ -13,11 +13,15 @@ constexpr int kNameFontSize = 22;
 }  // namespace
 
 DesktopRenderPort::DesktopRenderPort(std::unique_ptr<DesktopWindow> window)
-    : window_(std::move(window)), atlas_(window_->Renderer(), fonts_.At(kNameFontSize)) {}
+    : window_(std::move(window)),
+      atlas_(window_->Renderer(), fonts_.At(kNameFontSize)),
+      labels_(window_->Renderer(), fonts_),
+      canvases_(window_->Renderer(), atlas_, labels_) {}
 
 void DesktopRenderPort::Render() {
     DrawFrame();
     SDL_RenderPresent(window_->Renderer());
+    labels_.EndFrame();
 }
 
 void DesktopRenderPort::DrawFrame() {
@@ -28,6 +32,7 @@ void DesktopRenderPort::DrawFrame() {
     const SDL_Rect area{0, 0, DesktopWindow::kLogicalWidth, DesktopWindow::kLogicalHeight};
     SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
     SDL_RenderFillRect(renderer, &area);
+    canvases_.Draw();
 }
 
 bool DesktopRenderPort::SaveScreenshot(const std::filesystem::path& file) {

@@ -3,15 +3,18 @@
 #include <memory>
 
 #include "platform/RenderPort.h"
+#include "platform/desktop/CanvasPainter.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/FontBook.h"
+#include "platform/desktop/LabelTextures.h"
 #include "platform/desktop/SpriteAtlas.h"
 
 namespace Engine::Desktop {
 
 // The render port of the desktop: each render draws the frame into the
-// window and shows it. The pictures it draws are a cache over the game's
-// state, made once per sprite name.
+// window and shows it: the empty game area, then the canvases (see
+// CanvasPainter). The pictures it draws are a cache over the game's state,
+// made once per sprite name and per label text.
 class DesktopRenderPort final : public RenderPort {
 public:
     // The game area's colour where nothing is drawn.
@@ -33,6 +36,8 @@ private:
     std::unique_ptr<DesktopWindow> window_;
     FontBook fonts_;
     SpriteAtlas atlas_;
+    LabelTextures labels_;
+    CanvasPainter canvases_;
 };
 
 }  // namespace Engine::Desktop

@@ -1,0 +1,101 @@
+#include "platform/desktop/CanvasPainter.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/CanvasGroup.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "tests/platform/desktop/DesktopTest.h"
+#include "tests/platform/desktop/Pictures.h"
+
+namespace Testing {
+namespace {
+
+using Engine::Color;
+using Engine::Vec2;
+
+class CanvasPainterTest : public DesktopTest {
+protected:
+    Engine::GameObject& MakeCanvas(int order) {
+        auto canvas = Engine::GameObject::Create("Canvas " + std::to_string(order));
+        canvas->AddComponent<Engine::Canvas>().SetSortingOrder(order);
+        return *canvas;
+    }
+    // `at` is measured from the screen's centre, in screen pixels.
+    template <class Graphic>
+    Graphic& Make(Engine::GameObject& parent, Vec2 at, Vec2 size) {
+        auto object = Engine::GameObject::Create("Graphic", &parent);
+        auto& rect = object->AddComponent<Engine::RectTransform>();
+        rect.SetSizeDelta(size);
+        rect.SetAnchoredPosition(at);
+        return object->AddComponent<Graphic>();
+    }
+    Engine::Desktop::SurfacePtr Screenshot() {
+        Frames(2);
+        const auto file = dataDir() / "canvas.png";
+        EXPECT_TRUE(Port().SaveScreenshot(file));
+        return Engine::Desktop::SurfacePtr(IMG_Load(file.c_str()));
+    }
+};
+
+// Screen pixels from the bottom (the engine's) to the picture's rows from the top.
+SDL_Color At(SDL_Surface* picture, Vec2 screen) {
+    return PixelAt(picture, static_cast<int>(screen.x), 1919 - static_cast<int>(screen.y));
+}
+
+TEST_F(CanvasPainterTest, ImagesAndLabelsAreDrawnInSortingOrderWithTheirGroupsAlpha) {
+    // Created first but ordered above: the blue square covers the red one's centre.
+    auto& top = MakeCanvas(1);
+    Make<Engine::Image>(top, {0, 0}, {60, 60}).SetColor({0, 0, 1, 1});
+    auto& bottom = MakeCanvas(0);
+    Make<Engine::Image>(bottom, {0, 0}, {300, 300}).SetColor({1, 0, 0, 1});
+    Make<Engine::Image>(bottom, {0, 600}, {200, 200}).SetSprite("apple");
+    auto& faded = Make<Engine::Image>(bottom, {-300, -300}, {200, 200});
+    faded.Object().AddComponent<Engine::CanvasGroup>().SetAlpha(0.5f);
+    auto& play = Make<Engine::Label>(bottom, {0, -600}, {400, 150});
+    play.SetText("<color=#FFFF00>PLAY</color>");
+    play.SetFontSize(100);
+
+    const auto picture = Screenshot();
+    ASSERT_TRUE(picture);
+    const SDL_Color centre = At(picture.get(), {540, 960});
+    EXPECT_TRUE(centre.b > 240 && centre.r < 10) << "blue over red";
+    const SDL_Color red = At(picture.get(), {540 + 120, 960});
+    EXPECT_TRUE(red.r > 240 && red.b < 10);
+    const SDL_Color apple = At(picture.get(), {540, 1560});
+    EXPECT_TRUE(apple.g > apple.r && apple.g > apple.b) << "the apple's green";
+    const SDL_Color half = At(picture.get(), {240, 660});
+    constexpr SDL_Color kBackground = Engine::Desktop::DesktopRenderPort::kBackground;
+    EXPECT_NEAR(half.r, (255 + kBackground.r) / 2, 3) << "white at half alpha over the background";
+    int yellow = 0;
+    for (int x = 340; x < 740; ++x)
+        for (int y = 290; y < 430; ++y) {
+            const SDL_Color c = At(picture.get(), {static_cast<float>(x), static_cast<float>(y)});
+            yellow += c.r > 200 && c.g > 200 && c.b < 80;
+        }
+    EXPECT_GT(yellow, 500) << "the label's yellow letters";
+    ExpectBackgroundAt(picture.get(), {{5, 5}, {1075, 1915}});
+}
+
+TEST_F(CanvasPainterTest, HiddenAndEmptyGraphicsDrawNothing) {
+    auto& canvas = MakeCanvas(0);
+    Make<Engine::Image>(canvas, {0, 0}, {300, 300}).SetAlpha(0);
+    Make<Engine::Image>(canvas, {0, 400}, {300, 300}).SetFillAmount(0);
+    auto& inactive = Make<Engine::Image>(canvas, {0, -400}, {300, 300});
+    inactive.Object().SetActive(false);
+    Make<Engine::Label>(canvas, {300, 0}, {300, 300}).SetText("");
+
+    const auto picture = Screenshot();
+    ASSERT_TRUE(picture);
+    ExpectBackgroundAt(picture.get(), {{540, 960}, {540, 560}, {540, 1360}, {840, 960}});
+}
+
+}  // namespace
+}  // namespace Testing
