@@ -1,46 +1,55 @@
-// One desktop frame of 2,000 sprites: cleared, every sprite drawn from its
-// cached texture, shown. Needs a display: run it under tools/with-xvfb.sh.
-// Each iteration is a whole frame, so its time is the frame time (60 fps
-// leaves 16.7 ms; drawing must stay under 8 ms).
+// One desktop frame of 2,000 sprites (canvas images of eight placeholder
+// pictures, half of them faded) drawn by the desktop render port: the canvas
+// walk, every sprite from the atlas, the frame shown. Needs a display: run
+// it under tools/with-xvfb.sh. Each iteration is a whole frame, so its time
+// is the frame time (60 fps leaves 16.7 ms; drawing must stay under 8 ms).
+// With 0 sprites it is the cost of clearing and showing a frame alone.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <memory>
+#include <string>
 
 #include "platform/Debug.h"
-#include "platform/desktop/DesktopWindow.h"
-#include "platform/desktop/FontBook.h"
+#include "platform/GameObject.h"
+#include "platform/Runtime.h"
+#include "platform/desktop/DesktopRenderPort.h"
 #include "platform/desktop/SdlVideo.h"
-#include "platform/desktop/SpriteAtlas.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 
 using namespace Engine::Desktop;
 
 void DrawSprites(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
+    Engine::Debug::SetOutputEnabled(false);
     const auto video = SdlVideo::Open();
-    const auto window = video ? DesktopWindow::Open("Velmoran benchmark") : nullptr;
+    auto window = video ? DesktopWindow::Open("Velmoran benchmark") : nullptr;
     if (!window) return state.SkipWithError("no display: run under tools/with-xvfb.sh");
-    FontBook fonts;
-    SpriteAtlas atlas(window->Renderer(), fonts.At(22));
+    auto port = std::make_unique<DesktopRenderPort>(std::move(window));
+    DesktopRenderPort& screen = *port;
+    Engine::RuntimeOptions options;
+    options.renderPort = std::move(port);
+    Engine::Runtime runtime(std::move(options));
+
+    auto canvas = Engine::GameObject::Create("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
     constexpr std::array kNames{"apple", "agaric", "pumpkin", "blackberry", "raspberry", "bomb", "lamp", "cell_plate"};
-    SDL_Renderer* renderer = window->Renderer();
-    // The textures are made on the first frame, as in the game; the figure is for the frames after.
-    for (const char* name : kNames) atlas.Get(name);
-    SDL_RenderPresent(renderer);
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        for (int i = 0; i < count; ++i) {
-            const SDL_FRect where{static_cast<float>(i * 37 % 990), static_cast<float>(i * 53 % 1830), 96, 96};
-            const AtlasSprite sprite = *atlas.Get(kNames[i % kNames.size()]);
-            SDL_SetTextureAlphaMod(sprite.texture, 255 - i % 64);
-            SDL_RenderCopyF(renderer, sprite.texture, &sprite.source, &where);
-        }
-        SDL_RenderPresent(renderer);
+    for (int i = 0; i < state.range(0); ++i) {
+        auto sprite = Engine::GameObject::Create("Sprite " + std::to_string(i), canvas.get());
+        auto& rect = sprite->AddComponent<Engine::RectTransform>();
+        rect.SetSizeDelta({96, 96});
+        rect.SetAnchoredPosition({static_cast<float>(i * 37 % 990 - 495), static_cast<float>(i * 53 % 1830 - 915)});
+        auto& image = sprite->AddComponent<Engine::Image>();
+        image.SetSprite(kNames[i % kNames.size()]);
+        image.SetAlpha(i % 2 ? 0.5f : 1);
     }
+    // The first frame lays out the canvas and makes the pictures, as in the game; the figure is for the frames after.
+    runtime.RunFrame(1.0 / 60);
+    for (auto _ : state) screen.Render();
 }
-// 0 sprites: the cost of clearing and showing a frame alone.
 BENCHMARK(DrawSprites)->Arg(0)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
