@@ -30,6 +30,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
             const auto frames = hasValue ? PositiveNumber(argv[++i]) : std::nullopt;
             if (frames) line.frames = frames;
             else Engine::Debug::LogError("--frames needs a whole number above 0; the default frame limit holds");
+        } else if (option == "--play-road") {
+            line.playRoad = true;
         } else if (option == "--screenshot") {
             if (hasValue) line.screenshot = argv[++i];
             else Engine::Debug::LogError("--screenshot needs a file name; no screenshot is written");

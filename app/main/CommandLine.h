@@ -8,11 +8,13 @@ namespace Velmoran {
 //   --headless         no window, no sound, no input (also when there is no display)
 //   --frames N         end after N game frames (headless default 300; windowed: until closed)
 //   --screenshot FILE  write the last drawn frame as a PNG before exiting (needs a window)
+//   --play-road        play the road of one level by itself, a line per step, then exit
 // An unknown option or a bad value is a logged error and is left out.
 struct CommandLine {
     bool headless = false;
     std::optional<long> frames;
     std::filesystem::path screenshot;
+    bool playRoad = false;
 
     static CommandLine Parse(int argc, const char* const* argv);
 };

@@ -1,15 +1,18 @@
-// The game binary: boots the engine into the first scene of the build, whose
-// starter builds the game state and drives it every frame. With a display it
-// shows the game in a window until the window is closed; headless (asked for,
-// or without a display) it runs a bounded number of frames and exits.
+// The game binary: boots the engine into the first scene of the build, the
+// entry scene, which leads to the title scene, whose starter builds the game
+// state and drives it every frame. With a display it shows the game in a
+// window until the window is closed; headless (asked for, or without a
+// display) it runs a bounded number of frames and exits. With --play-road it
+// plays the road of one level by itself, a line per step, and exits.
 #include <exception>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "app/GameStarter.h"
 #include "app/ShippedAssets.h"
 #include "app/main/CommandLine.h"
+#include "app/road/HeadlessConsentScreen.h"
+#include "app/road/RoadPlayer.h"
+#include "app/scenes/GameScenes.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Debug.h"
@@ -28,23 +31,11 @@ namespace {
 constexpr int kTargetFrameRate = 60;
 constexpr long kHeadlessFrames = 300;
 
-struct SceneEntry {
-    const char* name;
-    Engine::SceneManager::Builder builder;
-};
+// Game frames the road may take at the most.
+constexpr long kRoadFrames = 60L * 60 * 5;
 
-template <class Starter>
-void BuildStarterScene(Engine::Scene&) {
-    Engine::GameObject::Create("Starter")->AddComponent<Starter>();
-}
-
-// The build's scenes, in build-index order.
-std::vector<SceneEntry> BuildScenes() { return {{"GameStarter", BuildStarterScene<Velmoran::GameStarter>}}; }
-
-void RegisterScenes() {
-    const std::vector<SceneEntry> scenes = BuildScenes();
-    for (size_t index = 0; index < scenes.size(); ++index)
-        Engine::SceneManager::Register(scenes[index].name, static_cast<int>(index), scenes[index].builder);
+Engine::Component* AddHeadlessConsentScreen() {
+    return &Engine::GameObject::Create("PrivacyPolicy")->AddComponent<Velmoran::HeadlessConsentScreen>();
 }
 
 // The window's render port, or null (and the null port) when headless.
@@ -54,7 +45,8 @@ std::unique_ptr<Engine::Desktop::DesktopRenderPort> OpenWindow(const Engine::Des
     return window ? std::make_unique<Engine::Desktop::DesktopRenderPort>(std::move(window)) : nullptr;
 }
 
-void Run(const Velmoran::CommandLine& options) {
+// False when the road was asked for and not played to its end.
+bool Run(const Velmoran::CommandLine& options) {
     // The SDL libraries outlive the runtime, which owns the window's ports.
     const auto video = options.headless ? nullptr : Engine::Desktop::SdlVideo::Open();
     auto renderPort = OpenWindow(video.get());
@@ -67,11 +59,15 @@ void Run(const Velmoran::CommandLine& options) {
     }
     Engine::Runtime runtime(std::move(runtimeOptions));
     Velmoran::RegisterShippedAssets();
-    RegisterScenes();
+    // The level scene comes with the board.
+    Velmoran::RegisterGameScenes({.consentScreen = AddHeadlessConsentScreen, .levelScene = {}});
     Engine::Time::SetTargetFrameRate(kTargetFrameRate);
     Engine::Debug::Log("Velmoran " + Engine::Application::Version() + " started " + (window ? "in a window" : "headless"));
     Engine::SceneManager::LoadScene(0);
-    runtime.RunRealtime(options.frames.value_or(window ? 0 : kHeadlessFrames));
+    Engine::Ref<Velmoran::RoadPlayer> road;
+    if (options.playRoad) road = &Engine::GameObject::Create("[RoadPlayer]")->AddComponent<Velmoran::RoadPlayer>();
+    runtime.RunRealtime(options.frames.value_or(options.playRoad ? kRoadFrames : window ? 0 : kHeadlessFrames));
+    const bool played = !options.playRoad || (road && road->Succeeded());
     Engine::Debug::Log("Frames run: " + std::to_string(Engine::Time::FrameCount()));
     if (!options.screenshot.empty()) {
         if (window) window->SaveScreenshot(options.screenshot);
@@ -80,6 +76,7 @@ void Run(const Velmoran::CommandLine& options) {
     Quenzal::State::GameStateOf<Velmoran::State::VelmoranGameState>::Destroy();
     Engine::Prefs::Save();
     Engine::Debug::Log("quit");
+    return played;
 }
 
 }  // namespace
@@ -87,7 +84,7 @@ void Run(const Velmoran::CommandLine& options) {
 int main(int argc, char** argv) {
     Engine::Debug::SetOutputEnabled(true);
     try {
-        Run(Velmoran::CommandLine::Parse(argc, argv));
+        if (!Run(Velmoran::CommandLine::Parse(argc, argv))) return 2;
     } catch (const std::exception& error) {
         Engine::Debug::LogException(std::string("Unhandled error: ") + error.what());
         return 1;

@@ -24,6 +24,11 @@ GameProcess::~GameProcess() {
     std::filesystem::remove_all(dataFolder_, ignored);
 }
 
+void GameProcess::GiveConsent() const {
+    std::filesystem::create_directories(dataFolder_ / "velmoran");
+    std::ofstream(dataFolder_ / "velmoran" / "prefs.json") << R"({"com.brelcore.gdpr.state": 1})";
+}
+
 GameRun GameProcess::Run(const std::string& arguments) const {
     const auto log = dataFolder_ / "game-output.txt";
     const std::string command = "XDG_DATA_HOME='" + dataFolder_.string() + "' '" VELMORAN_GAME_BINARY "' " + arguments +

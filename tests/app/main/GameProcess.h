@@ -17,6 +17,8 @@ public:
     ~GameProcess();
 
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
+    // Stores the privacy consent as accepted, as if a run before had asked.
+    void GiveConsent() const;
     // Runs the game with `arguments` (shell words) and waits for it to end.
     GameRun Run(const std::string& arguments) const;
 

@@ -1,9 +1,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <future>
 #include <string>
+#include <thread>
 
 #include "platform/desktop/SdlPtr.h"
 #include "tests/app/main/GameProcess.h"
@@ -32,16 +34,22 @@ TEST(GameWindow, ShowsTheTitleSceneAndWritesItsScreenshot) {
 
 TEST(GameWindow, TheCloseButtonQuitsThroughTheNormalPathAndTheSaveIsWritten) {
     GameProcess game;
+    // With the consent given the entry scene lets the title through, whose
+    // starter builds and saves the game state.
+    game.GiveConsent();
+    const auto save = game.DataFolder() / "velmoran" / "save.xml";
     auto running = std::async(std::launch::async, [&game] { return game.Run(""); });
     const unsigned long window = WaitForGameWindow();
     ASSERT_NE(window, 0u) << "the game showed no window";
+    for (int i = 0; i < 100 && !std::filesystem::exists(save); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const std::string id = std::to_string(window);
     EXPECT_EQ(std::system(("xdotool mousemove --window " + id + " 270 480 click 1").c_str()), 0);
     CloseWindow(window);
     const GameRun run = running.get();
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(Contains(run.output, "\nquit")) << run.output;
-    EXPECT_TRUE(std::filesystem::exists(game.DataFolder() / "velmoran" / "save.xml"));
+    EXPECT_TRUE(std::filesystem::exists(save));
 }
 
 TEST(GameWindow, HeadlessRunsKeepTheirFrameLimitAndBadOptionsAreLoggedAndLeftOut) {

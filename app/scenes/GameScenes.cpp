@@ -1,0 +1,57 @@
+#include "app/scenes/GameScenes.h"
+
+#include <exception>
+#include <set>
+#include <string>
+
+#include "app/GameStarter.h"
+#include "app/MapStarter.h"
+#include "app/scenes/EntryController.h"
+#include "app/scenes/LoadingScene.h"
+#include "core/logging/Log.h"
+#include "platform/GameObject.h"
+#include "state/LoadingController.h"
+#include "state/defs/DefsHolder.h"
+
+namespace Velmoran {
+namespace {
+
+constexpr const char* kEntryScene = "Entry";
+
+template <class Starter>
+void BuildStarterScene(Engine::Scene&) {
+    Engine::GameObject::Create("Starter")->AddComponent<Starter>();
+}
+
+}  // namespace
+
+void RegisterGameScenes(const SceneBuilders& builders) {
+    int index = 0;
+    Engine::SceneManager::Register(kEntryScene, index++, [consentScreen = builders.consentScreen](Engine::Scene&) {
+        auto& entry = Engine::GameObject::Create("Entry")->AddComponent<EntryController>();
+        if (consentScreen) entry.policyWindow = Engine::Ref<Engine::Component>(consentScreen());
+    });
+    Engine::SceneManager::Register(EntryController::TITLE_SCENE, index++, BuildStarterScene<GameStarter>);
+    Engine::SceneManager::Register(State::LoadingController::LOADING_SCENE, index++, [](Engine::Scene&) {
+        Engine::GameObject::Create("Loading")->AddComponent<UI::LoadingScene>();
+    });
+
+    // The scenes follow the definitions; a document that cannot be read
+    // leaves the game without maps and levels, which the start-up reports.
+    std::unique_ptr<State::DefsHolder> defs;
+    try {
+        defs = State::DefsHolder::CreateFromAssets();
+    } catch (const std::exception& error) {
+        Quenzal::Utils::Log::TraceError(Quenzal::Utils::LogTag::Loading,
+                                        std::string("GameScenes. No maps or levels: ") + error.what());
+        return;
+    }
+    for (const auto& [mapId, map] : defs->Maps) Engine::SceneManager::Register(mapId, index++, BuildStarterScene<MapStarter>);
+    if (!builders.levelScene) return;
+    std::set<std::string> levelScenes;
+    for (const auto& [id, scene] : defs->LevelScenes)
+        if (levelScenes.insert(scene.SceneName).second)
+            Engine::SceneManager::Register(scene.SceneName, index++, builders.levelScene);
+}
+
+}  // namespace Velmoran

@@ -1,0 +1,25 @@
+#pragma once
+#include <functional>
+
+#include "platform/Component.h"
+#include "platform/SceneManager.h"
+
+namespace Velmoran {
+
+// What the layers above the scene flow put into the game's scenes.
+struct SceneBuilders {
+    // Adds the consent screen to the entry scene; returns its component (an
+    // IConsentScreen).
+    std::function<Engine::Component*()> consentScreen;
+    // Builds a level scene; empty while the game has none, and then no level
+    // scene is registered.
+    Engine::SceneManager::Builder levelScene;
+};
+
+// Registers the build's scenes by build index: the entry scene "Entry" (0),
+// the title "GameStarter", the loading scene "LoadingScreen", the map scene
+// of each map of the definitions (named by the map id) and the scene of each
+// level scene record (named by its scene name).
+void RegisterGameScenes(const SceneBuilders& builders);
+
+}  // namespace Velmoran

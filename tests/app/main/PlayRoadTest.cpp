@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "tests/app/main/GameProcess.h"
+
+namespace Testing {
+namespace {
+
+// The lines the road printed, in order.
+std::vector<std::string> RoadLines(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream stream(output);
+    for (std::string line; std::getline(stream, line);)
+        if (line.rfind("road ", 0) == 0) lines.push_back(line);
+    return lines;
+}
+
+std::string Step(const std::string& line) { return line.substr(0, line.find(' ', 5)); }
+
+TEST(PlayRoad, TheGamePlaysTheRoadHeadlessAndSavesWhatItPlayed) {
+    GameProcess game;
+    const GameRun run = game.Run("--headless --play-road");
+    const std::vector<std::string> lines = RoadLines(run.output);
+    ASSERT_GE(lines.size(), 4u) << run.output;
+    EXPECT_EQ(Step(lines[0]), "road step=consent");
+    EXPECT_EQ(Step(lines[1]), "road step=title");
+    EXPECT_EQ(Step(lines[2]), "road step=map");
+
+    std::ifstream prefs(game.DataFolder() / "velmoran" / "prefs.json");
+    std::ostringstream stored;
+    stored << prefs.rdbuf();
+    EXPECT_NE(stored.str().find("\"com.brelcore.gdpr.state\": 1"), std::string::npos) << stored.str();
+    pugi::xml_document save;
+    ASSERT_TRUE(save.load_file((game.DataFolder() / "velmoran" / "save.xml").c_str()));
+    const pugi::xml_node level =
+        save.child("root").child("progress").find_child_by_attribute("levels_progress", "id", "level_001_01");
+
+    if (lines.back() == "road failed: the level scene is not built into the game") {
+        // Until the game has its level scene the road ends on the map, and
+        // nothing is charged for the level it could not enter.
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_STREQ(level.attribute("play_attempts").value(), "0");
+        return;
+    }
+    ASSERT_EQ(lines.size(), 6u) << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Step(lines[3]), "road step=level");
+    EXPECT_EQ(Step(lines[4]), "road step=finish");
+    EXPECT_EQ(Step(lines[5]), "road step=map");
+    EXPECT_STREQ(level.attribute("play_attempts").value(), "1");
+    if (lines[4].find("result=won") != std::string::npos) EXPECT_STREQ(level.attribute("state").value(), "COMPLETED");
+}
+
+}  // namespace
+}  // namespace Testing
