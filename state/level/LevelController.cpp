@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "events/EventManager.h"
+#include "platform/SceneManager.h"
 #include "state/DefsController.h"
 #include "state/GameState.h"
 #include "state/defs/economy/BoosterType.h"
@@ -79,6 +80,8 @@ void LevelController::StartLevel(const LevelInfo& levelInfo, bool forceLoading,
     // could begin.
     const LevelSceneInfo* scene = DefsController::Instance()->GetLevelSceneInfoById(levelInfo.LevelSceneId);
     if (!scene) Raise("LevelController. SetupInfos. Incorrect levelSceneId for level id='" + levelInfo.Name + "'!");
+    if (!Engine::SceneManager::IsRegistered(scene->SceneName))
+        Raise("LevelController. StartLevel. No scene '" + scene->SceneName + "' for level id='" + levelInfo.Name + "'!");
     std::vector<BoosterName> startup = StartupBoosters(boosters);
 
     ProgressController& progress = *ProgressController::Instance();

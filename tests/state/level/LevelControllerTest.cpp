@@ -122,10 +122,10 @@ struct AnalyticsRecorder : Velmoran::State::ILevelAnalytics, Velmoran::State::IL
 
 class LevelControllerTest : public MetaStateTest {
 protected:
-    LevelControllerTest() {
+    explicit LevelControllerTest(bool withLevelScene = true) {
         Outlet<Velmoran::State::ILevelAnalytics>::Set(&analytics);
         Outlet<Velmoran::State::ILevelGoals>::Set(&analytics);
-        RegisterScenes({"Match"});
+        RegisterScenes(withLevelScene ? std::vector<std::string>{"Match"} : std::vector<std::string>{});
         levelState = std::make_unique<LevelGameState>(journal);
         levelState->Reload(false);
         journal->clear();
@@ -210,6 +210,21 @@ TEST_F(LevelControllerTest, ARefusedStartChargesNothingAndLeavesNoRunBehind) {
     Start();
     EXPECT_TRUE(Level().IsLevelActive());
     ExpectRaises([] { Start(); }, "LevelController. StartLevel. Level already started!");
+}
+
+class LevelWithoutSceneTest : public LevelControllerTest {
+protected:
+    LevelWithoutSceneTest() : LevelControllerTest(false) {}
+};
+
+TEST_F(LevelWithoutSceneTest, ALevelWhoseSceneTheBuildLacksIsRefusedBeforeAnythingIsCharged) {
+    const int lives = Lives().Lives();
+    ExpectRaises([] { Start({BoosterName::STARTUP_BOMB}); },
+                 "LevelController. StartLevel. No scene 'Match' for level id='level_001_01'!");
+    EXPECT_FALSE(Level().IsLevelActive());
+    EXPECT_EQ(Lives().Lives(), lives);
+    EXPECT_EQ(Record(kFirst).Attempts, 0);
+    EXPECT_THAT(*journal, IsEmpty());
 }
 
 TEST_F(LevelControllerTest, CallsThatNeedARunAreRefusedWithoutOne) {

@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Routine.h"
+
+namespace Velmoran::UI {
+
+// A progress value that creeps while something loads without reporting its
+// progress: quickly to 0.7, then at a twentieth of that speed, and once the
+// load is finished on to 1. A scene's controls bind to StartLoad and
+// FinishLoad; a slider shows Value.
+class FakeProgress : public Engine::Component {
+public:
+    static constexpr float SLOWLY_LOADING_SPEED_MODIFIER = 20;
+    static constexpr float SLOW_FROM = 0.7f;
+
+    float Value() const { return value_; }
+    void StartLoad() { StartRoutine(Load()); }
+    void FinishLoad() { complete_ = true; }
+
+private:
+    Engine::Routine Load();
+    void SetValue(float value);
+
+    float value_ = 0;
+    bool complete_ = false;
+};
+
+}  // namespace Velmoran::UI
