@@ -129,7 +129,7 @@ protected:
     CloudSaveTest() {
         StateTesting::EnableStateLogging();
         using Quenzal::Utils::LogTag;
-        Quenzal::Utils::Log::SetActiveTags({LogTag::State, LogTag::Utils, LogTag::Common, LogTag::Social});
+        Quenzal::Utils::Log::SetActiveTags({LogTag::State, LogTag::Utils, LogTag::Common, LogTag::Social, LogTag::Loading});
         Velmoran::State::Outlet<Quenzal::State::ILoginSdk>::Set(&sdk);
         Velmoran::State::Outlet<Quenzal::State::ISaveBackend>::Set(&backend);
         Velmoran::State::Outlet<Velmoran::State::ISaveConflictWindow>::Set(&window);
