@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "match/pieces/blockers/BlockerTouchFlow.h"
+#include "match/pieces/blockers/LevelGoalsCredit.h"
 #include "platform/GameObject.h"
 #include "tests/core/logging/LoggingTest.h"
 #include "tests/match/pieces/blockers/BlockerBoard.h"
@@ -182,6 +183,38 @@ TEST_F(BlockerTouchFlowTest, HittingTheLidShowsTheCandyAtOnce) {
         << "the last candy unlocks the open chest";
     EXPECT_EQ(level.board.goals().Placed,
               (std::vector<std::string>{"cell_chest_closed", "goal_candy", "cell_chest"}));
+}
+
+// Fault mended: the level's goals see a delivered cake and a broken bubble
+// each once, counter and visible count alike, so the level can finish.
+TEST_F(BlockerTouchFlowTest, DeliveredAndBrokenItemBlockersCompleteTheLevelsGoals) {
+    BlockerBoard board({"Ak Au"});
+    Velmoran::State::LevelInfo level;
+    for (const char* id : {"item_cake", "goal_bubble"}) {
+        Velmoran::State::BreakAnomalyGoalInfo goal;
+        goal.AnomalyId = id;
+        goal.Count = 1;
+        level.CommonGoals.BreakAnomalies.push_back(goal);
+    }
+    LevelGoals goals(level);
+    LevelGoalsCredit credit(goals, board.blockers());
+    Host& host = Engine::GameObject::Create("Level")->AddComponent<Host>();
+    YarnSpreading spreading(board.blockers(), credit);
+    BlockerTouchFlow flow(host, board.blockers(), spreading, credit);
+
+    const ItemHandle cake = board.ItemAt(0, 0);
+    const ItemBlocker cakeBlocker = *board.board().Item(cake)->Blocker;
+    board.board().GetField().TryGetWayCell({0, 0})->TakeItem();
+    board.board().Items().Destroy(cake);  // gone before its delivery is handled
+    host.StartRoutine(flow.HandleDelivered(cakeBlocker, cake));
+    host.StartRoutine(flow.HandleDelivered(cakeBlocker, cake));
+    host.StartRoutine(flow.HandleTouch({1, 0}, board.ItemAt(1, 0)));
+    RunUntilIdle();
+    for (const GoalSlot& slot : goals.Slots()) {
+        EXPECT_EQ(slot.Counter, 0) << slot.GoalId;
+        EXPECT_EQ(slot.VisibleCount, 0) << slot.GoalId;
+    }
+    EXPECT_TRUE(goals.IsAchieved());
 }
 
 // A broken layer leaves the item its definition names in its cell when the
