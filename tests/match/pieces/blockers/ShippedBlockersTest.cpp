@@ -6,9 +6,16 @@
 #include <vector>
 
 #include "match/model/Board.h"
+#include "match/model/ItemIdGenerator.h"
+#include "match/model/LevelGoals.h"
+#include "match/model/MatchStep.h"
+#include "match/model/StartupFill.h"
 #include "match/model/SpawnTable.h"
 #include "match/pieces/blockers/BlockerManager.h"
 #include "match/pieces/blockers/BlockerTemplates.h"
+#include "match/pieces/blockers/BlockerTouchFlow.h"
+#include "match/pieces/blockers/LevelGoalsCredit.h"
+#include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "state/defs/DefsHolder.h"
 #include "tests/core/logging/LoggingTest.h"
@@ -25,6 +32,82 @@ protected:
     std::unique_ptr<Velmoran::State::DefsHolder> defs_;
     BlockerTemplates templates_ = BlockerTemplates::Shipped();
 };
+
+struct Host : Engine::Component {};
+
+// One shipped level's board with its blockers, goals and touch flows.
+struct ShippedLevel {
+    ShippedLevel(const Velmoran::State::DefsHolder& defs, const BlockerTemplates& templates, const char* id)
+        : level(*FindLevel(defs, id)),
+          kinds(ItemKinds::FromDefs(defs.Common)),
+          random(5),
+          goals(level),
+          host(Engine::GameObject::Create("Level")->AddComponent<Host>()) {
+        templates.RegisterItemBlockers(kinds, defs.Common);
+        table = std::make_unique<SpawnTable>(level, kinds);
+        board = std::make_unique<Board>(level, *defs.Fields.Find(level.FieldId), kinds, *table, random);
+        auto storage = std::make_unique<BlockerManager>(*board, templates, defs.Common);
+        manager = storage.get();
+        board->SetBlockers(std::move(storage));
+        manager->Init();
+        ids = std::make_unique<ItemIdGenerator>(*board, nullptr);
+        InstantStartupFill(*board, *ids);
+        credit = std::make_unique<LevelGoalsCredit>(goals, *manager);
+        spreading = std::make_unique<YarnSpreading>(*manager, *credit);
+        flow = std::make_unique<BlockerTouchFlow>(host, *manager, *spreading, *credit);
+    }
+    static const Velmoran::State::LevelInfo* FindLevel(const Velmoran::State::DefsHolder& defs, const char* id) {
+        for (const auto& level : defs.Levels)
+            if (level.Name == id) return &level;
+        return nullptr;
+    }
+    // An impact over every cell of the board, as a booster would land it.
+    void ImpactEverywhere() {
+        const auto cells = board->GetField().AllCellsPositions();
+        std::vector<Velmoran::State::Common::PositionInfo> region(cells.begin(), cells.end());
+        MatchStep step(*board);
+        step.TakeImpacted(region);
+        host.StartRoutine(flow->HandleExplosion(region, step.Cleared(), false));
+    }
+
+    const Velmoran::State::LevelInfo& level;
+    ItemKinds kinds;
+    Engine::RandomStream random;
+    LevelGoals goals;
+    Host& host;
+    std::unique_ptr<SpawnTable> table;
+    std::unique_ptr<Board> board;
+    BlockerManager* manager = nullptr;
+    std::unique_ptr<ItemIdGenerator> ids;
+    std::unique_ptr<LevelGoalsCredit> credit;
+    std::unique_ptr<YarnSpreading> spreading;
+    std::unique_ptr<BlockerTouchFlow> flow;
+};
+
+// The layered level's bears open once their lockers are broken, the ice of
+// two layers taking a second impact; every blocker of the level breaks.
+TEST_F(ShippedBlockersTest, TheLayeredLevelsBearGoalIsReachedByBreakingItsLockers) {
+    ShippedLevel level(*defs_, templates_, "level_009_01");
+    level.ImpactEverywhere();
+    runtime().RunUntilIdle(60);
+    EXPECT_FALSE(level.goals.IsAchieved()) << "one bear waits for the ice beneath the first layer";
+    level.ImpactEverywhere();
+    runtime().RunUntilIdle(60);
+    EXPECT_TRUE(level.goals.IsAchieved());
+    level.ImpactEverywhere();
+    runtime().RunUntilIdle(60);
+    EXPECT_TRUE(level.manager->AllCellAnomalies().empty());
+    EXPECT_EQ(ErrorsLogged(), 0u);
+}
+
+// Yarn fired on spreads over the whole board and fills the yarn goal.
+TEST_F(ShippedBlockersTest, TheYarnLevelsGoalIsReachedBySpreading) {
+    ShippedLevel level(*defs_, templates_, "level_008_01");
+    const auto cells = level.board->GetField().AllCellsPositions();
+    level.spreading->HandleSpreadByImpaction({0, 0}, cells, false, nullptr);
+    EXPECT_TRUE(level.goals.IsAchieved());
+    EXPECT_EQ(ErrorsLogged(), 0u);
+}
 
 TEST_F(ShippedBlockersTest, EveryDefinedBlockerHasATemplate) {
     for (const auto& [id, info] : defs_->Common.Anomalies)
