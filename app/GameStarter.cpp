@@ -12,6 +12,9 @@ namespace Velmoran {
 // loading scene, so it announces the end of loading itself.
 void GameStarter::PostStart() {
     VelmoranCommonStarter::PostStart();
+    if (playButton) playButton->AddListener([self = Engine::Ref<GameStarter>(this)] {
+        if (self) self->Play();
+    });
     Quenzal::Events::EventManager::Fire(Tovask::Events::Loading_Finished{});
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 #include "app/VelmoranCommonStarter.h"
+#include "platform/Ref.h"
+#include "platform/ui/Button.h"
 
 namespace Velmoran {
 
@@ -7,6 +9,9 @@ namespace Velmoran {
 // current map.
 class GameStarter : public VelmoranCommonStarter<GameStarter> {
 public:
+    // Its click plays.
+    Engine::Ref<Engine::Button> playButton;
+
     SceneTypes GetSceneType() const override { return SceneTypes::GameStarter; }
     void PostStart() override;
 

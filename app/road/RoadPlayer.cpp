@@ -71,7 +71,11 @@ Engine::Routine RoadPlayer::Play() {
     co_await WaitFor([] { return GameStarter::Instance() != nullptr; }, "the title", STEP_TIMEOUT, met);
     if (!met) co_return;
     Step("title");
-    GameStarter::Instance()->Play();
+    if (auto* play = GameStarter::Instance()->playButton.Get()) {
+        play->Click();
+    } else {
+        GameStarter::Instance()->Play();
+    }
 
     co_await WaitFor(OnMap, "the map", STEP_TIMEOUT, met);
     if (!met) co_return;

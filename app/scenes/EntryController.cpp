@@ -59,6 +59,9 @@ Engine::Routine EntryController::EnsurePolicyAccepted() {
     accepted_ = true;
 }
 
-void EntryController::SetSlider(float value) { slider_ = std::clamp(value, 0.0f, 1.0f); }
+void EntryController::SetSlider(float value) {
+    slider_ = std::clamp(value, 0.0f, 1.0f);
+    if (slider) slider->SetValue(slider_);
+}
 
 }  // namespace Velmoran

@@ -7,6 +7,7 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
+#include "platform/ui/Slider.h"
 
 namespace Velmoran {
 
@@ -21,10 +22,12 @@ public:
     static constexpr float READY_PROGRESS = 0.9f;
     static constexpr float CONFIRM_DELAY = 0.3f;
 
-    // The consent screen of the scene (an IConsentScreen), inactive until needed.
+    // The progress bar, and the consent screen of the scene (an
+    // IConsentScreen), inactive until needed.
+    Engine::Ref<Engine::Slider> slider;
     Engine::Ref<Engine::Component> policyWindow;
 
-    // The progress bar's value, 0 to 1.
+    // The progress bar's value, 0 to 1 (kept also without a bar to show it).
     float SliderValue() const { return slider_; }
     // The title scene's load, once started.
     const std::shared_ptr<Engine::AsyncOperation>& LoadOperation() const { return load_; }

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/GameObject.h"
 #include "platform/Time.h"
 
 namespace Velmoran::UI {
+
+void FakeProgress::OnCreate() { slider_ = Object().GetComponent<Engine::Slider>(); }
 
 Engine::Routine FakeProgress::Load() {
     co_await Engine::EndOfFrame{};
@@ -21,6 +24,9 @@ Engine::Routine FakeProgress::Load() {
     }
 }
 
-void FakeProgress::SetValue(float value) { value_ = std::clamp(value, 0.0f, 1.0f); }
+void FakeProgress::SetValue(float value) {
+    value_ = std::clamp(value, 0.0f, 1.0f);
+    if (slider_) slider_->SetValue(value_);
+}
 
 }  // namespace Velmoran::UI

@@ -8,8 +8,12 @@
 #include "app/MapStarter.h"
 #include "app/scenes/EntryController.h"
 #include "app/scenes/LoadingScene.h"
+#include "app/scenes/ProgressBar.h"
 #include "core/logging/Log.h"
 #include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
 #include "state/LoadingController.h"
 #include "state/defs/DefsHolder.h"
 
@@ -29,9 +33,16 @@ void RegisterGameScenes(const SceneBuilders& builders) {
     int index = 0;
     Engine::SceneManager::Register(kEntryScene, index++, [consentScreen = builders.consentScreen](Engine::Scene&) {
         auto& entry = Engine::GameObject::Create("Entry")->AddComponent<EntryController>();
+        auto bar = Engine::GameObject::Create("ProgressBar");
+        entry.slider = &bar->AddComponent<Engine::Slider>();
+        auto& progress = bar->AddComponent<ProgressBar>();
+        progress.progressValue = &Engine::GameObject::Create("Value", bar.get())->AddComponent<Engine::Label>();
         if (consentScreen) entry.policyWindow = Engine::Ref<Engine::Component>(consentScreen());
     });
-    Engine::SceneManager::Register(EntryController::TITLE_SCENE, index++, BuildStarterScene<GameStarter>);
+    Engine::SceneManager::Register(EntryController::TITLE_SCENE, index++, [](Engine::Scene&) {
+        auto& starter = Engine::GameObject::Create("Starter")->AddComponent<GameStarter>();
+        starter.playButton = &Engine::GameObject::Create("PlayButton")->AddComponent<Engine::Button>();
+    });
     Engine::SceneManager::Register(State::LoadingController::LOADING_SCENE, index++, [](Engine::Scene&) {
         Engine::GameObject::Create("Loading")->AddComponent<UI::LoadingScene>();
     });

@@ -11,6 +11,7 @@
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
+#include "platform/ui/Button.h"
 #include "state/LoadingController.h"
 #include "state/ScenesController.h"
 #include "state/VelmoranGameState.h"
@@ -52,7 +53,8 @@ protected:
         Outlet<Velmoran::IMapScene>::Set(&hooks);
         Quenzal::Events::EventManager::Subscribe<Tovask::Events::Loading_Finished>(&hooks, &Hooks::OnLoadingFinished);
         Engine::SceneManager::Register("GameStarter", 0, [](Engine::Scene&) {
-            Engine::GameObject::Create("Starter")->AddComponent<Velmoran::GameStarter>();
+            auto& starter = Engine::GameObject::Create("Starter")->AddComponent<Velmoran::GameStarter>();
+            starter.playButton = &Engine::GameObject::Create("Play")->AddComponent<Engine::Button>();
         });
         Engine::SceneManager::Register("LoadingScreen", 1, [](Engine::Scene&) {});
         Engine::SceneManager::Register("map_01", 2, [](Engine::Scene&) {
@@ -73,13 +75,13 @@ protected:
     Hooks hooks;
 };
 
-TEST_F(TitleAndMapStartersTest, TheTitleAnnouncesTheEndOfLoadingAndPlaySendsThePlayerToTheCurrentMap) {
+TEST_F(TitleAndMapStartersTest, TheTitleAnnouncesTheEndOfLoadingAndItsPlayButtonSendsThePlayerToTheCurrentMap) {
     Engine::SceneManager::LoadScene("GameStarter");
     Frames(2);
     EXPECT_THAT(hooks.calls, ElementsAre("Loading_Finished"));
 
     hooks.calls.clear();
-    Velmoran::GameStarter::Instance()->Play();
+    Velmoran::GameStarter::Instance()->playButton->Click();
     EXPECT_THAT(hooks.calls, ElementsAre("MapPreload", "FirstPlayButton"));
     EXPECT_EQ(Velmoran::State::LoadingController::Instance()->TargetScene(), "map_01");
 }

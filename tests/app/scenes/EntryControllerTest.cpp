@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "app/GameStarter.h"
 #include "app/road/HeadlessConsentScreen.h"
 #include "app/scenes/GameScenes.h"
 #include "platform/GameObject.h"
 #include "platform/Prefs.h"
 #include "platform/SceneManager.h"
+#include "platform/ui/Label.h"
 #include "state/ScenesController.h"
 #include "state/VelmoranGameState.h"
 #include "tests/state/StateLog.h"
@@ -113,6 +117,12 @@ TEST_F(EntryControllerTest, TheBarCreepsToAHalfThenFollowsTheLoadAndNeverGoesBac
     ASSERT_TRUE(RunUntilReady());
     EXPECT_GE(Entry()->SliderValue(), last);
     EXPECT_FALSE(backwards);
+    // The bar shows the value as a whole percentage.
+    const float shown = Entry()->slider->Value();
+    EXPECT_FLOAT_EQ(shown, Entry()->SliderValue());
+    const auto* label = Engine::FindFirstOfType<Engine::Label>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Text(), std::to_string(static_cast<int>(std::lround(shown * 100))) + "%");
 }
 
 TEST_F(EntryWithoutScreenTest, WithoutAConsentScreenTheTitleStaysHeld) {
