@@ -25,6 +25,7 @@
 #include "platform/desktop/DesktopRenderPort.h"
 #include "platform/desktop/SdlVideo.h"
 #include "state/VelmoranGameState.h"
+#include "windows/GameWindowList.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ bool Run(const Velmoran::CommandLine& options) {
     Velmoran::RegisterShippedAssets();
     // The level scene comes with the board.
     Velmoran::RegisterGameScenes({.consentScreen = AddHeadlessConsentScreen, .levelScene = {}});
+    Velmoran::Game::UI::RegisterGameWindows();
     Engine::Time::SetTargetFrameRate(kTargetFrameRate);
     Engine::Debug::Log("Velmoran " + Engine::Application::Version() + " started " + (window ? "in a window" : "headless"));
     Engine::SceneManager::LoadScene(0);

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "events/EventManager.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
+#include "presentation/helpers/LocaleText.h"
+#include "presentation/windows/WindowManager.h"
+#include "state/GameStateOf.h"
+#include "tests/support/EngineTest.h"
+#include "windows/GameWindowList.h"
+#include "windows/GameWindows.h"
+#include "windows/PreLoadingWindow.h"
+#include "windows/WaitUntilWindowHide.h"
+
+namespace Testing {
+namespace {
+
+using namespace Velmoran::Game::UI;
+using Quenzal::Common::UI::WindowManager;
+using Quenzal::Common::UI::WindowState;
+using Quenzal::Common::UI::WindowType;
+
+class WindowsGame : public Quenzal::State::GameStateOf<WindowsGame> {
+public:
+    void Reload(bool resetProfile) override {
+        GameState::Reload(resetProfile);
+        InitialActions();
+    }
+};
+
+class GameWindowsTest : public EngineTest {
+protected:
+    GameWindowsTest() {
+        game_ = std::make_unique<WindowsGame>();
+        game_->Reload(false);
+        Engine::GameObject::Create("UICanvas")->AddComponent<Engine::Canvas>();
+        RegisterGameWindows();
+    }
+    ~GameWindowsTest() override { game_.reset(); }
+
+    WindowManager& Manager() { return WindowManager::Instance(); }
+
+    std::unique_ptr<WindowsGame> game_;
+};
+
+struct Entry {
+    std::function<void()> open;
+    std::string path;
+    WindowType type;
+};
+
+template <class T>
+Entry Of(std::string path, WindowType type) {
+    return {[] { WindowManager::ShowWindowImmediate<T>(); }, std::move(path), type};
+}
+
+TEST_F(GameWindowsTest, EveryWindowOpensFromItsTemplateWithItsTypeTitleAndButtons) {
+    const std::vector<Entry> windows = {
+        Of<RateUsWindow>("Prefabs/Windows/RateUsWindow", WindowType::RateUsWindow),
+        Of<StartLevelWindow>("Prefabs/Windows/StartLevelWindow", WindowType::StartLevelWindow),
+        Of<LevelLeaveWindow>("Prefabs/Windows/LevelLeaveWindow", WindowType::LevelLeaveWindow),
+        Of<LevelSettingsWindow>("Prefabs/Windows/LevelSettingsWindow", WindowType::LevelSettingsWindow),
+        Of<LevelWinWindow>("Prefabs/Windows/LevelWinWindow", WindowType::LevelWinWindow),
+        Of<LevelAddMovesWindow>("Prefabs/Windows/Shops/LevelAddMovesWindow", WindowType::LevelAddMovesWindow),
+        Of<LevelBuyBoostersWindow>("Prefabs/Windows/Shops/LevelBuyBoostersWindow", WindowType::LevelBuyBoostersWindow),
+        Of<FortuneWheelWindow>("Prefabs/Windows/Rewards/FortuneWheelWindow", WindowType::FortuneWheelWindow),
+        Of<PremiumWheelWindow>("Prefabs/Windows/Rewards/PremiumWheelWindow", WindowType::PremiumWheelWindow),
+        Of<RewardSelectChestWindow>("Prefabs/Windows/Rewards/RewardSelectChestWindow", WindowType::MapSelectChestWindow),
+        Of<WitchCinemaWindow>("Prefabs/Windows/Rewards/WitchCinema", WindowType::WitchCinema),
+        Of<WelcomeBackWindow>("Prefabs/Windows/Rewards/WelcomeBackWindow", WindowType::WelcomeBackWindow),
+        Of<BuyLivesWindow>("Prefabs/Windows/Shops/BuyLivesWindow", WindowType::LoadingWindow),
+        Of<InapPurchasingWindow>("Prefabs/Windows/Shops/InapPurchasingWindow", WindowType::InapPurchasingWindow),
+        Of<DailyBonusWindow>("Prefabs/Windows/Shops/DailyBonusWindow", WindowType::DailyBonusWindow),
+        Of<InapCancelWindow>("Prefabs/Windows/Shops/InapCancelWindow", WindowType::InapCancelWindow),
+        Of<NoInternetConnectionWindow>("Prefabs/Windows/Shops/NoInternetConnectionWindow",
+                                       WindowType::NoInternetConnectionWindow),
+        Of<MapSettingsWindow>("Prefabs/Windows/MapSettingsWindow", WindowType::MapSettingsWindow),
+        Of<MapLeaveWindow>("Prefabs/Windows/MapLeaveWindow", WindowType::MapLeaveWindow),
+        Of<OfferWindow>("Prefabs/Windows/OfferWindow", WindowType::OfferWindow),
+        Of<DailyTaskWindow>("Prefabs/Windows/DailyTaskWindow", WindowType::DailyTaskWindow),
+        Of<LevelLastLiveWindow>("Prefabs/Windows/Shops/LevelLastLiveWindow", WindowType::SelectChapterWindow),
+        Of<MapTasksWindow>("Prefabs/Windows/MapTasksWindow", WindowType::MapTasksWindow),
+        Of<IntroduceBoosterWindow>("Prefabs/Windows/IntroduceBoosterWindow", WindowType::IntroduceBoosterWindow),
+        Of<IntroduceTasksWindow>("Prefabs/Windows/IntroduceTasksWindow", WindowType::IntroduceTasksWindow),
+        Of<WinStreakWindow>("Prefabs/Windows/WinStreakWindow", WindowType::WinStreakWindow),
+        Of<LangSelectWindow>("Prefabs/Windows/LangSelectWindow", WindowType::LangSelectWindow),
+        Of<NotEnoughtStarsWindow>("Prefabs/Windows/NotEnoughtStarsWindow", WindowType::NotEnoughtStarsWindow),
+        Of<ChestHintWindow>("Prefabs/Windows/ChestHintWindow", WindowType::ChestHintWindow),
+        Of<IntroduceDailyBonusWindow>("Prefabs/Windows/IntroduceDailyBonusWindow", WindowType::IntroduceDailyBonusWindow),
+        Of<SaveResolveConflictsWindow>("Prefabs/Windows/SaveResolveConflictsWindow",
+                                       WindowType::SaveResolveConflictsWindow),
+        Of<PiggyBankWindow>("Prefabs/Windows/Shops/PiggyBankWindow", WindowType::PiggyBankWindow),
+        Of<UnlimitedLivesOfferWindow>("Prefabs/Windows/UnlimitedLivesOfferWindow", WindowType::UnlimitedLivesOfferWindow),
+        Of<AboutGameWindow>("Prefabs/Windows/AboutGameWindow", WindowType::AboutGameWindow),
+        Of<TrippleOfferWindow>("Prefabs/Windows/TrippleOfferWindow", WindowType::TrippleOfferWindow),
+        Of<QuestCustomizationWindow>("Prefabs/Windows/QuestCustomizationWindow", WindowType::QuestCustomizationWindow),
+        Of<IntroduceCustomizationWindow>("Prefabs/Windows/IntroduceCustomizationWindow",
+                                         WindowType::IntroduceCustomizationWindow),
+    };
+    Frames(1);
+    for (const Entry& entry : windows) {
+        SCOPED_TRACE(entry.path);
+        entry.open();
+        WindowController* w = Manager().CurrentWindow();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->Type, entry.type);
+        EXPECT_EQ(w->Object().Name(), entry.path.substr(entry.path.rfind('/') + 1));
+        auto* title = w->Object().FindChild("Panel")->FindChild("Title");
+        ASSERT_NE(title, nullptr);
+        const std::string key = title->GetComponent<Quenzal::Common::LocaleText>()->Id;
+        EXPECT_EQ(key.rfind("windows/", 0), 0u);
+        Frames(1);
+        EXPECT_NE(title->GetComponent<Engine::Label>()->Text(), "---") << key;
+        for (auto* label : w->Object().GetComponentsInChildren<Quenzal::Common::LocaleText>())
+            EXPECT_NE(label->Object().GetComponent<Engine::Label>()->Text(), "---") << label->Id;
+        w->ForceHide();
+    }
+    // Plus the loading window, opened by the scene switch.
+    EXPECT_EQ(WindowManager::ResourcePathes().size(), 38u);
+    EXPECT_FALSE(Manager().HasWindows());
+}
+
+TEST_F(GameWindowsTest, TheCloseButtonClosesAWindow) {
+    WindowManager::ShowWindowImmediate<RateUsWindow>();
+    WindowController* w = Manager().CurrentWindow();
+    for (int i = 0; i < 30 && !w->IsVisible(); ++i) Frames(1);
+    w->HideButton->Click();
+    EXPECT_EQ(w->State(), WindowState::Disapper);
+}
+
+TEST_F(GameWindowsTest, TheLoadingWindowFadesInCallsBackAndClosesItselfWhenLoadingEnds) {
+    double shownAt = -1;
+    PreLoadingWindow* loading = nullptr;
+    const double start = Engine::Time::TimeSinceStart();
+    WindowManager::ShowWindowImmediate<PreLoadingWindow>([&](PreLoadingWindow& w) {
+        loading = &w;
+        w.Show(Velmoran::State::LoadingMode::Common, [&] { shownAt = Engine::Time::TimeSinceStart(); });
+    });
+    ASSERT_NE(loading, nullptr);
+    EXPECT_TRUE(loading->Object().SurvivesSceneLoads());
+    for (int i = 0; i < 60 && shownAt < 0; ++i) Frames(1);
+    EXPECT_NEAR(shownAt - start, PreLoadingWindow::FADE_DURATION, 1.5 / 60);
+    EXPECT_FLOAT_EQ(loading->canvasGroup->Alpha(), 1);
+    EXPECT_TRUE(loading->LoadingScreenWithoutTips->ActiveSelf());
+
+    Quenzal::Events::EventManager::Fire(Tovask::Events::Loading_Finished{});
+    const double finished = Engine::Time::TimeSinceStart();
+    WindowController* controller = loading->Controller();
+    for (int i = 0; i < 60 && controller->State() != WindowState::Hidden; ++i) Frames(1);
+    EXPECT_NEAR(Engine::Time::TimeSinceStart() - finished, PreLoadingWindow::FADE_DURATION, 1.5 / 60);
+    // It was never taken off by a hide-all, yet nothing is left open.
+    EXPECT_FALSE(Manager().HasWindows());
+}
+
+// A tip that is ready when the test says so.
+class TestTip : public Engine::ClonableComponent<TestTip>, public PreLoadingWindow::ITip {
+public:
+    Engine::GameObject& Value() override { return Object(); }
+    bool IsReady() const override { return ready; }
+    bool ready = true;
+};
+
+TEST_F(GameWindowsTest, TipModeShowsUnseenTipsFirstThenTheReadyOnesInTurn) {
+    PreLoadingWindow::ResetTipHistory();
+    auto shownTip = [&](std::vector<bool> ready) {
+        std::string shown = "plain";
+        WindowManager::ShowWindowImmediate<PreLoadingWindow>([&](PreLoadingWindow& w) {
+            auto& group = w.canvasGroup->Object();
+            for (size_t i = 0; i < ready.size(); ++i) {
+                auto tip = Engine::GameObject::Create("Tip" + std::to_string(i), &group);
+                tip->AddComponent<TestTip>().ready = ready[i];
+            }
+            w.Show(Velmoran::State::LoadingMode::Tip);
+            for (auto* tip : group.GetComponentsInChildren<TestTip>())
+                if (tip->Object().ActiveSelf()) shown = tip->Object().Name();
+            w.Controller()->ForceHide();
+        });
+        return shown;
+    };
+    EXPECT_EQ(shownTip({true, false, true}), "Tip0");
+    EXPECT_EQ(shownTip({true, false, true}), "Tip2");
+    EXPECT_EQ(shownTip({true, true, true}), "Tip1");   // newly ready, never seen
+    EXPECT_EQ(shownTip({true, true, true}), "Tip1");   // in turn: forced tips leave the turn as it was
+    EXPECT_EQ(shownTip({true, true, true}), "Tip2");
+    EXPECT_EQ(shownTip({false, false, false}), "plain");
+}
+
+Engine::Routine WaitForHide(WindowType type, bool& done) {
+    co_await std::make_shared<WaitUntilWindowHide>(type);
+    done = true;
+}
+
+class Host : public Engine::Component {};
+
+TEST_F(GameWindowsTest, WaitUntilWindowHideWaitsForAHideOfItsType) {
+    auto host = Engine::GameObject::Create("Host");
+    bool done = false;
+    host->AddComponent<Host>().StartRoutine(WaitForHide(WindowType::DailyBonusWindow, done));
+    WindowManager::ShowWindowImmediate<RateUsWindow>();
+    Manager().CurrentWindow()->ForceHide();
+    Frames(2);
+    EXPECT_FALSE(done);
+    WindowManager::ShowWindowImmediate<DailyBonusWindow>();
+    Manager().CurrentWindow()->ForceHide();
+    Frames(2);
+    EXPECT_TRUE(done);
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,109 @@
+#include "windows/GameWindowList.h"
+
+#include <functional>
+#include <string>
+
+#include "platform/CanvasGroup.h"
+#include "platform/Resources.h"
+#include "platform/TypeName.h"
+#include "presentation/windows/WindowManager.h"
+#include "windows/GameWindows.h"
+#include "windows/PreLoadingWindow.h"
+#include "windows/WindowTemplate.h"
+
+namespace Velmoran::Game::UI {
+
+using Quenzal::Common::UI::WindowClass;
+using Quenzal::Common::UI::WindowManager;
+using Quenzal::Common::UI::WindowType;
+
+namespace {
+
+// `key` names the window in the text tables: "windows/<key>/title".
+WindowTemplateSpec Spec(const std::string& key, WindowType type, std::vector<std::string> buttons,
+                        bool closable = true) {
+    WindowTemplateSpec spec;
+    spec.type = type;
+    spec.titleKey = "windows/" + key + "/title";
+    spec.buttons = std::move(buttons);
+    spec.closeButton = closable;
+    spec.backgroundHide = closable;
+    return spec;
+}
+
+// Fills the window's own component from the built parts.
+template <class T>
+using SetUp = std::function<void(WindowTemplateParts&, T&)>;
+
+template <class T>
+void Add(const std::string& path, WindowTemplateSpec spec, SetUp<T> setUp = {}) {
+    spec.name = path.substr(path.rfind('/') + 1);
+    Engine::Resources::RegisterTemplate(path, [spec, setUp] {
+        WindowTemplateParts parts = BuildWindowTemplate(spec);
+        T& window = parts.root->AddComponent<T>();
+        if (setUp) setUp(parts, window);
+        return parts.root;
+    });
+    WindowManager::RegisterWindow<T>(path, spec.name);
+}
+
+// The loading screen covers everything, fades by itself and never closes by a tap.
+void SetUpPreLoading(WindowTemplateParts& parts, PreLoadingWindow& window) {
+    auto& controller = *parts.root->GetComponent<WindowController>();
+    controller.StartAnim = WindowController::StartAnimType::NoAnim;
+    controller.EndAnim = WindowController::EndAnimType::NoAnim;
+    controller.WithBackground = false;
+    controller.OverrideCanvas->SetSortingOrder(100);
+    controller.MaxOrderInLayer = 100;
+    window.canvasGroup = &parts.content->AddComponent<Engine::CanvasGroup>();
+    window.LoadingScreenWithoutTips = parts.title;
+}
+
+}  // namespace
+
+void RegisterGameWindows() {
+    Engine::Resources::RegisterTemplate(WindowManager::BackgroundPath, BuildBackgroundTemplate);
+    Add<RateUsWindow>("Prefabs/Windows/RateUsWindow", Spec("rate_us", WindowType::RateUsWindow, {"rate", "later"}));
+    Add<StartLevelWindow>("Prefabs/Windows/StartLevelWindow", Spec("start_level", WindowType::StartLevelWindow, {"play"}));
+    Add<PreLoadingWindow>("Prefabs/Windows/PreLoadingWindow", Spec("pre_loading", WindowType::PreLoadingWindow, {}, false), SetUpPreLoading);
+    Add<LevelLeaveWindow>("Prefabs/Windows/LevelLeaveWindow", Spec("level_leave", WindowType::LevelLeaveWindow, {"leave", "cancel"}));
+    Add<LevelSettingsWindow>("Prefabs/Windows/LevelSettingsWindow", Spec("level_settings", WindowType::LevelSettingsWindow, {"music", "sound", "leave"}));
+    Add<LevelWinWindow>("Prefabs/Windows/LevelWinWindow", Spec("level_win", WindowType::LevelWinWindow, {"continue"}));
+    Add<LevelAddMovesWindow>("Prefabs/Windows/Shops/LevelAddMovesWindow", Spec("level_add_moves", WindowType::LevelAddMovesWindow, {"buy", "watch"}));
+    Add<LevelBuyBoostersWindow>("Prefabs/Windows/Shops/LevelBuyBoostersWindow", Spec("level_buy_boosters", WindowType::LevelBuyBoostersWindow, {"buy"}));
+    Add<FortuneWheelWindow>("Prefabs/Windows/Rewards/FortuneWheelWindow", Spec("fortune_wheel", WindowType::FortuneWheelWindow, {"spin"}));
+    Add<PremiumWheelWindow>("Prefabs/Windows/Rewards/PremiumWheelWindow", Spec("premium_wheel", WindowType::PremiumWheelWindow, {"spin"}));
+    Add<RewardSelectChestWindow>("Prefabs/Windows/Rewards/RewardSelectChestWindow", Spec("reward_select_chest", WindowType::MapSelectChestWindow, {"open"}));
+    Add<WitchCinemaWindow>("Prefabs/Windows/Rewards/WitchCinema", Spec("witch_cinema", WindowType::WitchCinema, {"watch"}));
+    Add<WelcomeBackWindow>("Prefabs/Windows/Rewards/WelcomeBackWindow", Spec("welcome_back", WindowType::WelcomeBackWindow, {"claim"}));
+    Add<BuyLivesWindow>("Prefabs/Windows/Shops/BuyLivesWindow", Spec("buy_lives", WindowType::LoadingWindow, {"buy", "watch"}));
+    Add<InapPurchasingWindow>("Prefabs/Windows/Shops/InapPurchasingWindow", Spec("inap_purchasing", WindowType::InapPurchasingWindow, {}));
+    Add<DailyBonusWindow>("Prefabs/Windows/Shops/DailyBonusWindow", Spec("daily_bonus", WindowType::DailyBonusWindow, {"claim"}));
+    Add<InapCancelWindow>("Prefabs/Windows/Shops/InapCancelWindow", Spec("inap_cancel", WindowType::InapCancelWindow, {"ok"}));
+    Add<NoInternetConnectionWindow>("Prefabs/Windows/Shops/NoInternetConnectionWindow", Spec("no_internet_connection", WindowType::NoInternetConnectionWindow, {"ok"}));
+    Add<MapSettingsWindow>("Prefabs/Windows/MapSettingsWindow", Spec("map_settings", WindowType::MapSettingsWindow, {"music", "sound", "sign_in"}));
+    Add<MapLeaveWindow>("Prefabs/Windows/MapLeaveWindow", Spec("map_leave", WindowType::MapLeaveWindow, {"leave", "cancel"}));
+    Add<OfferWindow>("Prefabs/Windows/OfferWindow", Spec("offer", WindowType::OfferWindow, {"buy"}));
+    Add<DailyTaskWindow>("Prefabs/Windows/DailyTaskWindow", Spec("daily_task", WindowType::DailyTaskWindow, {"ok"}));
+    Add<LevelLastLiveWindow>("Prefabs/Windows/Shops/LevelLastLiveWindow", Spec("level_last_live", WindowType::SelectChapterWindow, {"buy"}));
+    Add<MapTasksWindow>("Prefabs/Windows/MapTasksWindow", Spec("map_tasks", WindowType::MapTasksWindow, {"ok"}));
+    Add<IntroduceBoosterWindow>("Prefabs/Windows/IntroduceBoosterWindow", Spec("introduce_booster", WindowType::IntroduceBoosterWindow, {"ok"}));
+    Add<IntroduceTasksWindow>("Prefabs/Windows/IntroduceTasksWindow", Spec("introduce_tasks", WindowType::IntroduceTasksWindow, {"ok"}));
+    Add<WinStreakWindow>("Prefabs/Windows/WinStreakWindow", Spec("win_streak", WindowType::WinStreakWindow, {"ok"}));
+    Add<LangSelectWindow>("Prefabs/Windows/LangSelectWindow", Spec("lang_select", WindowType::LangSelectWindow, {"english", "russian"}));
+    Add<NotEnoughtStarsWindow>("Prefabs/Windows/NotEnoughtStarsWindow", Spec("not_enought_stars", WindowType::NotEnoughtStarsWindow, {"play"}));
+    Add<ChestHintWindow>("Prefabs/Windows/ChestHintWindow", Spec("chest_hint", WindowType::ChestHintWindow, {"ok"}));
+    Add<IntroduceDailyBonusWindow>("Prefabs/Windows/IntroduceDailyBonusWindow", Spec("introduce_daily_bonus", WindowType::IntroduceDailyBonusWindow, {"ok"}));
+    Add<SaveResolveConflictsWindow>("Prefabs/Windows/SaveResolveConflictsWindow", Spec("save_resolve_conflicts", WindowType::SaveResolveConflictsWindow, {"local", "remote"}));
+    Add<PiggyBankWindow>("Prefabs/Windows/Shops/PiggyBankWindow", Spec("piggy_bank", WindowType::PiggyBankWindow, {"buy"}));
+    Add<UnlimitedLivesOfferWindow>("Prefabs/Windows/UnlimitedLivesOfferWindow", Spec("unlimited_lives_offer", WindowType::UnlimitedLivesOfferWindow, {"buy"}));
+    Add<AboutGameWindow>("Prefabs/Windows/AboutGameWindow", Spec("about_game", WindowType::AboutGameWindow, {"ok"}));
+    Add<TrippleOfferWindow>("Prefabs/Windows/TrippleOfferWindow", Spec("tripple_offer", WindowType::TrippleOfferWindow, {"buy"}));
+    Add<QuestCustomizationWindow>("Prefabs/Windows/QuestCustomizationWindow", Spec("quest_customization", WindowType::QuestCustomizationWindow, {"ok"}));
+    Add<IntroduceCustomizationWindow>("Prefabs/Windows/IntroduceCustomizationWindow", Spec("introduce_customization", WindowType::IntroduceCustomizationWindow, {"ok"}));
+    WindowManager::SetKeepAliveWindows({WindowClass::Of<RewardSelectChestWindow>(), WindowClass::Of<StartLevelWindow>()});
+    WindowManager::SetMatchPreloadWindows({WindowClass::Of<LevelWinWindow>()});
+    WindowManager::SetMapPreloadWindows({WindowClass::Of<StartLevelWindow>(), WindowClass::Of<RewardSelectChestWindow>()});
+}
+
+}  // namespace Velmoran::Game::UI

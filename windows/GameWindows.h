@@ -1,0 +1,46 @@
+#pragma once
+#include "windows/GameWindow.h"
+
+// The game's windows that as yet show only their panel, title and buttons;
+// each takes its own file once it fills itself from the game state.
+namespace Velmoran::Game::UI {
+
+class RateUsWindow : public GameWindow<RateUsWindow> {};
+class StartLevelWindow : public GameWindow<StartLevelWindow> {};
+class LevelLeaveWindow : public GameWindow<LevelLeaveWindow> {};
+class LevelSettingsWindow : public GameWindow<LevelSettingsWindow> {};
+class LevelWinWindow : public GameWindow<LevelWinWindow> {};
+class LevelAddMovesWindow : public GameWindow<LevelAddMovesWindow> {};
+class LevelBuyBoostersWindow : public GameWindow<LevelBuyBoostersWindow> {};
+class FortuneWheelWindow : public GameWindow<FortuneWheelWindow> {};
+class PremiumWheelWindow : public GameWindow<PremiumWheelWindow> {};
+class RewardSelectChestWindow : public GameWindow<RewardSelectChestWindow> {};
+class WitchCinemaWindow : public GameWindow<WitchCinemaWindow> {};
+class WelcomeBackWindow : public GameWindow<WelcomeBackWindow> {};
+class BuyLivesWindow : public GameWindow<BuyLivesWindow> {};
+class InapPurchasingWindow : public GameWindow<InapPurchasingWindow> {};
+class DailyBonusWindow : public GameWindow<DailyBonusWindow> {};
+class InapCancelWindow : public GameWindow<InapCancelWindow> {};
+class NoInternetConnectionWindow : public GameWindow<NoInternetConnectionWindow> {};
+class MapSettingsWindow : public GameWindow<MapSettingsWindow> {};
+class MapLeaveWindow : public GameWindow<MapLeaveWindow> {};
+class OfferWindow : public GameWindow<OfferWindow> {};
+class DailyTaskWindow : public GameWindow<DailyTaskWindow> {};
+class LevelLastLiveWindow : public GameWindow<LevelLastLiveWindow> {};
+class MapTasksWindow : public GameWindow<MapTasksWindow> {};
+class IntroduceBoosterWindow : public GameWindow<IntroduceBoosterWindow> {};
+class IntroduceTasksWindow : public GameWindow<IntroduceTasksWindow> {};
+class WinStreakWindow : public GameWindow<WinStreakWindow> {};
+class LangSelectWindow : public GameWindow<LangSelectWindow> {};
+class NotEnoughtStarsWindow : public GameWindow<NotEnoughtStarsWindow> {};
+class ChestHintWindow : public GameWindow<ChestHintWindow> {};
+class IntroduceDailyBonusWindow : public GameWindow<IntroduceDailyBonusWindow> {};
+class PiggyBankWindow : public GameWindow<PiggyBankWindow> {};
+class UnlimitedLivesOfferWindow : public GameWindow<UnlimitedLivesOfferWindow> {};
+class AboutGameWindow : public GameWindow<AboutGameWindow> {};
+class TrippleOfferWindow : public GameWindow<TrippleOfferWindow> {};
+class QuestCustomizationWindow : public GameWindow<QuestCustomizationWindow> {};
+class IntroduceCustomizationWindow : public GameWindow<IntroduceCustomizationWindow> {};
+class SaveResolveConflictsWindow : public GameWindow<SaveResolveConflictsWindow> {};
+
+}  // namespace Velmoran::Game::UI

@@ -1,0 +1,98 @@
+#include "windows/PreLoadingWindow.h"
+
+#include "events/EventManager.h"
+#include "platform/tween/UiTweens.h"
+
+namespace Velmoran::Game::UI {
+
+using Quenzal::Events::EventManager;
+using Tovask::Events::Loading_Finished;
+
+PreLoadingWindow::PreLoadingWindow(const PreLoadingWindow& other)
+    : GameWindow(other), LoadingScreenWithoutTips(other.LoadingScreenWithoutTips), canvasGroup(other.canvasGroup) {}
+
+void PreLoadingWindow::RemapAfterClone(const Engine::CloneMap& map) {
+    LoadingScreenWithoutTips = map.Map(LoadingScreenWithoutTips.Get());
+    canvasGroup = map.Map(canvasGroup.Get());
+}
+
+void PreLoadingWindow::ResetTipHistory() {
+    currentTip_ = 0;
+    alreadyShownTips_.clear();
+}
+
+void PreLoadingWindow::Init() {
+    controller_ = Object().GetComponent<WindowController>();
+    tips_.clear();
+    if (auto* group = canvasGroup.Get()) {
+        tips_ = group->Object().GetComponentsInChildren<ITip>(true);
+        group->SetAlpha(0);
+    }
+}
+
+void PreLoadingWindow::Show(State::LoadingMode loadingMode, std::function<void()> onShown) {
+    Object().DontDestroyOnLoad();
+    Init();
+    if (auto* controller = controller_.Get()) controller->Show();
+    Fade(1, std::move(onShown));
+    EventManager::Subscribe<Loading_Finished>(this, &PreLoadingWindow::OnLoadingFinished);
+    for (ITip* tip : tips_) tip->Value().SetActive(false);
+    auto* plain = LoadingScreenWithoutTips.Get();
+    switch (loadingMode) {
+        case State::LoadingMode::Tip: ActivateNextTip(); break;
+        case State::LoadingMode::Common:
+            if (plain) plain->SetActive(true);
+            break;
+        case State::LoadingMode::Empty:
+            if (plain) plain->SetActive(false);
+            break;
+    }
+}
+
+void PreLoadingWindow::ActivateNextTip() {
+    const int count = static_cast<int>(tips_.size());
+    int found = -1;
+    for (int i = 0; i < count && found < 0; ++i)
+        if (!alreadyShownTips_.contains(i) && tips_[i]->IsReady()) found = i;
+    for (int k = 1; k <= count && found < 0; ++k) {
+        const int index = (currentTip_ + k) % count;
+        if (tips_[index]->IsReady()) found = currentTip_ = index;
+    }
+    auto* plain = LoadingScreenWithoutTips.Get();
+    if (found < 0) {
+        if (plain) plain->SetActive(true);
+        return;
+    }
+    if (plain) plain->SetActive(false);
+    tips_[found]->Value().SetActive(true);
+    alreadyShownTips_.insert(found);
+}
+
+void PreLoadingWindow::OnLoadingFinished(const Loading_Finished&) { Close(); }
+
+void PreLoadingWindow::Close() {
+    EventManager::Unsubscribe<Loading_Finished>(this, &PreLoadingWindow::OnLoadingFinished);
+    Engine::Ref<PreLoadingWindow> self(this);
+    Fade(0, [self] {
+        if (auto* window = self.Get())
+            if (auto* controller = window->Controller()) controller->ForceHide();
+    });
+}
+
+void PreLoadingWindow::Fade(float alpha, std::function<void()> done) {
+    if (fade_) fade_->Kill();
+    auto* group = canvasGroup.Get();
+    if (!group) {
+        if (done) done();
+        return;
+    }
+    fade_ = Engine::Tweens::Fade(*group, alpha, FADE_DURATION);
+    if (done) fade_->OnComplete(std::move(done));
+}
+
+void PreLoadingWindow::OnRemoved() {
+    EventManager::Unsubscribe<Loading_Finished>(this, &PreLoadingWindow::OnLoadingFinished);
+    if (fade_) fade_->Kill();
+}
+
+}  // namespace Velmoran::Game::UI

@@ -1,0 +1,115 @@
+#include "windows/WindowTemplate.h"
+
+#include "platform/CanvasGroup.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "presentation/helpers/LocaleText.h"
+#include "presentation/windows/WindowBackground.h"
+
+namespace Velmoran::Game::UI {
+
+using Engine::GameObject;
+using Engine::Vec2;
+
+namespace {
+
+constexpr Vec2 kPanelSize{900, 1100};
+constexpr Vec2 kButtonSize{360, 130};
+constexpr float kButtonGap = 40;
+
+Engine::RectTransform& Rect(GameObject& object, Vec2 size, Vec2 position = {}) {
+    auto& rect = object.AddComponent<Engine::RectTransform>();
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+void Stretch(GameObject& object) {
+    auto& rect = object.AddComponent<Engine::RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+}
+
+GameObject& Text(GameObject& parent, const std::string& name, const std::string& key, Vec2 size, Vec2 position,
+                 float fontSize) {
+    auto& object = *GameObject::Create(name, &parent);
+    Rect(object, size, position);
+    auto& label = object.AddComponent<Engine::Label>();
+    label.SetFontSize(fontSize);
+    label.SetRaycastTarget(false);
+    label.SetText(key);
+    object.AddComponent<Quenzal::Common::LocaleText>().Id = key;
+    return object;
+}
+
+GameObject& MakeButton(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 size,
+                       Vec2 position) {
+    auto& object = *GameObject::Create(name, &parent);
+    Rect(object, size, position);
+    object.AddComponent<Engine::Image>().SetSprite(sprite);
+    object.AddComponent<Engine::Button>();
+    return object;
+}
+
+}  // namespace
+
+std::string ButtonTextKey(const std::string& button) { return "windows/buttons/" + button; }
+
+WindowTemplateParts BuildWindowTemplate(const WindowTemplateSpec& spec) {
+    WindowTemplateParts parts;
+    parts.root = GameObject::CreateTemplate(spec.name);
+    GameObject& root = *parts.root;
+    Stretch(root);
+    root.AddComponent<Engine::CanvasGroup>();
+    auto& canvas = root.AddComponent<Engine::Canvas>();
+    canvas.SetOverrideSorting(true);
+    canvas.SetSortingOrder(spec.order);
+
+    auto& panel = *GameObject::Create("Panel", &root);
+    Rect(panel, kPanelSize);
+    panel.AddComponent<Engine::Image>().SetSprite("ui/window_panel");
+    parts.content = &panel;
+    parts.title = &Text(panel, "Title", spec.titleKey, {800, 120}, {0, kPanelSize.y / 2 - 110}, 56);
+
+    const float count = static_cast<float>(spec.buttons.size());
+    for (size_t i = 0; i < spec.buttons.size(); ++i) {
+        const float x = (static_cast<float>(i) - (count - 1) / 2) * (kButtonSize.x + kButtonGap);
+        auto& button = MakeButton(panel, spec.buttons[i] + "Button", "ui/button", kButtonSize,
+                                  {x, -kPanelSize.y / 2 + 140});
+        Text(button, "Label", ButtonTextKey(spec.buttons[i]), kButtonSize, {}, 44);
+        parts.buttons.push_back(&button);
+    }
+
+    auto& controller = root.AddComponent<WindowController>();
+    controller.Type = spec.type;
+    controller.StartAnim = spec.startAnim;
+    controller.EndAnim = spec.endAnim;
+    controller.BackgroundHide = spec.backgroundHide;
+    controller.WithBackground = spec.withBackground;
+    controller.WithParent = true;
+    controller.OverrideCanvas = &canvas;
+    controller.MaxOrderInLayer = spec.order;
+    if (spec.closeButton) {
+        auto& close = MakeButton(panel, "CloseButton", "ui/button_close", {120, 120},
+                                 {kPanelSize.x / 2 - 60, kPanelSize.y / 2 - 60});
+        controller.HideButton = close.GetComponent<Engine::Button>();
+    }
+    return parts;
+}
+
+std::shared_ptr<GameObject> BuildBackgroundTemplate() {
+    auto root = GameObject::CreateTemplate("BlackScreen");
+    Stretch(*root);
+    root->AddComponent<Engine::CanvasGroup>();
+    auto& canvas = root->AddComponent<Engine::Canvas>();
+    root->AddComponent<Engine::Image>().SetColor({0, 0, 0, 0.7f});
+    root->AddComponent<Engine::Button>();
+    root->AddComponent<Quenzal::Common::UI::WindowBackground>().OverrideCanvas = &canvas;
+    root->SetActive(false);
+    return root;
+}
+
+}  // namespace Velmoran::Game::UI

@@ -1,0 +1,45 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "presentation/windows/WindowController.h"
+#include "presentation/windows/WindowType.h"
+#include "windows/GameWindow.h"
+
+namespace Velmoran::Game::UI {
+
+// How a window template looks: its panel, the title's text key and its
+// buttons (text keys under "windows/buttons/"), plus the controller's
+// settings. There is no editor: every template is built from one of these.
+struct WindowTemplateSpec {
+    std::string name;
+    Quenzal::Common::UI::WindowType type = Quenzal::Common::UI::WindowType::None;
+    std::string titleKey;
+    std::vector<std::string> buttons;
+    bool closeButton = true;
+    bool withBackground = true;
+    bool backgroundHide = true;
+    WindowController::StartAnimType startAnim = WindowController::StartAnimType::ScaleUp;
+    WindowController::EndAnimType endAnim = WindowController::EndAnimType::ScaleDown;
+    int order = 10;
+};
+
+// The parts of a built template that the window's own component refers to.
+struct WindowTemplateParts {
+    std::shared_ptr<Engine::GameObject> root;
+    Engine::GameObject* content = nullptr;  // the panel and everything on it
+    Engine::GameObject* title = nullptr;
+    std::vector<Engine::GameObject*> buttons;  // in the order of the spec
+};
+
+// The root carries a full-screen rectangle, a canvas group, its own sorting
+// canvas and the controller; the window's component is added by the caller.
+WindowTemplateParts BuildWindowTemplate(const WindowTemplateSpec& spec);
+// The dimming background "UI/Common/BlackScreen".
+std::shared_ptr<Engine::GameObject> BuildBackgroundTemplate();
+// The key of a window button's text.
+std::string ButtonTextKey(const std::string& button);
+
+}  // namespace Velmoran::Game::UI
