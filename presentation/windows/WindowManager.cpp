@@ -443,7 +443,8 @@ Engine::Routine WindowManager::KeepAliveWindowsPreloadRoutine() {
         auto it = instanceCache_.find(window.Type);
         if (it == instanceCache_.end() || !it->second) missing.push_back(window);
     }
-    co_await PreloadRoutine(missing);
+    Engine::Routine preload = PreloadRoutine(missing);
+    co_await std::move(preload);
 }
 
 Engine::Routine WindowManager::PreloadRoutine(std::vector<WindowClass>& list) {
@@ -452,8 +453,12 @@ Engine::Routine WindowManager::PreloadRoutine(std::vector<WindowClass>& list) {
         if (auto it = typeInfos_.find(window.Type); it != typeInfos_.end()) {
             const ContentInfo info = it->second;
             Log::TraceFormat(LogTag::Window, "PreloadRoutine: Cache window: {0} => {1}", window.Name, info.Identifier);
-            co_await Loader().LoadAsync(info.Type, "", info.Identifier,
-                                        [this, window](WindowContentLoader::Template loaded) { StorePreloaded(window, loaded); });
+            // Built before the wait: temporaries inside a co_await expression are not safe here.
+            WindowContentLoader::LoadCallback store = [this, window](WindowContentLoader::Template loaded) {
+                StorePreloaded(window, loaded);
+            };
+            Engine::Routine load = Loader().LoadAsync(info.Type, std::string(), info.Identifier, std::move(store));
+            co_await std::move(load);
         }
         if (auto at = std::find(list.begin(), list.end(), window); at != list.end()) list.erase(at);
     }
