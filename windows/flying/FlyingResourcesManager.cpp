@@ -1,0 +1,64 @@
+#include "windows/flying/FlyingResourcesManager.h"
+
+#include "presentation/helpers/AnimHelper.h"
+#include "presentation/windows/WindowManager.h"
+
+namespace Tovask::Tools {
+
+using Quenzal::Common::UI::WindowManager;
+using Tovask::Helpers::AnimHelper;
+using Velmoran::Game::UI::FlyingIcon;
+
+namespace {
+
+Engine::GameObject* UIParent() {
+    auto* rect = WindowManager::Instance().CurrentUIParent();
+    return rect ? &rect->Object() : nullptr;
+}
+
+FlyingIcon* Spawn(const FlyingIcon& flyingIcon, Engine::GameObject* parent, Engine::Vec3 at) {
+    auto instance = Engine::Instantiate(flyingIcon.Object(), parent, at);
+    return instance ? instance->GetComponent<FlyingIcon>() : nullptr;
+}
+
+}  // namespace
+
+Engine::GameObject* FlyingResourcesManager::GetTargetTransform(int rewardType) {
+    switch (rewardType) {
+        case LIVE:
+        case UNLIMITED_LIVES:
+        case UNLIMITED_LIVES_MINUTES: return CurrentLiveTarget.Get();
+        case CURRENCY: return CurrentGoldTarget.Get();
+        default: return CurrentBoostTarget.Get();
+    }
+}
+
+void FlyingResourcesManager::StartFlyGold(Engine::Vec3 startPosition, const FlyingIcon& flyingIcon, int coinsCount,
+                                          float radiusMultiplier) {
+    Engine::GameObject* parent = UIParent();
+    auto* target = CurrentGoldTarget.Get();
+    const Engine::Vec3 end = target ? target->Position() : Engine::Vec3{};
+    for (int i = 0; i < coinsCount; ++i) SpawnFlyingGold(startPosition, end, parent, flyingIcon, radiusMultiplier);
+}
+
+FlyingIcon* FlyingResourcesManager::SpawnFlyingGold(Engine::Vec3 start, Engine::Vec3 end, Engine::GameObject* parent,
+                                                    const FlyingIcon& flyingIcon, float radiusMultiplier) {
+    FlyingIcon* icon = Spawn(flyingIcon, parent, start);
+    if (!icon) return nullptr;
+    const float r = parent ? radiusMultiplier * 0.5f * parent->LossyScale().x : radiusMultiplier;
+    auto path = AnimHelper::GoldPath(start, end, 50 * r, 200 * r);
+    icon->RandomiseTimings(1, 0.2f, 0.3f, 0.3f, 0, 0);
+    icon->MultiplyParticlesOverDistance(1 / r);
+    icon->StartFly(std::move(path));
+    return icon;
+}
+
+FlyingIcon* FlyingResourcesManager::StartFlyBonus(const Engine::GameObject& start, const Engine::GameObject& target,
+                                                  const FlyingIcon& flyingIcon) {
+    FlyingIcon* icon = Spawn(flyingIcon, UIParent(), start.Position());
+    if (!icon) return nullptr;
+    icon->StartFly(AnimHelper::ArcPath(start.Position(), target.Position(), 12, 0.15f));
+    return icon;
+}
+
+}  // namespace Tovask::Tools
