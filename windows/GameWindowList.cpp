@@ -4,11 +4,16 @@
 #include <string>
 
 #include "platform/CanvasGroup.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/Resources.h"
 #include "platform/TypeName.h"
 #include "presentation/windows/WindowManager.h"
 #include "windows/GameWindows.h"
 #include "windows/PreLoadingWindow.h"
+#include "windows/SaveResolveConflictsWindow.h"
 #include "windows/WindowTemplate.h"
 
 namespace Velmoran::Game::UI {
@@ -59,6 +64,26 @@ void SetUpPreLoading(WindowTemplateParts& parts, PreLoadingWindow& window) {
     window.LoadingScreenWithoutTips = parts.title;
 }
 
+// Level, gold and stars of each save in two columns, and the cloud save's date.
+void SetUpSaveConflict(WindowTemplateParts& parts, SaveResolveConflictsWindow& window) {
+    auto figure = [&](const std::string& name, float x, float y) {
+        auto object = Engine::GameObject::Create(name, parts.content);
+        auto& rect = object->AddComponent<Engine::RectTransform>();
+        rect.SetSizeDelta({380, 90});
+        rect.SetAnchoredPosition({x, y});
+        return Engine::Ref<Engine::Label>(&object->AddComponent<Engine::Label>());
+    };
+    window.localLevel = figure("LocalLevel", -220, 250);
+    window.localGold = figure("LocalGold", -220, 130);
+    window.localStars = figure("LocalStars", -220, 10);
+    window.remoteLevel = figure("RemoteLevel", 220, 250);
+    window.remoteGold = figure("RemoteGold", 220, 130);
+    window.remoteStars = figure("RemoteStars", 220, 10);
+    window.remoteSaveDate = figure("RemoteSaveDate", 220, -110);
+    window.localSaveButton = parts.buttons.at(0)->GetComponent<Engine::Button>();
+    window.remoteSaveButton = parts.buttons.at(1)->GetComponent<Engine::Button>();
+}
+
 }  // namespace
 
 void RegisterGameWindows() {
@@ -94,7 +119,8 @@ void RegisterGameWindows() {
     Add<NotEnoughtStarsWindow>("Prefabs/Windows/NotEnoughtStarsWindow", Spec("not_enought_stars", WindowType::NotEnoughtStarsWindow, {"play"}));
     Add<ChestHintWindow>("Prefabs/Windows/ChestHintWindow", Spec("chest_hint", WindowType::ChestHintWindow, {"ok"}));
     Add<IntroduceDailyBonusWindow>("Prefabs/Windows/IntroduceDailyBonusWindow", Spec("introduce_daily_bonus", WindowType::IntroduceDailyBonusWindow, {"ok"}));
-    Add<SaveResolveConflictsWindow>("Prefabs/Windows/SaveResolveConflictsWindow", Spec("save_resolve_conflicts", WindowType::SaveResolveConflictsWindow, {"local", "remote"}));
+    Add<SaveResolveConflictsWindow>("Prefabs/Windows/SaveResolveConflictsWindow", Spec("save_resolve_conflicts", WindowType::SaveResolveConflictsWindow, {"local", "remote"}),
+        SetUpSaveConflict);
     Add<PiggyBankWindow>("Prefabs/Windows/Shops/PiggyBankWindow", Spec("piggy_bank", WindowType::PiggyBankWindow, {"buy"}));
     Add<UnlimitedLivesOfferWindow>("Prefabs/Windows/UnlimitedLivesOfferWindow", Spec("unlimited_lives_offer", WindowType::UnlimitedLivesOfferWindow, {"buy"}));
     Add<AboutGameWindow>("Prefabs/Windows/AboutGameWindow", Spec("about_game", WindowType::AboutGameWindow, {"ok"}));

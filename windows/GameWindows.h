@@ -41,6 +41,5 @@ class AboutGameWindow : public GameWindow<AboutGameWindow> {};
 class TrippleOfferWindow : public GameWindow<TrippleOfferWindow> {};
 class QuestCustomizationWindow : public GameWindow<QuestCustomizationWindow> {};
 class IntroduceCustomizationWindow : public GameWindow<IntroduceCustomizationWindow> {};
-class SaveResolveConflictsWindow : public GameWindow<SaveResolveConflictsWindow> {};
 
 }  // namespace Velmoran::Game::UI

@@ -19,6 +19,7 @@
 #include "windows/GameWindowList.h"
 #include "windows/GameWindows.h"
 #include "windows/PreLoadingWindow.h"
+#include "windows/SaveResolveConflictsWindow.h"
 #include "windows/WaitUntilWindowHide.h"
 
 namespace Testing {

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "platform/Application.h"
+#include "platform/Input.h"
+#include "platform/Time.h"
+#include "platform/ui/Canvas.h"
+#include "presentation/windows/WindowManager.h"
+#include "state/GameStateOf.h"
+#include "tests/support/EngineTest.h"
+#include "windows/GameWindowList.h"
+#include "windows/PrivacyPolicyWindow.h"
+#include "windows/SaveResolveConflictsWindow.h"
+
+namespace Testing {
+namespace {
+
+using namespace Velmoran::Game::UI;
+using Quenzal::Common::UI::WindowManager;
+using Quenzal::Common::UI::WindowState;
+using Velmoran::State::StateMainValues;
+using Velmoran::State::Common::PriceInfo;
+
+class ConflictGame : public Quenzal::State::GameStateOf<ConflictGame> {
+public:
+    void Reload(bool resetProfile) override {
+        GameState::Reload(resetProfile);
+        InitialActions();
+    }
+};
+
+class ConsentAndConflictTest : public EngineTest {
+protected:
+    ConsentAndConflictTest() {
+        game_ = std::make_unique<ConflictGame>();
+        game_->Reload(false);
+        Engine::GameObject::Create("UICanvas")->AddComponent<Engine::Canvas>();
+        RegisterGameWindows();
+    }
+    ~ConsentAndConflictTest() override {
+        SaveResolveConflictsWindow::Resolve = {};
+        PrivacyPolicyWindow::Actions = {};
+        game_.reset();
+    }
+    std::unique_ptr<ConflictGame> game_;
+};
+
+TEST_F(ConsentAndConflictTest, TheConflictWindowShowsBothSavesAndResolvesWithTheChosenOne) {
+    std::vector<std::string> resolved;
+    SaveResolveConflictsWindow::Resolve = {[&] { resolved.push_back("local"); }, [&] { resolved.push_back("remote"); }};
+    SaveResolveConflictsWindow* window = nullptr;
+    WindowManager::ShowWindowImmediate<SaveResolveConflictsWindow>([&](SaveResolveConflictsWindow& w) {
+        window = &w;
+        w.Show({12, PriceInfo(5, 300), 40}, {30, PriceInfo(0, 950), 88}, "2026-12-26T13:45:00Z");
+    });
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->localLevel->Text(), "12");
+    EXPECT_EQ(window->localGold->Text(), "300");
+    EXPECT_EQ(window->remoteStars->Text(), "88");
+    EXPECT_FALSE(window->remoteSaveDate->Text().empty());
+    runtime().RunFor(0.5);
+    window->remoteSaveButton->Click();
+    EXPECT_EQ(resolved, std::vector<std::string>{"remote"});
+    EXPECT_EQ(window->Controller()->State(), WindowState::Disapper);
+}
+
+TEST_F(ConsentAndConflictTest, AnUnreadableSaveTimeLeavesTheDateEmpty) {
+    EXPECT_FALSE(SaveResolveConflictsWindow::ParseTime("yesterday"));
+    EXPECT_FALSE(SaveResolveConflictsWindow::ParseTime("2026-13-40T10:00:00"));
+    EXPECT_EQ(SaveResolveConflictsWindow::ParseTime("1970-01-02T00:00:01"), 86401);
+    EXPECT_EQ(SaveResolveConflictsWindow::ParseTime("01/02/1970 00:00:01"), 86401);
+    SaveResolveConflictsWindow* window = nullptr;
+    WindowManager::ShowWindowImmediate<SaveResolveConflictsWindow>([&](SaveResolveConflictsWindow& w) {
+        window = &w;
+        w.Show({}, {}, "not a time");
+    });
+    EXPECT_EQ(window->remoteSaveDate->Text(), "");
+    EXPECT_EQ(window->Controller()->State(), WindowState::Appear);
+}
+
+TEST_F(ConsentAndConflictTest, ConfirmingConsentAcceptsThePolicyAndFadesTheScreenOut) {
+    int accepted = 0, privacy = 0;
+    PrivacyPolicyWindow::Actions = {[&] { ++accepted; }, [&] { ++privacy; }, {}};
+    PrivacyPolicyWindow& window = BuildPrivacyPolicyScreen();
+    window.Show();
+    Frames(1);
+    EXPECT_NE(window.confirmBtnLabel->Text(), "---");
+    EXPECT_NE(window.welcomeTitle->Text(), "---");
+    window.privacyBtn->Click();
+    EXPECT_EQ(privacy, 1);
+    EXPECT_FALSE(window.WasConfirmed());
+    window.confirmBtn->Click();
+    EXPECT_TRUE(window.WasConfirmed());
+    EXPECT_EQ(accepted, 1);
+    runtime().RunFor(0.3);
+    EXPECT_FLOAT_EQ(window.Object().GetComponent<Engine::CanvasGroup>()->Alpha(), 0);
+}
+
+TEST_F(ConsentAndConflictTest, TheBackKeyOnTheConsentScreenQuits) {
+    PrivacyPolicyWindow& window = BuildPrivacyPolicyScreen();
+    window.Show();
+    Frames(1);
+    Engine::Input::QueueKeyEvent(Engine::Input::KeyCode::Escape, true);
+    Frames(1);
+    EXPECT_TRUE(runtime().QuitRequested());
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,57 @@
+#pragma once
+#include <functional>
+
+#include "platform/CanvasGroup.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+namespace Velmoran::Game::UI {
+
+// The first-run consent screen of the entry scene (not a managed window).
+// Its texts come from the table of the device's language, since no language
+// has been chosen yet. Confirming accepts the policy and fades the screen
+// out; the back key quits.
+class PrivacyPolicyWindow : public Engine::ClonableComponent<PrivacyPolicyWindow> {
+public:
+    static constexpr float FadeTime = 0.25f;
+
+    // What the buttons ask of the backend client.
+    struct Backend {
+        std::function<void()> AcceptPolicy;
+        std::function<void()> OpenPrivacy;
+        std::function<void()> OpenTerms;
+    };
+    inline static Backend Actions;
+
+    // Set on the template.
+    Engine::Ref<Engine::Button> confirmBtn, privacyBtn, termsBtn;
+    Engine::Ref<Engine::Label> welcomeTitle, privacyTitle, privacyBtnLabel, termsTitle, termsBtnLabel, confirmBtnLabel;
+
+    PrivacyPolicyWindow() = default;
+    PrivacyPolicyWindow(const PrivacyPolicyWindow& other);
+    void RemapAfterClone(const Engine::CloneMap& map) override;
+
+    void Show() { Object().SetActive(true); }
+    bool WasConfirmed() const { return wasConfirmed_; }
+
+protected:
+    void OnCreate() override;
+    void OnBegin() override;
+    void OnUpdate() override;
+
+private:
+    void Localize();
+    void Confirm();
+
+    Engine::Ref<Engine::CanvasGroup> canvasGroup_;
+    Engine::TweenHandle fade_;
+    bool wasConfirmed_ = false;
+};
+
+// The consent screen as the entry scene holds it, inactive until shown.
+PrivacyPolicyWindow& BuildPrivacyPolicyScreen(Engine::GameObject* parent = nullptr);
+
+}  // namespace Velmoran::Game::UI
