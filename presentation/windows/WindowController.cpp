@@ -18,22 +18,12 @@ using Utils::LogTag;
 
 namespace {
 
-Vec2 StartDirection(WindowController::StartAnimType anim) {
-    using A = WindowController::StartAnimType;
-    switch (anim) {
-        case A::FromRight: return {1, 0};
-        case A::FromTop: return {0, 1};
-        case A::FromDown: return {0, -1};
-        default: return {-1, 0};
-    }
-}
-
-Vec2 EndDirection(WindowController::EndAnimType anim) {
-    using A = WindowController::EndAnimType;
-    switch (anim) {
-        case A::ToRight: return {1, 0};
-        case A::ToTop: return {0, 1};
-        case A::ToDown: return {0, -1};
+// The slide of FromLeft .. FromDown and of ToLeft .. ToDown, which share their values.
+Vec2 SlideDirection(int32_t kind) {
+    switch (kind) {
+        case 3: return {1, 0};
+        case 4: return {0, 1};
+        case 5: return {0, -1};
         default: return {-1, 0};
     }
 }
@@ -269,7 +259,7 @@ Engine::SequenceHandle WindowController::BuildShow() {
         case StartAnimType::FromRight:
         case StartAnimType::FromTop:
         case StartAnimType::FromDown: {
-            const Vec2 d = StartDirection(StartAnim);
+            const Vec2 d = SlideDirection(static_cast<int32_t>(StartAnim));
             group->SetAlpha(0);
             object.SetLocalScale({1, 1, 1});
             rect->SetAnchoredPosition(pos + d * ShowOffset);
@@ -318,7 +308,7 @@ Engine::SequenceHandle WindowController::BuildHide() {
         case EndAnimType::ToRight:
         case EndAnimType::ToTop:
         case EndAnimType::ToDown: {
-            const Vec2 d = EndDirection(EndAnim);
+            const Vec2 d = SlideDirection(static_cast<int32_t>(EndAnim));
             object.SetLocalScale({1, 1, 1});
             seq->Insert(0, Engine::Tweens::Fade(*group, 0, HideMoveFadeTime));
             seq->Insert(0, Engine::Tweens::AnchoredMove(*rect, rect->AnchoredPosition() + d * HideOffset, ShowMoveTime));

@@ -5,7 +5,7 @@
 #include "platform/Time.h"
 #include "platform/ui/Canvas.h"
 #include "presentation/windows/WindowManager.h"
-#include "state/GameStateOf.h"
+#include "tests/presentation/BaseGame.h"
 #include "tests/support/EngineTest.h"
 #include "windows/GameWindowList.h"
 #include "windows/PrivacyPolicyWindow.h"
@@ -20,28 +20,17 @@ using Quenzal::Common::UI::WindowState;
 using Velmoran::State::StateMainValues;
 using Velmoran::State::Common::PriceInfo;
 
-class ConflictGame : public Quenzal::State::GameStateOf<ConflictGame> {
-public:
-    void Reload(bool resetProfile) override {
-        GameState::Reload(resetProfile);
-        InitialActions();
-    }
-};
-
 class ConsentAndConflictTest : public EngineTest {
 protected:
     ConsentAndConflictTest() {
-        game_ = std::make_unique<ConflictGame>();
-        game_->Reload(false);
         Engine::GameObject::Create("UICanvas")->AddComponent<Engine::Canvas>();
         RegisterGameWindows();
     }
     ~ConsentAndConflictTest() override {
         SaveResolveConflictsWindow::Resolve = {};
         PrivacyPolicyWindow::Actions = {};
-        game_.reset();
     }
-    std::unique_ptr<ConflictGame> game_;
+    std::unique_ptr<BaseGame> game_ = BaseGame::Load();
 };
 
 TEST_F(ConsentAndConflictTest, TheConflictWindowShowsBothSavesAndResolvesWithTheChosenOne) {

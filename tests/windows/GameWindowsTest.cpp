@@ -14,7 +14,7 @@
 #include "platform/ui/Label.h"
 #include "presentation/helpers/LocaleText.h"
 #include "presentation/windows/WindowManager.h"
-#include "state/GameStateOf.h"
+#include "tests/presentation/BaseGame.h"
 #include "tests/support/EngineTest.h"
 #include "windows/GameWindowList.h"
 #include "windows/GameWindows.h"
@@ -30,27 +30,16 @@ using Quenzal::Common::UI::WindowManager;
 using Quenzal::Common::UI::WindowState;
 using Quenzal::Common::UI::WindowType;
 
-class WindowsGame : public Quenzal::State::GameStateOf<WindowsGame> {
-public:
-    void Reload(bool resetProfile) override {
-        GameState::Reload(resetProfile);
-        InitialActions();
-    }
-};
-
 class GameWindowsTest : public EngineTest {
 protected:
     GameWindowsTest() {
-        game_ = std::make_unique<WindowsGame>();
-        game_->Reload(false);
         Engine::GameObject::Create("UICanvas")->AddComponent<Engine::Canvas>();
         RegisterGameWindows();
     }
-    ~GameWindowsTest() override { game_.reset(); }
 
     WindowManager& Manager() { return WindowManager::Instance(); }
 
-    std::unique_ptr<WindowsGame> game_;
+    std::unique_ptr<BaseGame> game_ = BaseGame::Load();
 };
 
 struct Entry {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/GameObject.h"
-#include "state/GameStateOf.h"
+#include "tests/presentation/BaseGame.h"
 #include "tests/core/logging/LoggingTest.h"
 
 namespace Testing {
@@ -11,22 +11,8 @@ namespace {
 
 using Quenzal::Common::UI::Tooltip;
 
-class TooltipGame : public Quenzal::State::GameStateOf<TooltipGame> {
-public:
-    void Reload(bool resetProfile) override {
-        GameState::Reload(resetProfile);
-        InitialActions();
-    }
-};
-
 class TooltipTest : public LoggingTest {
 protected:
-    TooltipTest() {
-        game = std::make_unique<TooltipGame>();
-        game->Reload(false);
-    }
-    ~TooltipTest() override { game.reset(); }
-
     struct Made {
         std::shared_ptr<Engine::GameObject> root;
         Tooltip* tooltip;
@@ -48,7 +34,7 @@ protected:
         return {root, bubbleCopy->GetComponent<Tooltip>(), root->FindChild("Button")->GetComponent<Engine::Button>(),
                 bubbleCopy->GetComponent<Engine::Label>()};
     }
-    std::unique_ptr<TooltipGame> game;
+    std::unique_ptr<BaseGame> game = BaseGame::Load();
 };
 
 TEST_F(TooltipTest, TapsToggleTheBubbleAndShowingOneHidesTheOthers) {

@@ -18,7 +18,7 @@
 #include "presentation/windows/WindowBackground.h"
 #include "presentation/windows/WindowController.h"
 #include "presentation/windows/WindowManager.h"
-#include "state/GameStateOf.h"
+#include "tests/presentation/BaseGame.h"
 #include "tests/core/logging/LoggingTest.h"
 
 namespace Testing {
@@ -46,15 +46,6 @@ using KeptWindow = TestWindow<4>;
 // Registered, but its path holds no template.
 using MissingWindow = TestWindow<5>;
 using UnregisteredWindow = TestWindow<6>;
-
-// The base controllers (pause, locale ...) of a game state.
-class WindowsGame : public Quenzal::State::GameStateOf<WindowsGame> {
-public:
-    void Reload(bool resetProfile) override {
-        GameState::Reload(resetProfile);
-        InitialActions();
-    }
-};
 
 // The controller settings of a test template.
 struct WindowSettings {
@@ -121,8 +112,6 @@ protected:
     static constexpr double kFrame = 1.0 / 60;
 
     WindowTest() {
-        game_ = std::make_unique<WindowsGame>();
-        game_->Reload(false);
         uiCanvas_ = Engine::GameObject::Create("UICanvas");
         uiCanvas_->AddComponent<Engine::Canvas>();
         Engine::Resources::RegisterTemplate(WindowManager::BackgroundPath, [] {
@@ -144,7 +133,6 @@ protected:
         WindowManager::SetMapPreloadWindows({Quenzal::Common::UI::WindowClass::Of<KeptWindow>(),
                                              Quenzal::Common::UI::WindowClass::Of<AlphaWindow>()});
     }
-    ~WindowTest() override { game_.reset(); }
 
     // (Re)defines the template of T; the next load builds it afresh.
     template <class T>
@@ -202,7 +190,7 @@ protected:
         return Engine::Time::TimeSinceStart();
     }
 
-    std::unique_ptr<WindowsGame> game_;
+    std::unique_ptr<BaseGame> game_ = BaseGame::Load();
     std::shared_ptr<Engine::GameObject> uiCanvas_;
 };
 
