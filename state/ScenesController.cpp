@@ -1,6 +1,8 @@
 #include "state/ScenesController.h"
 
 #include "core/logging/Log.h"
+#include "events/EventManager.h"
+#include "events/records/SceneEvents.h"
 #include "platform/Application.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
@@ -64,7 +66,17 @@ void ScenesController::GoToScene(SceneTypes sceneType, LoadingTypes loadingType,
     Log::Trace(LogTag::Loading, "ScenesController.GoToScene sceneType: " + sceneName + ", loadingType: " +
                                     LoadingTypeName(loadingType) + ", force: " + BoolName(force));
     if (CurSceneName() == sceneName && !force) return;
-    ShowLoadingWindow(LoadingMode::Common, [sceneName] { Engine::SceneManager::LoadSceneAsync(sceneName); });
+    // No loading scene announces the end here, so the load itself does: the
+    // pre-loading window would otherwise stay up, and keep every other
+    // window out, for ever.
+    ShowLoadingWindow(LoadingMode::Common, [sceneName] {
+        auto load = Engine::SceneManager::LoadSceneAsync(sceneName);
+        auto finished = [] { Quenzal::Events::EventManager::Fire(Tovask::Events::Loading_Finished{}); };
+        if (load)
+            load->OnCompleted(finished);
+        else
+            finished();
+    });
 }
 
 void ScenesController::ReloadCurrentScene() {

@@ -11,10 +11,13 @@
 #include "platform/Resources.h"
 #include "platform/TypeName.h"
 #include "presentation/windows/WindowManager.h"
+#include "state/links/Outlet.h"
 #include "windows/GameWindows.h"
 #include "windows/PreLoadingWindow.h"
 #include "windows/SaveResolveConflictsWindow.h"
 #include "windows/WindowTemplate.h"
+#include "windows/links/DailyBonusWindowOpener.h"
+#include "windows/links/SceneWindows.h"
 
 namespace Velmoran::Game::UI {
 
@@ -87,6 +90,10 @@ void SetUpSaveConflict(WindowTemplateParts& parts, SaveResolveConflictsWindow& w
 }  // namespace
 
 void RegisterGameWindows() {
+    static SceneWindows sceneWindows;
+    static DailyBonusWindowOpener dailyBonusWindow;
+    State::Outlet<State::ISceneWindows>::Set(&sceneWindows);
+    State::Outlet<State::IDailyBonusWindow>::Set(&dailyBonusWindow);
     Engine::Resources::RegisterTemplate(WindowManager::BackgroundPath, BuildBackgroundTemplate);
     Add<RateUsWindow>("Prefabs/Windows/RateUsWindow", Spec("rate_us", WindowType::RateUsWindow, {"rate", "later"}));
     Add<StartLevelWindow>("Prefabs/Windows/StartLevelWindow", Spec("start_level", WindowType::StartLevelWindow, {"play"}));
