@@ -17,6 +17,7 @@
 #include "windows/SaveResolveConflictsWindow.h"
 #include "windows/WindowTemplate.h"
 #include "windows/links/DailyBonusWindowOpener.h"
+#include "windows/links/SaveConflictWindowOpener.h"
 #include "windows/links/SceneWindows.h"
 
 namespace Velmoran::Game::UI {
@@ -92,8 +93,10 @@ void SetUpSaveConflict(WindowTemplateParts& parts, SaveResolveConflictsWindow& w
 void RegisterGameWindows() {
     static SceneWindows sceneWindows;
     static DailyBonusWindowOpener dailyBonusWindow;
+    static SaveConflictWindowOpener saveConflictWindow;
     State::Outlet<State::ISceneWindows>::Set(&sceneWindows);
     State::Outlet<State::IDailyBonusWindow>::Set(&dailyBonusWindow);
+    State::Outlet<State::ISaveConflictWindow>::Set(&saveConflictWindow);
     Engine::Resources::RegisterTemplate(WindowManager::BackgroundPath, BuildBackgroundTemplate);
     Add<RateUsWindow>("Prefabs/Windows/RateUsWindow", Spec("rate_us", WindowType::RateUsWindow, {"rate", "later"}));
     Add<StartLevelWindow>("Prefabs/Windows/StartLevelWindow", Spec("start_level", WindowType::StartLevelWindow, {"play"}));

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/Time.h"
+#include "state/download/DownloadController.h"
 #include "state/locale/LocaleController.h"
 
 namespace Velmoran::Game::UI {
@@ -74,12 +75,13 @@ void SaveResolveConflictsWindow::Hide() {
 }
 
 void SaveResolveConflictsWindow::UseLocalSave() {
-    if (Resolve.ResolveUsingLocalSave) Resolve.ResolveUsingLocalSave();
+    if (auto* download = Quenzal::State::DownloadController::Instance()) download->ResolveUsingLocalSave();
     Hide();
 }
 
+// Taking the cloud save rebuilds the game state; the window stays.
 void SaveResolveConflictsWindow::UseRemoteSave() {
-    if (Resolve.ResolveUsingRemoteSave) Resolve.ResolveUsingRemoteSave();
+    if (auto* download = Quenzal::State::DownloadController::Instance()) download->ResolveUsingRemoteSave();
     Hide();
 }
 

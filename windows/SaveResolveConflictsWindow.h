@@ -1,28 +1,20 @@
 #pragma once
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "platform/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "state/common/StateMainValues.h"
+#include "state/download/StateMainValues.h"
 #include "windows/GameWindow.h"
 
 namespace Velmoran::Game::UI {
 
 // Shows the local save and the downloaded one side by side (level, gold,
-// stars, and when the cloud copy was saved) and lets the player keep one.
+// stars, and when the cloud copy was saved) and lets the player keep one:
+// the cloud-save download then resolves the conflict with it.
 class SaveResolveConflictsWindow : public GameWindow<SaveResolveConflictsWindow> {
 public:
-    // What the two choices do: the cloud-save download resolves the
-    // conflict with the local or the downloaded save.
-    struct Choices {
-        std::function<void()> ResolveUsingLocalSave;
-        std::function<void()> ResolveUsingRemoteSave;
-    };
-    inline static Choices Resolve;
-
     // Set on the template.
     Engine::Ref<Engine::Label> localLevel, localGold, localStars;
     Engine::Ref<Engine::Label> remoteLevel, remoteGold, remoteStars, remoteSaveDate;

@@ -5,7 +5,10 @@
 #include "platform/Time.h"
 #include "platform/ui/Canvas.h"
 #include "presentation/windows/WindowManager.h"
-#include "tests/presentation/BaseGame.h"
+#include "state/GameStateOf.h"
+#include "state/download/DownloadController.h"
+#include "state/links/ISaveConflictWindow.h"
+#include "state/links/Outlet.h"
 #include "tests/support/EngineTest.h"
 #include "windows/GameWindowList.h"
 #include "windows/PrivacyPolicyWindow.h"
@@ -20,35 +23,44 @@ using Quenzal::Common::UI::WindowState;
 using Velmoran::State::StateMainValues;
 using Velmoran::State::Common::PriceInfo;
 
+// The base controllers and the cloud-save download.
+class ConflictGame : public Quenzal::State::GameStateOf<ConflictGame> {
+public:
+    void Reload(bool resetProfile) override {
+        GameState::Reload(resetProfile);
+        Register<Quenzal::State::DownloadController>("download_controller");
+        InitialActions();
+    }
+};
+
 class ConsentAndConflictTest : public EngineTest {
 protected:
     ConsentAndConflictTest() {
+        game_->Reload(false);
         Engine::GameObject::Create("UICanvas")->AddComponent<Engine::Canvas>();
         RegisterGameWindows();
     }
-    ~ConsentAndConflictTest() override {
-        SaveResolveConflictsWindow::Resolve = {};
-        PrivacyPolicyWindow::Actions = {};
-    }
-    std::unique_ptr<BaseGame> game_ = BaseGame::Load();
+    ~ConsentAndConflictTest() override { PrivacyPolicyWindow::Actions = {}; }
+    std::unique_ptr<ConflictGame> game_ = std::make_unique<ConflictGame>();
 };
 
 TEST_F(ConsentAndConflictTest, TheConflictWindowShowsBothSavesAndResolvesWithTheChosenOne) {
-    std::vector<std::string> resolved;
-    SaveResolveConflictsWindow::Resolve = {[&] { resolved.push_back("local"); }, [&] { resolved.push_back("remote"); }};
-    SaveResolveConflictsWindow* window = nullptr;
-    WindowManager::ShowWindowImmediate<SaveResolveConflictsWindow>([&](SaveResolveConflictsWindow& w) {
-        window = &w;
-        w.Show({12, PriceInfo(5, 300), 40}, {30, PriceInfo(0, 950), 88}, "2026-12-26T13:45:00Z");
-    });
+    auto* opener = Velmoran::State::Outlet<Velmoran::State::ISaveConflictWindow>::Get();
+    ASSERT_NE(opener, nullptr);
+    StateMainValues local{.Stars = 40, .Balance = PriceInfo(5, 300), .LevelIndex = 12};
+    StateMainValues remote{.Stars = 88, .Balance = PriceInfo(0, 950), .LevelIndex = 30};
+    opener->Show(local, remote, "2026-12-26T13:45:00Z");
+    Frames(1);  // the template loads in the background
+    auto* window = dynamic_cast<SaveResolveConflictsWindow*>(
+        WindowManager::Instance().CurrentWindow()->Object().GetComponent<SaveResolveConflictsWindow>());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->localLevel->Text(), "12");
     EXPECT_EQ(window->localGold->Text(), "300");
     EXPECT_EQ(window->remoteStars->Text(), "88");
     EXPECT_FALSE(window->remoteSaveDate->Text().empty());
     runtime().RunFor(0.5);
-    window->remoteSaveButton->Click();
-    EXPECT_EQ(resolved, std::vector<std::string>{"remote"});
+    window->localSaveButton->Click();
+    EXPECT_TRUE(Quenzal::State::DownloadController::Instance()->IsResolved());
     EXPECT_EQ(window->Controller()->State(), WindowState::Disapper);
 }
 
