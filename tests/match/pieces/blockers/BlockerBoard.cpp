@@ -14,7 +14,8 @@ using Velmoran::State::Common::PositionInfo;
 namespace {
 
 const std::pair<char, const char*> Items[] = {{'A', "A"}, {'B', "B"}, {'C', "C"}, {'D', "D"}, {'E', "E"},
-                                              {'W', "yarn_ball"}, {'b', "bomb"}, {'h', "rocket_h"}, {'v', "rocket_v"}};
+                                              {'W', "yarn_ball"}, {'b', "bomb"}, {'h', "rocket_h"}, {'v', "rocket_v"},
+                                              {'t', "bat"}, {'l', "lamp"}};
 const std::pair<char, const char*> ItemBlockers[] = {{'u', "item_bubble"}, {'y', "item_yarn_ball"},
                                                      {'z', "item_yarn_ball_tied"}, {'k', "item_cake"},
                                                      {'a', "item_animal"}, {'n', "item_button"}};

@@ -20,6 +20,7 @@ namespace Testing {
 // spaces. A cell is its item, then the item's blocker, then the cell blockers
 // anchored there, topmost first:
 //   item:          # hole   . empty   A..E colours   W yarn ball   b bomb   h rocket_h   v rocket_v
+//                  t bat   l lamp
 //   item blocker:  u bubble   y yarn ball   z tied yarn ball   k cake   a animal   n button
 //   cell blocker:  I ice   2 ice of two layers   X box   C chain   J jelly   L leaf   D dirt   Y yarn
 //                  B bear 2x1   H open chest 2x2   Q closed lid   R locked lid   P S T candies 1 to 3 (2x2)
@@ -47,6 +48,8 @@ public:
     Velmoran::Game::Match::BlockerManager& blockers() { return *manager_; }
     Velmoran::Game::Match::BlockerTemplates& templates() { return templates_; }
     Velmoran::State::CommonInfo& common() { return common_; }
+    // The level's definitions, for goals added after the board is built.
+    Velmoran::State::LevelInfo& level() { return level_; }
     RecordingGoals& goals() { return goals_; }
 
     // The board as text in the input's notation, single spaces between cells.
