@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace Velmoran::Game::Match {
+
+// One tier of the win streak: the steps of its full dial and the texts of
+// the powerups a full dial pays. The empty tier pays nothing and never fills.
+struct WinStreakTier {
+    int DegreesCount = 0;
+    std::vector<std::string> Rewards;
+};
+
+// What the level asks of the player's win streak. The progress is the
+// player's and lives on from level to level; storing it saves the game.
+class IWinStreakController {
+public:
+    virtual ~IWinStreakController() = default;
+    virtual bool IsActive() const = 0;
+    // 0 for none; tiers count from 1.
+    virtual int CurrentTier() const = 0;
+    virtual int DialProgress() const = 0;
+    // The current tier, or the empty tier while the streak is off or has none.
+    virtual WinStreakTier GetCurTierInfo() const = 0;
+    virtual void SetDialProgress(int value) = 0;
+};
+
+// Holds a win streak in memory, for levels played without the player's
+// economy (tests, the simulator) until the economy keeps the real one.
+class WinStreakStandIn final : public IWinStreakController {
+public:
+    bool Active = false;
+    int Tier = 0;
+    int Progress = 0;
+    std::vector<WinStreakTier> Tiers;  // tier n is Tiers[n - 1]
+
+    bool IsActive() const override { return Active; }
+    int CurrentTier() const override { return Tier; }
+    int DialProgress() const override { return Progress; }
+    WinStreakTier GetCurTierInfo() const override {
+        if (!Active || Tier < 1 || Tier > static_cast<int>(Tiers.size())) return {};
+        return Tiers[static_cast<std::size_t>(Tier - 1)];
+    }
+    void SetDialProgress(int value) override { Progress = value; }
+};
+
+}  // namespace Velmoran::Game::Match

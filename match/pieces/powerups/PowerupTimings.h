@@ -1,0 +1,44 @@
+#pragma once
+#include <span>
+
+#include "match/model/Timings.h"
+#include "state/common/PositionInfo.h"
+#include "state/common/PowerupKind.h"
+
+namespace Velmoran::Game::Match {
+
+// When the effects of powerups land, from the timing profile, so that chains
+// run the same headless and in the window.
+class PowerupTimings {
+public:
+    using PositionInfo = State::Common::PositionInfo;
+
+    explicit PowerupTimings(const Timings& timings) : timings_(&timings) {}
+
+    // Seconds from a powerup's activation at `from` until its impact on
+    // `region` lands: a bomb's or rocket's apply delay, a bat's flight to the
+    // region's first position (its own cell when the region is empty), the
+    // lamp's rays.
+    float ApplyDuration(PowerupKind kind, PositionInfo from, std::span<const PositionInfo> region) const;
+    // A bat's flight between two cells.
+    float BatFlight(PositionInfo from, PositionInfo to) const;
+    // Seconds after which a powerup the impact reaches at offset (dCol, dRow)
+    // goes off: by distance for bombs and rockets, with the impact otherwise.
+    static float ChainDelay(PowerupKind kind, float applyDuration, int dCol, int dRow);
+    // The delay an activation reports with its event.
+    static float EventDelay(float applyDuration) { return applyDuration * 0.5f; }
+
+    // Combos.
+    float Glide() const { return timings_->ComboGlide; }
+    float Combining() const { return timings_->ComboCombining; }
+    float Explode() const { return timings_->ComboExplode; }
+    // A bat carrying its partner lets it go this long after take-off.
+    float BatDeliver(float flyDuration) const { return flyDuration - timings_->BatDeliverBeforeLanding; }
+    // A lamp combo turns its colour into powerups this long after it starts.
+    float LampSpawn(float lampDuration) const { return lampDuration - timings_->LampSpawnBeforeApply; }
+
+private:
+    const Timings* timings_;
+};
+
+}  // namespace Velmoran::Game::Match
