@@ -171,6 +171,17 @@ TEST_F(DownloadControllerTest, ASecondDownloadBeforeTheChoiceReplacesTheFirst) {
     EXPECT_EQ(Download().LastLoadedSave(), newer);
 }
 
+TEST_F(DownloadControllerTest, OnlyASignedInPlayersSaveIsUploaded) {
+    Start();
+    state->SaveRemote();
+    EXPECT_TRUE(backend.uploads.empty());
+
+    SignedInAs("1234567");
+    state->SaveRemote();
+    ASSERT_EQ(backend.uploads.size(), 1u);
+    EXPECT_EQ(backend.uploads[0].data, state->GenerateStateText());
+}
+
 TEST_F(DownloadControllerTest, UploadReplyFailuresAreLogged) {
     SignedInAs("1234567");
     Start();
