@@ -132,5 +132,49 @@ TEST_F(BlockerHitsTest, ItemBlockersBreakByTheirOwnHits) {
               (Names{"item_yarn_ball_tied@0,0", "item_cake@1,0"}));
 }
 
+// Each kind against an impact on its cell, a clear beside it and a match
+// beside it: which touch it (the bear and the open chest only by unlocking,
+// yarn by nothing).
+TEST_F(BlockerHitsTest, EachKindIsTouchedByItsOwnHits) {
+    struct Case {
+        char kind;
+        bool impact, nearClear, nearMatch;
+    } cases[] = {
+        {'I', true, true, true},    {'X', true, false, true},  {'C', true, false, false}, {'J', true, false, false},
+        {'L', true, false, false},  {'D', true, false, false}, {'Y', false, false, false}, {'B', false, false, false},
+        {'H', false, false, false}, {'Q', true, false, true},  {'R', true, false, false}, {'P', true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(1, c.kind));
+        // A blocker of 2x2 covers column 1 too; the hits then come from column 2.
+        const bool big = std::string("HQRP").find(c.kind) != std::string::npos;
+        const int next = big ? 2 : 1;
+        const std::string under = big ? "." : "B";
+        const Grid grid{"B " + under + " B B",
+                        (big ? std::string(". ") : std::string("B ")) + under + " B B",
+                        std::string(big ? "." : "A") + c.kind + " " + under + " B B"};
+        const bool holdsItem = !big && std::string("CJLDYB").find(c.kind) != std::string::npos;
+        const PositionInfo at[] = {{0, 0}};
+        const PositionInfo beside[] = {{next, 0}};
+        {
+            BlockerBoard b(grid);
+            BlockerHits hits(b.blockers());
+            std::vector<ClearedItem> cleared;
+            if (holdsItem) cleared.push_back(Take(b, 0, 0));
+            EXPECT_EQ(hits.SelectForExplosion(at, cleared, false).Cells.size(), c.impact ? 1u : 0u);
+        }
+        {
+            BlockerBoard b(grid);
+            BlockerHits hits(b.blockers());
+            const std::vector<ClearedItem> cleared{Take(b, next, 0)};
+            EXPECT_EQ(hits.SelectForExplosion(beside, cleared, false).Cells.size(), c.nearClear ? 1u : 0u);
+        }
+        BlockerBoard b(grid);
+        BlockerHits hits(b.blockers());
+        const std::vector<MatchedCell> matched{Take(b, next, 0), Take(b, next, 1), Take(b, next, 2)};
+        EXPECT_EQ(hits.SelectForMatch(matched, matched).Cells.size(), c.nearMatch ? 1u : 0u);
+    }
+}
+
 }  // namespace
 }  // namespace Testing
