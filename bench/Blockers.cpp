@@ -85,10 +85,7 @@ public:
         templates_.RegisterItemBlockers(kinds_, common_);
         table_ = std::make_unique<SpawnTable>(level_, kinds_);
         board_ = std::make_unique<Board>(level_, field_, kinds_, *table_, random_);
-        auto manager = std::make_unique<BlockerManager>(*board_, templates_, common_);
-        manager_ = manager.get();
-        board_->SetBlockers(std::move(manager));
-        manager_->Init();
+        manager_ = &BlockerManager::InstallOn(*board_, templates_, common_);
         ids_ = std::make_unique<ItemIdGenerator>(*board_, nullptr);
         InstantStartupFill(*board_, *ids_);
     }

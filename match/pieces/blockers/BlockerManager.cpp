@@ -1,6 +1,7 @@
 #include "match/pieces/blockers/BlockerManager.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "core/logging/Log.h"
@@ -19,6 +20,15 @@ BlockerManager::BlockerManager(Board& board, const BlockerTemplates& templates, 
     const auto frame = static_cast<std::size_t>(board.GetField().Cols() * board.GetField().Rows());
     stacks_.resize(frame);
     futureSpawn_.resize(frame);
+}
+
+BlockerManager& BlockerManager::InstallOn(Board& board, const BlockerTemplates& templates,
+                                          const State::CommonInfo& common) {
+    auto owned = std::make_unique<BlockerManager>(board, templates, common);
+    BlockerManager& manager = *owned;
+    board.SetBlockers(std::move(owned));
+    manager.Init();
+    return manager;
 }
 
 void BlockerManager::Init() {

@@ -34,6 +34,9 @@ public:
     using PositionInfo = State::Common::PositionInfo;
 
     BlockerManager(Board& board, const BlockerTemplates& templates, const State::CommonInfo& common);
+    // Makes the manager of `board`, hands it to the board as its blocker
+    // storage and initialises it; the board's items are filled after this.
+    static BlockerManager& InstallOn(Board& board, const BlockerTemplates& templates, const State::CommonInfo& common);
 
     // Builds the break order and creates the level's own cell blockers; the
     // yarn a level starts with is shown grown.

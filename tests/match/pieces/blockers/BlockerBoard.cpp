@@ -139,11 +139,8 @@ BlockerBoard::BlockerBoard(const Grid& grid, unsigned seed) : templates_(Blocker
     templates_.RegisterItemBlockers(kinds_, common_);
     table_ = std::make_unique<SpawnTable>(level_, kinds_);
     board_ = std::make_unique<Board>(level_, field_, kinds_, *table_, random_);
-    auto manager = std::make_unique<BlockerManager>(*board_, templates_, common_);
-    manager_ = manager.get();
-    board_->SetBlockers(std::move(manager));
+    manager_ = &BlockerManager::InstallOn(*board_, templates_, common_);
     PlaceItems(cells);
-    manager_->Init();
     goals_.Kinds = &kinds_;
     goals_.Templates = &templates_;
 }

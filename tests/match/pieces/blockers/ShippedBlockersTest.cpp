@@ -46,10 +46,7 @@ struct ShippedLevel {
         templates.RegisterItemBlockers(kinds, defs.Common);
         table = std::make_unique<SpawnTable>(level, kinds);
         board = std::make_unique<Board>(level, *defs.Fields.Find(level.FieldId), kinds, *table, random);
-        auto storage = std::make_unique<BlockerManager>(*board, templates, defs.Common);
-        manager = storage.get();
-        board->SetBlockers(std::move(storage));
-        manager->Init();
+        manager = &BlockerManager::InstallOn(*board, templates, defs.Common);
         ids = std::make_unique<ItemIdGenerator>(*board, nullptr);
         InstantStartupFill(*board, *ids);
         credit = std::make_unique<LevelGoalsCredit>(goals, *manager);
@@ -135,10 +132,7 @@ TEST_F(ShippedBlockersTest, EveryShippedLevelMakesAllItsBlockersAndCanReachItsBl
         SpawnTable table(level, kinds);
         Engine::RandomStream random(1);
         Board board(level, *field, kinds, table, random);
-        auto manager = std::make_unique<BlockerManager>(board, templates_, defs_->Common);
-        BlockerManager& blockers = *manager;
-        board.SetBlockers(std::move(manager));
-        blockers.Init();
+        BlockerManager& blockers = BlockerManager::InstallOn(board, templates_, defs_->Common);
         EXPECT_EQ(ErrorsLogged(), 0u);
         EXPECT_EQ(blockers.AllCellAnomalies().size(), level.Anomalies.CellAnomalies.size());
         const std::set<std::string> powerupGoals{"goal_powerup", "goal_bomb", "goal_rocket", "goal_bat", "goal_lamp"};
