@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/tween/UiTweens.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "state/locale/LocaleTable.h"
@@ -73,7 +74,7 @@ void PrivacyPolicyWindow::Localize() {
 }
 
 void PrivacyPolicyWindow::Confirm() {
-    if (Actions.AcceptPolicy) Actions.AcceptPolicy();
+    Consent::AcceptPolicy();
     wasConfirmed_ = true;
     if (auto* group = canvasGroup_.Get()) fade_ = Engine::Tweens::Fade(*group, 0, FadeTime);
 }
@@ -92,9 +93,12 @@ Engine::GameObject& Part(Engine::GameObject& parent, const std::string& name, En
     return object;
 }
 
-Engine::Label& Text(Engine::GameObject& parent, const std::string& name, Engine::Vec2 at, float fontSize) {
+// Dark on the light panel unless told otherwise.
+Engine::Label& Text(Engine::GameObject& parent, const std::string& name, Engine::Vec2 at, float fontSize,
+                    Engine::Color color = {0.3f, 0.2f, 0.12f, 1}) {
     auto& label = Part(parent, name, {860, 100}, at).AddComponent<Engine::Label>();
     label.SetFontSize(fontSize);
+    label.SetColor(color);
     label.SetRaycastTarget(false);
     return label;
 }
@@ -105,16 +109,15 @@ Engine::Label& LabelledButton(Engine::GameObject& parent, const std::string& nam
     auto& object = Part(parent, name, {420, 130}, at);
     object.AddComponent<Engine::Image>().SetSprite("ui/button");
     button = &object.AddComponent<Engine::Button>();
-    return Text(object, "Label", {}, 44);
+    return Text(object, "Label", {}, 44, Engine::Color::White());
 }
 
 }  // namespace
 
 PrivacyPolicyWindow& BuildPrivacyPolicyScreen(Engine::GameObject* parent) {
     auto& root = *Engine::GameObject::Create("PrivacyPolicyWindow", parent);
-    auto& rect = root.AddComponent<Engine::RectTransform>();
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
+    root.AddComponent<Engine::RectTransform>();
+    root.AddComponent<Engine::Canvas>().SetSortingOrder(100);
     root.SetActive(false);
     auto& window = root.AddComponent<PrivacyPolicyWindow>();
     auto& panel = Part(root, "Panel", {960, 1400}, {});

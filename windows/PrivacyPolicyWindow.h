@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "app/scenes/Consent.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -14,17 +15,17 @@ namespace Velmoran::Game::UI {
 // Its texts come from the table of the device's language, since no language
 // has been chosen yet. Confirming accepts the policy and fades the screen
 // out; the back key quits.
-class PrivacyPolicyWindow : public Engine::ClonableComponent<PrivacyPolicyWindow> {
+class PrivacyPolicyWindow : public Engine::ClonableComponent<PrivacyPolicyWindow>, public IConsentScreen {
 public:
     static constexpr float FadeTime = 0.25f;
 
-    // What the buttons ask of the backend client.
-    struct Backend {
-        std::function<void()> AcceptPolicy;
+    // The pages the privacy and terms buttons open (through the backend
+    // client, which sets them).
+    struct Pages {
         std::function<void()> OpenPrivacy;
         std::function<void()> OpenTerms;
     };
-    inline static Backend Actions;
+    inline static Pages Actions;
 
     // Set on the template.
     Engine::Ref<Engine::Button> confirmBtn, privacyBtn, termsBtn;
@@ -34,8 +35,8 @@ public:
     PrivacyPolicyWindow(const PrivacyPolicyWindow& other);
     void RemapAfterClone(const Engine::CloneMap& map) override;
 
-    void Show() { Object().SetActive(true); }
-    bool WasConfirmed() const { return wasConfirmed_; }
+    void Show() override { Object().SetActive(true); }
+    bool WasConfirmed() const override { return wasConfirmed_; }
 
 protected:
     void OnCreate() override;
@@ -51,7 +52,8 @@ private:
     bool wasConfirmed_ = false;
 };
 
-// The consent screen as the entry scene holds it, inactive until shown.
+// The consent screen as the entry scene holds it (its own canvas over the
+// screen), inactive until shown.
 PrivacyPolicyWindow& BuildPrivacyPolicyScreen(Engine::GameObject* parent = nullptr);
 
 }  // namespace Velmoran::Game::UI

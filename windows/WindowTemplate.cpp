@@ -19,6 +19,8 @@ namespace {
 constexpr Vec2 kPanelSize{900, 1100};
 constexpr Vec2 kButtonSize{360, 130};
 constexpr float kButtonGap = 40;
+// Texts on the light panel.
+constexpr Engine::Color kPanelText{0.3f, 0.2f, 0.12f, 1};
 
 Engine::RectTransform& Rect(GameObject& object, Vec2 size, Vec2 position = {}) {
     auto& rect = object.AddComponent<Engine::RectTransform>();
@@ -34,11 +36,12 @@ void Stretch(GameObject& object) {
 }
 
 GameObject& Text(GameObject& parent, const std::string& name, const std::string& key, Vec2 size, Vec2 position,
-                 float fontSize) {
+                 float fontSize, Engine::Color color) {
     auto& object = *GameObject::Create(name, &parent);
     Rect(object, size, position);
     auto& label = object.AddComponent<Engine::Label>();
     label.SetFontSize(fontSize);
+    label.SetColor(color);
     label.SetRaycastTarget(false);
     label.SetText(key);
     object.AddComponent<Quenzal::Common::LocaleText>().Id = key;
@@ -72,14 +75,14 @@ WindowTemplateParts BuildWindowTemplate(const WindowTemplateSpec& spec) {
     Rect(panel, kPanelSize);
     panel.AddComponent<Engine::Image>().SetSprite("ui/window_panel");
     parts.content = &panel;
-    parts.title = &Text(panel, "Title", spec.titleKey, {800, 120}, {0, kPanelSize.y / 2 - 110}, 56);
+    parts.title = &Text(panel, "Title", spec.titleKey, {800, 120}, {0, kPanelSize.y / 2 - 110}, 56, kPanelText);
 
     const float count = static_cast<float>(spec.buttons.size());
     for (size_t i = 0; i < spec.buttons.size(); ++i) {
         const float x = (static_cast<float>(i) - (count - 1) / 2) * (kButtonSize.x + kButtonGap);
         auto& button = MakeButton(panel, spec.buttons[i] + "Button", "ui/button", kButtonSize,
                                   {x, -kPanelSize.y / 2 + 140});
-        Text(button, "Label", ButtonTextKey(spec.buttons[i]), kButtonSize, {}, 44);
+        Text(button, "Label", ButtonTextKey(spec.buttons[i]), kButtonSize, {}, 44, Engine::Color::White());
         parts.buttons.push_back(&button);
     }
 

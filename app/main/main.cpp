@@ -26,6 +26,7 @@
 #include "platform/desktop/SdlVideo.h"
 #include "state/VelmoranGameState.h"
 #include "windows/GameWindowList.h"
+#include "windows/PrivacyPolicyWindow.h"
 
 namespace {
 
@@ -38,6 +39,9 @@ constexpr long kRoadFrames = 60L * 60 * 5;
 Engine::Component* AddHeadlessConsentScreen() {
     return &Engine::GameObject::Create("PrivacyPolicy")->AddComponent<Velmoran::HeadlessConsentScreen>();
 }
+
+// The consent screen a player sees in the window.
+Engine::Component* AddConsentScreen() { return &Velmoran::Game::UI::BuildPrivacyPolicyScreen(); }
 
 // The window's render port, or null (and the null port) when headless.
 std::unique_ptr<Engine::Desktop::DesktopRenderPort> OpenWindow(const Engine::Desktop::SdlVideo* video) {
@@ -61,7 +65,10 @@ bool Run(const Velmoran::CommandLine& options) {
     Engine::Runtime runtime(std::move(runtimeOptions));
     Velmoran::RegisterShippedAssets();
     // The level scene comes with the board.
-    Velmoran::RegisterGameScenes({.consentScreen = AddHeadlessConsentScreen, .levelScene = {}});
+    // The road confirms the headless screen by itself.
+    const bool realConsent = window && !options.playRoad;
+    Velmoran::RegisterGameScenes(
+        {.consentScreen = realConsent ? AddConsentScreen : AddHeadlessConsentScreen, .levelScene = {}});
     Velmoran::Game::UI::RegisterGameWindows();
     Engine::Time::SetTargetFrameRate(kTargetFrameRate);
     Engine::Debug::Log("Velmoran " + Engine::Application::Version() + " started " + (window ? "in a window" : "headless"));

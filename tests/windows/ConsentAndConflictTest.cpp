@@ -79,8 +79,8 @@ TEST_F(ConsentAndConflictTest, AnUnreadableSaveTimeLeavesTheDateEmpty) {
 }
 
 TEST_F(ConsentAndConflictTest, ConfirmingConsentAcceptsThePolicyAndFadesTheScreenOut) {
-    int accepted = 0, privacy = 0;
-    PrivacyPolicyWindow::Actions = {[&] { ++accepted; }, [&] { ++privacy; }, {}};
+    int privacy = 0;
+    PrivacyPolicyWindow::Actions = {[&] { ++privacy; }, {}};
     PrivacyPolicyWindow& window = BuildPrivacyPolicyScreen();
     window.Show();
     Frames(1);
@@ -89,9 +89,10 @@ TEST_F(ConsentAndConflictTest, ConfirmingConsentAcceptsThePolicyAndFadesTheScree
     window.privacyBtn->Click();
     EXPECT_EQ(privacy, 1);
     EXPECT_FALSE(window.WasConfirmed());
+    EXPECT_NE(Velmoran::Consent::PolicyState(), Velmoran::PolicyStateType::Accepted);
     window.confirmBtn->Click();
     EXPECT_TRUE(window.WasConfirmed());
-    EXPECT_EQ(accepted, 1);
+    EXPECT_EQ(Velmoran::Consent::PolicyState(), Velmoran::PolicyStateType::Accepted);
     runtime().RunFor(0.3);
     EXPECT_FLOAT_EQ(window.Object().GetComponent<Engine::CanvasGroup>()->Alpha(), 0);
 }
