@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <span>
 
 #include "match/model/Timings.h"
@@ -36,6 +37,19 @@ public:
     float BatDeliver(float flyDuration) const { return flyDuration - timings_->BatDeliverBeforeLanding; }
     // A lamp combo turns its colour into powerups this long after it starts.
     float LampSpawn(float lampDuration) const { return lampDuration - timings_->LampSpawnBeforeApply; }
+
+    // A powerup a lamp combo makes goes off after a draw of 0.15 s to 0.75 s,
+    // half a second and its chain delay from the combined cell.
+    static float LampComboPowerupDelay(float drawn, float chainDelay) { return drawn + 0.5f + chainDelay; }
+    static constexpr float LampComboDrawMin = 0.15f;
+    static constexpr float LampComboDrawMax = 0.75f;
+
+    // Placements and the powerups fired all at once.
+    float PlacementInterval() const { return timings_->PlacementInterval; }
+    // Final powerups leave the counter at most 0.25 s apart, all within 5 s.
+    static float FinalPlacementInterval(int count) { return count <= 0 ? 0.0f : std::min(5.0f / count, 0.25f); }
+    // Every powerup left goes off at most 0.25 s apart, all within 2 s.
+    static float ActivateAllSpacing(int count) { return count <= 0 ? 0.0f : std::min(0.25f, 2.0f / count); }
 
 private:
     const Timings* timings_;
