@@ -72,6 +72,18 @@ TEST(PowerupTargetingTest, CellsAPossibleMoveWouldUseAndPowerupsAreSpared) {
     EXPECT_EQ(FlyBat(b, {5, 1}), PositionInfo(0, 1));  // the bomb only when nothing else is left
 }
 
+TEST(PowerupTargetingTest, ABatOnYarnOfAGoalCarriesItWhereItCanSpreadBeforeHittingBlockers) {
+    const Grid grid = {"tY A  B",
+                       "C  D  .X"};
+    PowerupBoard withGoal(grid, {"goal_yarn"});
+    withGoal.targeting().RefreshForPlayerAction();
+    withGoal.board().LogicRandom().ScriptDraws({0});
+    EXPECT_EQ(FlyBat(withGoal, {0, 1}), PositionInfo(2, 1));  // yarn cannot spread onto the box
+    PowerupBoard noGoal(grid);
+    noGoal.targeting().RefreshForPlayerAction();
+    EXPECT_EQ(FlyBat(noGoal, {0, 1}), PositionInfo(2, 0));  // the box
+}
+
 TEST(PowerupTargetingTest, ForcedTargetsComeFirstInOrder) {
     PowerupBoard b(Quiet);
     const std::vector<PositionInfo> forced = {{4, 3}, {9, 9}};
