@@ -1,11 +1,18 @@
 #pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "app/CommonStarter.h"
 #include "core/logging/Log.h"
 #include "platform/EventSystem.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
+#include "platform/Resources.h"
+#include "platform/Routine.h"
 #include "platform/TypeName.h"
 #include "state/GameState.h"
+#include "state/pause/PauseController.h"
 
 namespace Quenzal {
 
@@ -33,6 +40,18 @@ public:
     void UnlockAllControls() {
         if (auto* system = eventSystem_.Get()) system->Object().SetActive(true);
         controlsLocked_ = false;
+    }
+
+    // Loads the template `name` in the background, with the game paused
+    // meanwhile, and hands an instance of it to `callback` (not called when
+    // nothing was loaded). While one such load runs another is refused: an
+    // empty handle, nothing done.
+    Engine::RoutineHandle LoadAsyncAndInstance(const std::string& name,
+                                               std::function<void(std::shared_ptr<Engine::GameObject>)> callback) {
+        if (loadRoutine_.IsRunning()) return {};
+        if (auto* pause = State::PauseController::Instance()) pause->PauseBy(this);
+        loadRoutine_ = StartRoutine(LoadAndInstance(name, std::move(callback)));
+        return loadRoutine_;
     }
 
 protected:
@@ -63,7 +82,17 @@ protected:
     }
 
 private:
+    Engine::Routine LoadAndInstance(std::string name, std::function<void(std::shared_ptr<Engine::GameObject>)> callback) {
+        co_await Engine::NextFrame{};
+        const std::shared_ptr<Engine::ResourceRequest> request = Engine::Resources::LoadTemplateAsync(name);
+        co_await request;
+        if (auto* pause = State::PauseController::Instance()) pause->UnpauseBy(this);
+        const std::shared_ptr<Engine::GameObject> loaded = request ? request->TemplateResult() : nullptr;
+        if (loaded && callback) callback(Engine::Instantiate(*loaded));
+    }
+
     inline static Engine::Ref<T> instance_;
+    Engine::RoutineHandle loadRoutine_;
     Engine::Ref<Engine::EventSystem> eventSystem_;
     bool controlsLocked_ = false;
     bool postStart_ = false;
