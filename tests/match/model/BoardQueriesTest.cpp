@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "tests/match/model/TestBoard.h"
@@ -59,6 +61,26 @@ TEST_F(BoardQueriesTest, DeliverySharesFollowTheWayFromSpawnToExit) {
     ASSERT_EQ(shares.size(), 1u);  // the cake on the exit cell itself gets none
     EXPECT_EQ(shares.front().first, test.board().ItemHandleAt({0, 2}));
     EXPECT_FLOAT_EQ(shares.front().second, 0.4f);
+}
+
+TEST_F(BoardQueriesTest, AnItemCarriesOneBlockerAtATime) {
+    TestBoard test({.shape = {"KA"}, .noSpawns = true});
+    Board& board = test.board();
+    FieldItem& cake = *board.ItemInCell(test.Cell(0, 0));
+    ASSERT_TRUE(cake.Blocker.has_value());  // the cake's own, from its kind
+    EXPECT_FALSE(cake.CanMatch());
+    EXPECT_FALSE(board.CanAttachItemAnomaly(test.Cell(0, 0)));
+    try {
+        cake.AttachItemBlocker(*cake.Blocker, "item_cake");
+        ADD_FAILURE() << "a second blocker was attached";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "AttachItemAnomaly: Field item already contains anomaly item_cake");
+    }
+    const std::optional<ItemBlocker> detached = cake.DetachItemBlocker();
+    ASSERT_TRUE(detached.has_value());
+    EXPECT_TRUE(cake.CanMatch());
+    EXPECT_FALSE(cake.DetachItemBlocker().has_value());
+    EXPECT_TRUE(board.CanAttachItemAnomaly(test.Cell(1, 0)));
 }
 
 TEST_F(BoardQueriesTest, ADestroyedItemCountsAsNone) {
