@@ -4,11 +4,13 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
+# A test that hangs fails after this many seconds instead of holding the run.
+timeout=600
 bash "$root/tools/setup.sh"
 
 bash "$root/tools/build.sh" build
-ctest --test-dir "$root/build" -j "$jobs" --output-on-failure
+ctest --test-dir "$root/build" -j "$jobs" --timeout "$timeout" --output-on-failure
 
 bash "$root/tools/build.sh" build-asan -DVELMORAN_SANITIZE=ON -DVELMORAN_BENCHMARKS=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure
+  ctest --test-dir "$root/build-asan" -j "$jobs" --timeout "$timeout" --output-on-failure

@@ -31,7 +31,8 @@ void GameProcess::GiveConsent() const {
 
 GameRun GameProcess::Run(const std::string& arguments) const {
     const auto log = dataFolder_ / "game-output.txt";
-    const std::string command = "XDG_DATA_HOME='" + dataFolder_.string() + "' '" VELMORAN_GAME_BINARY "' " + arguments +
+    // A game that never quits is ended after three minutes, so a test fails instead of hanging.
+    const std::string command = "XDG_DATA_HOME='" + dataFolder_.string() + "' timeout -k 5 180 '" VELMORAN_GAME_BINARY "' " + arguments +
                                 " >'" + log.string() + "' 2>&1";
     const int status = std::system(command.c_str());
     std::ostringstream output;
@@ -48,9 +49,16 @@ unsigned long WaitForGameWindow() {
     return window;
 }
 
+// A close sent again after the window went away draws a BadWindow error,
+// which must not end the test.
+namespace {
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+}  // namespace
+
 void CloseWindow(unsigned long window) {
     Display* display = XOpenDisplay(nullptr);
     if (!display) return;
+    const auto previousHandler = XSetErrorHandler(IgnoreXError);
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
@@ -59,6 +67,8 @@ void CloseWindow(unsigned long window) {
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, window, False, NoEventMask, &event);
+    XSync(display, False);
+    XSetErrorHandler(previousHandler);
     XCloseDisplay(display);
 }
 

@@ -19,7 +19,7 @@ public:
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
     // Stores the privacy consent as accepted, as if a run before had asked.
     void GiveConsent() const;
-    // Runs the game with `arguments` (shell words) and waits for it to end.
+    // Runs the game with `arguments` (shell words) and waits for it to end (three minutes at most).
     GameRun Run(const std::string& arguments) const;
 
 private:

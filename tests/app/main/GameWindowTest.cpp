@@ -45,7 +45,13 @@ TEST(GameWindow, TheCloseButtonQuitsThroughTheNormalPathAndTheSaveIsWritten) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const std::string id = std::to_string(window);
     EXPECT_EQ(std::system(("xdotool mousemove --window " + id + " 270 480 click 1").c_str()), 0);
-    CloseWindow(window);
+    // A close sent while the window is still being set up can be lost, so it
+    // is sent again until the game has gone, for at most a minute.
+    for (int i = 0; i < 60 && running.wait_for(std::chrono::seconds(0)) != std::future_status::ready; ++i) {
+        CloseWindow(window);
+        running.wait_for(std::chrono::seconds(1));
+    }
+    ASSERT_EQ(running.wait_for(std::chrono::seconds(0)), std::future_status::ready) << "the game did not quit on close";
     const GameRun run = running.get();
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(Contains(run.output, "\nquit")) << run.output;
