@@ -48,7 +48,7 @@ void DrawSprites(benchmark::State& state) {
     }
     // The first frame lays out the canvas and makes the pictures, as in the game; the figure is for the frames after.
     runtime.RunFrame(1.0 / 60);
-    for (auto _ : state) screen.Render();
+    for (auto _ : state) screen.Render(Engine::BuildDrawList());
 }
 BENCHMARK(DrawSprites)->Arg(0)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

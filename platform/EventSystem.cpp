@@ -5,7 +5,6 @@
 #include "platform/SceneManager.h"
 #include "platform/ui/CanvasWalk.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/RectTransform.h"
 
 namespace Engine {
 namespace {
@@ -39,9 +38,7 @@ std::vector<Graphic*> EventSystem::Raycast(Vec2 screenPoint) {
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
         Graphic* graphic = it->graphic;
         if (!graphic->RaycastTarget() || !it->blocksRaycasts) continue;
-        auto* rect = graphic->Rect();
-        if (!rect || !rect->ContainsWorldPoint(screenPoint)) continue;
-        if (graphic->IsRaycastLocationValid(screenPoint, nullptr)) hits.push_back(graphic);
+        if (it->Contains(screenPoint) && graphic->IsRaycastLocationValid(screenPoint, nullptr)) hits.push_back(graphic);
     }
     return hits;
 }

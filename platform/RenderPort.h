@@ -1,19 +1,26 @@
 #pragma once
+#include "platform/render/DrawList.h"
 
 namespace Engine {
 
 // Where a frame is drawn: a Runtime is built with one (RuntimeOptions) and
-// renders through it once per loop. The headless port draws nothing; a
-// desktop window back end plugs in here without changes to game code.
+// renders through it once per loop, handing it the frame's draw list. The
+// headless port draws nothing and keeps the last list, so a test can say
+// what the player would see; a desktop window back end plugs in here without
+// changes to game code.
 class RenderPort {
 public:
     virtual ~RenderPort() = default;
-    virtual void Render() = 0;
+    virtual void Render(const DrawList& frame) = 0;
 };
 
 class NullRenderPort final : public RenderPort {
 public:
-    void Render() override {}
+    void Render(const DrawList& frame) override { last_ = frame; }
+    const DrawList& LastFrame() const { return last_; }
+
+private:
+    DrawList last_;
 };
 
 }  // namespace Engine

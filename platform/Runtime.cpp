@@ -67,7 +67,7 @@ bool Runtime::Exists() {
 
 void Runtime::RunFrame(double realDeltaSeconds) {
     Step(realDeltaSeconds);
-    renderPort_->Render();
+    renderPort_->Render(BuildDrawList());
 }
 
 // A frame's game work, everything but the render.
@@ -78,6 +78,8 @@ void Runtime::Step(double realDeltaSeconds) {
     if (auto* clock = GetVirtualClock()) clock->Advance(realDeltaSeconds);
     s.time.BeginFrame(realDeltaSeconds);
     for (const KeyEvent& event : input_->TakeEvents()) s.keyboard.Queue(event.key, event.down);
+    for (const PointerEvent& event : input_->TakePointerEvents()) s.pointers.Queue(event);
+    s.pointers.QueueScroll(input_->TakeScroll());
     s.keyboard.BeginFrame();
     s.pointers.BeginFrame(Input::MultiTouchEnabled());
     s.mainThread.Drain();
@@ -86,7 +88,7 @@ void Runtime::Step(double realDeltaSeconds) {
     s.components.RunBegin();
     s.components.RunUpdate();
     s.routines->RunRoutinePhase();
-    s.presentation.tweens.Step(s.time);
+    s.presentation.tweens.Step(s.time.deltaTime, s.time.unscaledDeltaTime, s.time.frameCount);
     s.components.RunLateUpdate();
     s.routines->RunEndOfFramePhase();
     s.destroyer.RunDue(s.time.timeSinceStart);
@@ -158,7 +160,7 @@ void Runtime::RunRealtime(long maxFrames) {
             if (++frames == maxFrames || QuitRequested()) break;
         }
         if (pending >= step) pending = Steady::duration::zero();
-        renderPort_->Render();
+        renderPort_->Render(BuildDrawList());
         const int fps = impl_->time.targetFrameRate;
         // Unpaced, the loop still waits for the next game frame to fall due.
         const auto period = fps > 0 ? std::max(seconds(1.0 / fps), step) : step;

@@ -18,7 +18,7 @@ DesktopRenderPort::DesktopRenderPort(std::unique_ptr<DesktopWindow> window)
       labels_(window_->Renderer(), fonts_),
       canvases_(window_->Renderer(), atlas_, labels_) {}
 
-void DesktopRenderPort::Render() {
+void DesktopRenderPort::Render(const DrawList& /*frame*/) {
     DrawFrame();
     SDL_RenderPresent(window_->Renderer());
     labels_.EndFrame();

@@ -22,7 +22,7 @@ public:
 
     explicit DesktopRenderPort(std::unique_ptr<DesktopWindow> window);
 
-    void Render() override;
+    void Render(const DrawList& frame) override;
     // Draws the last rendered frame again off screen, at the full logical
     // size, and writes it as a PNG; false, with the reason logged, when it cannot.
     bool SaveScreenshot(const std::filesystem::path& file);

@@ -1,8 +1,15 @@
 #pragma once
 // What one Runtime keeps for showing the game, for the engine's own files only.
+#include <memory>
+#include <optional>
+
 #include "platform/Vector.h"
-#include "platform/render/SpriteCatalog.h"
+#include "platform/animation/ClipTable.h"
+#include "platform/audio/AudioClipTable.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/SortingLayerTable.h"
+#include "platform/render/SpriteCatalog.h"
 #include "platform/tween/TweenManager.h"
 
 namespace Engine {
@@ -10,7 +17,16 @@ namespace Engine {
 struct Presentation {
     Vec2 screen{Screen::kDefaultWidth, Screen::kDefaultHeight};
     SpriteCatalog sprites;
+    SortingLayerTable sortingLayers;
     TweenManager tweens;
+    std::optional<ClipTable> clips;  // read on first use
+    AudioClipTable audioClips;
+    std::unique_ptr<AudioMixer> mixer = [] {
+        auto mixer = std::make_unique<AudioMixer>("Main");
+        mixer->AddGroup("Music", "MusicVolume");
+        mixer->AddGroup("Sound", "SoundVolume");
+        return mixer;
+    }();
 };
 
 }  // namespace Engine

@@ -1,15 +1,8 @@
 #include "platform/render/Material.h"
 
+#include "platform/internal/ValueOr.h"
+
 namespace Engine {
-namespace {
-
-template <class Map>
-auto ValueOr(const Map& map, const std::string& key, typename Map::mapped_type fallback) {
-    auto it = map.find(key);
-    return it == map.end() ? fallback : it->second;
-}
-
-}  // namespace
 
 bool Material::HasProperty(const std::string& property) const {
     return floats_.contains(property) || vectors_.contains(property) || textures_.contains(property);

@@ -10,6 +10,7 @@ void SpriteCatalog::Register(SpriteInfo sprite) {
     if (sprite.pixelsPerUnit <= 0) sprite.pixelsPerUnit = 100;
     sprites_[name] = std::move(sprite);
     reported_.erase(name);
+    ++generation_;
 }
 
 const SpriteInfo* SpriteCatalog::Find(const std::string& name) {
@@ -25,5 +26,6 @@ namespace Engine::Sprites {
 
 void Register(SpriteInfo sprite) { Runtime::Current().impl().presentation.sprites.Register(std::move(sprite)); }
 const SpriteInfo* Find(const std::string& name) { return Runtime::Current().impl().presentation.sprites.Find(name); }
+std::uint64_t Generation() { return Runtime::Current().impl().presentation.sprites.Generation(); }
 
 }  // namespace Engine::Sprites

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -23,10 +24,13 @@ public:
     // Null for an empty name; null and one logged error per unknown name.
     const SpriteInfo* Find(const std::string& name);
     bool Contains(const std::string& name) const { return sprites_.contains(name); }
+    // Counts the registrations (from 1), so holders of looked-up sizes know when to look again.
+    std::uint64_t Generation() const { return generation_; }
 
 private:
     std::map<std::string, SpriteInfo, std::less<>> sprites_;
     std::set<std::string, std::less<>> reported_;
+    std::uint64_t generation_ = 1;
 };
 
 }  // namespace Engine
@@ -35,4 +39,5 @@ private:
 namespace Engine::Sprites {
 void Register(SpriteInfo sprite);
 const SpriteInfo* Find(const std::string& name);
+std::uint64_t Generation();
 }  // namespace Engine::Sprites

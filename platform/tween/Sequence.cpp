@@ -34,13 +34,13 @@ void Sequence::Place(double start, TweenHandle tween, std::function<void()> call
     auto at = std::upper_bound(entries_.begin(), entries_.end(), start,
                                [](double s, const Entry& e) { return s < e.start; });
     entries_.insert(at, Entry{start, std::move(tween), std::move(callback)});
-    length_ = std::max(length_, end);
+    SetLoopLength(std::max(LoopLength(), end));
 }
 
 Sequence& Sequence::Append(const TweenHandle& tween) {
     if (CanPlace(tween)) {
-        lastStart_ = length_;
-        Place(length_, tween, nullptr);
+        lastStart_ = LoopLength();
+        Place(lastStart_, tween, nullptr);
     }
     return *this;
 }
@@ -59,12 +59,12 @@ Sequence& Sequence::Insert(float atSeconds, const TweenHandle& tween) {
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-    if (!started_) length_ += std::max(0.0f, seconds);
+    if (!started_) SetLoopLength(LoopLength() + std::max(0.0f, seconds));
     return *this;
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
-    return InsertCallback(static_cast<float>(length_), std::move(callback));
+    return InsertCallback(static_cast<float>(LoopLength()), std::move(callback));
 }
 
 Sequence& Sequence::InsertCallback(float atSeconds, std::function<void()> callback) {
@@ -80,7 +80,8 @@ void Sequence::Render(double t, bool callbacks) {
     int loop;
     double fraction;
     LoopAt(t, loop, fraction);
-    const double local = Evaluate(GetEase(), static_cast<float>(fraction)) * length_;
+    const double length = LoopLength();
+    const double local = Evaluate(GetEase(), static_cast<float>(fraction)) * length;
     if (!rendered_) {
         rendered_ = true;
         loop_ = loop;
@@ -91,9 +92,9 @@ void Sequence::Render(double t, bool callbacks) {
     // Finish each loop passed over in its own direction, then go on in the next.
     while (loop_ < loop && !Killed()) {
         const bool backwards = yoyo && loop_ % 2 == 1;
-        Play(local_, backwards ? 0 : length_, callbacks);
+        Play(local_, backwards ? 0 : length, callbacks);
         ++loop_;
-        local_ = yoyo ? (backwards ? 0 : length_) : -1;
+        local_ = yoyo ? (backwards ? 0 : length) : -1;
     }
     if (Killed()) return;
     loop_ = loop;

@@ -34,7 +34,6 @@ public:
 
 protected:
     void Render(double t, bool callbacks) override;
-    double LoopLength() const override { return length_; }
 
 private:
     struct Entry {
@@ -51,7 +50,6 @@ private:
     void PlayEntry(Entry& entry, double from, double to, bool callbacks);
 
     std::vector<Entry> entries_;  // by start time
-    double length_ = 0;
     double lastStart_ = 0;
     bool rendered_ = false;
     int loop_ = 0;

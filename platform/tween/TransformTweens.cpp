@@ -12,11 +12,6 @@ TweenHandle Targeted(GameObject& object, std::shared_ptr<T> tween) {
     return tween;
 }
 
-template <class T, class Get, class Set>
-TweenHandle ValueOf(GameObject& object, Get get, Set set, T end, float duration, bool relative = false) {
-    return Targeted(object, Make<ValueTween<T>>(get, set, end, duration, relative));
-}
-
 // The transform's parts as getter and setter pairs.
 auto WorldPosition(GameObject* o) {
     return std::pair{[o] { return o->Position(); }, [o](Vec3 v) { o->SetPosition(v); }};
@@ -32,17 +27,17 @@ auto LocalScale(GameObject* o) {
 
 TweenHandle Move(GameObject& object, Vec3 worldEnd, float duration) {
     auto [get, set] = WorldPosition(&object);
-    return ValueOf<Vec3>(object, get, set, worldEnd, duration);
+    return Property<Vec3>(object, get, set, worldEnd, duration);
 }
 
 TweenHandle LocalMove(GameObject& object, Vec3 localEnd, float duration) {
     auto [get, set] = LocalPosition(&object);
-    return ValueOf<Vec3>(object, get, set, localEnd, duration);
+    return Property<Vec3>(object, get, set, localEnd, duration);
 }
 
 TweenHandle LocalMoveX(GameObject& object, float localX, float duration) {
     GameObject* o = &object;
-    return ValueOf<float>(
+    return Property<float>(
         object, [o] { return o->LocalPosition().x; },
         [o](float x) {
             Vec3 p = o->LocalPosition();
@@ -53,7 +48,7 @@ TweenHandle LocalMoveX(GameObject& object, float localX, float duration) {
 
 TweenHandle LocalMoveY(GameObject& object, float localY, float duration) {
     GameObject* o = &object;
-    return ValueOf<float>(
+    return Property<float>(
         object, [o] { return o->LocalPosition().y; },
         [o](float y) {
             Vec3 p = o->LocalPosition();
@@ -64,12 +59,12 @@ TweenHandle LocalMoveY(GameObject& object, float localY, float duration) {
 
 TweenHandle MoveBy(GameObject& object, Vec3 offset, float duration) {
     auto [get, set] = WorldPosition(&object);
-    return ValueOf<Vec3>(object, get, set, offset, duration, true);
+    return Property<Vec3>(object, get, set, offset, duration, true);
 }
 
 TweenHandle Scale(GameObject& object, Vec3 end, float duration) {
     auto [get, set] = LocalScale(&object);
-    return ValueOf<Vec3>(object, get, set, end, duration);
+    return Property<Vec3>(object, get, set, end, duration);
 }
 
 TweenHandle Scale(GameObject& object, float uniformEnd, float duration) {

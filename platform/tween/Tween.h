@@ -80,7 +80,8 @@ protected:
     virtual void Apply(float /*e*/) {}
     // Shows the tween at time `t` of its loops (0 .. loops x loop length).
     virtual void Render(double t, bool callbacks);
-    virtual double LoopLength() const { return duration_; }
+    double LoopLength() const { return duration_; }
+    void SetLoopLength(double seconds) { duration_ = seconds; }
     // The loop and the fraction of it at time `t`, yoyo turned around.
     void LoopAt(double t, int& loop, double& fraction) const;
     Ease GetEase() const { return ease_; }
@@ -99,7 +100,7 @@ private:
     void Advance(double dt);
 
     float delay_ = 0;
-    float duration_;
+    double duration_;
     int loops_ = 1;
     LoopType loopType_ = LoopType::Restart;
     Ease ease_ = Ease::Default;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/internal/FrameTime.h"
 
 namespace Engine {
 
@@ -12,7 +11,7 @@ void TweenManager::Add(TweenHandle tween, std::int64_t frame) {
     added_.push_back(std::move(tween));
 }
 
-void TweenManager::Step(const FrameTime& time) {
+void TweenManager::Step(double deltaTime, double unscaledDeltaTime, std::int64_t frame) {
     for (auto& tween : added_) tweens_.push_back(std::move(tween));
     added_.clear();
     // Tweens added by callbacks go to added_, so this list holds still.
@@ -20,11 +19,8 @@ void TweenManager::Step(const FrameTime& time) {
         Tween& tween = *tweens_[i];
         if (tween.killed_ || tween.parent_) continue;
         // A tween made this frame starts at its time 0: its time counts from now.
-        const double dt = tween.createdFrame_ == time.frameCount ? 0
-                          : tween.unscaled_                       ? time.unscaledDeltaTime
-                                                                  : time.deltaTime;
-        auto keep = tweens_[i];  // a callback may drop the caller's last handle
-        tween.Advance(dt);
+        const double dt = tween.createdFrame_ == frame ? 0 : tween.unscaled_ ? unscaledDeltaTime : deltaTime;
+        tween.Advance(dt);  // the list keeps it alive, whatever a callback drops
     }
     std::erase_if(tweens_, [](const TweenHandle& t) { return t->killed_ || t->parent_; });
 }

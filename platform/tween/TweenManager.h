@@ -6,8 +6,6 @@
 
 namespace Engine {
 
-struct FrameTime;
-
 // The tweens of one Runtime, stepped in the frame's tween phase (after the
 // routines, before the late steps). A tween made during the phase waits for
 // the next frame. Only top-level tweens are listed: a tween placed in a
@@ -15,7 +13,8 @@ struct FrameTime;
 class TweenManager {
 public:
     void Add(TweenHandle tween, std::int64_t frame);
-    void Step(const FrameTime& time);
+    // One tween phase: the frame's scaled and unscaled deltas and its number.
+    void Step(double deltaTime, double unscaledDeltaTime, std::int64_t frame);
     // Live top-level tweens, started or waiting for their first phase.
     std::vector<TweenHandle> Live() const;
     // Whether a live tween will end by itself: endless loops never do.

@@ -25,6 +25,14 @@ std::shared_ptr<T> Make(Args&&... args) {
 
 inline SequenceHandle NewSequence() { return Make<Sequence>(); }
 
+// A tween of one property of `target`, through its getter and setter.
+template <class T, class Get, class Set>
+TweenHandle Property(const TweenTarget& target, Get get, Set set, T end, float duration, bool relative = false) {
+    auto tween = Make<ValueTween<T>>(std::move(get), std::move(set), end, duration, relative);
+    tween->SetTarget(target);
+    return tween;
+}
+
 // Any value through a getter and a setter.
 template <class T>
 std::shared_ptr<ValueTween<T>> To(std::function<T()> get, std::function<void(T)> set, T end, float duration) {

@@ -1,14 +1,16 @@
 #include "platform/ui/CanvasWalk.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "platform/SceneManager.h"
-#include "platform/internal/RuntimeImpl.h"
+#include "platform/internal/SceneWalk.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Engine {
 namespace {
@@ -18,40 +20,65 @@ struct Context {
     int order = 0;
     float alpha = 1;
     bool blocks = true;
+    std::optional<Vec2> parentSize;  // the parent's rectangle, when it has one
 };
 
-void Walk(const GameObject& object, Context context, std::vector<CanvasElement>& out) {
-    if (!object.ActiveSelf()) return;
-    for (auto& component : object.Components()) {
-        if (!component->Enabled() || component->IsDestroyed()) continue;
-        if (auto* canvas = dynamic_cast<const Canvas*>(component.get())) {
-            if (!context.canvas || canvas->OverrideSorting()) {
-                context.canvas = canvas;
-                context.order = canvas->SortingOrder();
+class Walker {
+public:
+    std::vector<CanvasElement> out;
+
+    void Walk(const GameObject& object, Context context, const WorldTransform& parent) {
+        if (!object.ActiveSelf()) return;
+        const WorldTransform transform = parent.Child(object);
+        const RectTransform* rect = nullptr;
+        for (auto& component : object.Components()) {
+            Component* c = component.get();
+            if (!c->Enabled() || c->IsDestroyed()) continue;
+            if (auto* r = dynamic_cast<const RectTransform*>(c)) {
+                rect = r;
+            } else if (auto* graphic = dynamic_cast<Graphic*>(c)) {
+                graphics_.push_back(graphic);
+            } else if (auto* canvas = dynamic_cast<const Canvas*>(c)) {
+                if (!context.canvas || canvas->OverrideSorting()) {
+                    context.canvas = canvas;
+                    context.order = canvas->SortingOrder();
+                }
+            } else if (auto* group = dynamic_cast<const CanvasGroup*>(c)) {
+                context.alpha *= group->Alpha();
+                context.blocks = context.blocks && group->BlocksRaycasts();
             }
-        } else if (auto* group = dynamic_cast<const CanvasGroup*>(component.get())) {
-            context.alpha *= group->Alpha();
-            context.blocks = context.blocks && group->BlocksRaycasts();
         }
+        const Rect local = rect ? rect->LocalRectIn(context.parentSize ? &*context.parentSize : nullptr) : Rect{};
+        if (context.canvas)
+            for (Graphic* graphic : graphics_)
+                out.push_back({graphic, context.canvas, context.order, context.alpha, context.blocks, rect != nullptr,
+                               local, transform});
+        graphics_.clear();
+        context.parentSize = rect ? std::optional<Vec2>(local.Size()) : std::nullopt;
+        for (auto& child : object.Children()) Walk(*child, context, transform);
     }
-    if (context.canvas)
-        for (auto* graphic : object.GetComponents<Graphic>())
-            if (graphic->Enabled())
-                out.push_back({graphic, context.canvas, context.order, context.alpha, context.blocks});
-    for (auto& child : object.Children()) Walk(*child, context, out);
-}
+
+private:
+    std::vector<Graphic*> graphics_;  // of the object being walked
+};
 
 }  // namespace
 
+Rect CanvasElement::WorldRect() const {
+    const std::array<Vec3, 4> corners{transform.TransformPoint({localRect.XMin(), localRect.YMin(), 0}),
+                                      transform.TransformPoint({localRect.XMin(), localRect.YMax(), 0}),
+                                      transform.TransformPoint({localRect.XMax(), localRect.YMax(), 0}),
+                                      transform.TransformPoint({localRect.XMax(), localRect.YMin(), 0})};
+    return Rect::Bounding(corners);
+}
+
 std::vector<CanvasElement> CollectCanvasElements() {
-    std::vector<CanvasElement> out;
-    auto scenes = SceneManager::LoadedScenes();
-    scenes.push_back(&Runtime::Current().impl().scenes.Persistent());
-    for (Scene* scene : scenes)
-        for (auto& root : scene->RootObjects()) Walk(*root, {}, out);
-    std::stable_sort(out.begin(), out.end(),
+    Walker walker;
+    for (Scene* scene : ScenesInTreeOrder())
+        for (auto& root : scene->RootObjects()) walker.Walk(*root, {}, WorldTransform{});
+    std::stable_sort(walker.out.begin(), walker.out.end(),
                      [](const CanvasElement& a, const CanvasElement& b) { return a.order < b.order; });
-    return out;
+    return std::move(walker.out);
 }
 
 }  // namespace Engine

@@ -2,6 +2,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/render/Rect.h"
+#include "platform/render/WorldTransform.h"
+
 namespace Engine {
 
 class Canvas;
@@ -14,6 +17,12 @@ struct CanvasElement {
     int order;                    // that canvas's sorting order
     float alpha;                  // the canvas groups' alphas multiplied
     bool blocksRaycasts;          // no group above lets hits through
+    bool hasRect;                 // its object has a RectTransform
+    Rect localRect;               // that rectangle, in the object's space
+    WorldTransform transform;     // the object's place in the world
+
+    bool Contains(Vec2 world) const { return hasRect && localRect.Contains(transform.InverseTransformPoint(world)); }
+    Rect WorldRect() const;
 };
 
 // Every active and enabled graphic under the root canvases of the loaded

@@ -40,8 +40,14 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
 }
 
 Rect RectTransform::LocalRect() const {
+    const RectTransform* parent = ParentRect();
+    const Vec2 parentSize = parent ? parent->Size() : Vec2{};
+    return LocalRectIn(parent ? &parentSize : nullptr);
+}
+
+Rect RectTransform::LocalRectIn(const Vec2* parentSize) const {
     Vec2 size = sizeDelta_;
-    if (const RectTransform* parent = ParentRect()) size = size + Scaled(anchorMax_ - anchorMin_, parent->Size());
+    if (parentSize) size = size + Scaled(anchorMax_ - anchorMin_, *parentSize);
     Vec2 min = Scaled(pivot_, size) * -1;
     return {min.x, min.y, size.x, size.y};
 }

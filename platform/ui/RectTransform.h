@@ -32,6 +32,8 @@ public:
 
     // In its own local space, relative to the pivot.
     Rect LocalRect() const;
+    // The same, laid out in a parent rectangle of this size (none: no parent rectangle).
+    Rect LocalRectIn(const Vec2* parentSize) const;
     Vec2 Size() const { return LocalRect().Size(); }
     // Lower left, upper left, upper right, lower right, in world space.
     std::array<Vec3, 4> WorldCorners() const;

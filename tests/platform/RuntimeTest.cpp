@@ -168,7 +168,7 @@ TEST_F(RuntimeTest, RealtimeLoopStopsAtTheFrameLimit) {
 class CountingRenderPort final : public Engine::RenderPort {
 public:
     explicit CountingRenderPort(std::shared_ptr<int> renders) : renders_(std::move(renders)) {}
-    void Render() override { ++*renders_; }
+    void Render(const Engine::DrawList&) override { ++*renders_; }
 
 private:
     std::shared_ptr<int> renders_;

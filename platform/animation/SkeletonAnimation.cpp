@@ -1,0 +1,104 @@
+#include "platform/animation/SkeletonAnimation.h"
+
+#include <cmath>
+
+#include "platform/Time.h"
+#include "platform/animation/ClipTable.h"
+
+namespace Engine {
+
+// A copy starts from its starting animation, not from the original's tracks.
+SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
+    : ClonableComponent(other),
+      clipSet_(other.clipSet_),
+      startingAnimation_(other.startingAnimation_),
+      startingLoop_(other.startingLoop_),
+      defaultMix_(other.defaultMix_),
+      timeScale_(other.timeScale_),
+      color_(other.color_) {}
+
+void SkeletonAnimation::SetStartingAnimation(std::string name, bool loop) {
+    startingAnimation_ = std::move(name);
+    startingLoop_ = loop;
+}
+
+void SkeletonAnimation::OnBegin() {
+    ClonableComponent::OnBegin();
+    if (!startingAnimation_.empty() && !Current(0)) SetAnimation(0, startingAnimation_, startingLoop_);
+}
+
+float SkeletonAnimation::AnimationDuration(const std::string& animation) const {
+    return AnimationClips::Table().SkeletonAnimationLength(clipSet_, animation);
+}
+
+TrackEntryHandle SkeletonAnimation::MakeEntry(const std::string& animation, bool loop) const {
+    auto entry = std::make_shared<TrackEntry>();
+    entry->animation = animation;
+    entry->loop = loop;
+    entry->duration = AnimationDuration(animation);
+    entry->mixDuration = defaultMix_;
+    return entry;
+}
+
+TrackEntryHandle SkeletonAnimation::SetAnimation(int track, const std::string& animation, bool loop) {
+    Track& t = tracks_[track];
+    t.queue.clear();
+    t.current = MakeEntry(animation, loop);
+    t.currentStart = t.clock;
+    return t.current;
+}
+
+TrackEntryHandle SkeletonAnimation::AddAnimation(int track, const std::string& animation, bool loop, float delay) {
+    Track& t = tracks_[track];
+    auto entry = MakeEntry(animation, loop);
+    const TrackEntryHandle last = t.queue.empty() ? t.current : t.queue.back().entry;
+    if (!last) {
+        // Nothing plays: it starts after the delay.
+        t.queue.push_back({entry, t.clock + std::max(0.0f, delay)});
+        return entry;
+    }
+    const double lastStart = t.queue.empty() ? t.currentStart : t.queue.back().startAt;
+    const double startAt = delay > 0 ? lastStart + delay : lastStart + last->duration + delay;
+    last->next = entry;
+    t.queue.push_back({entry, std::max(startAt, t.clock)});
+    return entry;
+}
+
+TrackEntryHandle SkeletonAnimation::Current(int track) const {
+    auto it = tracks_.find(track);
+    return it == tracks_.end() ? nullptr : it->second.current;
+}
+
+void SkeletonAnimation::ClearTrack(int track) { tracks_.erase(track); }
+
+void SkeletonAnimation::OnUpdate() {
+    ClonableComponent::OnUpdate();
+    const double dt = Time::DeltaTime() * timeScale_;
+    if (dt <= 0) return;
+    for (auto& [index, track] : tracks_) Step(track, dt);
+}
+
+void SkeletonAnimation::Step(Track& track, double dt) {
+    const double end = track.clock + dt;
+    while (true) {
+        const double until = track.queue.empty() ? end : std::min(end, track.queue.front().startAt);
+        if (TrackEntryHandle entry = track.current) {
+            const double before = entry->trackTime;
+            entry->trackTime += (until - track.clock) * entry->timeScale;
+            if (entry->duration > 0) {
+                // Completions passed: every loop of a looping entry, the first play of another.
+                const double done = std::floor(entry->trackTime / entry->duration + 1e-9);
+                const double had = std::floor(before / entry->duration + 1e-9);
+                for (double n = had; n < done && (entry->loop || n < 1); ++n)
+                    if (entry->onComplete) entry->onComplete(*entry);
+            }
+        }
+        track.clock = until;
+        if (track.queue.empty() || track.queue.front().startAt > end) break;
+        track.current = track.queue.front().entry;
+        track.currentStart = track.queue.front().startAt;
+        track.queue.pop_front();
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Vector.h"
+#include "platform/render/Rect.h"
+
+namespace Engine {
+
+// An orthographic camera looking along +z from its object's position. Its
+// view is 2 x OrthographicSize world units high and as wide as its pixel
+// rectangle's shape asks; the pixel rectangle is its viewport rectangle (a
+// fraction of the screen, all of it by default) in screen pixels. Screen
+// points are pixels from the screen's lower left corner; viewport points are
+// fractions of the camera's view (0 to 1); the z of a screen or viewport
+// point is the distance in front of the camera.
+//
+// A camera with a target texture draws into that texture (by name) instead
+// of the screen. The main camera is the first active and enabled one marked
+// as main (every camera is, unless told otherwise), in creation order.
+class Camera : public ClonableComponent<Camera> {
+public:
+    static Camera* Main();
+
+    float OrthographicSize() const { return size_; }
+    void SetOrthographicSize(float size) { size_ = size; }
+    Rect ViewportRect() const { return viewport_; }
+    void SetViewportRect(Rect normalized) { viewport_ = normalized; }
+    Rect PixelRect() const;
+    float Aspect() const;
+    bool IsMain() const { return main_; }
+    void SetMain(bool main) { main_ = main; }
+    const std::string& TargetTexture() const { return targetTexture_; }
+    void SetTargetTexture(std::string name) { targetTexture_ = std::move(name); }
+
+    Vec3 WorldToViewportPoint(Vec3 world) const;
+    Vec3 ViewportToWorldPoint(Vec3 viewport) const;
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+    Vec3 ScreenToWorldPoint(Vec3 screen) const;
+    Vec3 ScreenToViewportPoint(Vec3 screen) const;
+    Vec3 ViewportToScreenPoint(Vec3 viewport) const;
+
+private:
+    float size_ = 5;
+    Rect viewport_{0, 0, 1, 1};
+    bool main_ = true;
+    std::string targetTexture_;
+};
+
+}  // namespace Engine

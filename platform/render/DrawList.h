@@ -1,0 +1,66 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/render/Color.h"
+#include "platform/render/Rect.h"
+#include "platform/ui/RichText.h"
+
+namespace Engine {
+
+class GameObject;
+class Material;
+
+// One thing drawn in a frame.
+struct DrawItem {
+    enum class Kind {
+        Sprite,  // a sprite renderer in the world
+        Image,   // a canvas image (a plain rectangle without a sprite)
+        Label,   // a canvas text
+    };
+    Kind kind;
+    std::string object;         // the object's name
+    const GameObject* source;   // valid during the frame it was built in
+    std::string sprite;         // Sprite and Image
+    std::vector<TextRun> text;  // Label: the visible runs, colours included
+    std::string font;
+    float fontSize = 0;
+    Rect worldRect;   // world units for sprites; UI units for canvas items
+    Rect screenRect;  // pixels from the screen's lower left corner
+    Color color;      // the final colour: tint and canvas-group alpha applied
+    float fillAmount = 1;
+    const Material* material = nullptr;
+    int layerValue = 0;  // sprites: the sorting layer's value
+    int order = 0;       // sprites: the order in the layer; canvas items: the canvas's sorting order
+};
+
+// What a frame shows, bottom first: the main camera's sprites by sorting
+// layer value, then order in the layer, then tree order; then the canvas
+// items above them by canvas sorting order, then tree order. Hidden things
+// (inactive, disabled, fully transparent) are left out.
+class DrawList {
+public:
+    DrawList() = default;
+    explicit DrawList(std::vector<DrawItem> items) : items_(std::move(items)) {}
+
+    const std::vector<DrawItem>& Items() const { return items_; }
+    std::size_t Size() const { return items_.size(); }
+    bool Empty() const { return items_.empty(); }
+    // The first (lowest) item of the object with this name, or null.
+    const DrawItem* Find(std::string_view object) const;
+    // Its place from the bottom, or -1.
+    int IndexOf(std::string_view object) const;
+    // Whether `upper` is drawn and drawn above `lower` (or `lower` is not drawn).
+    bool IsAbove(std::string_view upper, std::string_view lower) const;
+    // The topmost item covering a screen point, or null.
+    const DrawItem* TopmostAt(Vec2 screen) const;
+
+private:
+    std::vector<DrawItem> items_;
+};
+
+// The draw list of the loaded scenes as they are now.
+DrawList BuildDrawList();
+
+}  // namespace Engine

@@ -1,0 +1,78 @@
+#include "platform/animation/SkeletonAnimation.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/GameObject.h"
+#include "platform/Resources.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using Engine::SkeletonAnimation;
+
+class SkeletonAnimationTest : public Testing::EngineTest {
+protected:
+    SkeletonAnimationTest() {
+        Engine::Resources::RegisterAsset("Animation/Clips", std::make_shared<Engine::TextAsset>(R"({
+          "defaults": { "skeletonAnimationLength": 1.0 },
+          "templates": { "Pets/fox": { "skeleton": { "jump": 0.4, "idle": 0.5 } } } })"));
+        skeleton_ = &Engine::GameObject::Create("Fox")->AddComponent<SkeletonAnimation>();
+        skeleton_->SetClipSet("Pets/fox");
+    }
+    ~SkeletonAnimationTest() override { Engine::Resources::UnregisterAsset("Animation/Clips"); }
+    void Steps(int n) { Frames(n, 0.05); }
+    // Counts the completions of an entry.
+    std::shared_ptr<int> Count(const Engine::TrackEntryHandle& entry) {
+        auto count = std::make_shared<int>(0);
+        entry->onComplete = [count](Engine::TrackEntry&) { ++*count; };
+        return count;
+    }
+
+    SkeletonAnimation* skeleton_;
+};
+
+TEST_F(SkeletonAnimationTest, QueuedEntriesFollowWhenThePreviousHasPlayedOrAfterTheirDelay) {
+    auto jump = skeleton_->SetAnimation(0, "jump", false);
+    auto idle = skeleton_->AddAnimation(0, "idle", true, 0);
+    auto wave = skeleton_->AddAnimation(0, "wave", false, 0.3f);  // 0.3 s after idle starts
+    EXPECT_EQ(jump->next, idle);
+    EXPECT_FLOAT_EQ(jump->mixDuration, SkeletonAnimation::kDefaultMix);
+    EXPECT_FLOAT_EQ(wave->duration, 1.0f);  // not listed: the default length
+    auto jumps = Count(jump), idles = Count(idle);
+    Steps(7);
+    EXPECT_EQ(skeleton_->Current(0), jump);
+    EXPECT_EQ(*jumps, 0);
+    Steps(2);
+    EXPECT_EQ(skeleton_->Current(0), idle);
+    EXPECT_EQ(*jumps, 1);
+    Steps(6);
+    EXPECT_EQ(skeleton_->Current(0), wave);
+    EXPECT_EQ(*idles, 0);  // cut before its first loop ended
+}
+
+TEST_F(SkeletonAnimationTest, ALoopingEntryCompletesEveryLoopAndTimeScalesStack) {
+    auto idle = skeleton_->SetAnimation(0, "idle", true);
+    auto idles = Count(idle);
+    skeleton_->SetTimeScale(2);
+    idle->timeScale = 0.5f;
+    Steps(20);  // one second at an overall speed of 1
+    EXPECT_EQ(*idles, 2);
+    EXPECT_NEAR(idle->trackTime, 1.0, 1e-6);
+}
+
+TEST_F(SkeletonAnimationTest, SettingReplacesTheQueueAndAStartingAnimationPlaysOnBegin) {
+    skeleton_->SetAnimation(0, "jump", false);
+    skeleton_->AddAnimation(0, "idle", true, 0);
+    auto wave = skeleton_->SetAnimation(0, "wave", false);
+    Steps(20);
+    EXPECT_EQ(skeleton_->Current(0), wave);
+
+    auto& other = Engine::GameObject::Create("Cat")->AddComponent<SkeletonAnimation>();
+    other.SetStartingAnimation("idle");
+    Steps(1);
+    ASSERT_NE(other.Current(0), nullptr);
+    EXPECT_EQ(other.Current(0)->animation, "idle");
+    EXPECT_TRUE(other.Current(0)->loop);
+}
+
+}  // namespace
