@@ -3,9 +3,9 @@
 #include <SDL.h>
 
 #include <optional>
+#include <utility>
 
 #include "platform/Application.h"
-#include "platform/Input.h"
 #include "platform/desktop/DesktopWindow.h"
 
 namespace Engine::Desktop {
@@ -27,8 +27,8 @@ std::optional<Input::KeyCode> GameKey(SDL_Keycode key) {
 // engine's screen counts from the bottom.
 Vec2 ScreenPoint(int x, int y) { return {static_cast<float>(x), static_cast<float>(DesktopWindow::kLogicalHeight - y)}; }
 
-void QueueMouse(PointerEvent::Kind kind, int x, int y) {
-    Input::QueuePointerEvent({.kind = kind, .id = 0, .position = ScreenPoint(x, y), .mouse = true});
+PointerEvent Mouse(PointerEvent::Kind kind, int x, int y) {
+    return {.kind = kind, .id = 0, .position = ScreenPoint(x, y), .mouse = true};
 }
 
 }  // namespace
@@ -49,15 +49,19 @@ std::vector<KeyEvent> DesktopInput::TakeEvents() {
             case SDL_MOUSEBUTTONUP:
                 // The left button is the one touch; the others are not the game's.
                 if (event.button.button != SDL_BUTTON_LEFT) break;
-                QueueMouse(event.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, event.button.x,
-                           event.button.y);
+                pointers_.push_back(Mouse(event.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
+                                          event.button.x, event.button.y));
                 break;
-            case SDL_MOUSEMOTION: QueueMouse(PointerEvent::Kind::Move, event.motion.x, event.motion.y); break;
-            case SDL_MOUSEWHEEL: Input::QueueScroll(event.wheel.preciseY); break;
+            case SDL_MOUSEMOTION: pointers_.push_back(Mouse(PointerEvent::Kind::Move, event.motion.x, event.motion.y)); break;
+            case SDL_MOUSEWHEEL: scroll_ += event.wheel.preciseY; break;
             default: break;
         }
     }
     return keys;
 }
+
+std::vector<PointerEvent> DesktopInput::TakePointerEvents() { return std::exchange(pointers_, {}); }
+
+float DesktopInput::TakeScroll() { return std::exchange(scroll_, 0.f); }
 
 }  // namespace Engine::Desktop

@@ -14,7 +14,15 @@ namespace Engine::Desktop {
 // through its normal quit path and writes its saves.
 class DesktopInput final : public InputSource {
 public:
+    // Reads the window's events; the pointer events and the scroll among
+    // them wait for the two calls below, made in the same input phase.
     std::vector<KeyEvent> TakeEvents() override;
+    std::vector<PointerEvent> TakePointerEvents() override;
+    float TakeScroll() override;
+
+private:
+    std::vector<PointerEvent> pointers_;
+    float scroll_ = 0;
 };
 
 }  // namespace Engine::Desktop

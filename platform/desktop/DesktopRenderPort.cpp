@@ -16,15 +16,15 @@ DesktopRenderPort::DesktopRenderPort(std::unique_ptr<DesktopWindow> window)
     : window_(std::move(window)),
       atlas_(window_->Renderer(), fonts_.At(kNameFontSize)),
       labels_(window_->Renderer(), fonts_),
-      canvases_(window_->Renderer(), atlas_, labels_) {}
+      painter_(window_->Renderer(), atlas_, labels_) {}
 
-void DesktopRenderPort::Render(const DrawList& /*frame*/) {
-    DrawFrame();
+void DesktopRenderPort::Render(const DrawList& frame) {
+    DrawFrame(frame);
     SDL_RenderPresent(window_->Renderer());
     labels_.EndFrame();
 }
 
-void DesktopRenderPort::DrawFrame() {
+void DesktopRenderPort::DrawFrame(const DrawList& frame) {
     SDL_Renderer* renderer = window_->Renderer();
     // The bars outside the game area stay black.
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -32,11 +32,11 @@ void DesktopRenderPort::DrawFrame() {
     const SDL_Rect area{0, 0, DesktopWindow::kLogicalWidth, DesktopWindow::kLogicalHeight};
     SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
     SDL_RenderFillRect(renderer, &area);
-    canvases_.Draw();
+    painter_.Draw(frame);
 }
 
 bool DesktopRenderPort::SaveScreenshot(const std::filesystem::path& file) {
-    SurfacePtr picture = window_->DrawOffscreen([this] { DrawFrame(); });
+    SurfacePtr picture = window_->DrawOffscreen([this] { DrawFrame(BuildDrawList()); });
     if (!picture) return false;
     if (IMG_SavePNG(picture.get(), file.c_str()) != 0) {
         Debug::LogError("Screenshot \"" + file.string() + "\" not written: " + IMG_GetError());

@@ -3,18 +3,18 @@
 #include <memory>
 
 #include "platform/RenderPort.h"
-#include "platform/desktop/CanvasPainter.h"
 #include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/DrawListPainter.h"
 #include "platform/desktop/FontBook.h"
 #include "platform/desktop/LabelTextures.h"
 #include "platform/desktop/SpriteAtlas.h"
 
 namespace Engine::Desktop {
 
-// The render port of the desktop: each render draws the frame into the
-// window and shows it: the empty game area, then the canvases (see
-// CanvasPainter). The pictures it draws are a cache over the game's state,
-// made once per sprite name and per label text.
+// The render port of the desktop: each render draws the frame's draw list
+// into the window over the empty game area (see DrawListPainter) and shows
+// it. The pictures it draws are a cache over the game's state, made once per
+// sprite name and per label text.
 class DesktopRenderPort final : public RenderPort {
 public:
     // The game area's colour where nothing is drawn.
@@ -23,21 +23,23 @@ public:
     explicit DesktopRenderPort(std::unique_ptr<DesktopWindow> window);
 
     void Render(const DrawList& frame) override;
-    // Draws the last rendered frame again off screen, at the full logical
-    // size, and writes it as a PNG; false, with the reason logged, when it cannot.
+    // Draws the game as it is now (as the last render showed it, when no
+    // frame ran since) off screen at the full logical size and writes it as
+    // a PNG; false, with the reason logged, when it cannot.
     bool SaveScreenshot(const std::filesystem::path& file);
 
     DesktopWindow& Window() { return *window_; }
     SpriteAtlas& Atlas() { return atlas_; }
+    LabelTextures& Labels() { return labels_; }
 
 private:
-    void DrawFrame();
+    void DrawFrame(const DrawList& frame);
 
     std::unique_ptr<DesktopWindow> window_;
     FontBook fonts_;
     SpriteAtlas atlas_;
     LabelTextures labels_;
-    CanvasPainter canvases_;
+    DrawListPainter painter_;
 };
 
 }  // namespace Engine::Desktop

@@ -34,12 +34,16 @@ std::vector<std::vector<TextRun>> Lines(const std::vector<TextRun>& runs) {
 
 }  // namespace
 
-LabelTexture LabelTextures::Get(const std::vector<TextRun>& runs, int pixelSize) {
+LabelTexture LabelTextures::Get(std::vector<TextRun> runs, int pixelSize) {
+    float alpha = 0;
+    for (const TextRun& run : runs) alpha = std::max(alpha, run.color.a);
+    if (alpha <= 0) return {nullptr, 0, 0, 0};
+    for (TextRun& run : runs) run.color.a /= alpha;
     const std::string key = Key(runs, pixelSize);
     auto found = labels_.find(key);
     if (found == labels_.end()) found = labels_.emplace(key, Make(runs, pixelSize)).first;
     found->second.lastUsed = frame_;
-    return {found->second.texture.get(), found->second.width, found->second.height};
+    return {found->second.texture.get(), found->second.width, found->second.height, alpha};
 }
 
 void LabelTextures::EndFrame() {

@@ -11,10 +11,13 @@
 namespace Engine::Desktop {
 
 // A label's text as a picture: the runs in their colours, lines (split at
-// "\n") centred under each other.
+// "\n") centred under each other. The picture holds the runs at their alpha
+// relative to the most opaque one; `alpha` is that one's, laid over the
+// picture when drawn, so a fading label keeps one picture.
 struct LabelTexture {
     SDL_Texture* texture;
     int width, height;  // pixels at the size asked for
+    float alpha;
 };
 
 // Label pictures drawn through SDL2_ttf, each made once for its text, colours
@@ -27,7 +30,7 @@ public:
     LabelTextures(SDL_Renderer* renderer, FontBook& fonts) : renderer_(renderer), fonts_(fonts) {}
 
     // Null texture for empty text or when the font or SDL fails.
-    LabelTexture Get(const std::vector<TextRun>& runs, int pixelSize);
+    LabelTexture Get(std::vector<TextRun> runs, int pixelSize);
     // Ends a drawn frame: drops the pictures left unused too long.
     void EndFrame();
     int Kept() const { return static_cast<int>(labels_.size()); }

@@ -1,4 +1,4 @@
-#include "platform/desktop/CanvasPainter.h"
+#include "platform/desktop/DrawListPainter.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -8,6 +8,8 @@
 
 #include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -21,7 +23,7 @@ namespace {
 using Engine::Color;
 using Engine::Vec2;
 
-class CanvasPainterTest : public DesktopTest {
+class DrawListPainterTest : public DesktopTest {
 protected:
     Engine::GameObject& MakeCanvas(int order) {
         auto canvas = Engine::GameObject::Create("Canvas " + std::to_string(order));
@@ -50,7 +52,7 @@ SDL_Color At(SDL_Surface* picture, Vec2 screen) {
     return PixelAt(picture, static_cast<int>(screen.x), 1919 - static_cast<int>(screen.y));
 }
 
-TEST_F(CanvasPainterTest, ImagesAndLabelsAreDrawnInSortingOrderWithTheirGroupsAlpha) {
+TEST_F(DrawListPainterTest, ImagesAndLabelsAreDrawnInSortingOrderWithTheirGroupsAlpha) {
     // Created first but ordered above: the blue square covers the red one's centre.
     auto& top = MakeCanvas(1);
     Make<Engine::Image>(top, {0, 0}, {60, 60}).SetColor({0, 0, 1, 1});
@@ -84,7 +86,40 @@ TEST_F(CanvasPainterTest, ImagesAndLabelsAreDrawnInSortingOrderWithTheirGroupsAl
     ExpectBackgroundAt(picture.get(), {{5, 5}, {1075, 1915}});
 }
 
-TEST_F(CanvasPainterTest, HiddenAndEmptyGraphicsDrawNothing) {
+TEST_F(DrawListPainterTest, WorldSpritesLieUnderTheCanvasesAndFillAmountsCutImages) {
+    auto camera = Engine::GameObject::Create("Main Camera");
+    camera->AddComponent<Engine::Camera>().SetMain(true);
+    auto bomb = Engine::GameObject::Create("Bomb");
+    auto& sprite = bomb->AddComponent<Engine::SpriteRenderer>();
+    sprite.SetSprite("bomb");
+    sprite.SetSize({3, 3});
+    auto& canvas = MakeCanvas(0);
+    // Half of a white bar: its left half is drawn over the bomb, its right half not.
+    auto& bar = Make<Engine::Image>(canvas, {0, 0}, {600, 60});
+    bar.SetFillAmount(0.5f);
+
+    const auto picture = Screenshot();
+    ASSERT_TRUE(picture);
+    const SDL_Color left = At(picture.get(), {400, 960});
+    EXPECT_TRUE(left.r > 250 && left.g > 250 && left.b > 250) << "the filled half over the sprite";
+    const SDL_Color right = At(picture.get(), {560, 960});
+    EXPECT_FALSE(right.r > 250 && right.g > 250) << "the bar's other half is not drawn";
+    EXPECT_GT(right.r, 60) << "the bomb's grey shows through, not the background";
+}
+
+TEST_F(DrawListPainterTest, AFadingLabelKeepsOnePicture) {
+    auto& canvas = MakeCanvas(0);
+    auto& group = canvas.AddComponent<Engine::CanvasGroup>();
+    auto& title = Make<Engine::Label>(canvas, {0, 0}, {600, 200});
+    title.SetText("Velmoran");
+    for (float alpha : {1.f, 0.8f, 0.5f, 0.2f}) {
+        group.SetAlpha(alpha);
+        Frames(1);
+    }
+    EXPECT_EQ(Port().Labels().Kept(), 1);
+}
+
+TEST_F(DrawListPainterTest, HiddenAndEmptyGraphicsDrawNothing) {
     auto& canvas = MakeCanvas(0);
     Make<Engine::Image>(canvas, {0, 0}, {300, 300}).SetAlpha(0);
     Make<Engine::Image>(canvas, {0, 400}, {300, 300}).SetFillAmount(0);
