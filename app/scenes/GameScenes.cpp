@@ -10,6 +10,7 @@
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/ProgressBar.h"
 #include "core/logging/Log.h"
+#include "platform/EventSystem.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -22,8 +23,14 @@ namespace {
 
 constexpr const char* kEntryScene = "Entry";
 
+// Each scene routes its pointer input to its controls through its own event system.
+void AddEventSystem() {
+    Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+}
+
 template <class Starter>
 void BuildStarterScene(Engine::Scene&) {
+    AddEventSystem();
     Engine::GameObject::Create("Starter")->AddComponent<Starter>();
 }
 
@@ -32,6 +39,7 @@ void BuildStarterScene(Engine::Scene&) {
 void RegisterGameScenes(const SceneBuilders& builders) {
     int index = 0;
     Engine::SceneManager::Register(kEntryScene, index++, [consentScreen = builders.consentScreen](Engine::Scene&) {
+        AddEventSystem();
         auto& entry = Engine::GameObject::Create("Entry")->AddComponent<EntryController>();
         auto bar = Engine::GameObject::Create("ProgressBar");
         entry.slider = &bar->AddComponent<Engine::Slider>();
@@ -40,10 +48,12 @@ void RegisterGameScenes(const SceneBuilders& builders) {
         if (consentScreen) entry.policyWindow = Engine::Ref<Engine::Component>(consentScreen());
     });
     Engine::SceneManager::Register(EntryController::TITLE_SCENE, index++, [](Engine::Scene&) {
+        AddEventSystem();
         auto& starter = Engine::GameObject::Create("Starter")->AddComponent<GameStarter>();
         starter.playButton = &Engine::GameObject::Create("PlayButton")->AddComponent<Engine::Button>();
     });
     Engine::SceneManager::Register(State::LoadingController::LOADING_SCENE, index++, [](Engine::Scene&) {
+        AddEventSystem();
         Engine::GameObject::Create("Loading")->AddComponent<UI::LoadingScene>();
     });
 
@@ -62,7 +72,10 @@ void RegisterGameScenes(const SceneBuilders& builders) {
     std::set<std::string> levelScenes;
     for (const auto& [id, scene] : defs->LevelScenes)
         if (levelScenes.insert(scene.SceneName).second)
-            Engine::SceneManager::Register(scene.SceneName, index++, builders.levelScene);
+            Engine::SceneManager::Register(scene.SceneName, index++, [build = builders.levelScene](Engine::Scene& level) {
+                AddEventSystem();
+                build(level);
+            });
 }
 
 }  // namespace Velmoran

@@ -49,6 +49,15 @@ unsigned long WaitForGameWindow() {
     return window;
 }
 
+std::pair<int, int> WindowSize(unsigned long window) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return {0, 0};
+    XWindowAttributes attributes{};
+    const bool read = XGetWindowAttributes(display, window, &attributes);
+    XCloseDisplay(display);
+    return read ? std::pair{attributes.width, attributes.height} : std::pair{0, 0};
+}
+
 // A close sent again after the window went away draws a BadWindow error,
 // which must not end the test.
 namespace {

@@ -3,6 +3,7 @@
 // a data folder of its own.
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace Testing {
 
@@ -28,6 +29,8 @@ private:
 
 // The X window of the game's title "Velmoran", waiting up to ten seconds for it; 0 if none shows.
 unsigned long WaitForGameWindow();
+// The window's inner size in pixels; zeros when it cannot be read.
+std::pair<int, int> WindowSize(unsigned long window);
 // Sends the window what its close button sends.
 void CloseWindow(unsigned long window);
 

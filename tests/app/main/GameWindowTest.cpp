@@ -3,7 +3,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <future>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -18,18 +20,54 @@ using Engine::Desktop::SurfacePtr;
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-TEST(GameWindow, ShowsTheTitleSceneAndWritesItsScreenshot) {
+// Where the consent screen's "Accept and play" button sits, in the game's
+// logical picture (from the top).
+constexpr int kAcceptX = 540, kAcceptY = 1479;
+
+bool Green(SDL_Color c) { return c.g > c.r + 40 && c.g > c.b + 40; }
+bool Cream(SDL_Color c) { return c.r > 200 && c.g > 190 && c.b > 150; }
+
+TEST(GameWindow, ShowsTheConsentScreenFirstAndWritesItsScreenshot) {
     GameProcess game;
-    const auto shot = game.DataFolder() / "title.png";
-    const GameRun run = game.Run("--frames 30 --screenshot '" + shot.string() + "'");
+    const auto shot = game.DataFolder() / "entry.png";
+    const GameRun run = game.Run("--frames 90 --screenshot '" + shot.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(Contains(run.output, "started in a window")) << run.output;
-    EXPECT_TRUE(Contains(run.output, "Frames run: 30")) << run.output;
+    EXPECT_TRUE(Contains(run.output, "Frames run: 90")) << run.output;
     SurfacePtr picture(IMG_Load(shot.c_str()));
     ASSERT_TRUE(picture) << IMG_GetError();
     ASSERT_EQ(picture->w, 1080);
     ASSERT_EQ(picture->h, 1920);
     ExpectBackgroundAt(picture.get(), {{5, 5}, {1075, 1915}, {540, 1900}});
+    EXPECT_TRUE(Cream(PixelAt(picture.get(), 200, 1250))) << "the consent panel";
+    EXPECT_TRUE(Green(PixelAt(picture.get(), kAcceptX - 150, kAcceptY))) << "the accept button";
+}
+
+TEST(GameWindow, ARealClickOnAcceptAndPlayLetsTheTitleThrough) {
+    GameProcess game;
+    const auto save = game.DataFolder() / "velmoran" / "save.xml";
+    auto running = std::async(std::launch::async, [&game] { return game.Run(""); });
+    const unsigned long window = WaitForGameWindow();
+    ASSERT_NE(window, 0u) << "the game showed no window";
+    // The window keeps the game's shape, so one scale maps the picture onto it.
+    const auto [width, height] = WindowSize(window);
+    ASSERT_GT(height, 0);
+    std::this_thread::sleep_for(std::chrono::seconds(1));  // the entry scene shows its consent screen
+    EXPECT_FALSE(std::filesystem::exists(save)) << "no game state before the consent";
+    const double scale = static_cast<double>(height) / 1920;
+    const std::string click = "xdotool mousemove --window " + std::to_string(window) + " " +
+                              std::to_string(static_cast<int>(kAcceptX * scale)) + " " +
+                              std::to_string(static_cast<int>(kAcceptY * scale)) + " click 1";
+    EXPECT_EQ(std::system(click.c_str()), 0);
+    for (int i = 0; i < 100 && !std::filesystem::exists(save); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(std::filesystem::exists(save)) << "the title built and saved the game state";
+    CloseWindow(window);
+    const GameRun run = running.get();
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::ostringstream prefs;
+    prefs << std::ifstream(game.DataFolder() / "velmoran" / "prefs.json").rdbuf();
+    EXPECT_TRUE(Contains(prefs.str(), "com.brelcore.gdpr.state")) << "the consent is stored";
 }
 
 TEST(GameWindow, TheCloseButtonQuitsThroughTheNormalPathAndTheSaveIsWritten) {
