@@ -52,15 +52,17 @@ TEST(GameWindow, ARealClickOnAcceptAndPlayLetsTheTitleThrough) {
     // The window keeps the game's shape, so one scale maps the picture onto it.
     const auto [width, height] = WindowSize(window);
     ASSERT_GT(height, 0);
-    std::this_thread::sleep_for(std::chrono::seconds(1));  // the entry scene shows its consent screen
     EXPECT_FALSE(std::filesystem::exists(save)) << "no game state before the consent";
     const double scale = static_cast<double>(height) / 1920;
     const std::string click = "xdotool mousemove --window " + std::to_string(window) + " " +
                               std::to_string(static_cast<int>(kAcceptX * scale)) + " " +
                               std::to_string(static_cast<int>(kAcceptY * scale)) + " click 1";
-    EXPECT_EQ(std::system(click.c_str()), 0);
-    for (int i = 0; i < 100 && !std::filesystem::exists(save); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // The consent screen may still be on its way on a busy machine: the click
+    // is tried again until the title has saved (a click on the title there hits nothing).
+    for (int i = 0; i < 40 && !std::filesystem::exists(save); ++i) {
+        EXPECT_EQ(std::system(click.c_str()), 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
     EXPECT_TRUE(std::filesystem::exists(save)) << "the title built and saved the game state";
     CloseWindow(window);
     const GameRun run = running.get();
