@@ -20,6 +20,20 @@ using Engine::Desktop::SurfacePtr;
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// A close sent while the window is still being set up can be lost, so it is
+// sent again until the game has gone, for at most a minute.
+GameRun CloseUntilQuit(unsigned long window, std::future<GameRun>& running) {
+    for (int i = 0; i < 60 && running.wait_for(std::chrono::seconds(0)) != std::future_status::ready; ++i) {
+        CloseWindow(window);
+        running.wait_for(std::chrono::seconds(1));
+    }
+    if (running.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        ADD_FAILURE() << "the game did not quit on close";
+        return {};
+    }
+    return running.get();
+}
+
 // Where the consent screen's "Accept and play" button sits, in the game's
 // logical picture (from the top).
 constexpr int kAcceptX = 540, kAcceptY = 1479;
@@ -64,8 +78,7 @@ TEST(GameWindow, ARealClickOnAcceptAndPlayLetsTheTitleThrough) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
     EXPECT_TRUE(std::filesystem::exists(save)) << "the title built and saved the game state";
-    CloseWindow(window);
-    const GameRun run = running.get();
+    const GameRun run = CloseUntilQuit(window, running);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     std::ostringstream prefs;
     prefs << std::ifstream(game.DataFolder() / "velmoran" / "prefs.json").rdbuf();
@@ -85,14 +98,7 @@ TEST(GameWindow, TheCloseButtonQuitsThroughTheNormalPathAndTheSaveIsWritten) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const std::string id = std::to_string(window);
     EXPECT_EQ(std::system(("xdotool mousemove --window " + id + " 270 480 click 1").c_str()), 0);
-    // A close sent while the window is still being set up can be lost, so it
-    // is sent again until the game has gone, for at most a minute.
-    for (int i = 0; i < 60 && running.wait_for(std::chrono::seconds(0)) != std::future_status::ready; ++i) {
-        CloseWindow(window);
-        running.wait_for(std::chrono::seconds(1));
-    }
-    ASSERT_EQ(running.wait_for(std::chrono::seconds(0)), std::future_status::ready) << "the game did not quit on close";
-    const GameRun run = running.get();
+    const GameRun run = CloseUntilQuit(window, running);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(Contains(run.output, "\nquit")) << run.output;
     EXPECT_TRUE(std::filesystem::exists(save));
