@@ -15,6 +15,7 @@
 #include "match/pieces/blockers/BlockerHits.h"
 #include "match/pieces/blockers/BlockerManager.h"
 #include "match/pieces/blockers/BlockerTemplates.h"
+#include "bench/PlainBoardDefs.h"
 
 namespace {
 
@@ -34,25 +35,7 @@ State::AnomalyInfo Def(const char* id, bool canContain, bool cellLocker, bool it
 class LayeredLevel {
 public:
     explicit LayeredLevel(unsigned seed) : templates_(BlockerTemplates::Shipped()), random_(seed) {
-        field_.Id = "bench_9x9";
-        field_.Cols = field_.Rows = 9;
-        for (int row = 0; row < 9; ++row)
-            for (int col = 0; col < 9; ++col) {
-                State::CellInfo cell;
-                cell.Pos = {col, row};
-                field_.Cells.push_back(cell);
-            }
-        for (int col = 0; col < 9; ++col) field_.Spawns.push_back({col, 8});
-        level_.FieldId = field_.Id;
-        for (int i = 0; i < 5; ++i) {
-            const std::string id = "c" + std::to_string(i);
-            State::FieldItemInfo item(id);
-            item.CanAppearInBowler = true;
-            common_.FieldItems.Set(id, item);
-            State::ItemSpawnInfo spawn;
-            spawn.Id = id;
-            level_.Settings.FieldItems.push_back(spawn);
-        }
+        Bench::DefinePlain9x9(field_, level_, common_, 5);
         for (const char* id : {"cell_chest", "cell_candy1", "cell_bear_2x1", "cell_jelly", "cell_box", "cell_chain",
                                "cell_ice", "cell_ice_2", "cell_chest_closed"})
             common_.AnomaliesBreakOrder.emplace_back(id);

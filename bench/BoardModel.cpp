@@ -15,6 +15,7 @@
 #include "match/model/Board.h"
 #include "match/model/ItemIdGenerator.h"
 #include "match/model/StartupFill.h"
+#include "bench/PlainBoardDefs.h"
 
 namespace {
 std::atomic<long> allocations{0};
@@ -40,26 +41,8 @@ namespace State = Velmoran::State;
 class BenchLevel {
 public:
     BenchLevel(int colours, unsigned seed) : random_(seed) {
-        field_.Id = "bench_9x9";
-        field_.Cols = field_.Rows = 9;
-        for (int row = 0; row < 9; ++row)
-            for (int col = 0; col < 9; ++col) {
-                State::CellInfo cell;
-                cell.Pos = {col, row};
-                field_.Cells.push_back(cell);
-            }
-        for (int col = 0; col < 9; ++col) field_.Spawns.push_back({col, 8});
-        level_.FieldId = field_.Id;
+        Bench::DefinePlain9x9(field_, level_, common_, colours);
         level_.Settings.MovesCount = 20;
-        for (int i = 0; i < colours; ++i) {
-            const std::string id = "c" + std::to_string(i);
-            State::FieldItemInfo item(id);
-            item.CanAppearInBowler = true;
-            common_.FieldItems.Set(id, item);
-            State::ItemSpawnInfo spawn;
-            spawn.Id = id;
-            level_.Settings.FieldItems.push_back(spawn);
-        }
         kinds_ = ItemKinds::FromDefs(common_);
         table_ = std::make_unique<SpawnTable>(level_, kinds_);
         board_ = std::make_unique<Board>(level_, field_, kinds_, *table_, random_);
