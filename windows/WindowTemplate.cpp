@@ -29,13 +29,15 @@ Engine::RectTransform& Rect(GameObject& object, Vec2 size, Vec2 position = {}) {
     return rect;
 }
 
+}  // namespace
+
 void Stretch(GameObject& object) {
     auto& rect = object.AddComponent<Engine::RectTransform>();
     rect.SetAnchors({0, 0}, {1, 1});
     rect.SetSizeDelta({0, 0});
 }
 
-GameObject& Text(GameObject& parent, const std::string& name, const std::string& key, Vec2 size, Vec2 position,
+GameObject& LocalizedText(GameObject& parent, const std::string& name, const std::string& key, Vec2 size, Vec2 position,
                  float fontSize, Engine::Color color) {
     auto& object = *GameObject::Create(name, &parent);
     Rect(object, size, position);
@@ -48,7 +50,7 @@ GameObject& Text(GameObject& parent, const std::string& name, const std::string&
     return object;
 }
 
-GameObject& MakeButton(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 size,
+GameObject& SpriteButton(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 size,
                        Vec2 position) {
     auto& object = *GameObject::Create(name, &parent);
     Rect(object, size, position);
@@ -56,8 +58,6 @@ GameObject& MakeButton(GameObject& parent, const std::string& name, const std::s
     object.AddComponent<Engine::Button>();
     return object;
 }
-
-}  // namespace
 
 std::string ButtonTextKey(const std::string& button) { return "windows/buttons/" + button; }
 
@@ -75,14 +75,14 @@ WindowTemplateParts BuildWindowTemplate(const WindowTemplateSpec& spec) {
     Rect(panel, kPanelSize);
     panel.AddComponent<Engine::Image>().SetSprite("ui/window_panel");
     parts.content = &panel;
-    parts.title = &Text(panel, "Title", spec.titleKey, {800, 120}, {0, kPanelSize.y / 2 - 110}, 56, kPanelText);
+    parts.title = &LocalizedText(panel, "Title", spec.titleKey, {800, 120}, {0, kPanelSize.y / 2 - 110}, 56, kPanelText);
 
     const float count = static_cast<float>(spec.buttons.size());
     for (size_t i = 0; i < spec.buttons.size(); ++i) {
         const float x = (static_cast<float>(i) - (count - 1) / 2) * (kButtonSize.x + kButtonGap);
-        auto& button = MakeButton(panel, spec.buttons[i] + "Button", "ui/button", kButtonSize,
+        auto& button = SpriteButton(panel, spec.buttons[i] + "Button", "ui/button", kButtonSize,
                                   {x, -kPanelSize.y / 2 + 140});
-        Text(button, "Label", ButtonTextKey(spec.buttons[i]), kButtonSize, {}, 44, Engine::Color::White());
+        LocalizedText(button, "Label", ButtonTextKey(spec.buttons[i]), kButtonSize, {}, 44, Engine::Color::White());
         parts.buttons.push_back(&button);
     }
 
@@ -96,7 +96,7 @@ WindowTemplateParts BuildWindowTemplate(const WindowTemplateSpec& spec) {
     controller.OverrideCanvas = &canvas;
     controller.MaxOrderInLayer = spec.order;
     if (spec.closeButton) {
-        auto& close = MakeButton(panel, "CloseButton", "ui/button_close", {120, 120},
+        auto& close = SpriteButton(panel, "CloseButton", "ui/button_close", {120, 120},
                                  {kPanelSize.x / 2 - 60, kPanelSize.y / 2 - 60});
         controller.HideButton = close.GetComponent<Engine::Button>();
     }

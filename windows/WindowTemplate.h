@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/render/Color.h"
 #include "presentation/windows/WindowController.h"
 #include "presentation/windows/WindowType.h"
 #include "windows/GameWindow.h"
@@ -41,5 +42,15 @@ WindowTemplateParts BuildWindowTemplate(const WindowTemplateSpec& spec);
 std::shared_ptr<Engine::GameObject> BuildBackgroundTemplate();
 // The key of a window button's text.
 std::string ButtonTextKey(const std::string& button);
+
+// The parts every template is made of, for screens built the same way.
+// A rectangle filling its parent.
+void Stretch(Engine::GameObject& object);
+// A label showing the locale text of `key`; it takes no clicks.
+Engine::GameObject& LocalizedText(Engine::GameObject& parent, const std::string& name, const std::string& key,
+                                  Engine::Vec2 size, Engine::Vec2 position, float fontSize, Engine::Color color);
+// A button drawn as `sprite`.
+Engine::GameObject& SpriteButton(Engine::GameObject& parent, const std::string& name, const std::string& sprite,
+                                 Engine::Vec2 size, Engine::Vec2 position);
 
 }  // namespace Velmoran::Game::UI

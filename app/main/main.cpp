@@ -27,6 +27,7 @@
 #include "state/VelmoranGameState.h"
 #include "windows/GameWindowList.h"
 #include "windows/PrivacyPolicyWindow.h"
+#include "windows/TitleScreen.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ Engine::Component* AddHeadlessConsentScreen() {
 
 // The consent screen a player sees in the window.
 Engine::Component* AddConsentScreen() { return &Velmoran::Game::UI::BuildPrivacyPolicyScreen(); }
+
+Engine::Button* AddTitleScreen() { return &Velmoran::Game::UI::BuildTitleScreen(); }
 
 // The window's render port, or null (and the null port) when headless.
 std::unique_ptr<Engine::Desktop::DesktopRenderPort> OpenWindow(const Engine::Desktop::SdlVideo* video) {
@@ -67,8 +70,9 @@ bool Run(const Velmoran::CommandLine& options) {
     // The level scene comes with the board.
     // The road confirms the headless screen by itself.
     const bool realConsent = window && !options.playRoad;
-    Velmoran::RegisterGameScenes(
-        {.consentScreen = realConsent ? AddConsentScreen : AddHeadlessConsentScreen, .levelScene = {}});
+    Velmoran::RegisterGameScenes({.consentScreen = realConsent ? AddConsentScreen : AddHeadlessConsentScreen,
+                                  .titleScreen = AddTitleScreen,
+                                  .levelScene = {}});
     Velmoran::Game::UI::RegisterGameWindows();
     Engine::Time::SetTargetFrameRate(kTargetFrameRate);
     Engine::Debug::Log("Velmoran " + Engine::Application::Version() + " started " + (window ? "in a window" : "headless"));

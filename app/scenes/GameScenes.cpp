@@ -47,10 +47,11 @@ void RegisterGameScenes(const SceneBuilders& builders) {
         progress.progressValue = &Engine::GameObject::Create("Value", bar.get())->AddComponent<Engine::Label>();
         if (consentScreen) entry.policyWindow = Engine::Ref<Engine::Component>(consentScreen());
     });
-    Engine::SceneManager::Register(EntryController::TITLE_SCENE, index++, [](Engine::Scene&) {
+    Engine::SceneManager::Register(EntryController::TITLE_SCENE, index++, [titleScreen = builders.titleScreen](Engine::Scene&) {
         AddEventSystem();
         auto& starter = Engine::GameObject::Create("Starter")->AddComponent<GameStarter>();
-        starter.playButton = &Engine::GameObject::Create("PlayButton")->AddComponent<Engine::Button>();
+        starter.playButton = titleScreen ? titleScreen()
+                                         : &Engine::GameObject::Create("PlayButton")->AddComponent<Engine::Button>();
     });
     Engine::SceneManager::Register(State::LoadingController::LOADING_SCENE, index++, [](Engine::Scene&) {
         AddEventSystem();

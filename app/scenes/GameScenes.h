@@ -3,6 +3,7 @@
 
 #include "platform/Component.h"
 #include "platform/SceneManager.h"
+#include "platform/ui/Button.h"
 
 namespace Velmoran {
 
@@ -11,6 +12,9 @@ struct SceneBuilders {
     // Adds the consent screen to the entry scene; returns its component (an
     // IConsentScreen).
     std::function<Engine::Component*()> consentScreen;
+    // Adds what the title shows to the title scene; returns its play button.
+    // Without it the play button is a bare one that only code presses.
+    std::function<Engine::Button*()> titleScreen;
     // Builds a level scene; empty while the game has none, and then no level
     // scene is registered.
     Engine::SceneManager::Builder levelScene;

@@ -38,6 +38,17 @@ GameRun CloseUntilQuit(unsigned long window, std::future<GameRun>& running) {
 // logical picture (from the top).
 constexpr int kAcceptX = 540, kAcceptY = 1479;
 
+// Where the title's play button sits, in the game's logical picture.
+constexpr int kPlayX = 540, kPlayY = 1320;
+
+// An xdotool click at a point of the game's logical picture.
+std::string ClickAt(unsigned long window, int x, int y) {
+    // The window keeps the game's shape, so one scale maps the picture onto it.
+    const double scale = static_cast<double>(WindowSize(window).second) / 1920;
+    return "xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(static_cast<int>(x * scale)) +
+           " " + std::to_string(static_cast<int>(y * scale)) + " click 1";
+}
+
 bool Green(SDL_Color c) { return c.g > c.r + 40 && c.g > c.b + 40; }
 bool Cream(SDL_Color c) { return c.r > 200 && c.g > 190 && c.b > 150; }
 
@@ -63,14 +74,9 @@ TEST(GameWindow, ARealClickOnAcceptAndPlayLetsTheTitleThrough) {
     auto running = std::async(std::launch::async, [&game] { return game.Run(""); });
     const unsigned long window = WaitForGameWindow();
     ASSERT_NE(window, 0u) << "the game showed no window";
-    // The window keeps the game's shape, so one scale maps the picture onto it.
-    const auto [width, height] = WindowSize(window);
-    ASSERT_GT(height, 0);
+    ASSERT_GT(WindowSize(window).second, 0);
     EXPECT_FALSE(std::filesystem::exists(save)) << "no game state before the consent";
-    const double scale = static_cast<double>(height) / 1920;
-    const std::string click = "xdotool mousemove --window " + std::to_string(window) + " " +
-                              std::to_string(static_cast<int>(kAcceptX * scale)) + " " +
-                              std::to_string(static_cast<int>(kAcceptY * scale)) + " click 1";
+    const std::string click = ClickAt(window, kAcceptX, kAcceptY);
     // The consent screen may still be on its way on a busy machine: the click
     // is tried again until the title has saved (a click on the title there hits nothing).
     for (int i = 0; i < 40 && !std::filesystem::exists(save); ++i) {
@@ -83,6 +89,38 @@ TEST(GameWindow, ARealClickOnAcceptAndPlayLetsTheTitleThrough) {
     std::ostringstream prefs;
     prefs << std::ifstream(game.DataFolder() / "velmoran" / "prefs.json").rdbuf();
     EXPECT_TRUE(Contains(prefs.str(), "com.brelcore.gdpr.state")) << "the consent is stored";
+}
+
+TEST(GameWindow, WithTheConsentGivenTheTitleShowsItsPlayButton) {
+    GameProcess game;
+    game.GiveConsent();
+    const auto shot = game.DataFolder() / "title.png";
+    const GameRun run = game.Run("--frames 120 --screenshot '" + shot.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    SurfacePtr picture(IMG_Load(shot.c_str()));
+    ASSERT_TRUE(picture) << IMG_GetError();
+    EXPECT_TRUE(Green(PixelAt(picture.get(), kPlayX - 150, kPlayY))) << "the play button's plate";
+    EXPECT_TRUE(Green(PixelAt(picture.get(), kPlayX + 150, kPlayY))) << "the play button's plate";
+    ExpectBackgroundAt(picture.get(), {{5, 5}, {kPlayX, kPlayY - 200}, {kPlayX, kPlayY + 200}});
+}
+
+TEST(GameWindow, ARealClickOnTheTitlesPlayButtonGoesToTheMap) {
+    GameProcess game;
+    game.GiveConsent();
+    const auto save = game.DataFolder() / "velmoran" / "save.xml";
+    auto running = std::async(std::launch::async, [&game] { return game.Run(""); });
+    const unsigned long window = WaitForGameWindow();
+    ASSERT_NE(window, 0u) << "the game showed no window";
+    for (int i = 0; i < 100 && !std::filesystem::exists(save); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_GT(WindowSize(window).second, 0);
+    // The title has saved in its first frame; it is given a moment to draw.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(std::system(ClickAt(window, kPlayX, kPlayY).c_str()), 0);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const GameRun run = CloseUntilQuit(window, running);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Contains(run.output, "GoToScene sceneName: map_01")) << run.output;
 }
 
 TEST(GameWindow, TheCloseButtonQuitsThroughTheNormalPathAndTheSaveIsWritten) {

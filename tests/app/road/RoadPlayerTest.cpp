@@ -65,6 +65,7 @@ protected:
                                               return &Engine::GameObject::Create("PrivacyPolicy")
                                                           ->AddComponent<Velmoran::HeadlessConsentScreen>();
                                           },
+                                      .titleScreen = {},
                                       .levelScene = std::move(levelScene)});
         auto lines = std::make_shared<std::vector<std::string>>();
         auto& road = Engine::GameObject::Create("[RoadPlayer]")->AddComponent<Velmoran::RoadPlayer>();
