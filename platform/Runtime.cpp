@@ -37,10 +37,12 @@ std::unique_ptr<Port> OrDefault(std::unique_ptr<Port> port) {
 Runtime::Runtime(RuntimeOptions options)
     : clock_(OrDefault<Clock, VirtualClock>(std::move(options.clock))),
       renderPort_(OrDefault<RenderPort, NullRenderPort>(std::move(options.renderPort))),
-      input_(OrDefault<InputSource, NullInputSource>(std::move(options.input))) {
+      input_(OrDefault<InputSource, NullInputSource>(std::move(options.input))),
+      audio_(OrDefault<AudioOutput, NullAudioOutput>(std::move(options.audio))) {
     if (current) throw std::logic_error("Only one Engine::Runtime may exist at a time");
     impl_ = std::make_unique<Impl>(std::move(options.dataFolder),
                                    options.contentRoot.empty() ? DefaultContentRoot() : std::move(options.contentRoot));
+    impl_->presentation.mixer->SetOutput(audio_.get());
     current = this;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/InputSource.h"
 #include "platform/RenderPort.h"
+#include "platform/audio/AudioOutput.h"
 
 namespace Engine {
 
@@ -15,6 +16,7 @@ struct RuntimeOptions {
     std::unique_ptr<Clock> clock;            // a VirtualClock
     std::unique_ptr<RenderPort> renderPort;  // NullRenderPort: draws nothing
     std::unique_ptr<InputSource> input;      // NullInputSource
+    std::unique_ptr<AudioOutput> audio;      // NullAudioOutput: plays nothing
     // The persistent data folder: $XDG_DATA_HOME/velmoran, else ~/.local/share/velmoran.
     std::filesystem::path dataFolder;
     // The content folder: $VELMORAN_CONTENT_DIR, else "content/" beside the binary or one folder up.
@@ -22,7 +24,7 @@ struct RuntimeOptions {
 };
 
 // The engine instance: owns scenes, objects, routines, resources and the frame
-// loop, its ports (clock, render, input) and its services (the data folder
+// loop, its ports (clock, render, input, audio) and its services (the data folder
 // with its fault injector, preferences, the content folder, the global random
 // stream). Exactly one exists at a time (the game binary makes one; each test
 // makes its own, and restarts by making a new one on the same data folder).
@@ -75,6 +77,7 @@ public:
     VirtualClock* GetVirtualClock();  // null for a system clock
     RenderPort& GetRenderPort() { return *renderPort_; }
     InputSource& GetInputSource() { return *input_; }
+    AudioOutput& GetAudioOutput() { return *audio_; }
 
     bool QuitRequested() const;
     // Whether any started routine has not ended yet.
@@ -93,6 +96,8 @@ private:
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<RenderPort> renderPort_;
     std::unique_ptr<InputSource> input_;
+    // Outlives the objects, so sources stop their voices as they go.
+    std::unique_ptr<AudioOutput> audio_;
     std::unique_ptr<Impl> impl_;
 };
 

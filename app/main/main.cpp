@@ -21,6 +21,7 @@
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
+#include "platform/desktop/DesktopAudio.h"
 #include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/DesktopRenderPort.h"
 #include "platform/desktop/SdlVideo.h"
@@ -64,6 +65,7 @@ bool Run(const Velmoran::CommandLine& options) {
     if (window) {
         runtimeOptions.renderPort = std::move(renderPort);
         runtimeOptions.input = std::make_unique<Engine::Desktop::DesktopInput>();
+        runtimeOptions.audio = std::make_unique<Engine::Desktop::DesktopAudio>();
     }
     Engine::Runtime runtime(std::move(runtimeOptions));
     Velmoran::RegisterShippedAssets();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Debug.h"
+#include "platform/audio/AudioOutput.h"
 
 namespace Engine {
 
@@ -26,6 +27,9 @@ bool AudioMixer::SetFloat(const std::string& parameter, float decibels) {
         return false;
     }
     it->second = std::clamp(decibels, kSilentDb, kMaxDb);
+    if (output_)
+        for (auto& group : groups_)
+            if (group->volumeParameter == parameter) output_->SetGroupVolume(group->name, it->second);
     return true;
 }
 

@@ -7,6 +7,7 @@
 namespace Engine {
 
 class AudioMixer;
+class AudioOutput;
 
 // Where sources send their sound; its volume is one exposed parameter of
 // its mixer, in decibels.
@@ -37,11 +38,14 @@ public:
     bool GetFloat(const std::string& parameter, float& decibels) const;
     // The linear gain a group applies: 0 at -80 dB, 1 at 0 dB.
     float Gain(const AudioMixerGroup& group) const;
+    // Where the groups' volumes are heard from now on (null: nowhere).
+    void SetOutput(AudioOutput* output) { output_ = output; }
 
 private:
     std::string name_;
     std::vector<std::unique_ptr<AudioMixerGroup>> groups_;
     std::map<std::string, float, std::less<>> parameters_;
+    AudioOutput* output_ = nullptr;
 };
 
 }  // namespace Engine

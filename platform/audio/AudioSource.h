@@ -15,6 +15,9 @@ struct AudioMixerGroup;
 // source plays, each to its own end. Disabling the source, or deactivating
 // its object, stops it; enabling it plays its clip again when it plays on
 // awake.
+//
+// What it plays is heard on the runtime's audio output, in its group (one
+// voice for the clip, one per one-shot).
 class AudioSource : public ClonableComponent<AudioSource> {
 public:
     const std::shared_ptr<AudioClip>& Clip() const { return clip_; }
@@ -48,11 +51,26 @@ protected:
     void OnUpdate() override;
 
 private:
+    // A voice on the audio output, or none (-1). A copy of a source has no
+    // voices of its own yet, so it never stops the original's.
+    struct Voice {
+        int id = -1;
+        Voice() = default;
+        explicit Voice(int voice) : id(voice) {}
+        Voice(const Voice&) {}
+        Voice(Voice&&) = default;
+        Voice& operator=(const Voice&) = delete;
+        Voice& operator=(Voice&&) = default;
+    };
     struct OneShot {
         std::shared_ptr<AudioClip> clip;
         double left;
         float volume;
+        Voice voice;
     };
+
+    int StartVoice(const AudioClip& clip, bool loop) const;
+    static void StopVoice(Voice& voice);
 
     std::shared_ptr<AudioClip> clip_;
     bool loop_ = false;
@@ -62,6 +80,7 @@ private:
     bool playing_ = false;
     bool paused_ = false;
     double time_ = 0;
+    Voice voice_;
     std::vector<OneShot> oneShots_;
 };
 

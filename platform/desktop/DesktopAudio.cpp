@@ -17,6 +17,10 @@ int LastChannel(DesktopAudio::Group group) {
                                                : DesktopAudio::kMusicChannels + DesktopAudio::kSoundChannels - 1;
 }
 
+DesktopAudio::Group GroupNamed(std::string_view name) {
+    return name == "Music" ? DesktopAudio::Group::Music : DesktopAudio::Group::Sounds;
+}
+
 }  // namespace
 
 DesktopAudio::DesktopAudio() {
@@ -65,6 +69,18 @@ int DesktopAudio::Play(std::string_view clip, Group group, bool loop) {
 void DesktopAudio::Stop(int channel) {
     if (!silent_ && channel >= 0) Mix_HaltChannel(channel);
 }
+
+int DesktopAudio::Play(std::string_view clip, std::string_view group, bool loop) {
+    return Play(clip, GroupNamed(group), loop);
+}
+
+void DesktopAudio::SetPaused(int channel, bool paused) {
+    if (silent_ || channel < 0) return;
+    if (paused) Mix_Pause(channel);
+    else Mix_Resume(channel);
+}
+
+void DesktopAudio::SetGroupVolume(std::string_view group, float decibels) { SetGroupVolume(GroupNamed(group), decibels); }
 
 Mix_Chunk* DesktopAudio::Clip(std::string_view name) {
     if (auto found = clips_.find(name); found != clips_.end()) return found->second.get();

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/audio/AudioOutput.h"
 #include "platform/desktop/SdlPtr.h"
 
 namespace Engine::Desktop {
@@ -12,8 +13,10 @@ namespace Engine::Desktop {
 // decibels (the game uses 0 dB and -80 dB) and what plays in it keeps
 // playing while muted. Clips are the placeholder sounds, made once per name.
 // Without an audio device the game runs silently: every call is then a
-// no-op and nothing fails.
-class DesktopAudio {
+// no-op and nothing fails. As the engine's audio output, a voice is a
+// channel, and the mixer group "Music" is the music group; every other
+// group plays in the sounds.
+class DesktopAudio final : public AudioOutput {
 public:
     enum class Group { Music, Sounds };
     static constexpr int kMusicChannels = 2;
@@ -28,8 +31,12 @@ public:
     // Starts `clip` on a free channel of the group; the channel, or -1 when
     // silent or every channel of the group is busy.
     int Play(std::string_view clip, Group group, bool loop);
-    void Stop(int channel);
+    void Stop(int channel) override;
     void SetGroupVolume(Group group, float decibels);
+
+    int Play(std::string_view clip, std::string_view group, bool loop) override;
+    void SetPaused(int channel, bool paused) override;
+    void SetGroupVolume(std::string_view group, float decibels) override;
     // A mixer volume (0..MIX_MAX_VOLUME) for a level in decibels.
     static int MixerVolume(float decibels);
 

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
+#include "platform/GameObject.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/desktop/PlaceholderSound.h"
 #include "tests/support/EngineTest.h"
 
@@ -49,6 +53,51 @@ TEST_F(DesktopAudioTest, MutedGroupsKeepPlayingAtNoVolume) {
     EXPECT_TRUE(Mix_Playing(music));
     audio.SetGroupVolume(Group::Music, 0);
     EXPECT_EQ(Mix_Volume(music, -1), MIX_MAX_VOLUME);
+}
+
+// The engine's runtime heard through the desktop mixer.
+class DesktopAudioPortTest : public EngineTest {
+protected:
+    DesktopAudioPortTest() {
+        auto audio = std::make_unique<DesktopAudio>();
+        audio_ = audio.get();
+        Engine::RuntimeOptions options = Options();
+        options.audio = std::move(audio);
+        Restart(std::move(options));
+    }
+
+    static std::vector<int> PlayingChannels() {
+        std::vector<int> playing;
+        for (int channel = 0; channel < DesktopAudio::kMusicChannels + DesktopAudio::kSoundChannels; ++channel)
+            if (Mix_Playing(channel)) playing.push_back(channel);
+        return playing;
+    }
+
+    DesktopAudio* audio_;
+};
+
+TEST_F(DesktopAudioPortTest, ASourcePlaysItsClipAndAMutedGroupKeepsItPlaying) {
+    ASSERT_FALSE(audio_->Silent()) << "the dummy driver is a device";
+    auto& source = Engine::GameObject::Create("Music")->AddComponent<Engine::AudioSource>();
+    source.SetOutputGroup(Engine::Audio::Mixer().FindGroup("Music"));
+    source.SetLoop(true);
+    source.SetClip(Engine::Audio::LoadClip("Music/mainTheme"));
+    source.Play();
+    ASSERT_EQ(PlayingChannels(), std::vector<int>{0}) << "the music group's first channel";
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);
+
+    Engine::Audio::Mixer().SetFloat("MusicVolume", -80);
+    Frames(30);
+    EXPECT_EQ(Mix_Volume(0, -1), 0);
+    EXPECT_EQ(Mix_Volume(DesktopAudio::kMusicChannels, -1), MIX_MAX_VOLUME) << "the sound group is untouched";
+    EXPECT_EQ(PlayingChannels(), std::vector<int>{0});
+    EXPECT_TRUE(source.IsPlaying());
+
+    Engine::Audio::Mixer().SetFloat("MusicVolume", 0);
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);
+    source.Stop();
+    EXPECT_TRUE(PlayingChannels().empty());
+    EXPECT_EQ(ErrorsLogged(), 0u);
 }
 
 TEST(DesktopAudioLevels, DecibelsToMixerVolume) {
