@@ -13,14 +13,14 @@ namespace Engine {
 
 // What a Runtime is built with; whatever is left empty takes its default.
 struct RuntimeOptions {
-    std::unique_ptr<Clock> clock;            // a VirtualClock
-    std::unique_ptr<RenderPort> renderPort;  // NullRenderPort: draws nothing
-    std::unique_ptr<InputSource> input;      // NullInputSource
-    std::unique_ptr<AudioOutput> audio;      // NullAudioOutput: plays nothing
+    std::unique_ptr<Clock> clock{};            // a VirtualClock
+    std::unique_ptr<RenderPort> renderPort{};  // NullRenderPort: draws nothing
+    std::unique_ptr<InputSource> input{};      // NullInputSource
+    std::unique_ptr<AudioOutput> audio{};      // NullAudioOutput: plays nothing
     // The persistent data folder: $XDG_DATA_HOME/velmoran, else ~/.local/share/velmoran.
-    std::filesystem::path dataFolder;
+    std::filesystem::path dataFolder{};
     // The content folder: $VELMORAN_CONTENT_DIR, else "content/" beside the binary or one folder up.
-    std::filesystem::path contentRoot;
+    std::filesystem::path contentRoot{};
 };
 
 // The engine instance: owns scenes, objects, routines, resources and the frame

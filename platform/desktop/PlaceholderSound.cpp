@@ -18,7 +18,9 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
     Put16(out, value & 0xffff);
     Put16(out, value >> 16);
 }
-void PutText(std::vector<std::uint8_t>& out, const char* text) { out.insert(out.end(), text, text + 4); }
+void PutText(std::vector<std::uint8_t>& out, const char* text) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(text[i]));
+}
 
 std::vector<std::uint8_t> Wav(const std::vector<std::int16_t>& samples) {
     std::vector<std::uint8_t> out;

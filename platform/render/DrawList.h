@@ -19,16 +19,16 @@ struct DrawItem {
         Image,   // a canvas image (a plain rectangle without a sprite)
         Label,   // a canvas text
     };
-    Kind kind;
-    std::string object;         // the object's name
-    const GameObject* source;   // valid during the frame it was built in
-    std::string sprite;         // Sprite and Image
-    std::vector<TextRun> text;  // Label: the visible runs, colours included
-    std::string font;
+    Kind kind{};
+    std::string object{};       // the object's name
+    const GameObject* source{}; // valid during the frame it was built in
+    std::string sprite{};       // Sprite and Image
+    std::vector<TextRun> text{};  // Label: the visible runs, colours included
+    std::string font{};
     float fontSize = 0;
-    Rect worldRect;   // world units for sprites; UI units for canvas items
-    Rect screenRect;  // pixels from the screen's lower left corner
-    Color color;      // the final colour: tint and canvas-group alpha applied
+    Rect worldRect{};   // world units for sprites; UI units for canvas items
+    Rect screenRect{};  // pixels from the screen's lower left corner
+    Color color{};      // the final colour: tint and canvas-group alpha applied
     float fillAmount = 1;
     const Material* material = nullptr;
     int layerValue = 0;  // sprites: the sorting layer's value

@@ -54,7 +54,9 @@ TEST(PlayRoad, TheGamePlaysTheRoadHeadlessAndSavesWhatItPlayed) {
     EXPECT_EQ(Step(lines[4]), "road step=finish");
     EXPECT_EQ(Step(lines[5]), "road step=map");
     EXPECT_STREQ(level.attribute("play_attempts").value(), "1");
-    if (lines[4].find("result=won") != std::string::npos) EXPECT_STREQ(level.attribute("state").value(), "COMPLETED");
+    if (lines[4].find("result=won") != std::string::npos) {
+        EXPECT_STREQ(level.attribute("state").value(), "COMPLETED");
+    }
 }
 
 }  // namespace

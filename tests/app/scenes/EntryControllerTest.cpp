@@ -75,9 +75,13 @@ TEST_F(EntryControllerTest, WithoutConsentTheScreenHoldsTheTitleUntilConfirmedAn
     for (const int stored : {0, 2, 3, 7}) {
         SCOPED_TRACE(stored);
         Restart();
-        Velmoran::RegisterGameScenes({.consentScreen = [] {
-            return &Engine::GameObject::Create("PrivacyPolicy")->AddComponent<HeadlessConsentScreen>();
-        }});
+        Velmoran::RegisterGameScenes({.consentScreen =
+                                          [] {
+                                              return &Engine::GameObject::Create("PrivacyPolicy")
+                                                          ->AddComponent<HeadlessConsentScreen>();
+                                          },
+                                      .titleScreen = {},
+                                      .levelScene = {}});
         StoreConsent(stored);
         Engine::SceneManager::LoadScene(0);
         ASSERT_TRUE(RunUntilReady());
