@@ -32,7 +32,7 @@ struct WindowTemplateParts {
     std::shared_ptr<Engine::GameObject> root;
     Engine::GameObject* content = nullptr;  // the panel and everything on it
     Engine::GameObject* title = nullptr;
-    std::vector<Engine::GameObject*> buttons;  // in the order of the spec
+    std::vector<Engine::GameObject*> buttons;  // in the order the window lists them
 };
 
 // The root carries a full-screen rectangle, a canvas group, its own sorting
