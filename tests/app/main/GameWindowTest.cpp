@@ -34,6 +34,15 @@ GameRun CloseUntilQuit(unsigned long window, std::future<GameRun>& running) {
     return running.get();
 }
 
+// Waits for the game's window and, with the consent given, for the title to
+// have saved the game state; returns the window (0 if none showed).
+unsigned long WaitForTitle(const std::filesystem::path& save) {
+    const unsigned long window = WaitForGameWindow();
+    for (int i = 0; window != 0 && i < 100 && !std::filesystem::exists(save); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return window;
+}
+
 // Where the consent screen's "Accept and play" button sits, in the game's
 // logical picture (from the top).
 constexpr int kAcceptX = 540, kAcceptY = 1479;
@@ -109,10 +118,8 @@ TEST(GameWindow, ARealClickOnTheTitlesPlayButtonGoesToTheMap) {
     game.GiveConsent();
     const auto save = game.DataFolder() / "velmoran" / "save.xml";
     auto running = std::async(std::launch::async, [&game] { return game.Run(""); });
-    const unsigned long window = WaitForGameWindow();
+    const unsigned long window = WaitForTitle(save);
     ASSERT_NE(window, 0u) << "the game showed no window";
-    for (int i = 0; i < 100 && !std::filesystem::exists(save); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_GT(WindowSize(window).second, 0);
     // The title has saved in its first frame; it is given a moment to draw.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -130,10 +137,8 @@ TEST(GameWindow, TheCloseButtonQuitsThroughTheNormalPathAndTheSaveIsWritten) {
     game.GiveConsent();
     const auto save = game.DataFolder() / "velmoran" / "save.xml";
     auto running = std::async(std::launch::async, [&game] { return game.Run(""); });
-    const unsigned long window = WaitForGameWindow();
+    const unsigned long window = WaitForTitle(save);
     ASSERT_NE(window, 0u) << "the game showed no window";
-    for (int i = 0; i < 100 && !std::filesystem::exists(save); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const std::string id = std::to_string(window);
     EXPECT_EQ(std::system(("xdotool mousemove --window " + id + " 270 480 click 1").c_str()), 0);
     const GameRun run = CloseUntilQuit(window, running);
