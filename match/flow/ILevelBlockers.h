@@ -1,0 +1,33 @@
+#pragma once
+#include <span>
+#include <vector>
+
+#include "match/model/MatchStep.h"
+#include "platform/Routine.h"
+#include "state/common/PositionInfo.h"
+
+namespace Velmoran::Game::Match {
+
+// What a move asks of the board's blockers: yarn spreading by a swap or a
+// match, the hits of a match step and of an impact, and the end-of-move step.
+// The level scene plugs in the blocker manager's flows.
+class ILevelBlockers {
+public:
+    using PositionInfo = State::Common::PositionInfo;
+
+    virtual ~ILevelBlockers() = default;
+
+    // The item of `fromCell` is about to be swapped onto `toCell`.
+    virtual void HandleSpreadBySwap(int fromCell, int toCell) = 0;
+    // Yarn spreads from the cells one match cleared, `delay` seconds later.
+    virtual void HandleSpreadByMatch(std::span<const PositionInfo> clearedCells, float delay) = 0;
+    // The blockers' hits of one match step: every position reached (with
+    // the item taken off there, or none) and the items taken off.
+    virtual Engine::Routine HandleMatch(std::vector<MatchedCell> matched, std::vector<MatchedCell> cleared) = 0;
+    // The blockers' hits of one impact region; `matched`: it counts as a match.
+    virtual Engine::Routine HandleExplosion(std::vector<PositionInfo> region, std::vector<MatchedCell> cleared,
+                                            bool matched) = 0;
+    virtual Engine::Routine HandleMoveComplete() = 0;
+};
+
+}  // namespace Velmoran::Game::Match

@@ -1,0 +1,30 @@
+#pragma once
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Routine.h"
+#include "state/common/PositionInfo.h"
+
+namespace Velmoran::Game::Match {
+
+// What the level starter offers the pieces that hit the board from outside
+// a match (powerups, combos, boosters): the impact step and the host their
+// routines run on.
+class ILevelImpacts {
+public:
+    using PositionInfo = State::Common::PositionInfo;
+
+    virtual ~ILevelImpacts() = default;
+
+    // Takes every clearable item of the region off its cell at once, waits
+    // `delay` seconds, lets the blockers take the explosion (as a match when
+    // `matched`), shows the impact effects and hands the cleared items to
+    // the goals; ends when the items and the blockers are done.
+    virtual Engine::Routine HandleImpactedCells(std::vector<PositionInfo> region, bool matched, float delay) = 0;
+    // The level has been won: the finale's powerups are going off.
+    virtual bool LevelWon() const = 0;
+    // The level scene's object every routine of the level runs on.
+    virtual Engine::Component& Host() = 0;
+};
+
+}  // namespace Velmoran::Game::Match
