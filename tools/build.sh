@@ -9,4 +9,5 @@ dir=$1; shift
 export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=1
 cmake -S "$root" -B "$root/$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$root/$dir" -- -k 0
+# VELMORAN_JOBS caps the parallel compiles on a shared machine.
+cmake --build "$root/$dir" ${VELMORAN_JOBS:+-j "$VELMORAN_JOBS"} -- -k 0
