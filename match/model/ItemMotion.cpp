@@ -13,4 +13,11 @@ int GetCellWithLandedItem(const Board& board, std::span<const int> cells) {
     return best;
 }
 
+MissSwapTimeline MissSwap(const Timings& timings) {
+    return {.InputLock = timings.MissSwapInputLock,
+            .Slide = timings.SwapDuration,
+            .ReturnAt = timings.MissSwapHold,
+            .Total = timings.MissSwapHold + timings.SwapDuration};
+}
+
 }  // namespace Velmoran::Game::Match::ItemMotion

@@ -1,8 +1,7 @@
 #pragma once
+#include <algorithm>
 #include <optional>
 #include <span>
-
-#include <algorithm>
 
 #include "match/model/Board.h"
 
@@ -38,5 +37,17 @@ float PlayRecordedPaths(Board& board, std::optional<float> forcedStepDuration, P
 // later cell on a tie; -1 when no cell holds an item. A match's powerup
 // appears there.
 int GetCellWithLandedItem(const Board& board, std::span<const int> cells);
+
+// The bounce of two colour items a swipe could not swap, in seconds from its
+// start: input is locked for `InputLock`; each item slides onto the other's
+// cell over `Slide` with its springs off, stands there showing its no-match
+// look, slides back at `ReturnAt` and its springs come on at `Total`.
+struct MissSwapTimeline {
+    float InputLock = 0.0f;
+    float Slide = 0.0f;
+    float ReturnAt = 0.0f;
+    float Total = 0.0f;
+};
+MissSwapTimeline MissSwap(const Timings& timings);
 
 }  // namespace Velmoran::Game::Match::ItemMotion

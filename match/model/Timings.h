@@ -20,6 +20,7 @@ struct Timings {
     float ClearedItemStagger = 0.015f;
     float MaxClearedItemStagger = 0.075f;
     float MissSwapInputLock = 0.65f;
+    float MissSwapHold = 0.65f;  // the refused pair stands swapped this long before sliding back
 
     // Powerups.
     float BombAndRocketApplyDelay = 0.2f;

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "match/model/EmptyBlockerStorage.h"
+#include "match/model/MatchForces.h"
+#include "tests/match/model/TestBoard.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using namespace Velmoran::Game::Match;
+using Testing::TestBoard;
+using Velmoran::State::Common::PositionInfo;
+
+// A blocker that holds the item of one cell in place.
+class HeldAt final : public IBlockerStorage {
+public:
+    explicit HeldAt(PositionInfo pos) : pos_(pos) {}
+    bool CanFallFromPos(PositionInfo pos) const override { return pos != pos_; }
+
+    bool CanMatchAtPos(PositionInfo pos) const override { return free_.CanMatchAtPos(pos); }
+    bool CanContainItemAtPos(PositionInfo pos) const override { return free_.CanContainItemAtPos(pos); }
+    bool CanInsertAtPos(PositionInfo pos) const override { return free_.CanInsertAtPos(pos); }
+    bool CanFallToPos(PositionInfo pos) const override { return free_.CanFallToPos(pos); }
+    bool HasCellLocker(PositionInfo pos) const override { return free_.HasCellLocker(pos); }
+    bool HasConsumeThisMatchAnomalyAt(PositionInfo pos) const override { return free_.HasConsumeThisMatchAnomalyAt(pos); }
+    bool HasConsumeExplosionAnomalyAt(PositionInfo pos) const override { return free_.HasConsumeExplosionAnomalyAt(pos); }
+    bool HasCellAnomalyTouchableByPowerupAt(PositionInfo pos) const override {
+        return free_.HasCellAnomalyTouchableByPowerupAt(pos);
+    }
+    int UnlockableCount() const override { return 0; }
+    Unlockable UnlockableAt(int index) const override { return free_.UnlockableAt(index); }
+
+private:
+    PositionInfo pos_;
+    EmptyBlockerStorage free_;
+};
+
+struct Push {
+    PositionInfo pos;
+    float x, y;
+    bool item;
+    friend bool operator<(const Push& a, const Push& b) {
+        return std::tie(a.pos.Row, a.pos.Col) < std::tie(b.pos.Row, b.pos.Col);
+    }
+    friend bool operator==(const Push&, const Push&) = default;
+};
+
+class MatchForcesTest : public Testing::EngineTest {
+protected:
+    static std::vector<Push> Pushes(const Board& board, const std::vector<PositionInfo>& matched) {
+        std::vector<MatchForce> forces;
+        MatchForces::ForMatch(board, matched, forces);
+        std::vector<Push> pushes;
+        for (const MatchForce& f : forces) pushes.push_back({f.Pos, f.Force.x, f.Force.y, f.PushesItem});
+        std::sort(pushes.begin(), pushes.end());
+        return pushes;
+    }
+};
+
+// Beside the middle of a line the sideways parts of the diagonal pushes cancel.
+TEST_F(MatchForcesTest, AMatchPushesItsSurroundingsAwayByTheSumOfItsCells) {
+    TestBoard test({.shape = {"ABCDEAB",
+                              "CDEAAAB",
+                              "EABCDEA"},
+                    .noSpawns = true});
+    const std::vector<PositionInfo> matched{{2, 1}, {3, 1}, {4, 1}};  // the AAA
+    EXPECT_EQ(Pushes(test.board(), matched), (std::vector<Push>{
+                                                 {{1, 0}, -10, -10, true},
+                                                 {{2, 0}, -10, -60, true},
+                                                 {{3, 0}, 0, -70, true},
+                                                 {{4, 0}, 10, -60, true},
+                                                 {{5, 0}, 10, -10, true},
+                                                 {{1, 1}, -50, 0, true},
+                                                 {{5, 1}, 50, 0, true},
+                                                 {{1, 2}, -10, 10, true},
+                                                 {{2, 2}, -10, 60, true},
+                                                 {{3, 2}, 0, 70, true},
+                                                 {{4, 2}, 10, 60, true},
+                                                 {{5, 2}, 10, 10, true},
+                                             }));
+}
+
+// Holes get nothing; an item held by its cell's blocker keeps still, but
+// the blocker there is still offered the push.
+TEST_F(MatchForcesTest, HolesGetNoPushAndAHeldItemOnlyItsCell) {
+    TestBoard test({.shape = {"#BA", "AAC"}, .noSpawns = true});
+    test.board().SetBlockers(std::make_unique<HeldAt>(PositionInfo{2, 1}));
+    EXPECT_EQ(Pushes(test.board(), {{0, 0}, {1, 0}}), (std::vector<Push>{
+                                                          {{2, 0}, 50, 0, true},
+                                                          {{1, 1}, 10, 60, true},
+                                                          {{2, 1}, 10, 10, false},
+                                                      }));
+}
+
+TEST_F(MatchForcesTest, AnEmptyCellTakesNoItemPush) {
+    TestBoard test({.shape = {"A.A"}, .noSpawns = true});
+    EXPECT_EQ(Pushes(test.board(), {{0, 0}}), (std::vector<Push>{{{1, 0}, 50, 0, false}}));
+}
+
+}  // namespace
