@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "match/model/ItemHandle.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 #include "state/common/PositionInfo.h"
@@ -21,6 +22,10 @@ public:
     // `matched`), shows the impact effects and hands the cleared items to
     // the goals; ends when the items and the blockers are done.
     virtual Engine::Routine HandleImpactedCells(std::vector<PositionInfo> region, bool matched, float delay) = 0;
+    // A colour item a lamp combo took off `pos` to put a powerup there: the
+    // goals credit it and its match shows after `delay`; the level destroys
+    // it when done.
+    virtual void PlaceMatchedItem(ItemHandle item, PositionInfo pos, float delay) = 0;
     // The level has been won: the finale's powerups are going off.
     virtual bool LevelWon() const = 0;
     // The level scene's object every routine of the level runs on.

@@ -15,6 +15,9 @@ public:
 
     virtual ~ILevelPowerups() = default;
 
+    // A move begins: positions that powerups fired between moves (a finished
+    // sublevel's) left marked as impacted no longer count.
+    virtual void HandleMoveStart() = 0;
     // Before a powerup is swapped with a plain item: a lamp notes the colour
     // it is swapped onto.
     virtual void CasheForcedLampTarget(int powerupCell, int itemCell) = 0;

@@ -30,8 +30,10 @@ public:
     // list on a cell, ! for one on a hole, . for other cells, # for holes.
     Grid Marked(const std::vector<Velmoran::State::Common::PositionInfo>& positions);
 
-private:
+    // Adds the goal ids to the board's level, each wanting 10.
     static BlockerBoard& WithGoals(BlockerBoard& board, const std::vector<std::string>& goals);
+
+private:
 
     BlockerBoard board_;
     Velmoran::Game::Match::LevelGoals goals_;

@@ -1,0 +1,112 @@
+#pragma once
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "match/flow/ILevelImpacts.h"
+#include "match/flow/ILevelPowerups.h"
+#include "match/model/Board.h"
+#include "match/model/ItemIdGenerator.h"
+#include "match/model/LevelGoals.h"
+#include "match/pieces/blockers/BlockerManager.h"
+#include "match/pieces/blockers/YarnSpreading.h"
+#include "match/pieces/powerups/ComboSequences.h"
+#include "match/pieces/powerups/IPowerupView.h"
+#include "match/pieces/powerups/ImpactedCells.h"
+#include "match/pieces/powerups/PowerupBehaviour.h"
+#include "match/pieces/powerups/PowerupRegions.h"
+#include "match/pieces/powerups/PowerupTargeting.h"
+#include "match/pieces/powerups/PowerupTimings.h"
+#include "match/pieces/powerups/PowerupsGenerator.h"
+#include "platform/Routine.h"
+
+namespace Velmoran::Game::Match {
+
+// The powerup engine of one board. It sets off powerups: one swapped with a
+// plain item or tapped twice, two swapped together (a combo), all of them at
+// the end of a sublevel or of a won level, and every powerup another one's
+// impact reaches (a chain). Each activation takes the powerup off its cell,
+// computes its impact region, waits the length of its apply animation from
+// the timing profile and hands the region to the level's impact step.
+// Within one move every position is impacted at most once.
+//
+// Every routine runs on the level's host. Only the player's own actions
+// publish Level_PowerupActivated; powerups fired by ActivateAll publish
+// nothing. The board, blockers, goals, ids, generator, level and view must
+// outlive the engine and its routines.
+class Powerups final : public ILevelPowerups {
+public:
+    using DelayByOffset = YarnSpreading::DelayByOffset;
+
+    Powerups(Board& board, BlockerManager& blockers, YarnSpreading& spreading, const LevelGoals& goals,
+             const ItemIdGenerator& ids, PowerupsGenerator& generator, ILevelImpacts& level, IPowerupView& view);
+    Powerups(const Powerups&) = delete;
+    Powerups& operator=(const Powerups&) = delete;
+
+    void HandleMoveStart() override;
+    void CasheForcedLampTarget(int powerupCell, int itemCell) override;
+    Engine::Routine ActivateSingleBySwap(int powerupCell, int itemCell) override;
+    Engine::Routine ActivateSingleByTap(int cell) override;
+    Engine::Routine ActivateComboBySwap(int fromCell, int toCell) override;
+    Engine::Routine ActivateAll() override;
+    void HandleMoveComplete() override;
+    void AddPowerupExplosionRegion(PositionInfo center, PowerupKind kind,
+                                   std::vector<PositionInfo>& result) const override;
+
+    // A tutorial makes the next bats hit these positions, in order.
+    void ApplyForcedBatTargets(std::span<const PositionInfo> targets) { targeting_.ApplyForcedBatTargets(targets); }
+
+    // The building blocks of activations and combos.
+    // Takes the powerup of `cell` off at once; after `delay` it goes off.
+    Engine::Routine ActivatePowerup(int cell, float delay, bool isPlayerAction);
+    // Sets off a powerup already off the board, from `cell`.
+    Engine::Routine ActivatePowerup(std::shared_ptr<PowerupBehaviour> powerup, int cell, bool isPlayerAction);
+    // Impacts `region` from `from`: the yarn spreads, positions the move has
+    // not impacted yet are marked, the non-blocked powerups among them are
+    // chained after their delay (by offset when a function is given, else
+    // `delay`), and the level clears the region after `delay`.
+    Engine::Routine HandleImpactedCells(PositionInfo from, ImpactRegion region, bool isDirectionalImpact, bool matched,
+                                        float delay, DelayByOffset delayByOffset, bool isPlayerAction);
+    // The clipped region a powerup of `kind` at `from` impacts; a bat's and a
+    // lamp's targets are chosen now. Throws std::logic_error for INVALID.
+    void GetPowerupImpactRegion(PositionInfo from, PowerupKind kind, ImpactRegion& result);
+    // Takes the item of `cell` off when it carries a powerup; null otherwise.
+    std::shared_ptr<PowerupBehaviour> TakePowerup(int cell);
+    // Destroys a powerup's item after its effects have played out.
+    void DestroyItemAfter(ItemHandle item, float delay);
+    Engine::RoutineHandle Start(Engine::Routine routine) { return level_->Host().StartRoutine(std::move(routine)); }
+    // Waits for every handle in order; finished ones cost no frame.
+    static Engine::Routine WaitAll(std::vector<Engine::RoutineHandle> handles);
+
+    Board& GetBoard() { return *board_; }
+    const BlockerManager& Blockers() const { return *blockers_; }
+    PowerupTargeting& Targeting() { return targeting_; }
+    const ImpactedCells& Impacted() const { return impacted_; }
+    PowerupsGenerator& Generator() { return *generator_; }
+    ILevelImpacts& Level() { return *level_; }
+    IPowerupView& View() { return *view_; }
+    const PowerupTimings& GetTimings() const { return timings_; }
+    const ItemIdGenerator& Ids() const { return *ids_; }
+
+    // Seconds a powerup's item stays after its last effect began.
+    static constexpr float DestroyDelay = 1.0f;
+
+private:
+    Engine::Routine DestroyLater(ItemHandle item, float delay);
+    PositionInfo PosOf(int cell) const { return board_->GetField().Cell(cell).Pos; }
+
+    Board* board_;
+    BlockerManager* blockers_;
+    YarnSpreading* spreading_;
+    const ItemIdGenerator* ids_;
+    PowerupsGenerator* generator_;
+    ILevelImpacts* level_;
+    IPowerupView* view_;
+    PowerupTimings timings_;
+    ImpactedCells impacted_;
+    PowerupTargeting targeting_;
+    ComboSequences combos_;
+    std::vector<int> cells_;  // scratch of ActivateAll
+};
+
+}  // namespace Velmoran::Game::Match
