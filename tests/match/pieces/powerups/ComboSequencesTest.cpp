@@ -7,7 +7,6 @@
 
 #include "match/pieces/powerups/Powerups.h"
 #include "platform/Time.h"
-#include "tests/core/logging/LoggingTest.h"
 #include "tests/match/pieces/powerups/PowerupsLevel.h"
 
 namespace Testing {
@@ -16,14 +15,7 @@ namespace {
 using namespace Velmoran::Game::Match;
 using Velmoran::State::Common::PositionInfo;
 
-constexpr double Frame = 0.0015;
-
-class ComboSequencesTest : public LoggingTest {
-protected:
-    // Millisecond frames, so that the game times seen are the due times.
-    void RunUntilIdle() { runtime().RunUntilIdle(60, 0.001); }
-    void RunFor(double seconds) { Frames(static_cast<int>(seconds * 1000 + 0.5), 0.001); }
-};
+class ComboSequencesTest : public PowerupFlowTest {};
 
 // A 7 x 5 board with the swipe's start (the combined cell) at (2, 2) and its
 // destination (the tapped cell) at (3, 2).

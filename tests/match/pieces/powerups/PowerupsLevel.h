@@ -15,6 +15,7 @@
 #include "match/pieces/powerups/PowerupsGenerator.h"
 #include "match/pieces/powerups/WinStreakDial.h"
 #include "platform/Component.h"
+#include "tests/core/logging/LoggingTest.h"
 #include "tests/match/pieces/blockers/BlockerBoard.h"
 
 namespace Testing {
@@ -103,6 +104,15 @@ private:
     Velmoran::Game::Match::IPowerupView view_;
     FakeLevel level_;
     Velmoran::Game::Match::Powerups powerups_;
+};
+
+// Tests of powerup flows, in millisecond frames so that the game times seen
+// are the due times, within Frame.
+class PowerupFlowTest : public LoggingTest {
+protected:
+    static constexpr double Frame = 0.0015;
+    void RunUntilIdle() { runtime().RunUntilIdle(60, 0.001); }
+    void RunFor(double seconds) { Frames(static_cast<int>(seconds * 1000 + 0.5), 0.001); }
 };
 
 }  // namespace Testing

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "match/pieces/powerups/Powerups.h"
-#include "tests/core/logging/LoggingTest.h"
 #include "tests/match/pieces/powerups/PowerupsLevel.h"
 
 namespace Testing {
@@ -13,14 +12,7 @@ namespace {
 using namespace Velmoran::Game::Match;
 using Velmoran::State::Common::PositionInfo;
 
-class PowerupsTest : public LoggingTest {
-protected:
-    // Millisecond frames, so that the game times seen are the due times.
-    void RunUntilIdle() { runtime().RunUntilIdle(60, 0.001); }
-    void RunFor(double seconds) { Frames(static_cast<int>(seconds * 1000 + 0.5), 0.001); }
-};
-
-constexpr double Frame = 0.0015;
+class PowerupsTest : public PowerupFlowTest {};
 
 // The bomb goes off at once and its region is cleared 0.2 s later; the
 // rocket beside it goes off 0.44 s after it, the rocket two cells away
