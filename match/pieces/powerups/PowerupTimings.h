@@ -46,6 +46,10 @@ public:
 
     // Placements and the powerups fired all at once.
     float PlacementInterval() const { return timings_->PlacementInterval; }
+    // A placed powerup's flight from the moves counter or the dial.
+    float PlacementFlight() const { return timings_->PlacementFlight; }
+    static constexpr float BeforeFinalPlacements = 1.0f;
+    static constexpr float WinStreakPlacementInterval = 0.25f;
     // Final powerups leave the counter at most 0.25 s apart, all within 5 s.
     static float FinalPlacementInterval(int count) { return count <= 0 ? 0.0f : std::min(5.0f / count, 0.25f); }
     // Every powerup left goes off at most 0.25 s apart, all within 2 s.

@@ -89,6 +89,8 @@ public:
     Velmoran::Game::Match::Powerups& powerups() { return powerups_; }
     Velmoran::Game::Match::PowerupsGenerator& generator() { return generator_; }
     FakeLevel& level() { return level_; }
+    Velmoran::Game::Match::WinStreakStandIn& winStreak() { return winStreak_; }
+    Velmoran::Game::Match::WinStreakDial& dial() { return dial_; }
     int Cell(int col, int row);
     Grid Text() const { return board_.Text(); }
     Engine::RoutineHandle Start(Engine::Routine routine) { return level_.Host().StartRoutine(std::move(routine)); }
