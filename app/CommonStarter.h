@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "state/common/AudioEvent.h"
 
 namespace Quenzal {
 
@@ -9,6 +10,11 @@ namespace Quenzal {
 // starter in a scene cannot run the game a second time.
 class CommonStarter : public Engine::Component {
 public:
+    // The scene's music and ambience, which the sound manager starts after
+    // every scene load; Unknown leaves the music playing and the ambience off.
+    Utils::AudioEvent Music = Utils::AudioEvent::Unknown;
+    Utils::AudioEvent Ambience = Utils::AudioEvent::Unknown;
+
     // The current scene's starter, or null.
     static CommonStarter* AbstractInstance() { return instance_.Get(); }
     // Debug-menu click lock; nothing in the game sets it.

@@ -25,6 +25,7 @@
 #include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/DesktopRenderPort.h"
 #include "platform/desktop/SdlVideo.h"
+#include "presentation/sound/SoundObjects.h"
 #include "state/VelmoranGameState.h"
 #include "windows/GameWindowList.h"
 #include "windows/PrivacyPolicyWindow.h"
@@ -74,6 +75,7 @@ bool Run(const Velmoran::CommandLine& options) {
     const bool realConsent = window && !options.playRoad;
     Velmoran::RegisterGameScenes({.consentScreen = realConsent ? AddConsentScreen : AddHeadlessConsentScreen,
                                   .titleScreen = AddTitleScreen,
+                                  .soundObjects = [] { Quenzal::Common::EnsureSoundManager(); },
                                   .levelScene = {}});
     Velmoran::Game::UI::RegisterGameWindows();
     Engine::Time::SetTargetFrameRate(kTargetFrameRate);

@@ -47,9 +47,11 @@ void RegisterGameScenes(const SceneBuilders& builders) {
         progress.progressValue = &Engine::GameObject::Create("Value", bar.get())->AddComponent<Engine::Label>();
         if (consentScreen) entry.policyWindow = Engine::Ref<Engine::Component>(consentScreen());
     });
-    Engine::SceneManager::Register(EntryController::TITLE_SCENE, index++, [titleScreen = builders.titleScreen](Engine::Scene&) {
+    Engine::SceneManager::Register(EntryController::TITLE_SCENE, index++, [titleScreen = builders.titleScreen,
+                                                                           soundObjects = builders.soundObjects](Engine::Scene&) {
         AddEventSystem();
         auto& starter = Engine::GameObject::Create("Starter")->AddComponent<GameStarter>();
+        if (soundObjects) soundObjects();
         starter.playButton = titleScreen ? titleScreen()
                                          : &Engine::GameObject::Create("PlayButton")->AddComponent<Engine::Button>();
     });

@@ -15,6 +15,9 @@ struct SceneBuilders {
     // Adds what the title shows to the title scene; returns its play button.
     // Without it the play button is a bare one that only code presses.
     std::function<Engine::Button*()> titleScreen;
+    // Adds the game's cross-scene sound objects to the title scene, after its
+    // starter (so they start from the game state's sound switches).
+    std::function<void()> soundObjects;
     // Builds a level scene; empty while the game has none, and then no level
     // scene is registered.
     Engine::SceneManager::Builder levelScene;

@@ -2,6 +2,7 @@
 
 #include "app/CommonStarter.h"
 #include "platform/Ref.h"
+#include "presentation/sound/Sound.h"
 
 namespace Tovask::Helpers {
 
@@ -17,20 +18,16 @@ void CustomButton::OnPointerDown(const Engine::PointerEventData& data) {
     if (clickType == ClickType::ON_DOWN) SendEvent(data);
 }
 
-void CustomButton::ClickSound() {
-    if (PlayClickSound) PlayClickSound();
-}
-
 void CustomButton::SendEvent(const Engine::PointerEventData& data) {
     if (clickRoutine_.IsRunning()) return;
     auto* starter = Quenzal::CommonStarter::AbstractInstance();
     if (eventDelay > 0 && starter) {
         clickRoutine_ = starter->StartRoutine(DelayedClick(data));
-        ClickSound();
+        Quenzal::Sound::Play(Quenzal::Utils::AudioEvent::MenuClick);
         return;
     }
     Button::OnPointerClick(data);
-    ClickSound();
+    Quenzal::Sound::Play(Quenzal::Utils::AudioEvent::MenuClick);
 }
 
 Engine::Routine CustomButton::DelayedClick(Engine::PointerEventData data) {

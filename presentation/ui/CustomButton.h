@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 
 #include "platform/Routine.h"
 #include "platform/ui/Button.h"
@@ -20,9 +19,6 @@ public:
     float eventDelay = 0.167f;
     ClickType clickType = ClickType::ON_CLICK;
 
-    // How the click sound is played; the sound facade sets it.
-    inline static std::function<void()> PlayClickSound;
-
     CustomButton() = default;
     CustomButton(const CustomButton& other);
 
@@ -36,7 +32,6 @@ public:
 
 private:
     Engine::Routine DelayedClick(Engine::PointerEventData data);
-    static void ClickSound();
 
     // Ends with its host: a starter removed before the click leaves the
     // button idle again instead of waiting for ever.

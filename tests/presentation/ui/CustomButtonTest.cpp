@@ -7,7 +7,8 @@
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/ui/RectTransform.h"
-#include "tests/support/EngineTest.h"
+#include "presentation/sound/Sound.h"
+#include "tests/presentation/sound/SoundRig.h"
 
 namespace Testing {
 namespace {
@@ -17,56 +18,58 @@ using Tovask::Helpers::CustomButton;
 
 class TestStarter : public Quenzal::CommonStarter {};
 
-class CustomButtonTest : public EngineTest {
+class CustomButtonTest : public SoundTest {
 protected:
     CustomButtonTest() {
+        MakeManager();
+        Quenzal::Sound::Caching(Quenzal::Utils::AudioEvent::MenuClick);
+        Frames(2);
         starter = Engine::GameObject::Create("Starter");
         starter->AddComponent<TestStarter>();
         auto object = Engine::GameObject::Create("Button");
         object->AddComponent<Engine::RectTransform>();
         button = &object->AddComponent<CustomButton>();
         button->AddListener([this] { clicks.push_back(Engine::Time::TimeSinceStart()); });
-        CustomButton::PlayClickSound = [this] { ++sounds; };
     }
-    ~CustomButtonTest() override { CustomButton::PlayClickSound = nullptr; }
 
     void Tap() { button->OnPointerClick({}); }
 
     std::shared_ptr<Engine::GameObject> starter;
     CustomButton* button = nullptr;
     std::vector<double> clicks;
-    int sounds = 0;
+    // Click sounds heard.
+    int sounds() { return output().Started("Sounds/click"); }
 };
 
 TEST_F(CustomButtonTest, ATapSoundsAtOnceAndClicksAfterTheDelayDroppingTapsInBetween) {
     const double tapped = Engine::Time::TimeSinceStart();
     Tap();
-    EXPECT_EQ(sounds, 1);
+    EXPECT_EQ(sounds(), 1);
     EXPECT_TRUE(clicks.empty());
     runtime().RunFor(0.1);
     Tap();
     runtime().RunFor(0.2);
-    EXPECT_EQ(sounds, 1);
+    EXPECT_EQ(sounds(), 1);
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_NEAR(clicks[0] - tapped, 0.167, 1.5 / 60);
     Tap();
-    EXPECT_EQ(sounds, 2);
+    EXPECT_EQ(sounds(), 2);
 }
 
 TEST_F(CustomButtonTest, WithoutDelayTheClickComesFirstThenTheSound) {
     button->eventDelay = 0;
-    std::vector<std::string> order;
-    button->AddListener([&] { order.push_back("click"); });
-    CustomButton::PlayClickSound = [&] { order.push_back("sound"); };
+    int soundsAtClick = -1;
+    button->AddListener([&] { soundsAtClick = sounds(); });
     Tap();
-    EXPECT_EQ(order, (std::vector<std::string>{"click", "sound"}));
+    EXPECT_EQ(soundsAtClick, 0);
+    EXPECT_EQ(sounds(), 1);
 }
 
 TEST_F(CustomButtonTest, ANonInteractableButtonSoundsButDoesNotClick) {
     button->SetInteractable(false);
     Tap();
     runtime().RunFor(0.3);
-    EXPECT_EQ(sounds, 1);
+    EXPECT_EQ(sounds(), 1);
     EXPECT_TRUE(clicks.empty());
 }
 
@@ -93,7 +96,7 @@ TEST_F(CustomButtonTest, AButtonWhoseDelayedClickLostItsHostTakesTapsAgain) {
     EXPECT_FALSE(button->IsWaiting());
     Tap();  // no starter now: at once
     EXPECT_EQ(clicks.size(), 1u);
-    EXPECT_EQ(sounds, 2);
+    EXPECT_EQ(sounds(), 2);
 }
 
 }  // namespace
