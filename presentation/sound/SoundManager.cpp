@@ -116,9 +116,13 @@ void SoundManager::Caching(AudioEvent audioEvent) {
 }
 
 void SoundManager::Play(const ClipInfoPtr& info, AudioEvent audioEvent) {
-    if (TryPlaySoundImmediately(info)) return;
-    StartRoutine(AsyncLoad(info, audioEvent, [this](const ClipInfoPtr& loaded, AudioEvent) {
-        TryPlaySoundImmediately(loaded);
+    PlayWhenLoaded(info, audioEvent, &SoundManager::TryPlaySoundImmediately);
+}
+
+void SoundManager::PlayWhenLoaded(const ClipInfoPtr& info, AudioEvent audioEvent, TryPlay tryPlay) {
+    if ((this->*tryPlay)(info)) return;
+    StartRoutine(AsyncLoad(info, audioEvent, [this, tryPlay](const ClipInfoPtr& loaded, AudioEvent) {
+        (this->*tryPlay)(loaded);
     }));
 }
 
@@ -133,11 +137,13 @@ bool SoundManager::TryPlaySoundImmediately(const ClipInfoPtr& info) {
 
 void SoundManager::PlayMusic(AudioEvent audioEvent) {
     if (audioEvent == AudioEvent::Unknown || !description_.Config) return;
-    const auto info = description_.Config->GetInfo(audioEvent);
-    if (TryPlayMusicImmediately(info)) return;
-    StartRoutine(AsyncLoad(info, audioEvent, [this](const ClipInfoPtr& loaded, AudioEvent) {
-        TryPlayMusicImmediately(loaded);
-    }));
+    PlayWhenLoaded(description_.Config->GetInfo(audioEvent), audioEvent, &SoundManager::TryPlayMusicImmediately);
+}
+
+void SoundManager::StartLooped(Engine::AudioSource& source, const std::shared_ptr<Engine::AudioClip>& clip) {
+    source.SetClip(clip);
+    source.SetLoop(true);
+    source.Play();
 }
 
 bool SoundManager::TryPlayMusicImmediately(const ClipInfoPtr& info) {
@@ -146,9 +152,7 @@ bool SoundManager::TryPlayMusicImmediately(const ClipInfoPtr& info) {
     const auto clip = Cached(info);
     if (!clip) return false;
     if (source) {
-        source->SetClip(clip);
-        source->SetLoop(true);
-        source->Play();
+        StartLooped(*source, clip);
         _lastMusicInfo = info;
     }
     return true;
@@ -156,21 +160,13 @@ bool SoundManager::TryPlayMusicImmediately(const ClipInfoPtr& info) {
 
 void SoundManager::PlayAmbience(AudioEvent audioEvent) {
     if (audioEvent == AudioEvent::Unknown || !description_.Config) return;
-    const auto info = description_.Config->GetInfo(audioEvent);
-    if (TryPlayAmbienceImmediately(info)) return;
-    StartRoutine(AsyncLoad(info, audioEvent, [this](const ClipInfoPtr& loaded, AudioEvent) {
-        TryPlayAmbienceImmediately(loaded);
-    }));
+    PlayWhenLoaded(description_.Config->GetInfo(audioEvent), audioEvent, &SoundManager::TryPlayAmbienceImmediately);
 }
 
 bool SoundManager::TryPlayAmbienceImmediately(const ClipInfoPtr& info) {
     const auto clip = Cached(info);
     if (!clip) return false;
-    if (auto* source = description_.ambienceSource.Get()) {
-        source->SetClip(clip);
-        source->SetLoop(true);
-        source->Play();
-    }
+    if (auto* source = description_.ambienceSource.Get()) StartLooped(*source, clip);
     return true;
 }
 

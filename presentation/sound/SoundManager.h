@@ -63,7 +63,13 @@ protected:
     void AfterLevelStarted() override;
 
 private:
+    // A channel's immediate step: plays a cached clip and reports whether it was cached.
+    using TryPlay = bool (SoundManager::*)(const ClipInfoPtr&);
+
     void PlayStarterMusic();
+    // The immediate step now, else again once the clip has been loaded.
+    void PlayWhenLoaded(const ClipInfoPtr& info, Utils::AudioEvent audioEvent, TryPlay tryPlay);
+    static void StartLooped(Engine::AudioSource& source, const std::shared_ptr<Engine::AudioClip>& clip);
     void Play(const ClipInfoPtr& info, Utils::AudioEvent audioEvent);
     bool TryPlaySoundImmediately(const ClipInfoPtr& info);
     bool TryPlayMusicImmediately(const ClipInfoPtr& info);
