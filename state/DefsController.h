@@ -52,6 +52,8 @@ public:
     bool TryGetFieldItemInfoById(const std::string& id, const FieldItemInfo*& info) const;
     // The first booster set, in document order, of that booster.
     bool TryFindBoosterPackInfo(BoosterName booster, const BoosterSetInfo*& info) const;
+    // Null when no set has that id.
+    const BoosterSetInfo* GetBoosterPackInfo(const std::string& id) const { return Defs().BoosterSets.Find(id); }
     const PurchaseInfo* FindPurchaseInfo(const std::string& id) const;
     const TutorialInfo* FindTutorialInfo(const std::string& id) const;
     const BoosterInfo* FindBoosterInfo(const std::string& id) const;

@@ -13,7 +13,6 @@
 
 namespace Velmoran::State {
 using Quenzal::State::StateController;
-class BoostersController : public StateController<BoostersController> { using StateController::StateController; };
 class TutorialController : public StateController<TutorialController> { using StateController::StateController; };
 class PurchasesController : public StateController<PurchasesController> { using StateController::StateController; };
 class RewardController : public StateController<RewardController> { using StateController::StateController; };

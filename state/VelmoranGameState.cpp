@@ -3,6 +3,7 @@
 #include "state/PendingControllers.h"
 #include "state/ScenesController.h"
 #include "state/balance/BalanceController.h"
+#include "state/boosters/BoostersController.h"
 #include "state/daily/DailyRewardsController.h"
 #include "state/download/DownloadController.h"
 #include "state/DefsController.h"

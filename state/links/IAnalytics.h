@@ -1,6 +1,8 @@
 #pragma once
 #include <string_view>
 
+#include "state/common/BoosterName.h"
+
 namespace Velmoran::State {
 
 class LevelAttemptStats;
@@ -15,6 +17,10 @@ public:
     // level's reward, "win_bonus" for what was left on the board, "lives" for a
     // bought refill).
     virtual void GoldFlow(int amount, std::string_view source) = 0;
+    // Gold spent on a booster, and boosters gained from a source
+    // ("booster_level_buy" for the level's buy window).
+    virtual void BoosterGoldFlow(BoosterName /*name*/, int /*hardCurrency*/) {}
+    virtual void BoosterFlow(BoosterName /*name*/, int /*count*/, std::string_view /*source*/) {}
     // The player signed in to, or out of, the social network.
     virtual void LoginFB() {}
     virtual void LogoutFB() {}

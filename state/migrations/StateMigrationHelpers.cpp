@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "platform/Debug.h"
 #include "state/DefsController.h"
@@ -160,12 +159,6 @@ bool StateMigrationHelpers::TryMigrateDailyTasks(int version, std::map<std::stri
         itemsProgress.erase(kOldDailyItem);
     }
     return true;
-}
-
-std::string StateMigrationHelpers::LowerName(BoosterName name) {
-    std::string text(Quenzal::Utils::EnumName(name));
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
 }
 
 }  // namespace Velmoran::State

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/utils/EnumHelpers.h"
 #include "state/common/BoosterName.h"
 
 namespace Velmoran::State {
@@ -68,9 +69,6 @@ struct StateMigrationHelpers {
     // Up to 3.12.x: the day's "acorn" progress is counted as "raspberry",
     // added to what "raspberry" holds already. True when it applied.
     static bool TryMigrateDailyTasks(int version, std::map<std::string, int>& itemsProgress);
-
-private:
-    static std::string LowerName(BoosterName name);
 };
 
 template <class States>
@@ -82,11 +80,11 @@ bool StateMigrationHelpers::TryMigrateBoosters(int version, States& states) {
 
 template <class States>
 bool StateMigrationHelpers::TryExchangeRocketToLamp(States& states) {
-    const auto rocket = states.find(LowerName(BoosterName::STARTUP_SUPER_ROCKET));
+    const auto rocket = states.find(Tovask::Helpers::EnumHelpers::ToLower(BoosterName::STARTUP_SUPER_ROCKET));
     if (rocket == states.end()) return false;
     const auto old = rocket->second;
     states.erase(rocket);
-    const std::string lampName = LowerName(BoosterName::STARTUP_LAMP);
+    const std::string lampName = Tovask::Helpers::EnumHelpers::ToLower(BoosterName::STARTUP_LAMP);
     auto lamp = states.find(lampName);
     if (lamp == states.end()) {
         lamp = states.emplace(lampName, typename States::mapped_type{}).first;

@@ -1,11 +1,13 @@
 #include "state/defs/economy/BoosterSetInfo.h"
 
-#include "core/xml/XmlAttributes.h"
+#include "state/defs/DefsXml.h"
 
 namespace Velmoran::State {
 
 BoosterSetInfo& BoosterSetInfo::Load(pugi::xml_node element) {
-    Booster = Quenzal::Utils::XmlUtils::GetAttrValue(element, "booster", BoosterName::WITCH_HAT);
+    Booster = DefsXml::XmlUtils::GetAttrValue(element, "booster", BoosterName::WITCH_HAT);
+    Count = DefsXml::XmlUtils::GetAttrValue(element, "count", Count);
+    Price = DefsXml::LoadChild<Common::PriceInfo>(element, "price");
     return *this;
 }
 

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "state/common/BoosterName.h"
+#include "state/common/PriceInfo.h"
 
 namespace Velmoran::State {
 
@@ -12,6 +13,8 @@ namespace Velmoran::State {
 struct BoosterSetInfo {
     std::string Id;
     BoosterName Booster = BoosterName::WITCH_HAT;  // "booster", by name in any case
+    int Count = 0;                                 // "count"
+    Common::PriceInfo Price;                       // child "price"
 
     BoosterSetInfo() = default;
     explicit BoosterSetInfo(std::string id) : Id(std::move(id)) {}

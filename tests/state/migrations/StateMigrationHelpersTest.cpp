@@ -3,48 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/state/MetaStateTest.h"
+#include "tests/state/OldSaves.h"
 #include "tests/state/SaveFiles.h"
 
 namespace MetaTesting {
 namespace {
 
+using StateTesting::Levels;
+using StateTesting::OldSave;
 using StateTesting::ReadXml;
+using StateTesting::Text;
 using StateTesting::WriteFile;
 using Velmoran::State::BoosterName;
 using Velmoran::State::StateMigrationHelpers;
 using Ids = std::vector<std::string>;
-
-// A save written by the build of that version, with these elements.
-std::string OldSave(int version, const std::string& body) {
-    return "<root client=\"2000001\" version=\"1\" state_version=\"" + std::to_string(version) + "\">" + body +
-           "</root>";
-}
-
-// Level records: every id with its state name.
-std::string Levels(const std::vector<std::pair<const char*, const char*>>& levels) {
-    std::string text = "<progress>";
-    for (const auto& [id, state] : levels)
-        text += std::string("<levels_progress id=\"") + id + "\" state=\"" + state + "\" play_attempts=\"1\"/>";
-    return text + "<player_progress current_map_id=\"map_01\"><crystals id=\"map_01\" value=\"3\"/>" +
-           "</player_progress></progress>";
-}
-
-// The element as one line of text, for whole comparisons.
-std::string Text(pugi::xml_node node) {
-    std::ostringstream out;
-    node.print(out, "", pugi::format_raw);
-    return out.str();
-}
-std::string Text(const std::string& xml) {
-    pugi::xml_document document;
-    EXPECT_TRUE(document.load_string(xml.c_str())) << xml;
-    return Text(document.document_element());
-}
 
 class StateMigrationHelpersTest : public MetaStateTest {
 protected:

@@ -1,0 +1,41 @@
+#include "state/boosters/State.h"
+
+#include "core/utils/EnumNames.h"
+#include "core/xml/XmlAttributes.h"
+#include "core/xml/XmlChildren.h"
+
+namespace Velmoran::State::Boosters {
+
+namespace XmlUtils = Quenzal::Utils::XmlUtils;
+
+BoosterState& BoosterState::Load(XmlUtils::XmlElement node) {
+    Count = XmlUtils::GetAttrValue(node, "count", Count);
+    Opened = XmlUtils::GetAttrValue(node, "opened", Opened);
+    IsUnlimited = XmlUtils::GetAttrValue(node, "unlimited", IsUnlimited);
+    if (XmlUtils::XmlElement timer = XmlUtils::SelectSingleNode(node, "unlimited")) UnlimitedTimer.Load(timer);
+    return *this;
+}
+
+void BoosterState::Save(XmlUtils::XmlElement elem) const {
+    XmlUtils::AddAttrValue(elem, "count", Count);
+    XmlUtils::AddAttrValue(elem, "opened", Opened);
+    XmlUtils::AddAttrValue(elem, "unlimited", IsUnlimited);
+    UnlimitedTimer.Save(elem.append_child("unlimited"));
+}
+
+State& State::Load(XmlUtils::XmlElement node) {
+    BoosterStates = XmlUtils::LoadNodeDict(node, "booster", [](const std::string& id) {
+        BoosterState state;
+        state.Name = Quenzal::Utils::EnumFromName<BoosterName>(id).value_or(BoosterName::WITCH_HAT);
+        return state;
+    });
+    EarlyAccessEnabled = XmlUtils::GetAttrValue(node, "early_access", EarlyAccessEnabled);
+    return *this;
+}
+
+void State::Save(XmlUtils::XmlElement elem) const {
+    XmlUtils::AddAttrValue(elem, "early_access", EarlyAccessEnabled);
+    XmlUtils::SaveNodeDict(elem, "booster", BoosterStates);
+}
+
+}  // namespace Velmoran::State::Boosters
