@@ -75,7 +75,7 @@ bool Run(const Velmoran::CommandLine& options) {
     const bool realConsent = window && !options.playRoad;
     Velmoran::RegisterGameScenes({.consentScreen = realConsent ? AddConsentScreen : AddHeadlessConsentScreen,
                                   .titleScreen = AddTitleScreen,
-                                  .soundObjects = [] { Quenzal::Common::EnsureSoundManager(); },
+                                  .soundObjects = Quenzal::Common::EnsureSoundObjects,
                                   .levelScene = {}});
     Velmoran::Game::UI::RegisterGameWindows();
     Engine::Time::SetTargetFrameRate(kTargetFrameRate);

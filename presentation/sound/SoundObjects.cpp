@@ -40,4 +40,16 @@ SoundManager& EnsureSoundManager() {
     return EnsureSoundManager(Utils::AudioClipsRuntimeConfig::LoadFromAssets());
 }
 
+Tovask::Tools::MusicPlayer& EnsureMusicPlayer() {
+    if (auto* player = Tovask::Tools::MusicPlayer::Instance()) return *player;
+    auto object = Engine::GameObject::Create("[MusicPlayer]");
+    AddSource(*object, kMusicGroup);
+    return object->AddComponent<Tovask::Tools::MusicPlayer>();
+}
+
+void EnsureSoundObjects() {
+    EnsureSoundManager();
+    EnsureMusicPlayer();
+}
+
 }  // namespace Quenzal::Common

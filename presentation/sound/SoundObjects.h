@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "presentation/sound/AudioClipsRuntimeConfig.h"
+#include "presentation/sound/MusicPlayer.h"
 #include "presentation/sound/SoundManager.h"
 
 namespace Quenzal::Common {
@@ -13,5 +14,10 @@ namespace Quenzal::Common {
 SoundManager& EnsureSoundManager(std::shared_ptr<Utils::AudioClipsRuntimeConfig> config);
 // The same with the catalogue of the content.
 SoundManager& EnsureSoundManager();
+// The player of the game's theme, "[MusicPlayer]", unless one lives already;
+// it plays into the mixer group "Music".
+Tovask::Tools::MusicPlayer& EnsureMusicPlayer();
+// Both, as the title scene makes them.
+void EnsureSoundObjects();
 
 }  // namespace Quenzal::Common

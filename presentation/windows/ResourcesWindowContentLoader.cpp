@@ -1,5 +1,7 @@
 #include "presentation/windows/ResourcesWindowContentLoader.h"
 
+#include "presentation/windows/BundlesWindowContentLoader.h"
+
 #include "core/config/Configs.h"
 #include "core/logging/Log.h"
 #include "platform/Resources.h"
@@ -7,6 +9,7 @@
 namespace Quenzal::Common::UI {
 
 std::unique_ptr<WindowContentLoader> WindowContentLoader::CreateInstance() {
+    if (Configs::EnableBundles) return std::make_unique<BundlesWindowContentLoader>();
     return std::make_unique<ResourcesWindowContentLoader>();
 }
 

@@ -19,8 +19,8 @@ public:
 
     virtual ~WindowContentLoader() = default;
 
-    // The loader for this build: content bundles are off, so the templates
-    // come from the application resources.
+    // The loader for this build: with content bundles off (as the game
+    // ships) the templates come from the application resources.
     static std::unique_ptr<WindowContentLoader> CreateInstance();
     // Whether windows register under their template names instead of their
     // paths (only with content bundles on).

@@ -82,7 +82,7 @@ protected:
         Engine::Resources::RegisterAsset(
             "Audio/Clips", std::make_shared<Engine::TextAsset>(R"({ "clips": {
                 "Sounds/click": 0.2, "Sounds/a": 0.2, "Sounds/b": 0.2, "Sounds/error": 0.2,
-                "Sounds/wind": 2.0, "Music/one": 3.0, "Music/two": 3.0 } })"));
+                "Sounds/wind": 2.0, "Music/one": 3.0, "Music/two": 3.0, "Music/mainTheme": 4.0 } })"));
     }
 
     RecordingAudioOutput& output() { return *output_; }
