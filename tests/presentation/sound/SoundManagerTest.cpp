@@ -65,6 +65,20 @@ TEST_F(SoundManagerTest, TheFacadeDoesNothingWithoutALiveManager) {
     EXPECT_EQ(ErrorsLogged(), 0u);
 }
 
+TEST_F(SoundManagerTest, AManagerWithoutItsSourcesOrCatalogueIsReportedAndStaysQuiet) {
+    Engine::GameObject::Create("[SoundManager]")->AddComponent<Quenzal::Common::SoundManager>(
+        Quenzal::Common::SoundManager::Description{});
+    EXPECT_EQ(ErrorsLogged("SoundManager. Wrong description!"), 1u);
+    int key = 0;
+    Sound::Play(AudioEvent::MenuClick);
+    Sound::PlayMusic(AudioEvent::HatIdle);
+    Sound::StartLoop(AudioEvent::WandIdle, &key);
+    Sound::PlayInPool(AudioEvent::Merge, &key, false);
+    Frames(2);
+    EXPECT_TRUE(output().voices.empty());
+    EXPECT_EQ(ErrorsLogged(), 1u);
+}
+
 TEST_F(SoundManagerTest, OneShotsOfAClipStillLoadingAllPlayOnceItArrivesAndOverlap) {
     MakeManager();
     Sound::Play(AudioEvent::Unknown);
