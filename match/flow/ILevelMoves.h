@@ -10,6 +10,8 @@ public:
 
     // While set, the board takes no gesture.
     virtual bool InputLock() const = 0;
+    // Sets the starter's own lock for `seconds` (a refused swap's bounce).
+    virtual void LockInput(float seconds) = 0;
     // A swap of two items that makes a match.
     virtual void HandleSwap(int fromCell, int toCell) = 0;
     // A swap where at least one side is a free powerup.

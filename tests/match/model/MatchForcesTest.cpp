@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 
-#include "match/model/EmptyBlockerStorage.h"
 #include "match/model/MatchForces.h"
+#include "tests/match/model/FakeBlockers.h"
 #include "tests/match/model/TestBoard.h"
 #include "tests/support/EngineTest.h"
 
@@ -15,30 +16,6 @@ namespace {
 using namespace Velmoran::Game::Match;
 using Testing::TestBoard;
 using Velmoran::State::Common::PositionInfo;
-
-// A blocker that holds the item of one cell in place.
-class HeldAt final : public IBlockerStorage {
-public:
-    explicit HeldAt(PositionInfo pos) : pos_(pos) {}
-    bool CanFallFromPos(PositionInfo pos) const override { return pos != pos_; }
-
-    bool CanMatchAtPos(PositionInfo pos) const override { return free_.CanMatchAtPos(pos); }
-    bool CanContainItemAtPos(PositionInfo pos) const override { return free_.CanContainItemAtPos(pos); }
-    bool CanInsertAtPos(PositionInfo pos) const override { return free_.CanInsertAtPos(pos); }
-    bool CanFallToPos(PositionInfo pos) const override { return free_.CanFallToPos(pos); }
-    bool HasCellLocker(PositionInfo pos) const override { return free_.HasCellLocker(pos); }
-    bool HasConsumeThisMatchAnomalyAt(PositionInfo pos) const override { return free_.HasConsumeThisMatchAnomalyAt(pos); }
-    bool HasConsumeExplosionAnomalyAt(PositionInfo pos) const override { return free_.HasConsumeExplosionAnomalyAt(pos); }
-    bool HasCellAnomalyTouchableByPowerupAt(PositionInfo pos) const override {
-        return free_.HasCellAnomalyTouchableByPowerupAt(pos);
-    }
-    int UnlockableCount() const override { return 0; }
-    Unlockable UnlockableAt(int index) const override { return free_.UnlockableAt(index); }
-
-private:
-    PositionInfo pos_;
-    EmptyBlockerStorage free_;
-};
 
 struct Push {
     PositionInfo pos;
@@ -89,7 +66,9 @@ TEST_F(MatchForcesTest, AMatchPushesItsSurroundingsAwayByTheSumOfItsCells) {
 // the blocker there is still offered the push.
 TEST_F(MatchForcesTest, HolesGetNoPushAndAHeldItemOnlyItsCell) {
     TestBoard test({.shape = {"#BA", "AAC"}, .noSpawns = true});
-    test.board().SetBlockers(std::make_unique<HeldAt>(PositionInfo{2, 1}));
+    auto blockers = std::make_unique<Testing::FakeBlockers>();
+    blockers->holding = {{2, 1}};
+    test.board().SetBlockers(std::move(blockers));
     EXPECT_EQ(Pushes(test.board(), {{0, 0}, {1, 0}}), (std::vector<Push>{
                                                           {{2, 0}, 50, 0, true},
                                                           {{1, 1}, 10, 60, true},
