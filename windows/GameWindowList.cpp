@@ -13,6 +13,7 @@
 #include "presentation/windows/WindowManager.h"
 #include "state/links/Outlet.h"
 #include "windows/GameWindows.h"
+#include "windows/LevelWindowTemplates.h"
 #include "windows/PreLoadingWindow.h"
 #include "windows/SaveResolveConflictsWindow.h"
 #include "windows/WindowTemplate.h"
@@ -99,7 +100,8 @@ void RegisterGameWindows() {
     State::Outlet<State::ISaveConflictWindow>::Set(&saveConflictWindow);
     Engine::Resources::RegisterTemplate(WindowManager::BackgroundPath, BuildBackgroundTemplate);
     Add<RateUsWindow>("Prefabs/Windows/RateUsWindow", Spec("rate_us", WindowType::RateUsWindow, {"rate", "later"}));
-    Add<StartLevelWindow>("Prefabs/Windows/StartLevelWindow", Spec("start_level", WindowType::StartLevelWindow, {"play"}));
+    Add<StartLevelWindow>("Prefabs/Windows/StartLevelWindow", Spec("start_level", WindowType::StartLevelWindow, {"play"}),
+        SetUpStartLevel);
     Add<PreLoadingWindow>("Prefabs/Windows/PreLoadingWindow", Spec("pre_loading", WindowType::PreLoadingWindow, {}, false), SetUpPreLoading);
     Add<LevelLeaveWindow>("Prefabs/Windows/LevelLeaveWindow", Spec("level_leave", WindowType::LevelLeaveWindow, {"leave", "cancel"}));
     Add<LevelSettingsWindow>("Prefabs/Windows/LevelSettingsWindow", Spec("level_settings", WindowType::LevelSettingsWindow, {"music", "sound", "leave"}));

@@ -6,7 +6,6 @@
 namespace Velmoran::Game::UI {
 
 class RateUsWindow : public GameWindow<RateUsWindow> {};
-class StartLevelWindow : public GameWindow<StartLevelWindow> {};
 class LevelLeaveWindow : public GameWindow<LevelLeaveWindow> {};
 class LevelSettingsWindow : public GameWindow<LevelSettingsWindow> {};
 class LevelWinWindow : public GameWindow<LevelWinWindow> {};

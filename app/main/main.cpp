@@ -13,6 +13,7 @@
 #include "app/road/HeadlessConsentScreen.h"
 #include "app/road/RoadPlayer.h"
 #include "app/scenes/GameScenes.h"
+#include "map/MapScene.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Debug.h"
@@ -76,6 +77,7 @@ bool Run(const Velmoran::CommandLine& options) {
     Velmoran::RegisterGameScenes({.consentScreen = realConsent ? AddConsentScreen : AddHeadlessConsentScreen,
                                   .titleScreen = AddTitleScreen,
                                   .soundObjects = Quenzal::Common::EnsureSoundObjects,
+                                  .mapScene = Velmoran::Game::Map::BuildMapScene,
                                   .levelScene = {}});
     Velmoran::Game::UI::RegisterGameWindows();
     Engine::Time::SetTargetFrameRate(kTargetFrameRate);

@@ -70,7 +70,11 @@ void RegisterGameScenes(const SceneBuilders& builders) {
                                         std::string("GameScenes. No maps or levels: ") + error.what());
         return;
     }
-    for (const auto& [mapId, map] : defs->Maps) Engine::SceneManager::Register(mapId, index++, BuildStarterScene<MapStarter>);
+    for (const auto& [mapId, map] : defs->Maps)
+        Engine::SceneManager::Register(mapId, index++, [mapScene = builders.mapScene](Engine::Scene& scene) {
+            BuildStarterScene<MapStarter>(scene);
+            if (mapScene) mapScene();
+        });
     if (!builders.levelScene) return;
     std::set<std::string> levelScenes;
     for (const auto& [id, scene] : defs->LevelScenes)

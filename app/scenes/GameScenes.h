@@ -18,6 +18,8 @@ struct SceneBuilders {
     // Adds the game's cross-scene sound objects to the title scene, after its
     // starter (so they start from the game state's sound switches).
     std::function<void()> soundObjects;
+    // Adds the map's own objects to each map scene, after its starter.
+    std::function<void()> mapScene = {};
     // Builds a level scene; empty while the game has none, and then no level
     // scene is registered.
     Engine::SceneManager::Builder levelScene;

@@ -20,6 +20,7 @@
 #include "windows/GameWindows.h"
 #include "windows/PreLoadingWindow.h"
 #include "windows/SaveResolveConflictsWindow.h"
+#include "windows/StartLevelWindow.h"
 #include "windows/WaitUntilWindowHide.h"
 
 namespace Testing {

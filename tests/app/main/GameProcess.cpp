@@ -10,6 +10,7 @@
 
 // Last: the X headers define names (None, Status) that clash with others.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace Testing {
 
@@ -79,6 +80,22 @@ void CloseWindow(unsigned long window) {
     XSync(display, False);
     XSetErrorHandler(previousHandler);
     XCloseDisplay(display);
+}
+
+Rgb WindowPixel(unsigned long window, int x, int y) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return {};
+    const auto previousHandler = XSetErrorHandler(IgnoreXError);
+    Rgb colour;
+    if (XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap)) {
+        const unsigned long pixel = XGetPixel(image, 0, 0);
+        colour = {static_cast<int>((pixel & image->red_mask) >> 16), static_cast<int>((pixel & image->green_mask) >> 8),
+                  static_cast<int>(pixel & image->blue_mask)};
+        XDestroyImage(image);
+    }
+    XSetErrorHandler(previousHandler);
+    XCloseDisplay(display);
+    return colour;
 }
 
 }  // namespace Testing

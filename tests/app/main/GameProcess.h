@@ -34,4 +34,11 @@ std::pair<int, int> WindowSize(unsigned long window);
 // Sends the window what its close button sends.
 void CloseWindow(unsigned long window);
 
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+// The colour the window shows now at a point of its own pixels; black when it
+// cannot be read.
+Rgb WindowPixel(unsigned long window, int x, int y);
+
 }  // namespace Testing

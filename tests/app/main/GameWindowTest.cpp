@@ -58,8 +58,29 @@ std::string ClickAt(unsigned long window, int x, int y) {
            " " + std::to_string(static_cast<int>(y * scale)) + " click 1";
 }
 
+// Where the map's play button sits, in the game's logical picture.
+constexpr int kMapPlayX = 540, kMapPlayY = 1660;
+
 bool Green(SDL_Color c) { return c.g > c.r + 40 && c.g > c.b + 40; }
 bool Cream(SDL_Color c) { return c.r > 200 && c.g > 190 && c.b > 150; }
+bool Green(Rgb c) { return c.g > c.r + 40 && c.g > c.b + 40; }
+bool Cream(Rgb c) { return c.r > 200 && c.g > 190 && c.b > 150; }
+
+// The window's colour now at a point of the game's logical picture.
+Rgb ShownAt(unsigned long window, int x, int y) {
+    const double scale = static_cast<double>(WindowSize(window).second) / 1920;
+    return WindowPixel(window, static_cast<int>(x * scale), static_cast<int>(y * scale));
+}
+
+// Waits up to `seconds` for the point to show what `shows` asks for.
+template <class Shows>
+bool WaitForPixel(unsigned long window, int x, int y, Shows shows, int seconds) {
+    for (int i = 0; i < seconds * 10; ++i) {
+        if (shows(ShownAt(window, x, y))) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
 
 TEST(GameWindow, ShowsTheConsentScreenFirstAndWritesItsScreenshot) {
     GameProcess game;
@@ -111,6 +132,27 @@ TEST(GameWindow, WithTheConsentGivenTheTitleShowsItsPlayButton) {
     EXPECT_TRUE(Green(PixelAt(picture.get(), kPlayX - 150, kPlayY))) << "the play button's plate";
     EXPECT_TRUE(Green(PixelAt(picture.get(), kPlayX + 150, kPlayY))) << "the play button's plate";
     ExpectBackgroundAt(picture.get(), {{5, 5}, {kPlayX, kPlayY - 200}, {kPlayX, kPlayY + 200}});
+}
+
+TEST(GameWindow, TheMapsPlayButtonOpensTheStartLevelWindowForTheFirstLevel) {
+    GameProcess game;
+    game.GiveConsent();
+    const auto save = game.DataFolder() / "velmoran" / "save.xml";
+    auto running = std::async(std::launch::async, [&game] { return game.Run(""); });
+    const unsigned long window = WaitForTitle(save);
+    ASSERT_NE(window, 0u) << "the game showed no window";
+    const auto isGreen = [](Rgb c) { return Green(c); };
+    ASSERT_TRUE(WaitForPixel(window, kPlayX - 150, kPlayY, isGreen, 10)) << "the title's play button";
+    EXPECT_EQ(std::system(ClickAt(window, kPlayX, kPlayY).c_str()), 0);
+    // The play button grows in once the map has started up and takes input.
+    EXPECT_TRUE(WaitForPixel(window, kMapPlayX - 150, kMapPlayY, isGreen, 60)) << "the map's play button";
+    // The loading screen fades out over the map.
+    EXPECT_TRUE(WaitForPixel(window, 540, 700, [](Rgb c) { return !Cream(c); }, 10)) << "no window before the click";
+    EXPECT_EQ(std::system(ClickAt(window, kMapPlayX, kMapPlayY).c_str()), 0);
+    EXPECT_TRUE(WaitForPixel(window, 540, 700, [](Rgb c) { return Cream(c); }, 10)) << "the start-level window's panel";
+    const GameRun run = CloseUntilQuit(window, running);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Contains(run.output, "GoToScene sceneName: map_01")) << run.output;
 }
 
 TEST(GameWindow, ARealClickOnTheTitlesPlayButtonGoesToTheMap) {

@@ -1,0 +1,56 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/IMapScene.h"
+#include "core/instances/SceneSingleton.h"
+#include "events/records/SceneEvents.h"
+#include "map/MapElementsActivator.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+
+namespace Velmoran::Game::Map {
+
+// The root of the map scene. Once the map's starter has done its post-start
+// it sets the map up and runs the map's ordered start-up chain: one awaited
+// step after another, each giving a feature its turn to refresh the map or
+// to open its window, so that at most one of the chain's windows is up at a
+// time. The map takes input (IsReady) only between the end of a run and the
+// next run or completed task. While it lives it is the scene's IMapScene.
+class MapHolder : public Tovask::CommonCore::SceneSingleton<MapHolder>, public IMapScene {
+public:
+    using ReadyListener = std::function<void(bool)>;
+
+    // Set in the scene.
+    Engine::Ref<MapElementsActivator> mapElementsActivator;
+
+    // Binds the map to the state, then one run of the start-up chain.
+    void Setup() override;
+    void DisableAllButtons(bool instant) override;
+    // One more run of the chain, without the set-up.
+    void UpdateState();
+
+    bool IsReady() const { return isReady_; }
+    void ChangeReadyState(bool isReady);
+    // Told each new ready state; the returned id takes the listener off again.
+    int AddReadyListener(ReadyListener listener);
+    void RemoveReadyListener(int id);
+
+    // Opens the start-level window for the level.
+    void OnDotClick(const std::string& levelId);
+
+protected:
+    void OnCreate() override;
+    void OnRemoved() override;
+
+private:
+    Engine::Routine UpdateStateRoutine();
+    void OnTaskComplete(const Tovask::Events::OnTaskComplete& e);
+
+    bool isReady_ = false;
+    std::vector<std::pair<int, ReadyListener>> readyListeners_;
+    int nextListenerId_ = 0;
+};
+
+}  // namespace Velmoran::Game::Map

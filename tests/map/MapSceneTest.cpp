@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/scenes/GameScenes.h"
+#include "core/logging/Log.h"
+#include "events/EventManager.h"
+#include "map/MapHolder.h"
+#include "map/MapScene.h"
+#include "map/StartLevelButton.h"
+#include "platform/Application.h"
+#include "platform/CanvasGroup.h"
+#include "platform/SceneManager.h"
+#include "presentation/windows/WindowManager.h"
+#include "state/VelmoranGameState.h"
+#include "state/defs/story/TaskInfo.h"
+#include "state/progress/ProgressController.h"
+#include "tests/support/EngineTest.h"
+#include "windows/GameWindowList.h"
+#include "windows/GameWindows.h"
+#include "windows/StartLevelWindow.h"
+
+namespace Testing {
+namespace {
+
+using Container = Quenzal::State::GameStateOf<Velmoran::State::VelmoranGameState>;
+using Quenzal::Common::UI::WindowManager;
+using Quenzal::Events::EventManager;
+using Velmoran::Game::Map::MapHolder;
+using Velmoran::Game::Map::StartLevelButton;
+using Velmoran::Game::UI::StartLevelWindow;
+
+// The first map of a fresh save, built as the game builds it.
+class MapSceneTest : public EngineTest {
+protected:
+    MapSceneTest() {
+        Engine::Application::SetDevelopmentBuild(true);
+        Quenzal::Utils::Log::ResetState();
+        Quenzal::Utils::Log::SetActiveTags({Quenzal::Utils::LogTag::UI});
+        Velmoran::RegisterGameScenes(
+            {.consentScreen = {}, .titleScreen = {}, .mapScene = Velmoran::Game::Map::BuildMapScene, .levelScene = {}});
+        Velmoran::Game::UI::RegisterGameWindows();
+        EventManager::Subscribe<Tovask::Events::OnMapInited>(this, &MapSceneTest::OnMapInited);
+        Engine::SceneManager::LoadScene("map_01");
+        Frames(30);
+    }
+    ~MapSceneTest() override {
+        EventManager::Unsubscribe<Tovask::Events::OnMapInited>(this, &MapSceneTest::OnMapInited);
+        Container::Destroy();
+        Engine::Application::SetDevelopmentBuild(false);
+    }
+
+    StartLevelButton& Button() { return *StartLevelButton::Instance(); }
+    float ButtonAlpha() { return Button().Object().GetComponent<Engine::CanvasGroup>()->Alpha(); }
+    // The start-level window after a press on the play button, or null.
+    StartLevelWindow* Press() {
+        Button().Object().GetComponent<Engine::Button>()->Click();
+        Frames(2);
+        auto* window = WindowManager::Instance().CurrentWindow();
+        return window ? window->Object().GetComponent<StartLevelWindow>() : nullptr;
+    }
+    void OnMapInited(const Tovask::Events::OnMapInited&) { ++mapInited; }
+
+    int mapInited = 0;
+};
+
+TEST_F(MapSceneTest, TheMapStartsUpReadyAndItsPlayButtonOpensTheStartLevelWindowForTheNextLevel) {
+    ASSERT_NE(MapHolder::Instance(), nullptr);
+    EXPECT_TRUE(MapHolder::Instance()->IsReady());
+    EXPECT_EQ(mapInited, 1);
+    // Hidden on the first map until the chain's end shows it, and grown in.
+    EXPECT_FLOAT_EQ(ButtonAlpha(), 1);
+    EXPECT_FLOAT_EQ(Button().Object().LocalScale().x, 1);
+    EXPECT_EQ(Button().levelText->Text(), "1");
+    EXPECT_FALSE(Button().infinityImage->ActiveSelf());
+
+    StartLevelWindow* window = Press();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->StartLevelId(), "level_001_01");
+    EXPECT_FALSE(window->IsRestart());
+}
+
+TEST_F(MapSceneTest, WhileTheMapIsNotReadyThePlayButtonTakesNoPress) {
+    const Velmoran::State::TaskInfo task;
+    EventManager::Fire(Tovask::Events::OnTaskComplete{task});
+    EXPECT_FALSE(MapHolder::Instance()->IsReady());
+    EXPECT_FALSE(Button().Object().GetComponent<Engine::Button>()->Interactable());
+    Button().OnClick();
+    Frames(2);
+    EXPECT_FALSE(WindowManager::Instance().HasWindows());
+
+    // The next run of the chain gives the map back.
+    MapHolder::Instance()->UpdateState();
+    EXPECT_TRUE(MapHolder::Instance()->IsReady());
+    EXPECT_EQ(mapInited, 2);
+    EXPECT_NE(Press(), nullptr);
+}
+
+TEST_F(MapSceneTest, WithEveryLevelCompletedThePlayButtonPlaysTheRepeatLevel) {
+    auto* progress = Velmoran::State::ProgressController::Instance();
+    progress->CompleteAllLevels();
+    Button().ShowCurLevelIndex();
+    EXPECT_TRUE(Button().IsInfinity());
+    EXPECT_TRUE(Button().infinityImage->ActiveSelf());
+    EXPECT_FALSE(Button().levelText->Object().ActiveSelf());
+    StartLevelWindow* window = Press();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->StartLevelId(), progress->GetActiveRepeatableLevelId());
+}
+
+TEST_F(MapSceneTest, AWindowStillOpenWhenTheChainEndsKeepsTheButtonsHidden) {
+    MapHolder::Instance()->DisableAllButtons(true);
+    WindowManager::ShowWindowImmediate<Velmoran::Game::UI::RateUsWindow>();
+    MapHolder::Instance()->UpdateState();
+    Frames(30);
+    EXPECT_TRUE(MapHolder::Instance()->IsReady());
+    EXPECT_FLOAT_EQ(ButtonAlpha(), 0);
+}
+
+TEST_F(MapSceneTest, ADifficultyWithoutPictureOrFontIsLoggedAndTheButtonStaysUsable) {
+    Button().playButtonsSprites.clear();
+    Button().fontMaterials.clear();
+    Button().ShowCurLevelIndex();
+    EXPECT_EQ(Button().playButtonImage->Sprite(), "");
+    EXPECT_EQ(Button().levelText->GetMaterial(), nullptr);
+    EXPECT_TRUE(LoggedContaining("can't find sprite for difficulty 0"));
+    EXPECT_TRUE(LoggedContaining("can't find font for difficulty 0"));
+    EXPECT_NE(Press(), nullptr);
+}
+
+}  // namespace
+}  // namespace Testing

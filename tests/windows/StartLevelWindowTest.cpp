@@ -1,0 +1,195 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "events/EventManager.h"
+#include "state/level/LevelController.h"
+#include "state/progress/ProgressController.h"
+#include "tests/windows/LevelWindowsFixture.h"
+#include "windows/GameWindows.h"
+#include "windows/StartLevelWindow.h"
+
+namespace Testing {
+namespace {
+
+using namespace Velmoran::Game::UI;
+using Quenzal::Common::UI::WindowState;
+using Velmoran::State::BoosterName;
+using ::testing::ElementsAre;
+
+class StartLevelWindowTest : public LevelWindowsTest {
+protected:
+    StartLevelWindow& Show(const std::string& level, bool isRestart = false,
+                           const std::optional<std::vector<BoosterName>>& boosters = std::nullopt) {
+        auto* window = Open<StartLevelWindow>();
+        EXPECT_NE(window, nullptr);
+        window->Show(level, {}, isRestart, boosters);
+        return *window;
+    }
+    static bool Shown(const Engine::GameObject* object) { return object && object->ActiveSelf(); }
+    UIChooseBoostBtn& Button(StartLevelWindow& window, BoosterName name) {
+        return *window._boostersSelectPanel->Button(name);
+    }
+};
+
+TEST_F(StartLevelWindowTest, TheTitleAndRewardFollowTheLevelsDifficultyAndProgress) {
+    struct Case {
+        const char* level;
+        bool completed;
+        const char* title;
+        const char* difficulty;  // empty: hidden
+        bool reward;
+    };
+    const Case cases[] = {
+        {"level_001_01", false, "Level 1", "", false},
+        {"level_004_01", false, "Level 4", "Hard level", true},
+        {"level_008_01", false, "Level 8", "Very hard level", true},
+        {"level_004_01", true, "", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.level) + (c.completed ? " completed" : ""));
+        if (c.completed) Velmoran::State::ProgressController::Instance()->CompleteAllLevels();
+        StartLevelWindow& window = Show(c.level);
+        EXPECT_EQ(Shown(window.infinityModeTitle.Get()), c.completed);
+        EXPECT_EQ(Shown(&window.indexLevelTitle->Object()), !c.completed);
+        if (!c.completed) {
+            EXPECT_EQ(window.indexLevelTitle->Text(), c.title);
+        }
+        const bool difficultyShown = Shown(&window.difficultyLevelTitle->Object());
+        EXPECT_EQ(difficultyShown, std::string(c.difficulty) != "");
+        if (difficultyShown) {
+            EXPECT_EQ(window.difficultyLevelTitle->Object().GetComponent<Engine::Label>()->Text(), c.difficulty);
+        }
+        EXPECT_EQ(Shown(window.rewardPanel.Get()), c.reward);
+        if (c.reward) {
+            EXPECT_EQ(window.rewardValue->Text().substr(0, 1), "+");
+        }
+        EXPECT_EQ(window.StartLevelId(), c.level);
+    }
+    EXPECT_EQ(ErrorsLogged("can't find"), 0u);
+}
+
+TEST_F(StartLevelWindowTest, ADifficultyWithoutTitleOrArtIsLoggedAndLeftBlank) {
+    // The difficulty art is set on the template per difficulty; one missing
+    // look blanks its part only.
+    StartLevelWindow& window = Show("level_008_01");
+    window.bkrgSprites.resize(2);
+    window.Show("level_008_01", {}, false, std::nullopt);
+    EXPECT_EQ(window.bkgrImage->Sprite(), "");
+    EXPECT_NE(window.bottomBkgrImage->Sprite(), "");
+    EXPECT_EQ(ErrorsLogged("level_008_01 can't find sprite for difficulty 2"), 1u);
+}
+
+TEST_F(StartLevelWindowTest, TheBoosterRowShowsStockChoicesAndUnlimitedBoostersLocked) {
+    boosters.opened = {BoosterName::STARTUP_BOMB, BoosterName::STARTUP_ROCKET, BoosterName::STARTUP_LAMP};
+    boosters.counts = {{BoosterName::STARTUP_BOMB, 3}};
+    boosters.unlimitedMinutes = {{BoosterName::STARTUP_LAMP, 42}};
+    // The super rocket is not opened yet: preselected, it still is not taken.
+    StartLevelWindow& window =
+        Show("level_001_01", true, std::vector{BoosterName::STARTUP_ROCKET, BoosterName::STARTUP_SUPER_ROCKET});
+
+    UIChooseBoostBtn& bomb = Button(window, BoosterName::STARTUP_BOMB);
+    EXPECT_TRUE(bomb.IsNormal());
+    EXPECT_EQ(bomb._countText->Text(), "3");
+    EXPECT_TRUE(bomb._countText->Enabled());
+    EXPECT_FALSE(bomb._plus->Enabled());
+
+    UIChooseBoostBtn& rocket = Button(window, BoosterName::STARTUP_ROCKET);
+    EXPECT_TRUE(rocket.IsChosen()) << "preselected for the restart though none is in stock";
+    EXPECT_TRUE(rocket._plus->Enabled());
+
+    UIChooseBoostBtn& lamp = Button(window, BoosterName::STARTUP_LAMP);
+    EXPECT_TRUE(lamp.IsChosen());
+    EXPECT_TRUE(lamp.IsForced());
+    EXPECT_EQ(lamp._timeText->Text(), "42 min");
+    EXPECT_TRUE(lamp._freePlate->ActiveSelf());
+    EXPECT_FALSE(lamp._checkmark->Enabled());
+
+    UIChooseBoostBtn& superRocket = Button(window, BoosterName::STARTUP_SUPER_ROCKET);
+    EXPECT_FALSE(superRocket.IsAvailable());
+    EXPECT_TRUE(superRocket.IsChecked());
+
+    EXPECT_THAT(window._boostersSelectPanel->GetChosenBoosters(),
+                ElementsAre(BoosterName::STARTUP_ROCKET, BoosterName::STARTUP_LAMP));
+
+    // Taps: the stocked bomb toggles, the locked lamp stays, the closed one warns.
+    bomb.Object().GetComponent<Engine::Button>()->Click();
+    EXPECT_TRUE(bomb.IsChosen());
+    bomb.Object().GetComponent<Engine::Button>()->Click();
+    EXPECT_FALSE(bomb.IsChosen());
+    lamp.Object().GetComponent<Engine::Button>()->Click();
+    EXPECT_TRUE(lamp.IsChosen());
+    superRocket.Object().GetComponent<Engine::Button>()->Click();
+    EXPECT_TRUE(superRocket._message->Object().ActiveSelf());
+    EXPECT_EQ(superRocket._message->Text(), "Opens later in the game");
+
+    Quenzal::Events::EventManager::Fire(Tovask::Events::Booster_CountChange{BoosterName::STARTUP_BOMB, 0, false});
+    EXPECT_FALSE(bomb._countText->Enabled());
+    EXPECT_TRUE(bomb._plus->Enabled());
+}
+
+TEST_F(StartLevelWindowTest, ACheckedButtonStaysUnlockedWhenItsBoosterTurnsUnlimited) {
+    boosters.opened = {BoosterName::STARTUP_BOMB};
+    StartLevelWindow& window = Show("level_001_01", false, std::vector{BoosterName::STARTUP_BOMB});
+    boosters.unlimitedMinutes = {{BoosterName::STARTUP_BOMB, 5}};
+    window._boostersSelectPanel->ConfigueBoostButtons(std::nullopt);
+    EXPECT_TRUE(Button(window, BoosterName::STARTUP_BOMB).IsChosen());
+    EXPECT_FALSE(Button(window, BoosterName::STARTUP_BOMB).IsForced());
+}
+
+TEST_F(StartLevelWindowTest, PlayStartsTheLevelWithTheChosenBoostersOrOffersLivesFirst) {
+    boosters.opened = {BoosterName::STARTUP_BOMB};
+    boosters.counts = {{BoosterName::STARTUP_BOMB, 2}};
+    auto* levels = Velmoran::State::LevelController::Instance();
+
+    SetLives(0);
+    StartLevelWindow& window = Show("level_001_01");
+    Button(window, BoosterName::STARTUP_BOMB).Object().GetComponent<Engine::Button>()->Click();
+    window._okButton->Click();
+    Frames(2);
+    EXPECT_FALSE(levels->IsLevelActive());
+    EXPECT_NE(Current<BuyLivesWindow>(), nullptr) << "no life: the lives are offered";
+
+    Quenzal::State::LivesController::Instance()->ForceAddLive(1);
+    window._okButton->Click();
+    ASSERT_TRUE(levels->IsLevelActive());
+    EXPECT_EQ(levels->GetCurLevelInfo().Name, "level_001_01");
+    EXPECT_THAT(levels->GetCurStartupBoosters(), ElementsAre(BoosterName::STARTUP_BOMB));
+    EXPECT_EQ(Quenzal::State::LivesController::Instance()->Lives(), 0);
+}
+
+TEST_F(StartLevelWindowTest, ClosedOnTheMapTheWindowOnlyHidesAndRunsItsCallback) {
+    int closed = 0;
+    auto* window = Open<StartLevelWindow>();
+    window->Show("level_001_01", [&] { ++closed; }, false, std::nullopt);
+    runtime().RunFor(1);
+    window->Controller()->Hide();
+    runtime().RunFor(1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(LoggedContaining("GoToScene sceneName: map_01"));
+}
+
+TEST_F(StartLevelWindowTest, TheRestartWindowClosedWithoutPlayingLeavesForTheMap) {
+    StartLevelWindow& window = Show("level_001_01", true);
+    EXPECT_TRUE(window.loseLiveImage->ActiveSelf());
+    EXPECT_EQ(window._okButton->Object().GetComponentInChildren<Engine::Label>()->Text(), "Try again");
+    runtime().RunFor(1);
+    window.Controller()->Hide();
+    runtime().RunFor(1);
+    EXPECT_TRUE(LoggedContaining("GoToScene sceneName: map_01"));
+}
+
+TEST_F(StartLevelWindowTest, TheRestartWindowClosedByTheLevelsSceneChangeStaysForTheLevel) {
+    StartLevelWindow& window = Show("level_001_01", true);
+    window._okButton->Click();
+    EXPECT_TRUE(LoggedContaining("GoToScene sceneName: Match"));
+    // The scene change hides every window.
+    window.Controller()->ForceHide();
+    EXPECT_FALSE(LoggedContaining("GoToScene sceneName: map_01"));
+}
+
+}  // namespace
+}  // namespace Testing

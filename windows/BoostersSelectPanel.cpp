@@ -1,0 +1,96 @@
+#include "windows/BoostersSelectPanel.h"
+
+#include <algorithm>
+
+#include "events/EventManager.h"
+#include "presentation/windows/WindowManager.h"
+#include "windows/BoosterCounts.h"
+#include "windows/GameWindows.h"
+
+namespace Velmoran::Game::UI {
+
+using Quenzal::Events::EventManager;
+using State::BoosterName;
+
+void BoostersSelectPanel::RemapAfterClone(const Engine::CloneMap& map) {
+    for (auto& entry : _boosterBtns) entry.Btn = map.Map(entry.Btn.Get());
+}
+
+void BoostersSelectPanel::OnCreate() {
+    Engine::Ref<BoostersSelectPanel> self(this);
+    for (const auto& entry : _boosterBtns) {
+        auto* button = entry.Btn.Get();
+        if (!button) continue;
+        const BoosterName name = entry.BoosterName;
+        button->Clicked.push_back([self, name](UIChooseBoostBtn& clicked) {
+            if (auto* panel = self.Get()) panel->OnBoosterClicked(name, clicked);
+        });
+        auto same = std::find_if(btnByBoosterName_.begin(), btnByBoosterName_.end(),
+                                 [name](const auto& e) { return e.first == name; });
+        if (same != btnByBoosterName_.end()) {
+            same->second = button;
+        } else {
+            btnByBoosterName_.emplace_back(name, button);
+        }
+    }
+}
+
+void BoostersSelectPanel::OnActivated() {
+    EventManager::Subscribe<Tovask::Events::Booster_CountChange>(this, &BoostersSelectPanel::OnBoosterCountChange);
+}
+
+void BoostersSelectPanel::OnDeactivated() {
+    if (EventManager::Exists())
+        EventManager::Unsubscribe<Tovask::Events::Booster_CountChange>(this,
+                                                                       &BoostersSelectPanel::OnBoosterCountChange);
+}
+
+UIChooseBoostBtn* BoostersSelectPanel::Button(BoosterName name) const {
+    for (const auto& [key, button] : btnByBoosterName_)
+        if (key == name) return button.Get();
+    return nullptr;
+}
+
+void BoostersSelectPanel::ConfigueBoostButtons(const std::optional<std::vector<BoosterName>>& selectByDefault) {
+    const IBoosterCounts& boosters = BoosterCounts();
+    for (const auto& [name, ref] : btnByBoosterName_) {
+        auto* button = ref.Get();
+        if (!button) continue;
+        const bool opened = boosters.IsBoosterOpened(name);
+        const int count = opened ? boosters.GetBoosterCount(name) : 0;
+        const bool unlimited = opened && boosters.IsUnlimitedBooster(name);
+        const int minutes = unlimited ? boosters.GetUnlimitedMinutes(name) : 0;
+        const bool checked =
+            unlimited || (selectByDefault && std::find(selectByDefault->begin(), selectByDefault->end(), name) !=
+                                                 selectByDefault->end());
+        button->SetAvailable(opened);
+        button->SetBoostersCount(count, unlimited, minutes);
+        button->SetChecked(checked, unlimited);
+    }
+}
+
+std::vector<BoosterName> BoostersSelectPanel::GetChosenBoosters() const {
+    std::vector<BoosterName> chosen;
+    for (const auto& [name, button] : btnByBoosterName_)
+        if (button && button->IsChosen()) chosen.push_back(name);
+    return chosen;
+}
+
+void BoostersSelectPanel::OnBoosterClicked(BoosterName name, UIChooseBoostBtn& button) {
+    if (BoosterCounts().GetBoosterCount(name) > 0) {
+        button.SetChecked(!button.IsChosen(), false);
+        return;
+    }
+    // The booster shop sells one; the choice waits for its purchase.
+    Quenzal::Common::UI::WindowManager::ShowWindow<LevelBuyBoostersWindow>(
+        [](LevelBuyBoostersWindow& window) { window.Show(); });
+}
+
+void BoostersSelectPanel::OnBoosterCountChange(const Tovask::Events::Booster_CountChange& e) {
+    auto* button = Button(e.BoosterName);
+    if (!button) return;
+    const int minutes = e.IsUnlimited ? BoosterCounts().GetUnlimitedMinutes(e.BoosterName) : 0;
+    button->SetBoostersCount(e.Count, e.IsUnlimited, minutes);
+}
+
+}  // namespace Velmoran::Game::UI

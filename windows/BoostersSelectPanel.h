@@ -1,0 +1,49 @@
+#pragma once
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "events/records/EconomyEvents.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "state/common/BoosterName.h"
+#include "windows/UIChooseBoostBtn.h"
+
+namespace Velmoran::Game::UI {
+
+// The start-level window's row of start-up boosters: which the player has,
+// which are chosen for the level, and a booster out of stock offered for
+// sale when pressed.
+class BoostersSelectPanel : public Engine::ClonableComponent<BoostersSelectPanel> {
+public:
+    struct BoosterBtnData {
+        State::BoosterName BoosterName;
+        Engine::Ref<UIChooseBoostBtn> Btn;
+    };
+
+    // Set on the template.
+    std::vector<BoosterBtnData> _boosterBtns;
+
+    void RemapAfterClone(const Engine::CloneMap& map) override;
+
+    // Unlimited boosters come checked and locked; of the others those in
+    // `selectByDefault` are checked, whatever their stock.
+    void ConfigueBoostButtons(const std::optional<std::vector<State::BoosterName>>& selectByDefault);
+    // The chosen ones, in the order the buttons were registered.
+    std::vector<State::BoosterName> GetChosenBoosters() const;
+    UIChooseBoostBtn* Button(State::BoosterName name) const;
+
+protected:
+    void OnCreate() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
+
+private:
+    void OnBoosterClicked(State::BoosterName name, UIChooseBoostBtn& button);
+    void OnBoosterCountChange(const Tovask::Events::Booster_CountChange& e);
+
+    // A later entry of a name replaces the earlier one in its place.
+    std::vector<std::pair<State::BoosterName, Engine::Ref<UIChooseBoostBtn>>> btnByBoosterName_;
+};
+
+}  // namespace Velmoran::Game::UI

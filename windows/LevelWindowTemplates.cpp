@@ -1,0 +1,149 @@
+#include "windows/LevelWindowTemplates.h"
+
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "core/utils/EnumHelpers.h"
+#include "presentation/helpers/LocaleText.h"
+
+namespace Velmoran::Game::UI {
+
+using Engine::GameObject;
+using Engine::Vec2;
+
+namespace {
+
+constexpr Engine::Color kPanelText{0.3f, 0.2f, 0.12f, 1};
+constexpr float kTitleY = 440;
+
+GameObject& Part(GameObject& parent, const std::string& name, Vec2 size, Vec2 position) {
+    auto& object = *GameObject::Create(name, &parent);
+    auto& rect = object.AddComponent<Engine::RectTransform>();
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return object;
+}
+
+Engine::Image& Picture(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 size,
+                       Vec2 position) {
+    auto& image = Part(parent, name, size, position).AddComponent<Engine::Image>();
+    image.SetSprite(sprite);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+Engine::Label& Text(GameObject& parent, const std::string& name, Vec2 size, Vec2 position, float fontSize,
+                    Engine::Color color = kPanelText) {
+    auto& label = Part(parent, name, size, position).AddComponent<Engine::Label>();
+    label.SetFontSize(fontSize);
+    label.SetColor(color);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+// The label of a template button, whose key the window may change.
+Quenzal::Common::LocaleText* ButtonText(GameObject& button) {
+    return button.GetComponentInChildren<Quenzal::Common::LocaleText>();
+}
+
+// Three difficulty looks of one part, by a word the placeholder art knows.
+std::vector<std::string> Looks(const std::string& base) { return {base, base + "_hard", base + "_very_hard"}; }
+
+void AddGoals(GameObject& panel, StartLevelWindow& window) {
+    auto& row = Part(panel, "Goals", {800, 200}, {0, 180});
+    auto& goals = row.AddComponent<LevelGoalsPanel>();
+    window.goalsBkgrImage = &Picture(row, "GoalsBackground", "ui/goals_plate", {800, 200}, {});
+    window.goalsBkrgSprites = Looks("ui/goals_plate");
+    constexpr int kSlots = 4;
+    for (int i = 0; i < kSlots; ++i) {
+        auto& slot = Part(row, "Goal" + std::to_string(i), {170, 170}, {(i - 1.5f) * 190, 0});
+        auto& place = slot.AddComponent<UIGoalIconPlace>();
+        place._iconPivot = &Part(slot, "Icon", {120, 120}, {0, 15});
+        place._countText = &Text(slot, "Count", {170, 50}, {0, -60}, 40);
+        slot.SetActive(false);
+        goals._goalIconPlaces.push_back(&place);
+    }
+    window._levelGoalsPanel = &goals;
+}
+
+// The booster's picture: the powerup it puts on the board.
+std::string BoosterSprite(State::BoosterName name) {
+    switch (name) {
+        case State::BoosterName::STARTUP_BOMB: return "boosters/bomb";
+        case State::BoosterName::STARTUP_ROCKET: return "boosters/rocket_h";
+        case State::BoosterName::STARTUP_SUPER_ROCKET: return "boosters/super_rocket_v";
+        default: return "boosters/lamp";
+    }
+}
+
+// One button of the booster row: its plates, icon, stock and choice marks.
+UIChooseBoostBtn& AddBoosterButton(GameObject& row, State::BoosterName name, float x) {
+    const std::string id = Tovask::Helpers::EnumHelpers::ToLower(name);
+    auto& object = Part(row, id, {180, 180}, {x, 0});
+    object.AddComponent<Engine::Button>();
+    auto& button = object.AddComponent<UIChooseBoostBtn>();
+    button._inactiveBkgr = &Picture(object, "Inactive", "ui/booster_frame_inactive", {180, 180}, {});
+    button._normalBkgr = &Picture(object, "Normal", "ui/booster_panel", {180, 180}, {});
+    button._checkedBkgr = &Picture(object, "Checked", "ui/booster_button_checked", {180, 180}, {});
+    button._boosterIcon = &Picture(object, "Icon", "", {120, 120}, {});
+    button._activeSprite = BoosterSprite(name);
+    button._disabledSprite = BoosterSprite(name) + "_locked";
+    button._counterBg = &Picture(object, "CounterBg", "ui/counter_frame", {70, 70}, {60, -60});
+    button._countText = &Text(object, "Count", {70, 70}, {60, -60}, 36, Engine::Color::White());
+    button._plus = &Picture(object, "Plus", "ui/plus_button", {60, 60}, {60, -60});
+    button._checkmark = &Picture(object, "Checkmark", "ui/checkmark_button", {60, 60}, {60, 60});
+    button._timeText = &Text(object, "Time", {180, 40}, {0, -110}, 30);
+    button._freePlate = &Picture(object, "Free", "ui/free_plate", {120, 40}, {0, 80}).Object();
+    button._message = &Text(object, "Message", {360, 60}, {0, 120}, 30);
+    button._message->Object().SetActive(false);
+    button._warningTextKey = "level/boosters/locked_warning";
+    return button;
+}
+
+void AddBoosters(GameObject& panel, StartLevelWindow& window) {
+    auto& row = Part(panel, "Boosters", {800, 220}, {0, -190});
+    auto& boosters = row.AddComponent<BoostersSelectPanel>();
+    const State::BoosterName names[] = {State::BoosterName::STARTUP_BOMB, State::BoosterName::STARTUP_ROCKET,
+                                        State::BoosterName::STARTUP_SUPER_ROCKET, State::BoosterName::STARTUP_LAMP};
+    float x = -300;
+    for (State::BoosterName name : names) {
+        boosters._boosterBtns.push_back({name, &AddBoosterButton(row, name, x)});
+        x += 200;
+    }
+    window._boostersSelectPanel = &boosters;
+}
+
+}  // namespace
+
+void SetUpStartLevel(WindowTemplateParts& parts, StartLevelWindow& window) {
+    GameObject& panel = *parts.content;
+    window.bkgrImage = panel.GetComponent<Engine::Image>();
+    window.bkrgSprites = Looks("ui/window_panel");
+    // The number takes the title's place; the endless title replaces both.
+    parts.title->SetActive(false);
+    window.indexLevelTitle = &Text(panel, "LevelTitle", {800, 120}, {0, kTitleY}, 64);
+    auto& difficulty = Text(panel, "DifficultyTitle", {800, 70}, {0, kTitleY - 90}, 44, {0.75f, 0.2f, 0.15f, 1});
+    window.difficultyLevelTitle = &difficulty.Object().AddComponent<Quenzal::Common::LocaleText>();
+    window.infinityModeTitle =
+        &LocalizedText(panel, "InfinityTitle", "windows/start_level/infinity", {800, 120}, {0, kTitleY}, 64, kPanelText);
+    auto& reward = Part(panel, "Reward", {300, 90}, {0, 20});
+    Picture(reward, "Plate", "ui/reward_plate", {300, 90}, {});
+    window.rewardPanel = &reward;
+    window.rewardValue = &Text(reward, "Value", {300, 90}, {}, 48);
+    window.loseLiveImage = &Picture(panel, "LoseLive", "ui/lost_life_frame", {120, 120}, {-360, kTitleY - 20}).Object();
+    AddGoals(panel, window);
+    AddBoosters(panel, window);
+    GameObject& play = *parts.buttons.at(0);
+    window._okButton = play.GetComponent<Engine::Button>();
+    window.playButtonText = ButtonText(play);
+    window.bottomBkgrImage = play.GetComponent<Engine::Image>();
+    window.bottomBkrgSprites = Looks("ui/button");
+    if (auto* close = parts.root->GetComponent<WindowController>()->HideButton.Get()) {
+        window.closeBtnImage = close->Object().GetComponent<Engine::Image>();
+        window.closeBtnSprites = Looks("ui/button_close");
+    }
+}
+
+}  // namespace Velmoran::Game::UI
