@@ -105,8 +105,10 @@ void RegisterGameWindows() {
     Add<PreLoadingWindow>("Prefabs/Windows/PreLoadingWindow", Spec("pre_loading", WindowType::PreLoadingWindow, {}, false), SetUpPreLoading);
     Add<LevelLeaveWindow>("Prefabs/Windows/LevelLeaveWindow", Spec("level_leave", WindowType::LevelLeaveWindow, {"leave", "cancel"}));
     Add<LevelSettingsWindow>("Prefabs/Windows/LevelSettingsWindow", Spec("level_settings", WindowType::LevelSettingsWindow, {"music", "sound", "leave"}));
-    Add<LevelWinWindow>("Prefabs/Windows/LevelWinWindow", Spec("level_win", WindowType::LevelWinWindow, {"continue"}));
-    Add<LevelAddMovesWindow>("Prefabs/Windows/Shops/LevelAddMovesWindow", Spec("level_add_moves", WindowType::LevelAddMovesWindow, {"buy", "watch"}));
+    Add<LevelWinWindow>("Prefabs/Windows/LevelWinWindow", Spec("level_win", WindowType::LevelWinWindow, {"continue", "watch"}, false),
+        SetUpLevelWin);
+    Add<LevelAddMovesWindow>("Prefabs/Windows/Shops/LevelAddMovesWindow", Spec("level_add_moves", WindowType::LevelAddMovesWindow, {"buy", "watch"}),
+        SetUpLevelAddMoves);
     Add<LevelBuyBoostersWindow>("Prefabs/Windows/Shops/LevelBuyBoostersWindow", Spec("level_buy_boosters", WindowType::LevelBuyBoostersWindow, {"buy"}));
     Add<FortuneWheelWindow>("Prefabs/Windows/Rewards/FortuneWheelWindow", Spec("fortune_wheel", WindowType::FortuneWheelWindow, {"spin"}));
     Add<PremiumWheelWindow>("Prefabs/Windows/Rewards/PremiumWheelWindow", Spec("premium_wheel", WindowType::PremiumWheelWindow, {"spin"}));
@@ -122,7 +124,8 @@ void RegisterGameWindows() {
     Add<MapLeaveWindow>("Prefabs/Windows/MapLeaveWindow", Spec("map_leave", WindowType::MapLeaveWindow, {"leave", "cancel"}));
     Add<OfferWindow>("Prefabs/Windows/OfferWindow", Spec("offer", WindowType::OfferWindow, {"buy"}));
     Add<DailyTaskWindow>("Prefabs/Windows/DailyTaskWindow", Spec("daily_task", WindowType::DailyTaskWindow, {"ok"}));
-    Add<LevelLastLiveWindow>("Prefabs/Windows/Shops/LevelLastLiveWindow", Spec("level_last_live", WindowType::SelectChapterWindow, {"buy"}));
+    Add<LevelLastLiveWindow>("Prefabs/Windows/Shops/LevelLastLiveWindow", Spec("level_last_live", WindowType::SelectChapterWindow, {"play"}),
+        SetUpLevelLastLive);
     Add<MapTasksWindow>("Prefabs/Windows/MapTasksWindow", Spec("map_tasks", WindowType::MapTasksWindow, {"ok"}));
     Add<IntroduceBoosterWindow>("Prefabs/Windows/IntroduceBoosterWindow", Spec("introduce_booster", WindowType::IntroduceBoosterWindow, {"ok"}));
     Add<IntroduceTasksWindow>("Prefabs/Windows/IntroduceTasksWindow", Spec("introduce_tasks", WindowType::IntroduceTasksWindow, {"ok"}));

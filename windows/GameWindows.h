@@ -8,8 +8,6 @@ namespace Velmoran::Game::UI {
 class RateUsWindow : public GameWindow<RateUsWindow> {};
 class LevelLeaveWindow : public GameWindow<LevelLeaveWindow> {};
 class LevelSettingsWindow : public GameWindow<LevelSettingsWindow> {};
-class LevelWinWindow : public GameWindow<LevelWinWindow> {};
-class LevelAddMovesWindow : public GameWindow<LevelAddMovesWindow> {};
 class LevelBuyBoostersWindow : public GameWindow<LevelBuyBoostersWindow> {};
 class FortuneWheelWindow : public GameWindow<FortuneWheelWindow> {};
 class PremiumWheelWindow : public GameWindow<PremiumWheelWindow> {};
@@ -25,7 +23,6 @@ class MapSettingsWindow : public GameWindow<MapSettingsWindow> {};
 class MapLeaveWindow : public GameWindow<MapLeaveWindow> {};
 class OfferWindow : public GameWindow<OfferWindow> {};
 class DailyTaskWindow : public GameWindow<DailyTaskWindow> {};
-class LevelLastLiveWindow : public GameWindow<LevelLastLiveWindow> {};
 class MapTasksWindow : public GameWindow<MapTasksWindow> {};
 class IntroduceBoosterWindow : public GameWindow<IntroduceBoosterWindow> {};
 class IntroduceTasksWindow : public GameWindow<IntroduceTasksWindow> {};

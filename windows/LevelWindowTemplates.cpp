@@ -7,6 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "core/utils/EnumHelpers.h"
 #include "presentation/helpers/LocaleText.h"
+#include "windows/BoosterSprites.h"
 
 namespace Velmoran::Game::UI {
 
@@ -66,16 +67,6 @@ void AddGoals(GameObject& panel, StartLevelWindow& window) {
         goals._goalIconPlaces.push_back(&place);
     }
     window._levelGoalsPanel = &goals;
-}
-
-// The booster's picture: the powerup it puts on the board.
-std::string BoosterSprite(State::BoosterName name) {
-    switch (name) {
-        case State::BoosterName::STARTUP_BOMB: return "boosters/bomb";
-        case State::BoosterName::STARTUP_ROCKET: return "boosters/rocket_h";
-        case State::BoosterName::STARTUP_SUPER_ROCKET: return "boosters/super_rocket_v";
-        default: return "boosters/lamp";
-    }
 }
 
 // One button of the booster row: its plates, icon, stock and choice marks.
@@ -144,6 +135,96 @@ void SetUpStartLevel(WindowTemplateParts& parts, StartLevelWindow& window) {
         window.closeBtnImage = close->Object().GetComponent<Engine::Image>();
         window.closeBtnSprites = Looks("ui/button_close");
     }
+}
+
+namespace {
+
+// The template's close button, taken from the controller so that closing
+// runs through the window's own choice; a tap beside the panel does nothing.
+Engine::Button* TakeCloseButton(WindowTemplateParts& parts) {
+    auto& controller = *parts.root->GetComponent<WindowController>();
+    Engine::Button* close = controller.HideButton.Get();
+    controller.HideButton = nullptr;
+    controller.BackgroundHide = false;
+    return close;
+}
+
+// A copy-ready flying picture, kept hidden on the template.
+FlyingIcon& FlyingPicture(GameObject& parent, const std::string& name, const std::string& sprite) {
+    auto& image = Picture(parent, name, sprite, {90, 90}, {});
+    image.Object().SetActive(false);
+    return image.Object().AddComponent<FlyingIcon>();
+}
+
+}  // namespace
+
+void SetUpLevelWin(WindowTemplateParts& parts, LevelWinWindow& window) {
+    GameObject& panel = *parts.content;
+    auto& controller = *parts.root->GetComponent<WindowController>();
+    controller.BackgroundHide = false;
+    auto& stars = Part(panel, "Stars", {260, 90}, {-200, 330});
+    Picture(stars, "Icon", "ui/star", {80, 80}, {-80, 0});
+    window.starsPivot = &stars;
+    window.userStarsBalance = &Text(stars, "Value", {160, 90}, {50, 0}, 48);
+    auto& gold = Part(panel, "Gold", {260, 90}, {200, 330});
+    Picture(gold, "Icon", "ui/coin", {80, 80}, {-80, 0});
+    window.userGoldBalance = &Text(gold, "Value", {160, 90}, {50, 0}, 48);
+    window.mainStarTransform = &Picture(panel, "MainStar", "ui/star", {260, 260}, {0, 90}).Object();
+    auto& reward = Part(panel, "GoldReward", {300, 100}, {0, -150});
+    window.goldImage = &reward;
+    Picture(reward, "Coin", "ui/coin", {90, 90}, {-90, 0});
+    window.goldTransform = &reward;
+    window.goldCountText = &Text(reward, "Value", {200, 100}, {50, 0}, 56);
+    window._flyingStarPrebab = &FlyingPicture(panel, "FlyingStar", "ui/star");
+    window._flyingGoldPrebab = &FlyingPicture(panel, "FlyingCoin", "ui/coin");
+    window.getButton = parts.buttons.at(0)->GetComponent<Engine::Button>();
+    window.x2Button = parts.buttons.at(1)->GetComponent<Engine::Button>();
+}
+
+void SetUpLevelAddMoves(WindowTemplateParts& parts, LevelAddMovesWindow& window) {
+    GameObject& panel = *parts.content;
+    window.closeButton = TakeCloseButton(parts);
+    LocalizedText(panel, "Moves", "windows/level_add_moves/moves", {500, 90}, {0, 330}, 56, kPanelText);
+    window.addItemsImage = &Picture(panel, "Bonus", "", {300, 120}, {0, 220});
+    window.itemsImages = {"", "boosters/bomb_and_rocket_h", "boosters/lamp"};
+    auto& goals = Part(panel, "Goals", {800, 200}, {0, 40});
+    for (int i = 0; i < 4; ++i) {
+        auto& cell = Part(goals, "Goal" + std::to_string(i), {170, 170}, {(i - 1.5f) * 190, 0});
+        auto& goal = cell.AddComponent<GoalLoseWindow>();
+        goal.iconPivot = &Part(cell, "Icon", {120, 120}, {0, 15});
+        goal.checkMark = &Picture(cell, "Check", "ui/checkmark_button", {70, 70}, {50, -50}).Object();
+        goal.countText = &Text(cell, "Count", {170, 50}, {0, -60}, 40);
+        cell.SetActive(false);
+        window.goalsImages.push_back(&goal);
+    }
+    auto& miss = Part(panel, "MissBonuses", {800, 260}, {0, -160});
+    Picture(miss, "Plate", "ui/miss_plate", {800, 260}, {});
+    LocalizedText(miss, "Title", "level/miss_bonuses/title", {760, 70}, {0, 80}, 40, kPanelText);
+    auto& missed = miss.AddComponent<MissBonusesPanel>();
+    auto& icons = Part(miss, "Icons", {760, 150}, {0, -30});
+    missed.iconsParent = &icons;
+    missed.streakIcon = &Picture(icons, "Streak", "", {130, 130}, {-300, 0});
+    missed.streakSprites = {"", "ui/win_streak_1", "ui/win_streak_2", "ui/win_streak_3"};
+    for (int i = 0; i < 3; ++i) {
+        auto& icon = Picture(icons, "Daily" + std::to_string(i), "", {110, 110}, {-120.f + i * 170, 10});
+        missed.dailyIcons.push_back({&icon, &Text(icon.Object(), "Count", {110, 40}, {0, -70}, 32)});
+    }
+    miss.SetActive(false);
+    window.missBonusesPanel = &missed;
+    GameObject& buy = *parts.buttons.at(0);
+    window.buyButton = buy.GetComponent<Engine::Button>();
+    window.priceText = &Text(buy, "Price", {200, 50}, {0, -95}, 36);
+    window.videoButton = parts.buttons.at(1)->GetComponent<Engine::Button>();
+}
+
+void SetUpLevelLastLive(WindowTemplateParts& parts, LevelLastLiveWindow& window) {
+    GameObject& panel = *parts.content;
+    window.closeButton = TakeCloseButton(parts);
+    LocalizedText(panel, "Message", "windows/level_last_live/message", {800, 90}, {0, 300}, 44, kPanelText);
+    window.icon = &Picture(panel, "Booster", "", {220, 220}, {0, 80});
+    auto& description = Text(panel, "Description", {800, 120}, {0, -120}, 40);
+    window.useDescription = &description.Object().AddComponent<Quenzal::Common::LocaleText>();
+    window.mainButton = parts.buttons.at(0)->GetComponent<Engine::Button>();
 }
 
 }  // namespace Velmoran::Game::UI

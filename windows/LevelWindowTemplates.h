@@ -1,4 +1,7 @@
 #pragma once
+#include "windows/LevelAddMovesWindow.h"
+#include "windows/LevelLastLiveWindow.h"
+#include "windows/LevelWinWindow.h"
 #include "windows/StartLevelWindow.h"
 #include "windows/WindowTemplate.h"
 
@@ -6,5 +9,11 @@
 namespace Velmoran::Game::UI {
 
 void SetUpStartLevel(WindowTemplateParts& parts, StartLevelWindow& window);
+// Buttons "continue" (collect) and "watch" (double the gold).
+void SetUpLevelWin(WindowTemplateParts& parts, LevelWinWindow& window);
+// Buttons "buy" and "watch"; its close button gives up through the window.
+void SetUpLevelAddMoves(WindowTemplateParts& parts, LevelAddMovesWindow& window);
+// Button "play"; its close button restarts through the window.
+void SetUpLevelLastLive(WindowTemplateParts& parts, LevelLastLiveWindow& window);
 
 }  // namespace Velmoran::Game::UI

@@ -20,6 +20,9 @@
 #include "windows/GameWindows.h"
 #include "windows/PreLoadingWindow.h"
 #include "windows/SaveResolveConflictsWindow.h"
+#include "windows/LevelAddMovesWindow.h"
+#include "windows/LevelLastLiveWindow.h"
+#include "windows/LevelWinWindow.h"
 #include "windows/StartLevelWindow.h"
 #include "windows/WaitUntilWindowHide.h"
 

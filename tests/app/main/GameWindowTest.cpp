@@ -134,7 +134,7 @@ TEST(GameWindow, WithTheConsentGivenTheTitleShowsItsPlayButton) {
     ExpectBackgroundAt(picture.get(), {{5, 5}, {kPlayX, kPlayY - 200}, {kPlayX, kPlayY + 200}});
 }
 
-TEST(GameWindow, TheMapsPlayButtonOpensTheStartLevelWindowForTheFirstLevel) {
+TEST(GameWindow, RealClicksOnTheTitlesAndThenTheMapsPlayButtonOpenTheStartLevelWindow) {
     GameProcess game;
     game.GiveConsent();
     const auto save = game.DataFolder() / "velmoran" / "save.xml";
@@ -150,23 +150,6 @@ TEST(GameWindow, TheMapsPlayButtonOpensTheStartLevelWindowForTheFirstLevel) {
     EXPECT_TRUE(WaitForPixel(window, 540, 700, [](Rgb c) { return !Cream(c); }, 10)) << "no window before the click";
     EXPECT_EQ(std::system(ClickAt(window, kMapPlayX, kMapPlayY).c_str()), 0);
     EXPECT_TRUE(WaitForPixel(window, 540, 700, [](Rgb c) { return Cream(c); }, 10)) << "the start-level window's panel";
-    const GameRun run = CloseUntilQuit(window, running);
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(Contains(run.output, "GoToScene sceneName: map_01")) << run.output;
-}
-
-TEST(GameWindow, ARealClickOnTheTitlesPlayButtonGoesToTheMap) {
-    GameProcess game;
-    game.GiveConsent();
-    const auto save = game.DataFolder() / "velmoran" / "save.xml";
-    auto running = std::async(std::launch::async, [&game] { return game.Run(""); });
-    const unsigned long window = WaitForTitle(save);
-    ASSERT_NE(window, 0u) << "the game showed no window";
-    ASSERT_GT(WindowSize(window).second, 0);
-    // The title has saved in its first frame; it is given a moment to draw.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_EQ(std::system(ClickAt(window, kPlayX, kPlayY).c_str()), 0);
-    std::this_thread::sleep_for(std::chrono::seconds(1));
     const GameRun run = CloseUntilQuit(window, running);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(Contains(run.output, "GoToScene sceneName: map_01")) << run.output;

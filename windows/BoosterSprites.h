@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+
+#include "state/common/BoosterName.h"
+
+namespace Velmoran::Game::UI {
+
+// A start-up booster's picture: the powerup it puts on the board.
+std::string BoosterSprite(State::BoosterName name);
+
+}  // namespace Velmoran::Game::UI

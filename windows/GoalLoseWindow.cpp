@@ -1,0 +1,19 @@
+#include "windows/GoalLoseWindow.h"
+
+#include <string>
+
+#include "windows/CloneRefs.h"
+
+namespace Velmoran::Game::UI {
+
+void GoalLoseWindow::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, iconPivot, checkMark, countText); }
+
+void GoalLoseWindow::Init(bool achieved, int count) {
+    if (auto* mark = checkMark.Get()) mark->SetActive(achieved);
+    if (auto* text = countText.Get()) {
+        text->Object().SetActive(!achieved);
+        text->SetText(std::to_string(count));
+    }
+}
+
+}  // namespace Velmoran::Game::UI

@@ -1,0 +1,56 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "state/level/LevelAttemptStats.h"
+#include "windows/GameWindow.h"
+#include "windows/GoalLoseWindow.h"
+#include "windows/MissBonusesPanel.h"
+
+namespace Velmoran::Game::UI {
+
+// The out-of-moves window of a level still running: five more moves for gold
+// (dearer with each purchase in the level, with bonus powerups from the
+// second on), three for a rewarded video, and the goals as they stand. The
+// first close shows what giving up loses, when anything; the next gives up,
+// to the last-life window or straight to the restart.
+class LevelAddMovesWindow : public GameWindow<LevelAddMovesWindow> {
+public:
+    // Moves a rewarded video adds.
+    static constexpr int VIDEO_MOVES = 3;
+
+    // Set on the template.
+    Engine::Ref<Engine::Button> closeButton, buyButton, videoButton;
+    Engine::Ref<Engine::Label> priceText;
+    Engine::Ref<Engine::Image> addItemsImage;
+    std::vector<std::string> itemsImages;  // by purchase step
+    std::vector<Engine::Ref<GoalLoseWindow>> goalsImages;
+    Engine::Ref<MissBonusesPanel> missBonusesPanel;
+
+    void RemapAfterClone(const Engine::CloneMap& map) override;
+
+    void Show(const State::LevelAttemptStats& levelAttemptStats);
+    int Price() const { return price_; }
+    void OnBuy();
+    void OnClose();
+    void OnWatchVideo();
+
+protected:
+    void OnCreate() override;
+
+private:
+    void ShowGoals();
+    void GiveUp();
+    void Hide();
+
+    int price_ = 0;
+    std::optional<State::LevelAttemptStats> attemptStats_;
+    std::vector<std::shared_ptr<Engine::GameObject>> goalIcons_;
+};
+
+}  // namespace Velmoran::Game::UI

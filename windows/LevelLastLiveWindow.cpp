@@ -1,0 +1,74 @@
+#include "windows/LevelLastLiveWindow.h"
+
+#include "core/logging/Log.h"
+#include "core/utils/EnumHelpers.h"
+#include "presentation/windows/WindowManager.h"
+#include "state/links/Outlet.h"
+#include "windows/BoosterCounts.h"
+#include "windows/BoosterSprites.h"
+#include "windows/CloneRefs.h"
+#include "windows/GameWindows.h"
+#include "windows/ILevelFlow.h"
+
+namespace Velmoran::Game::UI {
+
+using Quenzal::Utils::Log;
+using Quenzal::Utils::LogTag;
+using State::BoosterName;
+
+void LevelLastLiveWindow::RemapAfterClone(const Engine::CloneMap& map) {
+    RemapRefs(map, closeButton, mainButton, useDescription, icon);
+}
+
+void LevelLastLiveWindow::OnCreate() {
+    GameWindow::OnCreate();
+    Engine::Ref<LevelLastLiveWindow> self(this);
+    if (auto* button = mainButton.Get())
+        button->AddListener([self] {
+            if (auto* w = self.Get()) w->OnMain();
+        });
+    if (auto* button = closeButton.Get())
+        button->AddListener([self] {
+            if (auto* w = self.Get()) w->OnClose();
+        });
+}
+
+void LevelLastLiveWindow::Show() {
+    GameWindow::Show();
+    const IBoosterCounts& boosters = BoosterCounts();
+    boost_.reset();
+    for (BoosterName name : boostersPriority)
+        if (!boost_ && boosters.IsBoosterOpened(name) && boosters.HasBooster(name)) boost_ = name;
+    for (BoosterName name : boostersPriority)
+        if (!boost_ && boosters.IsBoosterOpened(name)) boost_ = name;
+    if (!boost_) {
+        Log::TraceError(LogTag::Match, "LevelLastLiveWindow opened statup booster not found.");
+        return;
+    }
+    if (auto* text = useDescription.Get()) {
+        text->Id = "level/boosters/" + Tovask::Helpers::EnumHelpers::ToLower(*boost_) + "/use_description";
+        text->UpdateText();
+    }
+    if (auto* picture = icon.Get()) picture->SetSprite(BoosterSprite(*boost_));
+}
+
+void LevelLastLiveWindow::OnMain() {
+    if (!boost_) return Restart(std::nullopt);
+    if (BoosterCounts().HasBooster(*boost_)) return Restart(std::vector{*boost_});
+    // Sold first; a press after the purchase restarts with it.
+    Quenzal::Common::UI::WindowManager::ShowWindowImmediate<LevelBuyBoostersWindow>(
+        [](LevelBuyBoostersWindow& window) { window.Show(); });
+}
+
+void LevelLastLiveWindow::OnClose() { Restart(std::nullopt); }
+
+void LevelLastLiveWindow::Restart(const std::optional<std::vector<BoosterName>>& boosters) {
+    if (auto* controller = Controller()) controller->Hide();
+    if (auto* flow = State::Outlet<ILevelFlow>::Get()) {
+        flow->ShowRestartLevelWindow(boosters);
+    } else {
+        Log::TraceError(LogTag::UI, "LevelLastLiveWindow. No level is running");
+    }
+}
+
+}  // namespace Velmoran::Game::UI

@@ -1,0 +1,128 @@
+#include "windows/LevelWinWindow.h"
+
+#include <string>
+
+#include "platform/Time.h"
+#include "presentation/helpers/AnimHelper.h"
+#include "state/DefsController.h"
+#include "state/GameState.h"
+#include "state/balance/BalanceController.h"
+#include "state/links/IAnalytics.h"
+#include "state/links/IEconomyHooks.h"
+#include "state/links/IStoryProgress.h"
+#include "state/links/Outlet.h"
+#include "state/links/RegisteredAs.h"
+#include "state/map/MapController.h"
+#include "state/progress/ProgressController.h"
+#include "windows/CloneRefs.h"
+#include "windows/CountingText.h"
+#include "windows/RewardedVideo.h"
+#include "windows/flying/FlyingResourcesManager.h"
+
+namespace Velmoran::Game::UI {
+
+namespace {
+
+constexpr float kGoldCountDelay = 1.0f;
+constexpr float kCountSeconds = 1.0f;
+
+std::string GoldText(int gold) { return "+" + std::to_string(gold); }
+
+}  // namespace
+
+void LevelWinWindow::RemapAfterClone(const Engine::CloneMap& map) {
+    RemapRefs(map, starsPivot, userGoldBalance, userStarsBalance, _flyingStarPrebab, _flyingGoldPrebab,
+              mainStarTransform, goldTransform, goldImage, goldCountText, getButton, x2Button);
+}
+
+void LevelWinWindow::OnCreate() {
+    GameWindow::OnCreate();
+    Engine::Ref<LevelWinWindow> self(this);
+    if (auto* button = getButton.Get())
+        button->AddListener([self] {
+            if (auto* w = self.Get()) w->OnCollect();
+        });
+    if (auto* button = x2Button.Get())
+        button->AddListener([self] {
+            if (auto* w = self.Get()) w->OnDouble();
+        });
+}
+
+void LevelWinWindow::Show(const State::LevelAttemptStats& stats, const State::Common::PriceInfo& oldBalance,
+                          int oldStarsValue) {
+    const auto& state = *Quenzal::State::GameState::Instance();
+    const auto* tasks = State::RegisteredAs<State::ITaskProgress>(state);
+    allStarsIsCollected_ = tasks && tasks->AllStarsIsCollected();
+    GameWindow::Show();
+    SetButtons(false, false);
+    stats_ = stats;
+    const auto* level = State::DefsController::Instance()->GetLevelInfoById(stats.LevelId);
+    const auto* rewards = State::RegisteredAs<State::ILevelRewards>(state);
+    reward_ = rewards && level ? rewards->CalcRewardForLevel(stats.Repeated, level->DifficultyLevel)
+                               : State::Common::PriceInfo::Zero();
+    const int gold = reward_.HardCurrency();
+    if (auto* picture = goldImage.Get()) picture->SetActive(gold > 0);
+    if (auto* text = goldCountText.Get()) text->SetText(gold > 0 ? GoldText(gold) : std::string());
+    // Collecting is always offered, so a level that pays no gold still leads
+    // back to the map; the video only doubles something.
+    SetButtons(true, gold > 0 && RewardedVideo().VideoIsReady());
+    oldGold_ = oldBalance.HardCurrency();
+    oldStars_ = oldStarsValue;
+    if (auto* text = userGoldBalance.Get()) text->SetText(std::to_string(oldGold_));
+    if (auto* text = userStarsBalance.Get()) text->SetText(std::to_string(oldStars_));
+    if (auto* star = mainStarTransform.Get()) star->SetActive(!ShowsRepeatableReward());
+}
+
+bool LevelWinWindow::ShowsRepeatableReward() const { return stats_.Repeated || allStarsIsCollected_; }
+
+void LevelWinWindow::SetButtons(bool getShown, bool x2Shown) {
+    if (auto* button = getButton.Get()) button->Object().SetActive(getShown);
+    if (auto* button = x2Button.Get()) button->Object().SetActive(x2Shown);
+}
+
+void LevelWinWindow::OnDouble() {
+    Engine::Ref<LevelWinWindow> self(this);
+    RewardedVideo().ShowRewardedAd(AdType::FINISH_LEVEL_X2, [self](bool rewarded) {
+        auto* window = self.Get();
+        if (!window) return;
+        if (rewarded) {
+            const int gold = window->reward_.HardCurrency();
+            if (auto* text = window->goldCountText.Get()) text->SetText(GoldText(gold * 2));
+            if (auto* analytics = State::Outlet<State::IAnalytics>::Get())
+                analytics->GoldFlow(gold, "win_x2_reward_video");
+            State::BalanceController::Instance()->AddBalance(window->reward_);
+        }
+        window->SetButtons(true, false);
+    });
+}
+
+void LevelWinWindow::OnCollect() {
+    SetButtons(false, false);
+    if (auto* button = getButton.Get()) button->RemoveAllListeners();
+    StartRoutine(RewardRoutine());
+}
+
+Engine::Routine LevelWinWindow::RewardRoutine() {
+    if (!ShowsRepeatableReward() && _flyingStarPrebab && mainStarTransform && starsPivot) {
+        auto star = Engine::Instantiate(_flyingStarPrebab->Object(), &Object(), mainStarTransform->Position());
+        if (auto* icon = star ? star->GetComponent<FlyingIcon>() : nullptr) {
+            star->SetActive(true);
+            auto path = Tovask::Helpers::AnimHelper::ArcPath(mainStarTransform->Position(), starsPivot->Position(), 12, 0.25f, false);
+            const Engine::Ref<Engine::Label> stars = userStarsBalance;
+            const int from = oldStars_;
+            icon->StartFly(std::move(path), [stars, from] {
+                CountTo(stars, from, State::ProgressController::Instance()->GetStarsOnCurrentMap(), 0, kCountSeconds);
+            });
+        }
+        // The flying copy takes the star's place.
+        mainStarTransform->SetActive(false);
+    }
+    if (_flyingGoldPrebab && goldTransform)
+        Tovask::Tools::FlyingResourcesManager::StartFlyGold(goldTransform->Position(), *_flyingGoldPrebab, 10, 1.0f);
+    CountTo(userGoldBalance, oldGold_, State::BalanceController::Instance()->GetBalance().HardCurrency(),
+            kGoldCountDelay, kCountSeconds);
+    co_await Engine::WaitForSeconds{MAP_DELAY_SECONDS};
+    State::MapController::Instance()->GoToMap(State::LoadingMode::Tip);
+}
+
+}  // namespace Velmoran::Game::UI

@@ -1,0 +1,54 @@
+#pragma once
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "state/common/PriceInfo.h"
+#include "state/level/LevelAttemptStats.h"
+#include "windows/GameWindow.h"
+#include "windows/flying/FlyingIcon.h"
+
+namespace Velmoran::Game::UI {
+
+// The window of a won level. The level's gold and star are granted before it
+// opens; it presents them from the balances as they were: the gold reward,
+// doubled for a rewarded video when one is ready, and on collect a star
+// flying to the stars counter (a first win on a map that still needs stars)
+// and coins to the gold counter, both counting up; the map follows 3 s later.
+class LevelWinWindow : public GameWindow<LevelWinWindow> {
+public:
+    static constexpr float MAP_DELAY_SECONDS = 3;
+
+    // Set on the template.
+    Engine::Ref<Engine::GameObject> starsPivot;
+    Engine::Ref<Engine::Label> userGoldBalance, userStarsBalance;
+    Engine::Ref<FlyingIcon> _flyingStarPrebab, _flyingGoldPrebab;
+    Engine::Ref<Engine::GameObject> mainStarTransform, goldTransform, goldImage;
+    Engine::Ref<Engine::Label> goldCountText;
+    Engine::Ref<Engine::Button> getButton, x2Button;
+
+    void RemapAfterClone(const Engine::CloneMap& map) override;
+
+    void Show(const State::LevelAttemptStats& stats, const State::Common::PriceInfo& oldBalance, int oldStarsValue);
+    // The repeat shows no star: a repeated win or a map that needs no more stars.
+    bool ShowsRepeatableReward() const;
+    const State::Common::PriceInfo& Reward() const { return reward_; }
+
+protected:
+    void OnCreate() override;
+
+private:
+    void SetButtons(bool getShown, bool x2Shown);
+    void OnCollect();
+    void OnDouble();
+    Engine::Routine RewardRoutine();
+
+    State::LevelAttemptStats stats_{"", 0, 0};
+    State::Common::PriceInfo reward_;
+    bool allStarsIsCollected_ = false;
+    int oldGold_ = 0;
+    int oldStars_ = 0;
+};
+
+}  // namespace Velmoran::Game::UI

@@ -1,0 +1,81 @@
+#include "windows/MissBonusesPanel.h"
+
+#include "core/logging/Log.h"
+#include "state/links/Outlet.h"
+#include "windows/CloneRefs.h"
+
+namespace Velmoran::Game::UI {
+
+using Quenzal::Utils::Log;
+using Quenzal::Utils::LogTag;
+
+namespace {
+
+std::string Lower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+}  // namespace
+
+void MissBonusesPanel::RemapAfterClone(const Engine::CloneMap& map) {
+    RemapRefs(map, iconsParent, streakIcon);
+    for (auto& daily : dailyIcons) RemapRefs(map, daily.icon, daily.counter);
+}
+
+void MissBonusesPanel::Hide() { Object().SetActive(false); }
+
+bool MissBonusesPanel::TryShow(const State::LevelAttemptStats* stats) {
+    if (_alreadyShown) return false;
+    HideIcons();
+    const IMissedBonuses* source = State::Outlet<IMissedBonuses>::Get();
+    std::map<std::string, int> missItems;
+    if (stats && source) missItems = source->GetResultForCurTask(*stats);
+    const int tier = source ? source->CurrentTier() : 0;
+    const bool shown = !missItems.empty() || tier >= 1;
+    if (shown) {
+        ShowStreak(tier);
+        ShowDailyItems(missItems);
+        _alreadyShown = true;
+    }
+    if (auto* parent = iconsParent.Get()) parent->SetActive(shown);
+    Object().SetActive(shown);
+    return shown;
+}
+
+void MissBonusesPanel::HideIcons() {
+    if (auto* parent = iconsParent.Get()) parent->SetActive(false);
+    if (auto* icon = streakIcon.Get()) icon->Object().SetActive(false);
+    for (auto& daily : dailyIcons)
+        if (auto* icon = daily.icon.Get()) icon->Object().SetActive(false);
+}
+
+void MissBonusesPanel::ShowStreak(int tier) {
+    auto* icon = streakIcon.Get();
+    if (!icon || tier < 1) return;
+    icon->Object().SetActive(true);
+    if (static_cast<size_t>(tier) < streakSprites.size()) {
+        icon->SetSprite(streakSprites[static_cast<size_t>(tier)]);
+    } else {
+        Log::TraceErrorFormat(LogTag::UI, "{0} can't find icon for tier {1}", "MissWinStreakIcon", tier);
+    }
+}
+
+void MissBonusesPanel::ShowDailyItems(const std::map<std::string, int>& missItems) {
+    size_t next = 0;
+    for (const auto& [id, count] : missItems) {
+        if (next >= dailyIcons.size()) {
+            Log::TraceError(LogTag::UI, "MissBonusesPanel not enough MissDialyItemIcon-s");
+            continue;
+        }
+        const DailyIcon& daily = dailyIcons[next++];
+        if (auto* icon = daily.icon.Get()) {
+            icon->SetSprite("items/" + Lower(id));
+            icon->Object().SetActive(true);
+        }
+        if (auto* counter = daily.counter.Get()) counter->SetText("x" + std::to_string(count));
+    }
+}
+
+}  // namespace Velmoran::Game::UI

@@ -1,0 +1,20 @@
+#pragma once
+#include "match/flow/ILevelWindows.h"
+
+namespace Velmoran::Game::UI {
+
+// The game windows the level opens: the win, the out-of-moves offer, the
+// restart (the start-level window again) and the level settings.
+class LevelWindows final : public Match::ILevelWindows {
+public:
+    void ShowLevelWin(const State::LevelAttemptStats& stats, const State::Common::PriceInfo& balanceBefore,
+                      int starsBefore) override;
+    void ShowAddMoves(const State::LevelAttemptStats& stats) override;
+    void ShowRestartLevel(const std::string& levelName, const std::vector<State::BoosterName>& boosters) override;
+    void ShowLevelSettings(std::function<void()> shown) override;
+};
+
+// The one the game's level scenes are given.
+Match::ILevelWindows& GameLevelWindows();
+
+}  // namespace Velmoran::Game::UI
