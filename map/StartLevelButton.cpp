@@ -3,6 +3,8 @@
 #include "core/logging/Log.h"
 #include "events/EventManager.h"
 #include "map/MapHolder.h"
+#include "windows/BindClick.h"
+#include "windows/flying/FlyingResourcesManager.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -19,12 +21,11 @@ using Quenzal::Utils::LogTag;
 void StartLevelButton::OnCreate() {
     StarterBehaviour::OnCreate();
     instance_ = this;
+    // Rewards other than gold and lives fly to the play button.
+    Tovask::Tools::FlyingResourcesManager::CurrentBoostTarget = &Object();
     button_ = Object().GetComponent<Engine::Button>();
+    Game::UI::BindClick(button_, *this, &StartLevelButton::OnClick);
     Engine::Ref<StartLevelButton> self(this);
-    if (auto* button = button_.Get())
-        button->AddListener([self] {
-            if (auto* b = self.Get()) b->OnClick();
-        });
     if (auto* map = MapHolder::Instance())
         readyListener_ = map->AddReadyListener([self](bool ready) {
             if (auto* b = self.Get()) b->OnChangeMapReadyState(ready);
@@ -36,6 +37,8 @@ void StartLevelButton::OnCreate() {
 
 void StartLevelButton::OnRemoved() {
     if (instance_.Get() == this) instance_ = nullptr;
+    if (Tovask::Tools::FlyingResourcesManager::CurrentBoostTarget.Get() == &Object())
+        Tovask::Tools::FlyingResourcesManager::CurrentBoostTarget = nullptr;
     UnsubscribeMapInited();
     if (auto* map = MapHolder::Instance(); map && readyListener_ >= 0) map->RemoveReadyListener(readyListener_);
     StarterBehaviour::OnRemoved();

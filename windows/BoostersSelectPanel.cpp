@@ -4,7 +4,7 @@
 
 #include "events/EventManager.h"
 #include "presentation/windows/WindowManager.h"
-#include "windows/BoosterCounts.h"
+#include "state/boosters/BoostersController.h"
 #include "windows/GameWindows.h"
 
 namespace Velmoran::Game::UI {
@@ -52,7 +52,7 @@ UIChooseBoostBtn* BoostersSelectPanel::Button(BoosterName name) const {
 }
 
 void BoostersSelectPanel::ConfigueBoostButtons(const std::optional<std::vector<BoosterName>>& selectByDefault) {
-    const IBoosterCounts& boosters = BoosterCounts();
+    const auto& boosters = *State::BoostersController::Instance();
     for (const auto& [name, ref] : btnByBoosterName_) {
         auto* button = ref.Get();
         if (!button) continue;
@@ -77,7 +77,7 @@ std::vector<BoosterName> BoostersSelectPanel::GetChosenBoosters() const {
 }
 
 void BoostersSelectPanel::OnBoosterClicked(BoosterName name, UIChooseBoostBtn& button) {
-    if (BoosterCounts().GetBoosterCount(name) > 0) {
+    if (State::BoostersController::Instance()->GetBoosterCount(name) > 0) {
         button.SetChecked(!button.IsChosen(), false);
         return;
     }
@@ -89,7 +89,7 @@ void BoostersSelectPanel::OnBoosterClicked(BoosterName name, UIChooseBoostBtn& b
 void BoostersSelectPanel::OnBoosterCountChange(const Tovask::Events::Booster_CountChange& e) {
     auto* button = Button(e.BoosterName);
     if (!button) return;
-    const int minutes = e.IsUnlimited ? BoosterCounts().GetUnlimitedMinutes(e.BoosterName) : 0;
+    const int minutes = e.IsUnlimited ? State::BoostersController::Instance()->GetUnlimitedMinutes(e.BoosterName) : 0;
     button->SetBoostersCount(e.Count, e.IsUnlimited, minutes);
 }
 

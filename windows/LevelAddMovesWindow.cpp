@@ -3,11 +3,12 @@
 #include "core/logging/Log.h"
 #include "presentation/windows/WindowManager.h"
 #include "state/balance/BalanceController.h"
+#include "state/boosters/BoostersController.h"
 #include "state/links/Outlet.h"
 #include "state/lives/LivesController.h"
 #include "state/moves/MovesController.h"
 #include "state/templates/TemplatesController.h"
-#include "windows/BoosterCounts.h"
+#include "windows/BindClick.h"
 #include "windows/CloneRefs.h"
 #include "windows/ILevelFlow.h"
 #include "windows/LevelLastLiveWindow.h"
@@ -36,16 +37,9 @@ void LevelAddMovesWindow::RemapAfterClone(const Engine::CloneMap& map) {
 
 void LevelAddMovesWindow::OnCreate() {
     GameWindow::OnCreate();
-    Engine::Ref<LevelAddMovesWindow> self(this);
-    auto bind = [&self](const Engine::Ref<Engine::Button>& button, void (LevelAddMovesWindow::*action)()) {
-        if (auto* b = button.Get())
-            b->AddListener([self, action] {
-                if (auto* w = self.Get()) (w->*action)();
-            });
-    };
-    bind(closeButton, &LevelAddMovesWindow::OnClose);
-    bind(buyButton, &LevelAddMovesWindow::OnBuy);
-    bind(videoButton, &LevelAddMovesWindow::OnWatchVideo);
+    BindClick(closeButton, *this, &LevelAddMovesWindow::OnClose);
+    BindClick(buyButton, *this, &LevelAddMovesWindow::OnBuy);
+    BindClick(videoButton, *this, &LevelAddMovesWindow::OnWatchVideo);
 }
 
 void LevelAddMovesWindow::Show(const State::LevelAttemptStats& levelAttemptStats) {
@@ -122,7 +116,8 @@ void LevelAddMovesWindow::OnClose() {
 
 void LevelAddMovesWindow::GiveUp() {
     Hide();
-    if (Quenzal::State::LivesController::Instance()->Lives() == 1 && BoosterCounts().HasOpenedStartupBooster()) {
+    if (Quenzal::State::LivesController::Instance()->Lives() == 1 &&
+        State::BoostersController::Instance()->HasOpenedBoosterOfType(State::BoosterType::BEFORE_LEVEL)) {
         Quenzal::Common::UI::WindowManager::ShowWindow<LevelLastLiveWindow>(
             [](LevelLastLiveWindow& window) { window.Show(); });
         return;

@@ -3,9 +3,10 @@
 #include "core/logging/Log.h"
 #include "core/utils/EnumHelpers.h"
 #include "presentation/windows/WindowManager.h"
+#include "state/boosters/BoostersController.h"
 #include "state/links/Outlet.h"
-#include "windows/BoosterCounts.h"
 #include "windows/BoosterSprites.h"
+#include "windows/BindClick.h"
 #include "windows/CloneRefs.h"
 #include "windows/GameWindows.h"
 #include "windows/ILevelFlow.h"
@@ -22,20 +23,13 @@ void LevelLastLiveWindow::RemapAfterClone(const Engine::CloneMap& map) {
 
 void LevelLastLiveWindow::OnCreate() {
     GameWindow::OnCreate();
-    Engine::Ref<LevelLastLiveWindow> self(this);
-    if (auto* button = mainButton.Get())
-        button->AddListener([self] {
-            if (auto* w = self.Get()) w->OnMain();
-        });
-    if (auto* button = closeButton.Get())
-        button->AddListener([self] {
-            if (auto* w = self.Get()) w->OnClose();
-        });
+    BindClick(mainButton, *this, &LevelLastLiveWindow::OnMain);
+    BindClick(closeButton, *this, &LevelLastLiveWindow::OnClose);
 }
 
 void LevelLastLiveWindow::Show() {
     GameWindow::Show();
-    const IBoosterCounts& boosters = BoosterCounts();
+    const auto& boosters = *State::BoostersController::Instance();
     boost_.reset();
     for (BoosterName name : boostersPriority)
         if (!boost_ && boosters.IsBoosterOpened(name) && boosters.HasBooster(name)) boost_ = name;
@@ -54,7 +48,7 @@ void LevelLastLiveWindow::Show() {
 
 void LevelLastLiveWindow::OnMain() {
     if (!boost_) return Restart(std::nullopt);
-    if (BoosterCounts().HasBooster(*boost_)) return Restart(std::vector{*boost_});
+    if (State::BoostersController::Instance()->HasBooster(*boost_)) return Restart(std::vector{*boost_});
     // Sold first; a press after the purchase restarts with it.
     Quenzal::Common::UI::WindowManager::ShowWindowImmediate<LevelBuyBoostersWindow>(
         [](LevelBuyBoostersWindow& window) { window.Show(); });

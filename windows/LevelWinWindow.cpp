@@ -4,6 +4,7 @@
 
 #include "platform/Time.h"
 #include "presentation/helpers/AnimHelper.h"
+#include "presentation/sound/Sound.h"
 #include "state/DefsController.h"
 #include "state/GameState.h"
 #include "state/balance/BalanceController.h"
@@ -14,6 +15,7 @@
 #include "state/links/RegisteredAs.h"
 #include "state/map/MapController.h"
 #include "state/progress/ProgressController.h"
+#include "windows/BindClick.h"
 #include "windows/CloneRefs.h"
 #include "windows/CountingText.h"
 #include "windows/RewardedVideo.h"
@@ -37,15 +39,8 @@ void LevelWinWindow::RemapAfterClone(const Engine::CloneMap& map) {
 
 void LevelWinWindow::OnCreate() {
     GameWindow::OnCreate();
-    Engine::Ref<LevelWinWindow> self(this);
-    if (auto* button = getButton.Get())
-        button->AddListener([self] {
-            if (auto* w = self.Get()) w->OnCollect();
-        });
-    if (auto* button = x2Button.Get())
-        button->AddListener([self] {
-            if (auto* w = self.Get()) w->OnDouble();
-        });
+    BindClick(getButton, *this, &LevelWinWindow::OnCollect);
+    BindClick(x2Button, *this, &LevelWinWindow::OnDouble);
 }
 
 void LevelWinWindow::Show(const State::LevelAttemptStats& stats, const State::Common::PriceInfo& oldBalance,
@@ -71,6 +66,7 @@ void LevelWinWindow::Show(const State::LevelAttemptStats& stats, const State::Co
     if (auto* text = userGoldBalance.Get()) text->SetText(std::to_string(oldGold_));
     if (auto* text = userStarsBalance.Get()) text->SetText(std::to_string(oldStars_));
     if (auto* star = mainStarTransform.Get()) star->SetActive(!ShowsRepeatableReward());
+    Quenzal::Sound::Play(Quenzal::Sound::AudioEvent::Win);
 }
 
 bool LevelWinWindow::ShowsRepeatableReward() const { return stats_.Repeated || allStarsIsCollected_; }

@@ -14,6 +14,7 @@
 #include "state/locale/LocaleController.h"
 #include "state/map/MapController.h"
 #include "state/progress/ProgressController.h"
+#include "windows/BindClick.h"
 #include "windows/CloneRefs.h"
 #include "windows/GameWindows.h"
 
@@ -59,11 +60,7 @@ void StartLevelWindow::RemapAfterClone(const Engine::CloneMap& map) {
 
 void StartLevelWindow::OnCreate() {
     GameWindow::OnCreate();
-    Engine::Ref<StartLevelWindow> self(this);
-    if (auto* button = _okButton.Get())
-        button->AddListener([self] {
-            if (auto* w = self.Get()) w->OnPlay();
-        });
+    BindClick(_okButton, *this, &StartLevelWindow::OnPlay);
     Listen();
 }
 

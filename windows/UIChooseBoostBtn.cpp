@@ -2,6 +2,7 @@
 
 #include "platform/ui/Button.h"
 #include "state/locale/LocaleController.h"
+#include "windows/BindClick.h"
 #include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
@@ -30,11 +31,7 @@ void UIChooseBoostBtn::RemapAfterClone(const Engine::CloneMap& map) {
 }
 
 void UIChooseBoostBtn::OnCreate() {
-    Engine::Ref<UIChooseBoostBtn> self(this);
-    if (auto* button = Object().GetComponent<Engine::Button>())
-        button->AddListener([self] {
-            if (auto* b = self.Get()) b->OnPointerClick();
-        });
+    BindClick(Object().GetComponent<Engine::Button>(), *this, &UIChooseBoostBtn::OnPointerClick);
     OnStateChanged();
 }
 

@@ -17,7 +17,7 @@ struct SceneBuilders {
     std::function<Engine::Button*()> titleScreen;
     // Adds the game's cross-scene sound objects to the title scene, after its
     // starter (so they start from the game state's sound switches).
-    std::function<void()> soundObjects;
+    std::function<void()> soundObjects = {};
     // Adds the map's own objects to each map scene, after its starter.
     std::function<void()> mapScene = {};
     // Builds a level scene; empty while the game has none, and then no level

@@ -38,7 +38,7 @@ protected:
         Quenzal::Utils::Log::ResetState();
         Quenzal::Utils::Log::SetActiveTags({Quenzal::Utils::LogTag::UI});
         Velmoran::RegisterGameScenes(
-            {.consentScreen = {}, .titleScreen = {}, .mapScene = Velmoran::Game::Map::BuildMapScene, .levelScene = {}});
+            {.consentScreen = {}, .titleScreen = {}, .soundObjects = {}, .mapScene = Velmoran::Game::Map::BuildMapScene, .levelScene = {}});
         Velmoran::Game::UI::RegisterGameWindows();
         EventManager::Subscribe<Tovask::Events::OnMapInited>(this, &MapSceneTest::OnMapInited);
         Engine::SceneManager::LoadScene("map_01");

@@ -1,8 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <map>
-#include <set>
 
 #include "app/scenes/GameScenes.h"
 #include "core/logging/Log.h"
@@ -12,29 +10,13 @@
 #include "state/links/Outlet.h"
 #include "state/lives/LivesController.h"
 #include "tests/support/EngineTest.h"
-#include "windows/BoosterCounts.h"
+#include "state/boosters/BoostersController.h"
 #include "windows/GameWindowList.h"
 
 namespace Testing {
 
-// The player's boosters as a test sets them.
-struct FakeBoosters : Velmoran::Game::UI::IBoosterCounts {
-    using Name = Velmoran::State::BoosterName;
-    bool IsBoosterOpened(Name name) const override { return opened.contains(name); }
-    int GetBoosterCount(Name name) const override { return counts.contains(name) ? counts.at(name) : 0; }
-    bool IsUnlimitedBooster(Name name) const override { return unlimitedMinutes.contains(name); }
-    int GetUnlimitedMinutes(Name name) const override {
-        return unlimitedMinutes.contains(name) ? unlimitedMinutes.at(name) : 0;
-    }
-
-    std::set<Name> opened;
-    std::map<Name, int> counts;
-    std::map<Name, int> unlimitedMinutes;
-};
-
 // The whole game state on a fresh save, the game's scenes (an empty level
-// scene) and windows, the UI, level and loading log lines, and the boosters
-// of FakeBoosters.
+// scene) and windows, and the UI, level and loading log lines.
 class LevelWindowsTest : public EngineTest {
 protected:
     using Container = Quenzal::State::GameStateOf<Velmoran::State::VelmoranGameState>;
@@ -48,12 +30,10 @@ protected:
         Container::TryCreate();
         // A level scene to start: an empty one.
         Velmoran::RegisterGameScenes(
-            {.consentScreen = {}, .titleScreen = {}, .mapScene = {}, .levelScene = [](Engine::Scene&) {}});
+            {.consentScreen = {}, .titleScreen = {}, .soundObjects = {}, .mapScene = {}, .levelScene = [](Engine::Scene&) {}});
         Velmoran::Game::UI::RegisterGameWindows();
-        Velmoran::State::Outlet<Velmoran::Game::UI::IBoosterCounts>::Set(&boosters);
     }
     ~LevelWindowsTest() override {
-        Velmoran::State::Outlet<Velmoran::Game::UI::IBoosterCounts>::Set(nullptr);
         Container::Destroy();
         Engine::Application::SetDevelopmentBuild(false);
     }
@@ -70,12 +50,17 @@ protected:
         auto* window = WindowManager::Instance().CurrentWindow();
         return window ? window->Object().template GetComponent<T>() : nullptr;
     }
+    // Opened with `count` in stock.
+    static void GiveBooster(Velmoran::State::BoosterName name, int count) {
+        auto* boosters = Velmoran::State::BoostersController::Instance();
+        boosters->TryOpenBooster(name);
+        boosters->AddBooster(name, count - boosters->GetBoosterCount(name));
+    }
     static void SetLives(int lives) {
         auto* controller = Quenzal::State::LivesController::Instance();
         while (controller->Lives() > lives) controller->DropLive();
     }
 
-    FakeBoosters boosters;
 };
 
 }  // namespace Testing

@@ -84,10 +84,12 @@ TEST_F(StartLevelWindowTest, ADifficultyWithoutTitleOrArtIsLoggedAndLeftBlank) {
 }
 
 TEST_F(StartLevelWindowTest, TheBoosterRowShowsStockChoicesAndUnlimitedBoostersLocked) {
-    boosters.opened = {BoosterName::STARTUP_BOMB, BoosterName::STARTUP_ROCKET, BoosterName::STARTUP_LAMP};
-    boosters.counts = {{BoosterName::STARTUP_BOMB, 3}};
-    boosters.unlimitedMinutes = {{BoosterName::STARTUP_LAMP, 42}};
-    // The super rocket is not opened yet: preselected, it still is not taken.
+    GiveBooster(BoosterName::STARTUP_BOMB, 3);
+    GiveBooster(BoosterName::STARTUP_ROCKET, 0);
+    GiveBooster(BoosterName::STARTUP_LAMP, 0);
+    Velmoran::State::BoostersController::Instance()->AddUnlimitedTime(
+        BoosterName::STARTUP_LAMP, Quenzal::State::Common::TimeDelta::FromMin(42));
+    // The super rocket is not opened: preselected, it still is not taken.
     StartLevelWindow& window =
         Show("level_001_01", true, std::vector{BoosterName::STARTUP_ROCKET, BoosterName::STARTUP_SUPER_ROCKET});
 
@@ -126,23 +128,23 @@ TEST_F(StartLevelWindowTest, TheBoosterRowShowsStockChoicesAndUnlimitedBoostersL
     EXPECT_TRUE(superRocket._message->Object().ActiveSelf());
     EXPECT_EQ(superRocket._message->Text(), "Opens later in the game");
 
-    Quenzal::Events::EventManager::Fire(Tovask::Events::Booster_CountChange{BoosterName::STARTUP_BOMB, 0, false});
+    Velmoran::State::BoostersController::Instance()->SubBooster(BoosterName::STARTUP_BOMB, 3);
     EXPECT_FALSE(bomb._countText->Enabled());
     EXPECT_TRUE(bomb._plus->Enabled());
 }
 
 TEST_F(StartLevelWindowTest, ACheckedButtonStaysUnlockedWhenItsBoosterTurnsUnlimited) {
-    boosters.opened = {BoosterName::STARTUP_BOMB};
+    GiveBooster(BoosterName::STARTUP_BOMB, 0);
     StartLevelWindow& window = Show("level_001_01", false, std::vector{BoosterName::STARTUP_BOMB});
-    boosters.unlimitedMinutes = {{BoosterName::STARTUP_BOMB, 5}};
+    Velmoran::State::BoostersController::Instance()->AddUnlimitedTime(
+        BoosterName::STARTUP_BOMB, Quenzal::State::Common::TimeDelta::FromMin(5));
     window._boostersSelectPanel->ConfigueBoostButtons(std::nullopt);
     EXPECT_TRUE(Button(window, BoosterName::STARTUP_BOMB).IsChosen());
     EXPECT_FALSE(Button(window, BoosterName::STARTUP_BOMB).IsForced());
 }
 
 TEST_F(StartLevelWindowTest, PlayStartsTheLevelWithTheChosenBoostersOrOffersLivesFirst) {
-    boosters.opened = {BoosterName::STARTUP_BOMB};
-    boosters.counts = {{BoosterName::STARTUP_BOMB, 2}};
+    GiveBooster(BoosterName::STARTUP_BOMB, 2);
     auto* levels = Velmoran::State::LevelController::Instance();
 
     SetLives(0);
@@ -159,6 +161,7 @@ TEST_F(StartLevelWindowTest, PlayStartsTheLevelWithTheChosenBoostersOrOffersLive
     EXPECT_EQ(levels->GetCurLevelInfo().Name, "level_001_01");
     EXPECT_THAT(levels->GetCurStartupBoosters(), ElementsAre(BoosterName::STARTUP_BOMB));
     EXPECT_EQ(Quenzal::State::LivesController::Instance()->Lives(), 0);
+    EXPECT_EQ(Velmoran::State::BoostersController::Instance()->GetBoosterCount(BoosterName::STARTUP_BOMB), 1);
 }
 
 TEST_F(StartLevelWindowTest, ClosedOnTheMapTheWindowOnlyHidesAndRunsItsCallback) {

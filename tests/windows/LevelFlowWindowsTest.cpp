@@ -1,0 +1,296 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/utils/EnumHelpers.h"
+#include "events/EventManager.h"
+#include "events/records/LevelEvents.h"
+#include "state/balance/BalanceController.h"
+#include "state/progress/ProgressController.h"
+#include "tests/windows/LevelWindowsFixture.h"
+#include "windows/ILevelFlow.h"
+#include "windows/LevelAddMovesWindow.h"
+#include "windows/LevelLastLiveWindow.h"
+#include "windows/LevelWinWindow.h"
+#include "windows/RewardedVideo.h"
+#include "windows/StartLevelWindow.h"
+#include "windows/links/LevelWindows.h"
+
+namespace Testing {
+namespace {
+
+using namespace Velmoran::Game::UI;
+using Quenzal::Common::UI::WindowState;
+using Velmoran::Game::Match::PowerupKind;
+using Velmoran::State::BoosterName;
+using Velmoran::State::Outlet;
+using ::testing::ElementsAre;
+using Boosters = std::optional<std::vector<BoosterName>>;
+
+// The running level as the windows see it: its goals, and what they ask of it.
+struct FakeLevel : ILevelFlow {
+    std::vector<Goal> Goals() const override { return goals; }
+    void OnSuccessBuyMoves(int moves, int price, const std::vector<PowerupKind>& powerups) override {
+        bought.push_back({moves, price, powerups});
+    }
+    void ShowRestartLevelWindow(const Boosters& boosters) override { restarts.push_back(boosters); }
+
+    struct Purchase {
+        int moves, price;
+        std::vector<PowerupKind> powerups;
+        bool operator==(const Purchase&) const = default;
+    };
+    std::vector<Goal> goals = {{"apple", 3, false}, {"yarn", 0, true}};
+    std::vector<Purchase> bought;
+    std::vector<Boosters> restarts;
+};
+
+struct FakeVideo : IRewardedVideo {
+    bool VideoIsReady() const override { return true; }
+    void ShowRewardedAd(AdType type, std::function<void(bool)> done) override {
+        shown.push_back(type);
+        done(rewards);
+    }
+    bool rewards = true;
+    std::vector<AdType> shown;
+};
+
+struct FakeMissed : IMissedBonuses {
+    std::map<std::string, int> GetResultForCurTask(const Velmoran::State::LevelAttemptStats&) const override {
+        return items;
+    }
+    int CurrentTier() const override { return tier; }
+    std::map<std::string, int> items;
+    int tier = 0;
+};
+
+class LevelFlowWindowsTest : public LevelWindowsTest {
+protected:
+    LevelFlowWindowsTest() {
+        Outlet<ILevelFlow>::Set(&level);
+        Velmoran::State::BalanceController::Instance()->SetHardCurrency(10000);
+        // A new level starts at the first purchase step.
+        Quenzal::Events::EventManager::Fire(Tovask::Events::Level_Started{});
+    }
+    ~LevelFlowWindowsTest() override {
+        Outlet<ILevelFlow>::Set(nullptr);
+        Outlet<IRewardedVideo>::Set(nullptr);
+        Outlet<IMissedBonuses>::Set(nullptr);
+    }
+
+    LevelAddMovesWindow& OpenAddMoves() {
+        GameLevelWindows().ShowAddMoves(stats);
+        Frames(2);
+        auto* window = Current<LevelAddMovesWindow>();
+        EXPECT_NE(window, nullptr);
+        runtime().RunFor(1);
+        return *window;
+    }
+    static bool Hiding(GameWindow<LevelAddMovesWindow>& window) {
+        return window.Controller()->State() == WindowState::Disapper;
+    }
+
+    FakeLevel level;
+    Velmoran::State::LevelAttemptStats stats{"level_001_01", 1, 20};
+};
+
+TEST_F(LevelFlowWindowsTest, EachPurchaseInALevelCostsMoreAndBringsMorePowerupsUpToTheLastStep) {
+    const FakeLevel::Purchase expected[] = {
+        {5, 900, {}},
+        {5, 1280, {PowerupKind::BOMB, PowerupKind::ROCKET_H}},
+        {5, 2800, {PowerupKind::LAMP}},
+        {5, 2800, {PowerupKind::LAMP}},
+    };
+    for (const auto& purchase : expected) {
+        LevelAddMovesWindow& window = OpenAddMoves();
+        EXPECT_EQ(window.priceText->Text(), std::to_string(purchase.price));
+        window.buyButton->Click();
+        EXPECT_TRUE(Hiding(window));
+        runtime().RunFor(1);
+    }
+    EXPECT_THAT(level.bought, ElementsAre(expected[0], expected[1], expected[2], expected[3]));
+}
+
+TEST_F(LevelFlowWindowsTest, WithoutEnoughGoldNothingIsBoughtAndTheWindowStays) {
+    Velmoran::State::BalanceController::Instance()->SetHardCurrency(899);
+    LevelAddMovesWindow& window = OpenAddMoves();
+    window.buyButton->Click();
+    EXPECT_TRUE(level.bought.empty());
+    EXPECT_EQ(window.Controller()->State(), WindowState::Shown);
+    EXPECT_EQ(window.Price(), 900) << "the step stays for the next try";
+}
+
+TEST_F(LevelFlowWindowsTest, TheGoalsShowWhatIsLeftAndTooManyGoalsAreLogged) {
+    LevelAddMovesWindow& window = OpenAddMoves();
+    EXPECT_TRUE(window.goalsImages[0]->Object().ActiveSelf());
+    EXPECT_TRUE(window.goalsImages[1]->Object().ActiveSelf());
+    EXPECT_FALSE(window.goalsImages[2]->Object().ActiveSelf());
+    // The level's item icons are not loaded here: each missing one is named.
+    EXPECT_EQ(ErrorsLogged("key apple not found in itemsIcons dict"), 1u);
+
+    level.goals.assign(5, {"apple", 1, false});
+    window.Show(stats);
+    EXPECT_EQ(ErrorsLogged("Not enought goalsImages (4) needs (5)"), 1u);
+}
+
+TEST_F(LevelFlowWindowsTest, GivingUpLeadsToTheLastLifeWindowOnlyOnTheLastLifeWithAStartupBoosterOpened) {
+    struct Case {
+        int lives;
+        bool boosterOpened;
+        bool lastLife;
+    };
+    // The booster once opened stays so for the cases after it.
+    for (const Case c : {Case{1, false, false}, Case{2, true, false}, Case{1, true, true}}) {
+        SCOPED_TRACE(std::to_string(c.lives) + (c.boosterOpened ? " lives, a booster" : " lives, no booster"));
+        Quenzal::State::LivesController::Instance()->RestoreAllLives();
+        SetLives(c.lives);
+        if (c.boosterOpened) GiveBooster(BoosterName::STARTUP_BOMB, 1);
+        level.restarts.clear();
+        LevelAddMovesWindow& window = OpenAddMoves();
+        window.closeButton->Click();
+        EXPECT_TRUE(Hiding(window)) << "nothing to lose: the first close gives up";
+        Frames(3);
+        EXPECT_EQ(Current<LevelLastLiveWindow>() != nullptr, c.lastLife);
+        EXPECT_EQ(level.restarts.size(), c.lastLife ? 0u : 1u);
+        runtime().RunFor(1);
+        if (auto* lastLife = Current<LevelLastLiveWindow>()) lastLife->Controller()->ForceHide();
+    }
+}
+
+TEST_F(LevelFlowWindowsTest, TheFirstCloseShowsWhatGivingUpLosesAndTheSecondGivesUp) {
+    FakeMissed missed;
+    missed.items = {{"apple", 4}};
+    missed.tier = 2;
+    Outlet<IMissedBonuses>::Set(&missed);
+    LevelAddMovesWindow& window = OpenAddMoves();
+    MissBonusesPanel& panel = *window.missBonusesPanel;
+    EXPECT_FALSE(panel.Object().ActiveSelf());
+
+    window.closeButton->Click();
+    EXPECT_TRUE(panel.Object().ActiveSelf());
+    EXPECT_EQ(panel.streakIcon->Sprite(), "ui/win_streak_2");
+    EXPECT_EQ(panel.dailyIcons[0].counter->Text(), "x4");
+    EXPECT_EQ(panel.dailyIcons[0].icon->Sprite(), "items/apple");
+    EXPECT_FALSE(panel.dailyIcons[1].icon->Object().ActiveSelf());
+    EXPECT_EQ(window.Controller()->State(), WindowState::Shown);
+    EXPECT_TRUE(level.restarts.empty());
+
+    window.closeButton->Click();
+    EXPECT_TRUE(Hiding(window));
+    ASSERT_EQ(level.restarts.size(), 1u);
+    EXPECT_EQ(level.restarts[0], std::nullopt);
+}
+
+TEST_F(LevelFlowWindowsTest, TheVideoButtonShowsOnlyWithAVideoAndARewardedOneAddsThreeFreeMoves) {
+    EXPECT_FALSE(OpenAddMoves().videoButton->Object().ActiveSelf()) << "no ad service: no video";
+    Current<LevelAddMovesWindow>()->Controller()->ForceHide();
+
+    FakeVideo video;
+    Outlet<IRewardedVideo>::Set(&video);
+    video.rewards = false;
+    LevelAddMovesWindow& window = OpenAddMoves();
+    ASSERT_TRUE(window.videoButton->Object().ActiveSelf());
+    window.videoButton->Click();
+    EXPECT_TRUE(level.bought.empty()) << "a video not watched to its end gives nothing";
+    video.rewards = true;
+    window.videoButton->Click();
+    EXPECT_THAT(video.shown, ElementsAre(AdType::ADD_MOVES, AdType::ADD_MOVES));
+    EXPECT_THAT(level.bought, ElementsAre(FakeLevel::Purchase{3, 0, {}}));
+    EXPECT_TRUE(Hiding(window));
+}
+
+TEST_F(LevelFlowWindowsTest, TheLastLifeWindowProposesAStockedBoosterFirstInItsOrder) {
+    // Each case opens more boosters, with their stock.
+    struct Case {
+        std::vector<std::pair<BoosterName, int>> opens;
+        std::optional<BoosterName> proposed;
+    };
+    const Case cases[] = {
+        {{}, std::nullopt},
+        {{{BoosterName::STARTUP_BOMB, 0}, {BoosterName::STARTUP_LAMP, 0}}, BoosterName::STARTUP_LAMP},
+        {{{BoosterName::STARTUP_ROCKET, 2}}, BoosterName::STARTUP_ROCKET},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.proposed ? Quenzal::Utils::EnumToString(*c.proposed) : "none");
+        for (const auto& [name, count] : c.opens) GiveBooster(name, count);
+        auto* window = Open<LevelLastLiveWindow>();
+        window->Show();
+        EXPECT_EQ(window->Boost(), c.proposed);
+        if (c.proposed) {
+            EXPECT_EQ(window->useDescription->Id, "level/boosters/" +
+                                                      Tovask::Helpers::EnumHelpers::ToLower(*c.proposed) +
+                                                      "/use_description");
+        }
+        window->Controller()->ForceHide();
+    }
+    EXPECT_EQ(ErrorsLogged("LevelLastLiveWindow opened statup booster not found."), 1u);
+}
+
+TEST_F(LevelFlowWindowsTest, TheLastLifeWindowRestartsWithItsBoosterWhenInStockAndWithoutOnClose) {
+    GiveBooster(BoosterName::STARTUP_ROCKET, 1);
+    GiveBooster(BoosterName::STARTUP_LAMP, 0);
+    auto* window = Open<LevelLastLiveWindow>();
+    window->Show();
+    runtime().RunFor(1);
+    window->mainButton->Click();
+    runtime().RunFor(1);
+    window->Show();
+    runtime().RunFor(1);
+    window->closeButton->Click();
+    EXPECT_THAT(level.restarts, ElementsAre(Boosters{{BoosterName::STARTUP_ROCKET}}, std::nullopt));
+}
+
+TEST_F(LevelFlowWindowsTest, TheRestartOpensTheStartLevelWindowWithTheBoostersChosen) {
+    GiveBooster(BoosterName::STARTUP_BOMB, 0);
+    GameLevelWindows().ShowRestartLevel("level_002_01", {BoosterName::STARTUP_BOMB});
+    auto* window = Current<StartLevelWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->IsRestart());
+    EXPECT_EQ(window->StartLevelId(), "level_002_01");
+    EXPECT_THAT(window->_boostersSelectPanel->GetChosenBoosters(), ElementsAre(BoosterName::STARTUP_BOMB));
+}
+
+TEST_F(LevelFlowWindowsTest, TheWinWindowCountsFromTheOldBalancesFliesTheStarAndReturnsToTheMap) {
+    auto* progress = Velmoran::State::ProgressController::Instance();
+    progress->SetStars(3);
+    GameLevelWindows().ShowLevelWin(stats, Velmoran::State::Common::PriceInfo::FromHardCurrency(9000), 2);
+    auto* window = Current<LevelWinWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->userGoldBalance->Text(), "9000");
+    EXPECT_EQ(window->userStarsBalance->Text(), "2");
+    EXPECT_FALSE(window->ShowsRepeatableReward());
+    EXPECT_TRUE(window->getButton->Object().ActiveSelf());
+    EXPECT_FALSE(window->x2Button->Object().ActiveSelf()) << "no gold to double";
+    runtime().RunFor(1);
+
+    window->getButton->Click();
+    EXPECT_FALSE(window->getButton->Object().ActiveSelf());
+    EXPECT_EQ(window->Object().GetComponentsInChildren<FlyingIcon>().size(), 3u) << "the star flies";
+    runtime().RunFor(2.9);
+    EXPECT_FALSE(LoggedContaining("GoToScene sceneName: map_01"));
+    EXPECT_EQ(window->userGoldBalance->Text(), "10000");
+    EXPECT_EQ(window->userStarsBalance->Text(), "3") << "counted up when the star landed";
+    runtime().RunFor(0.2);
+    EXPECT_TRUE(LoggedContaining("GoToScene sceneName: map_01"));
+}
+
+TEST_F(LevelFlowWindowsTest, ARepeatedWinFliesNoStar) {
+    stats.Repeated = true;
+    GameLevelWindows().ShowLevelWin(stats, Velmoran::State::Common::PriceInfo::FromHardCurrency(10000), 2);
+    auto* window = Current<LevelWinWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->ShowsRepeatableReward());
+    EXPECT_FALSE(window->mainStarTransform->ActiveSelf());
+    runtime().RunFor(1);
+    window->getButton->Click();
+    runtime().RunFor(2.5);
+    EXPECT_EQ(window->userStarsBalance->Text(), "2");
+    // Only the window's own flying pictures, none flown from them.
+    EXPECT_EQ(window->Object().GetComponentsInChildren<FlyingIcon>().size(), 2u);
+}
+
+}  // namespace
+}  // namespace Testing
