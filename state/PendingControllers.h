@@ -17,20 +17,14 @@ class TutorialController : public StateController<TutorialController> { using St
 class PurchasesController : public StateController<PurchasesController> { using StateController::StateController; };
 class RewardController : public StateController<RewardController> { using StateController::StateController; };
 class AdController : public StateController<AdController> { using StateController::StateController; };
-// The misspelt name is the one the rest of the game knows; kept on purpose.
-class DialoguesContoller : public StateController<DialoguesContoller> { using StateController::StateController; };
 class RateUsController : public StateController<RateUsController> { using StateController::StateController; };
 class FortuneWheelController : public StateController<FortuneWheelController> { using StateController::StateController; };
 class WitchCinemaController : public StateController<WitchCinemaController> { using StateController::StateController; };
-class ChestsController : public StateController<ChestsController> { using StateController::StateController; };
-class PetController : public StateController<PetController> { using StateController::StateController; };
 class WinStreakController : public StateController<WinStreakController> { using StateController::StateController; };
 class PiggyBankController : public StateController<PiggyBankController> { using StateController::StateController; };
 class WelcomeBackController : public StateController<WelcomeBackController> { using StateController::StateController; };
-class TaskController : public StateController<TaskController> { using StateController::StateController; };
 class OffersController : public StateController<OffersController> { using StateController::StateController; };
 class DailyOfferController : public StateController<DailyOfferController> { using StateController::StateController; };
-class DailyTasksController : public StateController<DailyTasksController> { using StateController::StateController; };
 class EpisodesController : public StateController<EpisodesController> { using StateController::StateController; };
 class UnlimitedLivesController : public StateController<UnlimitedLivesController> { using StateController::StateController; };
 class TrippleOfferController : public StateController<TrippleOfferController> { using StateController::StateController; };

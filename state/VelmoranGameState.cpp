@@ -4,16 +4,21 @@
 #include "state/ScenesController.h"
 #include "state/balance/BalanceController.h"
 #include "state/boosters/BoostersController.h"
+#include "state/chests/ChestsController.h"
 #include "state/daily/DailyRewardsController.h"
+#include "state/dailytasks/DailyTasksController.h"
+#include "state/dialogues/DialoguesContoller.h"
 #include "state/download/DownloadController.h"
 #include "state/DefsController.h"
 #include "state/level/LevelController.h"
 #include "state/map/MapController.h"
 #include "state/moves/MovesController.h"
+#include "state/pets/PetController.h"
 #include "state/progress/ProgressController.h"
 #include "state/LoadingController.h"
 #include "state/templates/TemplatesController.h"
 #include "state/social/SocialFacebookController.h"
+#include "state/tasks/TaskController.h"
 
 namespace Velmoran::State {
 

@@ -45,6 +45,14 @@ std::optional<E> FromName(const std::array<std::pair<E, std::string_view>, N>& n
     return std::nullopt;
 }
 
+// The value's name; empty for a value the table lacks.
+template <class E, std::size_t N>
+std::string_view NameOf(const std::array<std::pair<E, std::string_view>, N>& names, E value) {
+    for (const auto& [named, name] : names)
+        if (named == value) return name;
+    return {};
+}
+
 // The count of `key` when the map holds it.
 template <class K>
 bool TryGetCount(const std::map<K, int>& counts, const std::optional<K>& key, int& count) {
@@ -72,6 +80,10 @@ bool LevelAttemptStatsHelper::TryGetCountWithKey(const LevelAttemptStats& stats,
     count = 0;
     return TryGetCount(stats.MatchedItems, std::optional<std::string>(key), count);
 }
+
+std::string_view LevelAttemptStatsHelper::PowerupName(PowerupKind kind) { return NameOf(kPowerupNames, kind); }
+
+std::string_view LevelAttemptStatsHelper::ComboName(PowerupsComboKind kind) { return NameOf(kComboNames, kind); }
 
 bool LevelAttemptStatsHelper::HasAnyUserActions(const LevelAttemptStats& stats) {
     return stats.UsedMoves > 0 || GetUsedBoosterCount(stats, BoosterType::IN_LEVEL) > 0;

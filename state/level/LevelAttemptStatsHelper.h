@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "state/defs/economy/BoosterType.h"
 #include "state/level/LevelAttemptStats.h"
@@ -15,6 +16,9 @@ struct LevelAttemptStatsHelper {
     // case) that the attempt counted, else a matched item id (exact); false
     // with 0 when none of them has it.
     static bool TryGetCountWithKey(const LevelAttemptStats& stats, const std::string& key, int& count);
+    // The kind's or combination's name, as daily-task goals and analytics spell it.
+    static std::string_view PowerupName(LevelAttemptStats::PowerupKind kind);
+    static std::string_view ComboName(LevelAttemptStats::PowerupsComboKind kind);
     // A move was made or an in-level booster used.
     static bool HasAnyUserActions(const LevelAttemptStats& stats);
 };

@@ -21,6 +21,8 @@ public:
     // ("booster_level_buy" for the level's buy window).
     virtual void BoosterGoldFlow(BoosterName /*name*/, int /*hardCurrency*/) {}
     virtual void BoosterFlow(BoosterName /*name*/, int /*count*/, std::string_view /*source*/) {}
+    // The last story task was completed: the story has no more content.
+    virtual void ContentEnd() {}
     // The player signed in to, or out of, the social network.
     virtual void LoginFB() {}
     virtual void LogoutFB() {}

@@ -1,7 +1,12 @@
 #include "state/defs/economy/RewardPackItemInfo.h"
 
+#include "state/defs/DefsXml.h"
+
 namespace Velmoran::State {
 
-RewardPackItemInfo& RewardPackItemInfo::Load(pugi::xml_node /*element*/) { return *this; }
+RewardPackItemInfo& RewardPackItemInfo::Load(pugi::xml_node element) {
+    Rewards = DefsXml::LoadList<SingleRewardItemInfo>(element, "reward");
+    return *this;
+}
 
 }  // namespace Velmoran::State

@@ -1,5 +1,6 @@
 #include "state/defs/story/DialogueCharacterInfo.h"
 
+#include "core/xml/XmlAttributes.h"
 #include "core/xml/XmlError.h"
 
 namespace Velmoran::State {
@@ -12,6 +13,9 @@ DialogueCharacterInfo::DialogueCharacterInfo(const std::string& id) {
     Character = *character;
 }
 
-DialogueCharacterInfo& DialogueCharacterInfo::Load(pugi::xml_node /*element*/) { return *this; }
+DialogueCharacterInfo& DialogueCharacterInfo::Load(pugi::xml_node element) {
+    Name = Quenzal::Utils::XmlUtils::GetAttrValue(element, "name_node", "");
+    return *this;
+}
 
 }  // namespace Velmoran::State

@@ -10,6 +10,7 @@ namespace Velmoran::State {
 // A speaker of the dialogues (element "character" of "characters"), keyed by
 // the exact name of its CharacterType.
 struct DialogueCharacterInfo {
+    std::string Name;  // "name_node": the locale key of the shown name
     CharacterType Character{};
 
     // An id that names no CharacterType exactly throws: it stops the load.

@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include "state/common/PriceInfo.h"
 #include "state/defs/conditions/AccesibilityConditionInfo.h"
 
 namespace Velmoran::State {
@@ -15,8 +16,11 @@ struct TaskInfo {
     AccesibilityConditionInfo CompleteConditions;  // first "complete_condition"
     int ReqStars = -1;
     std::string Id;
+    Common::PriceInfo Reward;     // first "gold_reward": paid when the task completes
     float AnimationDelay = 2.0f;  // seconds the task's row waits after completing
     bool IsTutorTask = false;     // a task of the tasks tutorial
+    // "defaul_customization_view_index": the look shown before the player chose one.
+    int DefaulCustomizationViewIndex = -1;
 
     TaskInfo() = default;
     explicit TaskInfo(std::string id) : Id(std::move(id)) {}

@@ -44,7 +44,7 @@ TEST(DefsHolderTest, SectionsOfEachForm) {
         <offers><offer id="o"><show_condition><accesibility_conditions/></show_condition></offer></offers>
         <tasks><task id="t"><show_condition/></task></tasks>
         <characters><character id="WITCH"/></characters>
-        <dialogues><dialogue id="d"><condition/></dialogue></dialogues>
+        <dialogues><dialogue id="d"><condition/><phrases/></dialogue></dialogues>
         <episodes_rewards><episode id="ep"/></episodes_rewards>
         <daily_rewards><show_condition/></daily_rewards>
         <tripple_offer><show_force_condition/></tripple_offer>)",

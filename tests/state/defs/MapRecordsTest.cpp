@@ -97,12 +97,17 @@ TEST(MapRecordsTest, TaskCostsAndPacingWithTheirDefaults) {
     EXPECT_EQ(plain.ReqStars, -1);
     EXPECT_FLOAT_EQ(plain.AnimationDelay, 2.0f);
     EXPECT_FALSE(plain.IsTutorTask);
+    EXPECT_EQ(plain.DefaulCustomizationViewIndex, -1);
+    EXPECT_TRUE(plain.Reward.IsZero());
 
     const auto tutor = Testing::LoadRecord<Velmoran::State::TaskInfo>(
-        R"(<task id="t2" req_stars="3" animation_delay="0.5" is_tutor_task="True"/>)");
+        R"(<task id="t2" req_stars="3" animation_delay="0.5" is_tutor_task="True"
+              defaul_customization_view_index="1"><gold_reward hardCurrency="50"/></task>)");
     EXPECT_EQ(tutor.ReqStars, 3);
     EXPECT_FLOAT_EQ(tutor.AnimationDelay, 0.5f);
     EXPECT_TRUE(tutor.IsTutorTask);
+    EXPECT_EQ(tutor.DefaulCustomizationViewIndex, 1);
+    EXPECT_EQ(tutor.Reward.HardCurrency(), 50);
 }
 
 }  // namespace

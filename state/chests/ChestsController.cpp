@@ -1,0 +1,61 @@
+#include "state/chests/ChestsController.h"
+
+#include "core/utils/RandUtils.h"
+#include "events/EventManager.h"
+#include "events/records/EconomyEvents.h"
+#include "state/DefsController.h"
+#include "state/GameState.h"
+#include "state/migrations/StateMigrationHelpers.h"
+
+namespace Velmoran::State {
+
+void ChestsController::Load(pugi::xml_node node) {
+    state_ = Chests::ChestState{}.Load(node);
+    StateMigrationHelpers::TryMigrateChests(Owner().Version, state_.ReceivedChestsCount, state_.ReceivedStars,
+                                            StarsReq());
+}
+
+void ChestsController::Save(pugi::xml_node elem) { state_.Save(elem); }
+
+const State::ChestInfo& ChestsController::ChestInfo() { return DefsController::Instance()->Defs().ChestInfo; }
+
+void ChestsController::AddReceivedStars(int value) {
+    state_.ReceivedStars += value;
+    Changed();
+}
+
+void ChestsController::ApplyRecievedChest() {
+    state_.ReceivedStars -= StarsReq();
+    ++state_.ReceivedChestsCount;
+    Changed();
+}
+
+SingleRewardItemInfo ChestsController::GetNextReward() const {
+    const SingleRewardItemInfo* forced = nullptr;
+    if (TryFindForcedReward(state_.ReceivedChestsCount + 1, forced)) return *forced;
+    return GetRandomReward();
+}
+
+bool ChestsController::TryFindForcedReward(int rewardIndex, const SingleRewardItemInfo*& reward) {
+    reward = nullptr;
+    for (const SingleRewardItemInfo& candidate : ChestInfo().ForcedRewards) {
+        if (candidate.Index == rewardIndex) {
+            reward = &candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+SingleRewardItemInfo ChestsController::GetRandomReward() {
+    const auto& rewards = ChestInfo().RandomRewards;
+    if (rewards.empty()) return SingleRewardItemInfo::Default();
+    return Quenzal::Utils::RandUtils::GetRandomItem(rewards);
+}
+
+void ChestsController::Changed() {
+    Quenzal::Events::EventManager::Fire(Tovask::Events::StarsChest_CountChange{});
+    Owner().Save();
+}
+
+}  // namespace Velmoran::State

@@ -1,0 +1,33 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "core/utils/DateTime.h"
+#include "core/xml/XmlRecords.h"
+
+namespace Velmoran::State::DailyTask {
+
+// Today's place in the chain (element "day_progress").
+struct DayProgress {
+    int CurTaskIndex = 0;  // "cur_task_index"
+    // Each "items_progress" ("id", "value"): what the won levels counted per goal id.
+    std::map<std::string, int> ItemsProgressDict;
+
+    // A child without an id raises XmlError.
+    DayProgress& Load(Quenzal::Utils::XmlUtils::XmlElement node);
+    void Save(Quenzal::Utils::XmlUtils::XmlElement elem) const;
+};
+
+// The element "daily_tasks". A new state rolls over into the first chain at
+// once; a saved one without "next_day_time" never rolls over.
+struct State {
+    Quenzal::Utils::DateTime NextDayTime = Quenzal::Utils::DateTime::MinValue();  // "next_day_time"
+    int CurrentDayIndex = -1;                                                     // "current_day_index"
+    DailyTask::DayProgress DayProgress;                                           // child "day_progress"
+    bool IsShown = false;  // "is_shown": the window opened by itself once
+
+    State& Load(Quenzal::Utils::XmlUtils::XmlElement node);
+    void Save(Quenzal::Utils::XmlUtils::XmlElement elem) const;
+};
+
+}  // namespace Velmoran::State::DailyTask

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <utility>
+
+#include "core/xml/XmlRecords.h"
+#include "state/common/OrderedDict.h"
+#include "state/defs/story/TaskState.h"
+
+namespace Velmoran::State::Task {
+
+// What the player did with one task: shown, stars put in, completed.
+struct TaskProgress {
+    std::string Id;
+    TaskState State = TaskState::CLOSED;  // "state", by its exact name
+    int ReceivedStars = 0;                // "stars"
+
+    TaskProgress() = default;
+    explicit TaskProgress(std::string id) : Id(std::move(id)) {}
+};
+
+// The element "tasks": one "reward_received" per task, in the order the
+// records were made.
+struct State {
+    OrderedDict<TaskProgress> Progress;
+
+    // A record without an id, or with a "state" that names no task state,
+    // raises XmlError.
+    State& Load(Quenzal::Utils::XmlUtils::XmlElement node);
+    void Save(Quenzal::Utils::XmlUtils::XmlElement elem) const;
+};
+
+}  // namespace Velmoran::State::Task

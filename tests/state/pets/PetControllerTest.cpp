@@ -1,0 +1,56 @@
+#include "state/pets/PetController.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "state/progress/ProgressController.h"
+#include "tests/state/StoryStateTest.h"
+
+namespace StoryTesting {
+namespace {
+
+using Velmoran::State::PetController;
+
+PetController& Pets() { return *PetController::Instance(); }
+
+using PetControllerTest = StoryStateTest;
+
+TEST_F(PetControllerTest, APetIsReceivedOnceAndTheSaveKeepsWhatItListed) {
+    StartOn(3140000, R"(<pets><received_pets id="fox" value="False"/></pets>)");
+    EXPECT_FALSE(Pets().IsPetReceived("owl"));
+    EXPECT_FALSE(Pets().HasAnyReceivedPet());
+
+    Pets().Receive("owl");
+    Pets().Receive("owl");
+    EXPECT_TRUE(Pets().IsPetReceived("owl"));
+    EXPECT_TRUE(Pets().HasAnyReceivedPet());
+    EXPECT_EQ(Saved("pets"), Text(R"(<pets><received_pets id="fox" value="False"/>
+        <received_pets id="owl" value="True"/></pets>)"));
+    EXPECT_THROW(Pets().Receive("dragon"), std::invalid_argument);
+}
+
+TEST_F(PetControllerTest, ThePetShowsOnceItsRuleHolds) {
+    // The owl shows once the task unlock_characters_zone_01 is completed.
+    const std::string tasks = R"(<tasks>
+        <reward_received id="unlock_characters_zone_01" state="COMPLETED" stars="1"/></tasks>)";
+    Start();
+    EXPECT_FALSE(PetController::IsReadyToShow("owl"));
+    StartOn(3140000, tasks);
+    EXPECT_TRUE(PetController::IsReadyToShow("owl"));
+}
+
+TEST_F(PetControllerTest, SavesBefore300ReceiveNoPetAndABrokenElementIsKept) {
+    StartOn(2999999, R"(<pets><received_pets id="owl" value="True"/></pets>)");
+    EXPECT_FALSE(Pets().IsPetReceived("owl"));
+
+    const std::string broken = R"(<pets><received_pets value="True"/></pets>)";
+    StartOn(3140000, broken);
+    EXPECT_EQ(ErrorsLogged("Key: 'pets'"), 1u);
+    EXPECT_FALSE(Pets().HasAnyReceivedPet());
+    EXPECT_EQ(Saved("pets"), Text(broken));
+}
+
+}  // namespace
+}  // namespace StoryTesting

@@ -1,0 +1,153 @@
+#include "state/tasks/TaskController.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "events/records/SceneEvents.h"
+#include "state/balance/BalanceController.h"
+#include "state/progress/ProgressController.h"
+#include "tests/state/StoryStateTest.h"
+#include "tests/state/settings/HeardEvents.h"
+
+namespace StoryTesting {
+namespace {
+
+using StateTesting::HeardEvents;
+using Velmoran::State::TaskController;
+using Velmoran::State::TaskInfo;
+using Velmoran::State::Task::TaskState;
+
+TaskController& Tasks() { return *TaskController::Instance(); }
+Velmoran::State::ProgressController& Progress() { return *Velmoran::State::ProgressController::Instance(); }
+int Gold() { return Velmoran::State::BalanceController::Instance()->GetHardCurrency(); }
+
+const TaskInfo& Task(const std::string& id) {
+    const TaskInfo* task = nullptr;
+    EXPECT_TRUE(TaskController::TryGetTaskInfo(id, task)) << id;
+    return *task;
+}
+
+// A balance of 500 gold whose start balance was granted long ago.
+const std::string kBalance = R"(<balance start_balance_applied="True" softCurrency="0" hardCurrency="500"/>)";
+
+// One map, one level, and four tasks: free, paid with 10 stars, paid with 5
+// or completed by a rule, and one never shown.
+class TaskControllerTest : public StoryStateTest {
+protected:
+    void SetUp() override {
+        UseDefs(R"(<levels><level id="level_001_01"/></levels>
+            <maps><map id="map_01"><zones><zone id="zone_01"><level id="level_001_01"/>
+              <task id="free"/><task id="paid"/><task id="by_rule"/></zone></zones></map></maps>
+            <tasks>
+              <task id="free"><gold_reward hardCurrency="15"/>
+                <show_condition><level_condition id="level_001_01" state="COMPLETED"/></show_condition></task>
+              <task id="paid" req_stars="10"><gold_reward hardCurrency="100"/>
+                <show_condition><level_condition id="level_001_01" state="COMPLETED"/></show_condition></task>
+              <task id="by_rule" req_stars="5">
+                <show_condition><level_condition id="level_001_01" state="COMPLETED"/></show_condition>
+                <complete_condition><task_condition id="paid" state="COMPLETED"/></complete_condition></task>
+              <task id="hidden" req_stars="3"/>
+            </tasks>)");
+        StartOn(3140000, kBalance + Levels({{"level_001_01", "COMPLETED"}}, 0));
+    }
+};
+
+TEST_F(TaskControllerTest, TasksCompleteWithTheirStarsOrTheirRuleAndPayTheirGold) {
+    HeardEvents<Tovask::Events::OnTaskComplete> completed;
+    int reqStars = 99;
+    EXPECT_TRUE(Tasks().TryComplete(Task("free"), reqStars));
+    EXPECT_EQ(reqStars, -1);
+    EXPECT_EQ(Gold(), 515);
+    EXPECT_EQ(Progress().GetStarsOnCurrentMap(), 0);
+
+    Tasks().AddStars(Task("paid"), 4);
+    Progress().SetStars(5);
+    EXPECT_FALSE(Tasks().TryComplete(Task("paid"), reqStars));
+    EXPECT_EQ(reqStars, 6);
+    EXPECT_EQ(Tasks().GetTaskState("paid"), TaskState::CLOSED);
+    Progress().SetStars(6);
+    EXPECT_TRUE(Tasks().TryComplete(Task("paid"), reqStars));
+    EXPECT_EQ(Tasks().GetStarsProgress(Task("paid")), 10);
+    EXPECT_EQ(Progress().GetStarsOnCurrentMap(), 0);
+    EXPECT_EQ(Gold(), 615);
+
+    // The rule allows it without stars; the stars are charged all the same.
+    EXPECT_TRUE(Tasks().TryComplete(Task("by_rule"), reqStars));
+    EXPECT_EQ(Progress().GetStarsOnCurrentMap(), -5);
+    ASSERT_EQ(completed.records.size(), 3u);
+    EXPECT_EQ(&completed.records[2].taskInfo, &Task("by_rule"));
+
+    // Neither a completed task nor one never shown completes.
+    for (const char* id : {"paid", "hidden"}) {
+        EXPECT_FALSE(Tasks().TryComplete(Task(id), reqStars)) << id;
+        EXPECT_EQ(reqStars, 0) << id;
+    }
+    Tasks().ShowTask(Task("paid"));
+    EXPECT_TRUE(Tasks().TaskIsCompleted("paid"));
+    EXPECT_EQ(Saved("tasks"), Text(R"(<tasks><reward_received id="free" state="COMPLETED" stars="0"/>
+        <reward_received id="paid" state="COMPLETED" stars="10"/>
+        <reward_received id="by_rule" state="COMPLETED" stars="5"/></tasks>)"));
+}
+
+TEST_F(TaskControllerTest, TheMapsTotalsCountOnlyPricedTasks) {
+    EXPECT_EQ(Tasks().TotalStarsByTasks(), 15);
+    EXPECT_TRUE(Tasks().HasAnimationTasks());
+    const TaskInfo* ready = nullptr;
+    EXPECT_FALSE(Tasks().AnyTasksReadyToComplete(ready));
+    Progress().SetStars(12);
+    ASSERT_TRUE(Tasks().AnyTasksReadyToComplete(ready));
+    EXPECT_EQ(ready->Id, "paid");
+    EXPECT_FALSE(Tasks().AllStarsIsCollected());
+    Progress().SetStars(15);
+    EXPECT_TRUE(Tasks().AllStarsIsCollected());
+    EXPECT_EQ(&Tasks().LastTaskInfo(), &Task("hidden"));
+    EXPECT_FALSE(Tasks().AllReqStarsTasksCompleted());
+}
+
+TEST_F(TaskControllerTest, ARecordWithAnUnknownStateLogsKeepsNoRecordsAndStaysInTheSave) {
+    const std::string element = R"(<tasks><reward_received id="paid" state="DONE" stars="3"/></tasks>)";
+    StartOn(3140000, kBalance + Levels({{"level_001_01", "COMPLETED"}}, 0) + element);
+    EXPECT_EQ(ErrorsLogged("Key: 'tasks'"), 1u);
+    EXPECT_EQ(Tasks().GetStarsProgress(Task("paid")), 0);
+    EXPECT_EQ(Saved("tasks"), Text(element));
+}
+
+// The shipped tasks of map_01 cost 10 stars in all.
+using ShippedTasksTest = StoryStateTest;
+
+TEST_F(ShippedTasksTest, OldSavesRebuildTheirTasksWithoutPayingAgainAndCapTheirStars) {
+    const std::string saved = R"(<tasks><reward_received id="unlock_zone_01" state="COMPLETED" stars="1"/>
+        <reward_received id="fix_bakery_zone_02" state="COMPLETED" stars="2"/></tasks>)";
+    const auto levels = [](int stars) {
+        return Levels({{"level_001_01", "COMPLETED"}, {"level_002_01", "COMPLETED"}, {"level_003_01", "ACTIVE"}},
+                      stars);
+    };
+    struct Case {
+        int version, stars;
+        std::string expected;
+        int starsAfter;
+    };
+    const std::vector<Case> cases{
+        {2999999, 25, "<tasks/>", 0},  // nor the progress: the stars start again
+        // Rebuilt from the first two levels; the gold of 3.2.5 holds their rewards already.
+        {3020500, 25,
+         R"(<tasks><reward_received id="unlock_zone_01" state="COMPLETED" stars="0"/>
+            <reward_received id="unlock_characters_zone_01" state="COMPLETED" stars="0"/></tasks>)",
+         10},
+        // Read as saved; 3 stars in tasks leave room for 7 more.
+        {3020600, 25, saved, 7},
+        {3111399, 5, saved, 5},
+        {3111400, 25, saved, 25},
+    };
+    for (const Case& c : cases) {
+        StartOn(c.version, kBalance + levels(c.stars) + saved);
+        EXPECT_EQ(Saved("tasks"), Text(c.expected)) << c.version;
+        EXPECT_EQ(Progress().GetStarsOnCurrentMap(), c.starsAfter) << c.version;
+        EXPECT_EQ(Gold(), 500) << c.version;
+    }
+}
+
+}  // namespace
+}  // namespace StoryTesting
