@@ -21,8 +21,11 @@ using Utils::LogTag;
 
 GameState::Group::Group(GameState& owner, int GameState::*count) : owner_(&owner), count_(count) { ++(owner.*count); }
 
+// A group that outlives its container (a scene torn down after the game
+// state at quit) has nothing left to close.
 void GameState::Group::Close() {
-    if (GameState* owner = std::exchange(owner_, nullptr)) owner->CloseGroup(count_);
+    GameState* owner = std::exchange(owner_, nullptr);
+    if (owner != nullptr && owner == instance_) owner->CloseGroup(count_);
 }
 
 GameState::GameState() {

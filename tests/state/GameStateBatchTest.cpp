@@ -43,6 +43,13 @@ TEST_F(GameStateBatchTest, ClosingABatchTwiceOrMovingItClosesItOnce) {
     EXPECT_EQ(state->Calls("Save").size(), 3u);
 }
 
+TEST_F(GameStateBatchTest, ABatchThatOutlivesItsContainerClosesNothing) {
+    // A level scene torn down after the game state at quit still holds its batch.
+    auto batch = state->BeginUnsaveGroup();
+    state.reset();
+    batch.Close();  // reaches nothing of the gone container (the sanitizer run would see it)
+}
+
 TEST_F(GameStateBatchTest, WhileABatchIsOpenSavesAreRefusedAndTheFilesStayAsTheyWere) {
     const std::string before = ReadFile("save.xml");
     auto batch = state->BeginUnsaveGroup();
