@@ -2,6 +2,7 @@
 #include <span>
 #include <vector>
 
+#include "match/model/ItemHandle.h"
 #include "match/model/MatchStep.h"
 #include "platform/Routine.h"
 #include "state/common/PositionInfo.h"
@@ -28,6 +29,12 @@ public:
     virtual Engine::Routine HandleExplosion(std::vector<PositionInfo> region, std::vector<MatchedCell> cleared,
                                             bool matched) = 0;
     virtual Engine::Routine HandleMoveComplete() = 0;
+    // An item left the board through an exit; its delivery blocker is
+    // credited once its last flight has been shown.
+    virtual void HandleDelivered(ItemHandle /*item*/) {}
+    // The level is won: the item blockers that break after a win leave
+    // their items and break.
+    virtual void BreakItemBlockersAfterWin() {}
 };
 
 }  // namespace Velmoran::Game::Match

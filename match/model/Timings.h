@@ -21,6 +21,19 @@ struct Timings {
     float MaxClearedItemStagger = 0.075f;
     float MissSwapInputLock = 0.65f;
     float MissSwapHold = 0.65f;  // the refused pair stands swapped this long before sliding back
+    float MatchVoiceDelay = 0.3f;
+    float SpreadByMatchDelay = 0.075f;
+
+    // Goals and the level's start and end.
+    float GoalFlight = 1.25f;  // an item's flight into the goal panel
+    float GoalFlightFinalHold = 0.1f;
+    float ItemHide = 0.3f;  // a cleared item no goal takes fades out
+    float GoalsSettle = 1.0f;  // after the last flight has landed
+    float StartupBanner = 4.75f;  // slides in after 0.25 s over 1 s, holds 2.5 s, slides out over 1 s
+    float NoMovesBanner = 1.0f;
+    float FinalOverlayIn = 0.5f;
+    float BeforeStartupPowerups = 0.5f;
+    float AfterFinalPowerups = 1.5f;
 
     // Powerups.
     float BombAndRocketApplyDelay = 0.2f;

@@ -1,0 +1,34 @@
+#pragma once
+#include <span>
+#include <vector>
+
+#include "match/flow/GoalCredits.h"
+#include "match/flow/LevelContext.h"
+#include "match/flow/LevelSound.h"
+#include "match/model/MatchStep.h"
+#include "platform/Routine.h"
+
+namespace Velmoran::Game::Match {
+
+// Hands the items a match step or an impact took off the board to the goals,
+// staggered, with the match sound and, a moment later, a match voice. The
+// voices come in shuffled passes without repeats, and a pass never starts
+// with the voice that ended the one before.
+class ClearedItems {
+public:
+    ClearedItems(LevelContext& level, GoalCredits& credits) : level_(&level), credits_(&credits) {}
+
+    // Ends the cascade's wait after the last item was handed on, also when
+    // there was none.
+    Engine::Routine Handle(std::vector<MatchedCell> items);
+
+private:
+    Engine::Routine PlayVoice();
+
+    LevelContext* level_;
+    GoalCredits* credits_;
+    std::vector<LevelSound> voicesLeft_;
+    LevelSound lastVoice_ = LevelSound::Unknown;
+};
+
+}  // namespace Velmoran::Game::Match

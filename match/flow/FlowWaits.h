@@ -1,0 +1,18 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/Routine.h"
+
+namespace Velmoran::Game::Match {
+
+// Waits `seconds` of game time; nothing at all for none, so a zero delay
+// costs no frame.
+Engine::Routine WaitSeconds(float seconds);
+
+// Waits until `condition` holds, polled once a frame; after `timeout`
+// seconds of game time it logs "<what> timed out" and ends anyway, so a
+// missing event cannot hang the level.
+Engine::Routine WaitUntilOrTimeout(std::function<bool()> condition, float timeout, std::string what);
+
+}  // namespace Velmoran::Game::Match

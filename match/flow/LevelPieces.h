@@ -1,0 +1,52 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "match/flow/BoardView.h"
+#include "match/flow/ILevelBlockers.h"
+#include "match/flow/ILevelImpacts.h"
+#include "match/flow/ILevelPowerups.h"
+#include "match/flow/ILevelPowerupsGenerator.h"
+#include "match/model/Board.h"
+#include "match/model/IdIndex.h"
+#include "match/model/ItemIdGenerator.h"
+#include "match/model/LevelGoals.h"
+#include "platform/Random.h"
+#include "state/defs/level/LevelInfo.h"
+
+namespace Velmoran::Game::Match {
+
+class GoalCredits;
+
+// The board of one level with the pieces that act on it, as the level scene
+// builds them for the starter: the board model and its item chooser, the
+// blockers, the powerup engine, the powerup generator and the view. The
+// object owns them all; they live as long as the level.
+class LevelPieces {
+public:
+    virtual ~LevelPieces() = default;
+
+    virtual Board& GetBoard() = 0;
+    virtual ItemIdGenerator& Ids() = 0;
+    virtual ILevelBlockers& Blockers() = 0;
+    virtual ILevelPowerups& Powerups() = 0;
+    virtual ILevelPowerupsGenerator& Generator() = 0;
+    virtual BoardView& View() = 0;
+    // Item blocker `blockerId` counts for a goal still wanted, now or once it
+    // has broken into its next layer.
+    virtual bool HasGoalOrIsFutureGoal(IdIndex blockerId, const LevelGoals& goals) const = 0;
+    // Hands the board's blocker credits to the level's goals, once they exist.
+    virtual void ConnectGoals(GoalCredits& credits) = 0;
+};
+
+// What the starter gives the scene's builder of the pieces: the level being
+// played, its logic stream, and the starter's impact step with its host.
+struct LevelPiecesContext {
+    const State::LevelInfo& level;
+    Engine::RandomStream& logicRandom;
+    ILevelImpacts& impacts;
+};
+
+using LevelPiecesFactory = std::function<std::unique_ptr<LevelPieces>(const LevelPiecesContext&)>;
+
+}  // namespace Velmoran::Game::Match

@@ -1,0 +1,222 @@
+#include "match/flow/LevelStarter.h"
+
+#include "core/logging/Log.h"
+#include "events/EventManager.h"
+#include "events/records/LevelEvents.h"
+#include "match/flow/FlowWaits.h"
+#include "match/model/DirectionExtensions.h"
+#include "match/model/StartupFill.h"
+#include "platform/Input.h"
+#include "state/level/LevelController.h"
+#include "state/links/IAnalytics.h"
+#include "state/links/Outlet.h"
+#include "state/map/MapController.h"
+#include "state/time/TimeController.h"
+
+namespace Velmoran::Game::Match {
+
+using Quenzal::Events::EventManager;
+using Quenzal::Utils::Log;
+using Quenzal::Utils::LogTag;
+using State::LevelController;
+
+void LevelStarter::OnBegin() {
+    VelmoranCommonStarter::OnBegin();
+    State::Outlet<ILevelAutoPlay>::Set(this);
+    State::Outlet<State::ILevelGoals>::Set(this);
+}
+
+void LevelStarter::PostStart() {
+    if (auto* state = Quenzal::State::GameState::Instance()) saveLock_.emplace(state->BeginUnsaveGroup());
+    VelmoranCommonStarter::PostStart();
+    const LevelController* levels = LevelController::Instance();
+    if (levels == nullptr || !levels->IsLevelActive()) {
+        Log::TraceError(LogTag::Match, "LevelStarter. No active level!");
+        return;
+    }
+    levelInfo_ = &levels->GetCurLevelInfo();
+    if (!BuildLevel()) return;
+    Run(StartLevel());
+}
+
+bool LevelStarter::BuildLevel() {
+    const uint32_t seed = options_.seed.value_or(static_cast<uint32_t>(Engine::Random::Range(0, 0x7fffffff)));
+    logicRandom_.Seed(seed);
+    cosmeticRandom_.Seed(seed ^ 0x5bd1e995u);
+    try {
+        if (!options_.pieces || !options_.windows) throw std::logic_error("the level scene has no board builder");
+        pieces_ = options_.pieces({*levelInfo_, logicRandom_, *this});
+    } catch (const std::exception& error) {
+        EndAfterError(error);
+        return false;
+    }
+    Board& board = pieces_->GetBoard();
+    moves_.emplace(board.Level().Settings.MovesCount);
+    goals_.emplace(board.Level());
+    context_.emplace(LevelContext{*this, board, pieces_->Ids(), pieces_->Blockers(), pieces_->Powerups(),
+                                  pieces_->Generator(), pieces_->View(), *moves_, *goals_, lock_, logicRandom_,
+                                  cosmeticRandom_});
+    credits_ = std::make_unique<GoalCredits>(*context_);
+    cleared_ = std::make_unique<ClearedItems>(*context_, *credits_);
+    steps_ = std::make_unique<MatchStepFlow>(*context_, *cleared_);
+    possible_ = std::make_unique<PossibleMove>(*context_);
+    finale_ = std::make_unique<LevelFinale>(*context_, *credits_, *possible_, *options_.windows,
+                                            [this] { CloseSaveBatch(); });
+    loop_ = std::make_unique<MoveLoop>(*context_, *steps_, *possible_, *finale_, [this](IdIndex blocker) {
+        return pieces_->HasGoalOrIsFutureGoal(blocker, *goals_);
+    });
+    pieces_->ConnectGoals(*credits_);
+    return true;
+}
+
+Engine::Routine LevelStarter::StartLevel() {
+    lock_.Set();
+    Board& board = context_->board;
+    BoardView& view = context_->view;
+    const State::LevelSettingsInfo& settings = board.Level().Settings;
+    const Field& field = board.GetField();
+    const bool showAll = field.SublevelCount() > 1 && settings.ShowAllSublevels;
+    InstantStartupFill(board, context_->ids);
+    view.ShowBoard(board);
+    view.FocusOnSublevel(showAll ? field.SublevelCount() - 1 : field.CurSublevelInd(), 0.0f);
+    view.ShowMoves(moves_->Value(), moves_->IsInfinityMoves());
+    co_await Engine::NextFrame{};
+    co_await Engine::NextFrame{};
+    if (showAll) {
+        const float step = context_->timings().SublevelChangeMove;
+        view.ShowAllSublevels(field.SublevelCount(), step);
+        co_await WaitSeconds(step * static_cast<float>(field.SublevelCount()));
+    }
+    if (settings.ShowStartupGoalsPanel) co_await WaitSeconds(view.ShowStartupBanner());
+    std::vector<PowerupKind> startup;
+    ItemIdGenerator::GetPowerupKindsForBoosters(LevelController::Instance()->GetCurStartupBoosters(), startup);
+    if (!startup.empty()) {
+        co_await WaitSeconds(context_->timings().BeforeStartupPowerups);
+        co_await context_->generator.PlaceBonusPowerups(std::move(startup));
+    }
+    co_await possible_->EnsurePossibleMove();
+    EventManager::Fire(Tovask::Events::Level_Started{});
+    EventManager::Fire(Tovask::Events::Level_SublevelStarted{0});
+    lock_.Clear();
+}
+
+void LevelStarter::Run(Engine::Routine routine) { StartRoutine(Guarded(std::move(routine))); }
+
+Engine::Routine LevelStarter::Guarded(Engine::Routine routine) {
+    try {
+        co_await std::move(routine);
+    } catch (const std::exception& error) {
+        EndAfterError(error);
+    }
+}
+
+void LevelStarter::EndAfterError(const std::exception& error) {
+    Log::TraceError(LogTag::Match, std::string("The level ends after an error: ") + error.what());
+    if (ended_) return;
+    ended_ = true;
+    lock_.Set();
+    CloseSaveBatch();
+    if (LevelController* levels = LevelController::Instance(); levels && levels->IsLevelActive())
+        levels->FinishLevel(false);
+    if (auto* map = State::MapController::Instance()) map->GoToMap(State::LoadingMode::Tip);
+}
+
+bool LevelStarter::InputLock() const {
+    return lock_.IsSet() || Quenzal::CommonStarter::CheatClickLock() ||
+           (options_.windows && options_.windows->HasWindows());
+}
+
+bool LevelStarter::CanMove() const { return loop_ && !ended_ && !InputLock(); }
+
+void LevelStarter::HandleSwap(int fromCell, int toCell) {
+    if (CanMove()) Run(loop_->HandleSwap(fromCell, toCell));
+}
+
+void LevelStarter::ActivatePowerupBySwap(int fromCell, int toCell) {
+    if (CanMove()) Run(loop_->ActivatePowerupBySwap(fromCell, toCell));
+}
+
+void LevelStarter::ActivatePowerupByTap(int cell) {
+    if (CanMove()) Run(loop_->ActivatePowerupByTap(cell));
+}
+
+Engine::Routine LevelStarter::HandleImpactedCells(std::vector<PositionInfo> region, bool matched, float delay) {
+    return steps_->HandleImpactedCells(std::move(region), matched, delay);
+}
+
+void LevelStarter::OnSuccessBuyMoves(int movesValue, int price, const std::vector<PowerupKind>& bonusPowerups) {
+    if (finale_) finale_->OnSuccessBuyMoves(movesValue, price, bonusPowerups);
+}
+
+void LevelStarter::ShowRestartLevelWindow(const std::vector<State::BoosterName>& boosters) {
+    if (finale_) finale_->ShowRestartLevelWindow(levelInfo_ ? levelInfo_->Name : std::string(), boosters);
+}
+
+void LevelStarter::OnBackBtnClicked() {
+    if (InputLock() || !options_.windows) return;
+    lock_.Set();
+    options_.windows->ShowLevelSettings([this] { lock_.Clear(); });
+}
+
+void LevelStarter::Tick() {
+    VelmoranCommonStarter::Tick();
+    if (Engine::Input::GetKeyDown(Engine::Input::KeyCode::Escape)) OnBackBtnClicked();
+}
+
+void LevelStarter::OnAppFocus(bool focus) {
+    VelmoranCommonStarter::OnAppFocus(focus);
+    if (focus) return;
+    CloseSaveBatch();
+    if (auto* state = Quenzal::State::GameState::Instance()) state->Save();
+}
+
+void LevelStarter::OnApplicationQuit() {
+    LevelController* levels = LevelController::Instance();
+    if (levels == nullptr || !levels->IsLevelActive()) return;
+    if (auto* time = Quenzal::State::TimeController::Instance()) time->RegisterRageQuit();
+    if (auto* analytics = State::Outlet<State::ILevelAnalytics>::Get())
+        analytics->OnLevelFinished(State::FinishLevelResult::LEVEL_RAGEQUIT, levels->GetCurrentLevelResult(false));
+}
+
+void LevelStarter::OnRemoved() {
+    CloseSaveBatch();
+    if (State::Outlet<ILevelAutoPlay>::Get() == this) State::Outlet<ILevelAutoPlay>::Set(nullptr);
+    if (State::Outlet<State::ILevelGoals>::Get() == this) State::Outlet<State::ILevelGoals>::Set(nullptr);
+    VelmoranCommonStarter::OnRemoved();
+}
+
+void LevelStarter::CloseSaveBatch() { saveLock_.reset(); }
+
+bool LevelStarter::IsWaitingForMove() const {
+    const LevelController* levels = LevelController::Instance();
+    return CanMove() && levels && levels->IsLevelActive();
+}
+
+bool LevelStarter::PlayFirstPossibleMove() {
+    if (!IsWaitingForMove()) return false;
+    Board& board = pieces_->GetBoard();
+    const Field& field = board.GetField();
+    possibleMoves_.clear();
+    board.Finder().FindAllPossibleMatches(possibleMoves_);
+    if (!possibleMoves_.empty()) {
+        const PossibleMatchData& move = possibleMoves_.front();
+        const int from = field.CellIndexAt(move.Pos);
+        const int to = field.CellIndexAt(move.Pos + DirectionExtensions::GetOffset(move.Dir));
+        if (board.CanActivatePowerupBySwap(from, to)) {
+            ActivatePowerupBySwap(from, to);
+        } else {
+            HandleSwap(from, to);
+        }
+        return true;
+    }
+    for (int cell : field.CurWayCells()) {
+        if (!board.ContainsNonBlockedPowerup(cell)) continue;
+        ActivatePowerupByTap(cell);
+        return true;
+    }
+    return false;
+}
+
+float LevelStarter::GetTotalPercentage() const { return goals_ ? goals_->GetTotalPercentage({}, {}) : 0.0f; }
+
+}  // namespace Velmoran::Game::Match

@@ -1,0 +1,125 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/VelmoranCommonStarter.h"
+#include "app/road/ILevelAutoPlay.h"
+#include "match/flow/ClearedItems.h"
+#include "match/flow/GoalCredits.h"
+#include "match/flow/ILevelImpacts.h"
+#include "match/flow/ILevelMoves.h"
+#include "match/flow/ILevelWindows.h"
+#include "match/flow/InputLock.h"
+#include "match/flow/LevelContext.h"
+#include "match/flow/LevelFinale.h"
+#include "match/flow/LevelPieces.h"
+#include "match/flow/MatchStepFlow.h"
+#include "match/flow/MoveLoop.h"
+#include "match/flow/PossibleMove.h"
+#include "match/model/LevelGoals.h"
+#include "match/model/MovesCounter.h"
+#include "match/model/PossibleMatchData.h"
+#include "platform/Random.h"
+#include "state/GameState.h"
+#include "state/links/ILevelGoals.h"
+
+namespace Velmoran::Game::Match {
+
+// The starter of the level scene and the hub of the board. On its first
+// frame it builds the level's board and pieces, fills the board and runs the
+// start sequence; then it takes the player's moves (one at a time, behind
+// its input lock), and runs the level's two ends. For the whole level it
+// holds the game state's saves back, and writes them when the level is won,
+// when the application loses focus or when the scene goes away.
+//
+// An error inside any of its routines is logged with its text and ends the
+// level as lost, back on the map; it never leaves the board waiting.
+class LevelStarter : public VelmoranCommonStarter<LevelStarter>,
+                     public ILevelMoves,
+                     public ILevelImpacts,
+                     public ILevelAutoPlay,
+                     public State::ILevelGoals {
+public:
+    struct Options {
+        LevelPiecesFactory pieces;
+        std::shared_ptr<ILevelWindows> windows;
+        // The logic and cosmetic seeds; drawn from the engine's random service when unset.
+        std::optional<uint32_t> seed;
+    };
+    // Before the scene's first frame.
+    void Configure(Options options) { options_ = std::move(options); }
+
+    SceneTypes GetSceneType() const override { return SceneTypes::Match; }
+    void PostStart() override;
+
+    // Input.
+    bool InputLock() const override;
+    void LockInput(float time) { lock_.LockFor(time); }
+    void HandleSwap(int fromCell, int toCell) override;
+    void ActivatePowerupBySwap(int fromCell, int toCell) override;
+    void ActivatePowerupByTap(int cell) override;
+    bool HasArmedBooster() const override { return false; }
+    void ApplyArmedBooster(int) override {}
+    void OnBackBtnClicked();
+
+    // The pieces' impact step.
+    Engine::Routine HandleImpactedCells(std::vector<PositionInfo> region, bool matched, float delay) override;
+    bool LevelWon() const override { return finale_ && finale_->LevelWon(); }
+    Engine::Component& Host() override { return *this; }
+
+    // What the level's windows call back.
+    void OnSuccessBuyMoves(int movesValue, int price, const std::vector<PowerupKind>& bonusPowerups);
+    void ShowRestartLevelWindow(const std::vector<State::BoosterName>& boosters);
+
+    // The road's automatic player.
+    bool IsWaitingForMove() const override;
+    bool PlayFirstPossibleMove() override;
+    // The level controller's result.
+    float GetTotalPercentage() const override;
+
+    // The running level; null before the first frame or without an active level.
+    const State::LevelInfo* Level() const { return levelInfo_; }
+    Board* GetBoard() { return pieces_ ? &pieces_->GetBoard() : nullptr; }
+    const LevelGoals* Goals() const { return goals_ ? &*goals_ : nullptr; }
+    const MovesCounter* Moves() const { return moves_ ? &*moves_ : nullptr; }
+
+protected:
+    void OnBegin() override;
+    void Tick() override;
+    void OnAppFocus(bool focus) override;
+    void OnApplicationQuit() override;
+    void OnRemoved() override;
+
+private:
+    bool BuildLevel();
+    Engine::Routine StartLevel();
+    // Runs a move or sequence; an error inside it ends the level.
+    void Run(Engine::Routine routine);
+    Engine::Routine Guarded(Engine::Routine routine);
+    void EndAfterError(const std::exception& error);
+    void CloseSaveBatch();
+    bool CanMove() const;
+
+    Options options_;
+    const State::LevelInfo* levelInfo_ = nullptr;
+    std::optional<Quenzal::State::GameState::UnsaveGroup> saveLock_;
+    Match::InputLock lock_{*this};
+    Engine::RandomStream logicRandom_;
+    Engine::RandomStream cosmeticRandom_;
+    std::unique_ptr<LevelPieces> pieces_;
+    std::optional<MovesCounter> moves_;
+    std::optional<LevelGoals> goals_;
+    std::optional<LevelContext> context_;
+    std::unique_ptr<GoalCredits> credits_;
+    std::unique_ptr<ClearedItems> cleared_;
+    std::unique_ptr<MatchStepFlow> steps_;
+    std::unique_ptr<PossibleMove> possible_;
+    std::unique_ptr<LevelFinale> finale_;
+    std::unique_ptr<MoveLoop> loop_;
+    std::vector<PossibleMatchData> possibleMoves_;
+    bool ended_ = false;
+};
+
+}  // namespace Velmoran::Game::Match

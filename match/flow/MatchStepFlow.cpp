@@ -1,0 +1,43 @@
+#include "match/flow/MatchStepFlow.h"
+
+#include "match/flow/FlowWaits.h"
+
+namespace Velmoran::Game::Match {
+
+using State::Common::PositionInfo;
+
+Engine::Routine MatchStepFlow::HandleMatchedCells(std::span<const MatchCells> matches) {
+    step_.TakeMatches(matches);
+    const Field& field = level_->board.GetField();
+    for (const MatchGroup& group : step_.Groups()) {
+        if (group.Pivot < 0) continue;
+        positions_.clear();
+        for (int cell : group.Cells) positions_.push_back(field.Cell(cell).Pos);
+        level_->generator.TryCreatePowerup(positions_, group.Pivot);
+    }
+    positions_.clear();
+    for (const MatchedCell& cell : step_.Matched()) positions_.push_back(cell.Pos);
+    level_->view.ApplyForcesForMatch(positions_);
+    for (const MatchGroup& group : step_.Groups()) {
+        positions_.clear();
+        for (int cell : group.ClearedCells) positions_.push_back(field.Cell(cell).Pos);
+        level_->blockers.HandleSpreadByMatch(positions_, level_->timings().SpreadByMatchDelay);
+    }
+    std::vector<MatchedCell> cleared = step_.Cleared();
+    Engine::RoutineHandle hits = level_->host.StartRoutine(level_->blockers.HandleMatch(step_.Matched(), cleared));
+    co_await cleared_->Handle(std::move(cleared));
+    co_await hits;
+}
+
+Engine::Routine MatchStepFlow::HandleImpactedCells(std::vector<PositionInfo> region, bool matched, float delay) {
+    MatchStep impact(level_->board);
+    impact.TakeImpacted(region);
+    std::vector<MatchedCell> cleared = impact.Cleared();
+    co_await WaitSeconds(delay);
+    Engine::RoutineHandle hits = level_->host.StartRoutine(level_->blockers.HandleExplosion(region, cleared, matched));
+    for (const PositionInfo& pos : region) level_->view.ShowImpactFx(pos);
+    co_await cleared_->Handle(std::move(cleared));
+    co_await hits;
+}
+
+}  // namespace Velmoran::Game::Match

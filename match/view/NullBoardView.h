@@ -1,0 +1,41 @@
+#pragma once
+#include "match/flow/BoardView.h"
+#include "match/model/Timings.h"
+
+namespace Velmoran::Game::Match {
+
+// The view of a level played without pictures (tests, the road, the
+// benchmark): draws nothing and answers every duration from the timing
+// profile, so a level plays the same here as in the window.
+class NullBoardView : public BoardView {
+public:
+    explicit NullBoardView(const Timings& timings = {}) : timings_(timings) {}
+
+    void ShowBoard(const Board&) override {}
+    void RefreshCell(PositionInfo) override {}
+    void FocusOnSublevel(int, float) override {}
+    void ShowAllSublevels(int, float) override {}
+    void PlayItemPath(const FieldItem&, float) override {}
+    void ApplyForcesForMatch(std::span<const PositionInfo>) override {}
+    void ShowImpactFx(PositionInfo) override {}
+    void ShowMatchFx(ItemHandle, PositionInfo, float) override {}
+    float FlyItemToGoal(ItemHandle, PositionInfo, int, float delay) override;
+    float HideItem(ItemHandle, PositionInfo) override { return timings_.ItemHide; }
+    void ShowGoalCount(int, int, bool) override {}
+    void ShowMoves(int, bool) override {}
+    void ShowMovesWarning(bool) override {}
+    void PlaySound(LevelSound) override {}
+    float ShowStartupBanner() override { return timings_.StartupBanner; }
+    float ShowNoMovesBanner() override { return timings_.NoMovesBanner; }
+    float ShowFinalOverlay() override { return timings_.FinalOverlayIn; }
+    void ShowTapToSkip() override {}
+    void HideFinalOverlay() override {}
+    void ShowMoneyPanel() override {}
+    void ShowGoalsPanel() override {}
+    void AnimateFakeGoldChange(int) override {}
+
+private:
+    Timings timings_;
+};
+
+}  // namespace Velmoran::Game::Match

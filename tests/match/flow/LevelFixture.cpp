@@ -1,0 +1,222 @@
+#include "tests/match/flow/LevelFixture.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "core/logging/Log.h"
+#include "match/pieces/IdlePowerups.h"
+#include "app/scenes/GameScenes.h"
+#include "events/EventManager.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "state/VelmoranGameState.h"
+#include "state/level/LevelController.h"
+#include "state/links/Outlet.h"
+
+namespace FlowTesting {
+
+using namespace Velmoran::Game::Match;
+using Velmoran::State::Common::PositionInfo;
+using Container = Quenzal::State::GameStateOf<Velmoran::State::VelmoranGameState>;
+
+namespace {
+
+std::string Seconds(double seconds) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.3f", seconds);
+    return text;
+}
+
+std::string Text(PositionInfo pos) { return "(" + std::to_string(pos.Col) + "," + std::to_string(pos.Row) + ")"; }
+
+const char* SoundName(LevelSound sound) { return sound == LevelSound::Merge ? "Merge" : "voice"; }
+
+// The test's board with stand-ins for everything but the flow.
+class TestPieces final : public LevelPieces {
+public:
+    TestPieces(std::shared_ptr<Testing::TestBoard> test, std::shared_ptr<Journal> journal, std::string failWith)
+        : test_(std::move(test)), view_(journal), generator_(test_->board(), journal) {
+        generator_.failWith = std::move(failWith);
+    }
+
+    Velmoran::Game::Match::Board& GetBoard() override { return test_->board(); }
+    ItemIdGenerator& Ids() override { return test_->ids(); }
+    ILevelBlockers& Blockers() override { return blockers_; }
+    ILevelPowerups& Powerups() override { return powerups_; }
+    ILevelPowerupsGenerator& Generator() override { return generator_; }
+    BoardView& View() override { return view_; }
+    bool HasGoalOrIsFutureGoal(IdIndex, const LevelGoals&) const override { return false; }
+    void ConnectGoals(GoalCredits&) override {}
+
+private:
+    std::shared_ptr<Testing::TestBoard> test_;
+    RecordingView view_;
+    NoBlockers blockers_;
+    IdlePowerups powerups_{test_->board().GetField()};
+    RecordingGenerator generator_;
+};
+
+}  // namespace
+
+void Journal::Note(const std::string& what) { lines.push_back(Seconds(Engine::Time::TimeSinceStart() - origin) + " " + what); }
+
+void Journal::Restart() {
+    lines.clear();
+    origin = Engine::Time::TimeSinceStart();
+}
+
+using Quenzal::Events::EventManager;
+using namespace Tovask::Events;
+
+EventListener::EventListener(std::shared_ptr<Journal> journal) : journal_(std::move(journal)) {
+    EventManager::Subscribe<Level_DecMovesCounter>(this, &EventListener::OnDec);
+    EventManager::Subscribe<Start_Move>(this, &EventListener::OnStart);
+    EventManager::Subscribe<Finish_Move>(this, &EventListener::OnFinish);
+    EventManager::Subscribe<Level_ItemMatched>(this, &EventListener::OnMatched);
+    EventManager::Subscribe<Level_MovesWarningShown>(this, &EventListener::OnWarning);
+    EventManager::Subscribe<Level_GoalCompleted>(this, &EventListener::OnGoal);
+    EventManager::Subscribe<Level_Completed>(this, &EventListener::OnCompleted);
+    EventManager::Subscribe<Level_Started>(this, &EventListener::OnStarted);
+    EventManager::Subscribe<Level_ExtraMovesAdded>(this, &EventListener::OnExtraMoves);
+}
+
+EventListener::~EventListener() {
+    EventManager::Unsubscribe<Level_DecMovesCounter>(this, &EventListener::OnDec);
+    EventManager::Unsubscribe<Start_Move>(this, &EventListener::OnStart);
+    EventManager::Unsubscribe<Finish_Move>(this, &EventListener::OnFinish);
+    EventManager::Unsubscribe<Level_ItemMatched>(this, &EventListener::OnMatched);
+    EventManager::Unsubscribe<Level_MovesWarningShown>(this, &EventListener::OnWarning);
+    EventManager::Unsubscribe<Level_GoalCompleted>(this, &EventListener::OnGoal);
+    EventManager::Unsubscribe<Level_Completed>(this, &EventListener::OnCompleted);
+    EventManager::Unsubscribe<Level_Started>(this, &EventListener::OnStarted);
+    EventManager::Unsubscribe<Level_ExtraMovesAdded>(this, &EventListener::OnExtraMoves);
+}
+
+void EventListener::OnDec(const Level_DecMovesCounter&) { journal_->Note("move taken"); }
+void EventListener::OnStart(const Start_Move&) { journal_->Note("move starts"); }
+void EventListener::OnFinish(const Finish_Move&) { journal_->Note("move ends"); }
+void EventListener::OnMatched(const Level_ItemMatched& e) {
+    journal_->Note("matched " + e.ItemId + " " + Text(e.Pos) + " " + Seconds(e.Delay));
+}
+void EventListener::OnWarning(const Level_MovesWarningShown&) { journal_->Note("few moves left"); }
+void EventListener::OnGoal(const Level_GoalCompleted& e) { journal_->Note("goal " + e.GoalId + " completed"); }
+void EventListener::OnCompleted(const Level_Completed& e) { journal_->Note(e.Win ? "level won" : "level lost"); }
+void EventListener::OnStarted(const Level_Started&) { journal_->Note("level started"); }
+void EventListener::OnExtraMoves(const Level_ExtraMovesAdded& e) { journal_->Note("extra moves " + std::to_string(e.Count)); }
+
+void RecordingView::PlaySound(LevelSound sound) { journal_->Note(std::string("sound ") + SoundName(sound)); }
+
+void RecordingView::ShowGoalCount(int slot, int visibleCount, bool completed) {
+    journal_->Note("goal " + std::to_string(slot) + " shows " + std::to_string(visibleCount) +
+                        (completed ? " completed" : ""));
+}
+
+bool RecordingGenerator::TryCreatePowerup(std::span<const PositionInfo> match, int pivotCell) {
+    if (!failWith.empty()) throw std::runtime_error(failWith);
+    journal_->Note("powerup cell " + Text(board_->GetField().Cell(pivotCell).Pos) + " of " +
+                        std::to_string(match.size()));
+    return false;
+}
+
+void RecordingGenerator::PlacePowerupAtCell(PowerupKind kind, int cell) {
+    WayCell& way = board_->GetField().Cell(cell);
+    board_->Items().Destroy(way.TakeItem());
+    way.CurrentItem = board_->CreatePowerup(kind);
+    journal_->Note("placed " + std::string(PowerupItemId(kind)) + " " + Text(way.Pos));
+}
+
+void RecordingWindows::ShowLevelWin(const Velmoran::State::LevelAttemptStats&,
+                                    const Velmoran::State::Common::PriceInfo& balance, int stars) {
+    journal_->Note("win window from balance " + std::to_string(balance.HardCurrency()) + " stars " +
+                        std::to_string(stars));
+}
+
+void RecordingWindows::ShowAddMoves(const Velmoran::State::LevelAttemptStats&) {
+    journal_->Note("add moves window");
+}
+
+void RecordingWindows::ShowRestartLevel(const std::string& levelName, const std::vector<Velmoran::State::BoosterName>&) {
+    journal_->Note("restart window " + levelName);
+}
+
+void RecordingWindows::ShowLevelSettings(std::function<void()> shown) {
+    journal_->Note("settings window");
+    open = true;
+    if (shown) shown();
+}
+
+// The level's own log lines reach the captured platform log.
+LevelTest::LevelTest() {
+    Quenzal::Utils::Log::ResetState();
+    Quenzal::Utils::Log::SetActiveTags({Quenzal::Utils::LogTag::Match});
+}
+
+LevelTest::~LevelTest() { Container::Destroy(); }
+
+void LevelTest::Start(Level level) {
+    Testing::TestBoard::Setup setup;
+    for (const std::string& row : level.board) {
+        std::string shape;
+        for (char c : row) shape += c == '#' ? '#' : '.';
+        setup.shape.push_back(shape);
+    }
+    const int rows = static_cast<int>(level.board.size());
+    for (int r = 0; r < rows; ++r)
+        for (int col = 0; col < static_cast<int>(level.board[static_cast<std::size_t>(r)].size()); ++col) {
+            const char c = level.board[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)];
+            if (c == '#' || c == '.') continue;
+            Velmoran::State::StartFieldItemInfo item;
+            item.Pos = {col, rows - 1 - r};
+            item.Id = Testing::ItemName(c);
+            setup.layout.Field.push_back(item);
+        }
+    setup.spawnIds = level.spawnIds;
+    setup.seed = level.seed;
+    test_ = std::make_shared<Testing::TestBoard>(setup);
+    test_->level().Settings.MovesCount = level.moves;
+    for (const auto& [id, count] : level.goals) test_->level().CommonGoals.MatchItems.push_back({id, count});
+
+    auto test = test_;
+    auto journalOf = journal;
+    auto windowsOf = windows;
+    const unsigned seed = level.seed;
+    const std::string failWith = level.failWith;
+    Velmoran::RegisterGameScenes(
+        {.consentScreen = {},
+         .titleScreen = {},
+         .levelScene = [test, journalOf, windowsOf, seed, failWith](Engine::Scene&) {
+             auto& starter = Engine::GameObject::Create("LevelStarter")->AddComponent<LevelStarter>();
+             starter.Configure({.pieces = [test, journalOf, failWith](const LevelPiecesContext&) {
+                                    return std::make_unique<TestPieces>(test, journalOf, failWith);
+                                },
+                                .windows = windowsOf,
+                                .seed = seed});
+         }});
+    Container::TryCreate();
+    journal->Restart();
+    Velmoran::State::LevelController::Instance()->StartLevel("level_001_01", true, {}, Velmoran::State::LoadingMode::Tip);
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        Frames(1);
+        if (LevelStarter::Instance() && LevelStarter::Instance()->IsWaitingForMove()) break;
+    }
+    ASSERT_NE(LevelStarter::Instance(), nullptr);
+    startLines = Happenings();
+    journal->Restart();
+}
+
+void LevelTest::Settle() { ASSERT_TRUE(runtime().RunUntilIdle(120)); }
+
+std::vector<std::string> LevelTest::Happenings() const {
+    std::vector<std::string> result;
+    for (const std::string& line : journal->lines) result.push_back(line.substr(line.find(' ') + 1));
+    return result;
+}
+
+Grid LevelTest::Board() const { return test_->Text(); }
+int LevelTest::Cell(int col, int row) const { return test_->Cell(col, row); }
+double LevelTest::Now() const { return Engine::Time::TimeSinceStart(); }
+LevelStarter& LevelTest::starter() { return *LevelStarter::Instance(); }
+Velmoran::Game::Match::Board& LevelTest::board() { return test_->board(); }
+ItemKinds& LevelTest::kinds() { return test_->kinds(); }
+
+}  // namespace FlowTesting

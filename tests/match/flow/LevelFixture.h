@@ -1,0 +1,162 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "events/records/BoardEvents.h"
+#include "events/records/LevelEvents.h"
+#include "match/flow/ILevelBlockers.h"
+#include "match/flow/ILevelPowerups.h"
+#include "match/flow/ILevelPowerupsGenerator.h"
+#include "match/flow/ILevelWindows.h"
+#include "match/flow/LevelPieces.h"
+#include "match/flow/LevelStarter.h"
+#include "match/view/NullBoardView.h"
+#include "tests/match/model/TestBoard.h"
+#include "tests/support/EngineTest.h"
+
+namespace FlowTesting {
+
+using Testing::Grid;
+
+// What the level showed, announced and decided, one line each, with the
+// game time since `origin`: "0.150 sound Merge", "0.150 matched A (3,4) 0.015".
+struct Journal {
+    double origin = 0.0;
+    std::vector<std::string> lines;
+
+    void Note(const std::string& what);
+    // Starts a fresh journal with its clock at 0 now.
+    void Restart();
+};
+
+// Notes the level's events in a journal while it lives.
+class EventListener {
+public:
+    explicit EventListener(std::shared_ptr<Journal> journal);
+    ~EventListener();
+
+private:
+    void OnDec(const Tovask::Events::Level_DecMovesCounter&);
+    void OnStart(const Tovask::Events::Start_Move&);
+    void OnFinish(const Tovask::Events::Finish_Move&);
+    void OnMatched(const Tovask::Events::Level_ItemMatched& e);
+    void OnWarning(const Tovask::Events::Level_MovesWarningShown&);
+    void OnGoal(const Tovask::Events::Level_GoalCompleted& e);
+    void OnCompleted(const Tovask::Events::Level_Completed& e);
+    void OnStarted(const Tovask::Events::Level_Started&);
+    void OnExtraMoves(const Tovask::Events::Level_ExtraMovesAdded& e);
+
+    std::shared_ptr<Journal> journal_;
+};
+
+// The null view, noting the sounds and the goal counts it was told.
+class RecordingView final : public Velmoran::Game::Match::NullBoardView {
+public:
+    explicit RecordingView(std::shared_ptr<Journal> journal) : journal_(std::move(journal)) {}
+    void PlaySound(Velmoran::Game::Match::LevelSound sound) override;
+    void ShowGoalCount(int slot, int visibleCount, bool completed) override;
+
+private:
+    std::shared_ptr<Journal> journal_;
+};
+
+// Blockers that are never hit: a board without any.
+class NoBlockers final : public Velmoran::Game::Match::ILevelBlockers {
+public:
+    void HandleSpreadBySwap(int, int) override {}
+    void HandleSpreadByMatch(std::span<const PositionInfo>, float) override {}
+    Engine::Routine HandleMatch(std::vector<Velmoran::Game::Match::MatchedCell>,
+                                std::vector<Velmoran::Game::Match::MatchedCell>) override { co_return; }
+    Engine::Routine HandleExplosion(std::vector<PositionInfo>, std::vector<Velmoran::Game::Match::MatchedCell>,
+                                    bool) override { co_return; }
+    Engine::Routine HandleMoveComplete() override { co_return; }
+};
+
+// Notes where matches would put their powerups, and places the powerups it
+// is asked for at once.
+class RecordingGenerator final : public Velmoran::Game::Match::ILevelPowerupsGenerator {
+public:
+    RecordingGenerator(Velmoran::Game::Match::Board& board, std::shared_ptr<Journal> journal)
+        : board_(&board), journal_(std::move(journal)) {}
+    bool TryCreatePowerup(std::span<const Velmoran::State::Common::PositionInfo> match, int pivotCell) override;
+    void PlacePowerupAtCell(Velmoran::Game::Match::PowerupKind kind, int cell) override;
+    Engine::Routine PlaceBonusPowerups(std::vector<Velmoran::Game::Match::PowerupKind>) override { co_return; }
+    Velmoran::Game::Match::PowerupPlacement CalcFinalPowerups(int) override { return {}; }
+    Engine::Routine PlaceFinalPowerups(Velmoran::Game::Match::PowerupPlacement, std::function<void(int)>) override {
+        co_return;
+    }
+    bool HasWinStreakPowerups() const override { return false; }
+    Engine::Routine PlaceWinStreakPowerups() override { co_return; }
+
+    // When set, asking for a match's powerup throws this error.
+    std::string failWith;
+
+private:
+    Velmoran::Game::Match::Board* board_;
+    std::shared_ptr<Journal> journal_;
+};
+
+// The level's windows: each opening noted; the add-moves offer is taken up
+// or declined as the test says.
+class RecordingWindows final : public Velmoran::Game::Match::ILevelWindows {
+public:
+    explicit RecordingWindows(std::shared_ptr<Journal> journal) : journal_(std::move(journal)) {}
+    void ShowLevelWin(const Velmoran::State::LevelAttemptStats&, const Velmoran::State::Common::PriceInfo& balance,
+                      int stars) override;
+    void ShowAddMoves(const Velmoran::State::LevelAttemptStats&) override;
+    void ShowRestartLevel(const std::string& levelName, const std::vector<Velmoran::State::BoosterName>&) override;
+    void ShowLevelSettings(std::function<void()> shown) override;
+    bool HasWindows() const override { return open; }
+
+    bool open = false;
+
+private:
+    std::shared_ptr<Journal> journal_;
+};
+
+// A level on a board written as text, played by the real starter in its
+// scene with the real game state: the level controller's current level is
+// the first shipped level, the board and its goals are the test's own.
+class LevelTest : public Testing::EngineTest {
+protected:
+    struct Level {
+        Grid board;                // the start layout, every item predefined
+        std::vector<std::pair<std::string, int>> goals;  // item id, count
+        int moves = 20;
+        std::vector<std::string> spawnIds = {"A", "B", "C", "D", "E"};
+        unsigned seed = 7;
+        std::string failWith;  // the generator's error
+    };
+
+    LevelTest();
+    ~LevelTest() override;
+
+    // Starts the level and waits until it takes the first move.
+    void Start(Level level);
+    // Runs the level until nothing is left to happen.
+    void Settle();
+    // The lines of the journal since the level was asked for, or since it
+    // took its first move; without their times.
+    const std::vector<std::string>& Lines() const { return journal->lines; }
+    std::vector<std::string> Happenings() const;
+    // What happened while the level started.
+    std::vector<std::string> startLines;
+    // The board as text, top row first.
+    Grid Board() const;
+    int Cell(int col, int row) const;
+    double Now() const;
+
+    Velmoran::Game::Match::LevelStarter& starter();
+    Velmoran::Game::Match::Board& board();
+    Velmoran::Game::Match::ItemKinds& kinds();
+
+    std::shared_ptr<Journal> journal = std::make_shared<Journal>();
+    std::shared_ptr<RecordingWindows> windows = std::make_shared<RecordingWindows>(journal);
+    EventListener listener{journal};
+
+private:
+    std::shared_ptr<Testing::TestBoard> test_;
+};
+
+}  // namespace FlowTesting

@@ -1,0 +1,161 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/GameObject.h"
+#include "state/balance/BalanceController.h"
+#include "state/level/LevelController.h"
+#include "tests/match/flow/LevelFixture.h"
+
+namespace FlowTesting {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsSupersetOf;
+using ::testing::Not;
+using Velmoran::State::LevelController;
+
+// One swap of the bottom row's A up into the row above makes a line of A.
+const Grid OneMatchAway = {"CDEBC",
+                           "DEBCD",
+                           "EBCDE",
+                           "AADEB",
+                           "BCABC"};
+
+class MoveLoopTest : public LevelTest {
+protected:
+    void SwapIntoTheLine() { starter().HandleSwap(Cell(2, 0), Cell(2, 1)); }
+};
+
+TEST_F(MoveLoopTest, APlainSwapTakesAMoveClearsItsMatchAndCascadesUntilQuiet) {
+    Start({.board = OneMatchAway, .goals = {{"A", 10}}});
+    EXPECT_EQ(Board(), OneMatchAway);
+
+    SwapIntoTheLine();
+    Settle();
+
+    // The swapped item's cell holds the match's powerup; the goal's flights
+    // land after the move has ended.
+    EXPECT_THAT(Lines(), ElementsAre("0.000 move taken", "0.000 move starts",
+                                     "0.150 powerup cell (2,1) of 3", "0.150 sound Merge",
+                                     "0.150 matched A (0,1) 0.000", "0.150 matched A (1,1) 0.015",
+                                     "0.150 matched A (2,1) 0.030", "0.450 sound voice",
+                                     "0.700 powerup cell (2,4) of 3", "0.700 sound Merge",
+                                     "0.700 matched B (1,4) 0.000", "0.700 matched B (2,4) 0.015",
+                                     "0.700 matched B (3,4) 0.030", "1.000 sound voice", "1.117 move ends",
+                                     "1.700 goal 0 shows 9", "1.715 goal 0 shows 8", "1.730 goal 0 shows 7"));
+    EXPECT_EQ(Board(), (Grid{"DDBDC",
+                             "CDECD",
+                             "DEBDE",
+                             "EBCEB",
+                             "BCDBC"}));
+    EXPECT_EQ(starter().Moves()->Value(), 19);
+    EXPECT_TRUE(starter().IsWaitingForMove());
+}
+
+TEST_F(MoveLoopTest, AMoveThatMeetsTheGoalsOnTheLastMoveWins) {
+    Start({.board = OneMatchAway, .goals = {{"A", 3}}, .moves = 1});
+
+    SwapIntoTheLine();
+    Settle();
+
+    EXPECT_THAT(Happenings(), IsSupersetOf({"goal A completed", "level won", "win window from balance 1000 stars 0"}));
+    EXPECT_THAT(Happenings(), Not(Contains("add moves window")));
+    EXPECT_FALSE(LevelController::Instance()->IsLevelActive());
+}
+
+TEST_F(MoveLoopTest, OutOfMovesTheOfferOfMovesLetsTheLevelGoOnOnceBought) {
+    Start({.board = OneMatchAway, .goals = {{"A", 10}}, .moves = 1});
+
+    SwapIntoTheLine();
+    Settle();
+    ASSERT_THAT(Happenings(), IsSupersetOf({"level lost", "add moves window"}));
+    EXPECT_FALSE(starter().IsWaitingForMove());
+    EXPECT_TRUE(LevelController::Instance()->IsLevelActive());
+
+    starter().OnSuccessBuyMoves(5, 900, {});
+    Settle();
+
+    EXPECT_THAT(Happenings(), Contains("extra moves 5"));
+    EXPECT_EQ(starter().Moves()->Value(), 5);
+    EXPECT_EQ(Velmoran::State::BalanceController::Instance()->GetHardCurrency(), 100);
+    EXPECT_TRUE(starter().IsWaitingForMove());
+}
+
+TEST_F(MoveLoopTest, DecliningTheOfferRecordsTheLossAndOpensTheRestart) {
+    Start({.board = OneMatchAway, .goals = {{"A", 10}}, .moves = 1});
+    SwapIntoTheLine();
+    Settle();
+
+    starter().ShowRestartLevelWindow({});
+
+    EXPECT_THAT(Happenings(), Contains("restart window level_001_01"));
+    EXPECT_FALSE(LevelController::Instance()->IsLevelActive());
+}
+
+TEST_F(MoveLoopTest, TheLowMovesWarningComesOnceWhenAMoveLeavesFiveOrFewer) {
+    Start({.board = OneMatchAway, .goals = {{"A", 50}}, .moves = 7});
+
+    std::vector<std::size_t> warnings;
+    for (int move = 1; move <= 3; ++move) {
+        ASSERT_TRUE(starter().PlayFirstPossibleMove());
+        Settle();
+        for (const std::string& line : Happenings())
+            if (line == "few moves left") warnings.push_back(static_cast<std::size_t>(move));
+        journal->Restart();
+    }
+
+    EXPECT_THAT(warnings, ElementsAre(2u));
+    EXPECT_EQ(starter().Moves()->Value(), 4);
+}
+
+TEST_F(MoveLoopTest, ABoardWithoutAMoveGetsABombWhereNoShuffleHelps) {
+    // No arrangement of two pairs makes a line: the shuffle's exchanges stay
+    // made and a bomb replaces an item.
+    Start({.board = {"AB",
+                     "BA"}});
+
+    EXPECT_THAT(startLines, ElementsAre("placed bomb (0,1)", "level started"));
+    EXPECT_EQ(Board(), (Grid{"bA",
+                             "AB"}));
+}
+
+TEST_F(MoveLoopTest, TheBackKeyOpensTheSettingsOnlyWhileTheBoardWaits) {
+    Start({.board = OneMatchAway, .goals = {{"A", 10}}});
+    SwapIntoTheLine();
+    starter().OnBackBtnClicked();
+    Settle();
+    EXPECT_THAT(Happenings(), Not(Contains("settings window")));
+
+    starter().OnBackBtnClicked();
+
+    EXPECT_THAT(Happenings(), Contains("settings window"));
+    EXPECT_TRUE(starter().InputLock()) << "the open window holds the board";
+}
+
+TEST_F(MoveLoopTest, AnImpactTakesItsItemsAtOnceAndHandsThemOnAfterItsDelay) {
+    Start({.board = OneMatchAway, .goals = {{"A", 10}}});
+
+    starter().StartRoutine(starter().HandleImpactedCells({{0, 1}, {1, 1}, {7, 7}}, false, 0.2f));
+
+    EXPECT_EQ(Board(), (Grid{"CDEBC",
+                             "DEBCD",
+                             "EBCDE",
+                             "..DEB",
+                             "BCABC"}));
+    Settle();
+    EXPECT_THAT(Lines(), IsSupersetOf({"0.200 sound Merge", "0.200 matched A (0,1) 0.000", "0.200 matched A (1,1) 0.015"}));
+}
+
+TEST_F(MoveLoopTest, AnErrorInsideAMoveEndsTheLevelAsLostAndLeavesTheBoard) {
+    Start({.board = OneMatchAway, .goals = {{"A", 10}}, .failWith = "Can spawn into non-empty cell (2,1)"});
+
+    SwapIntoTheLine();
+    Settle();
+
+    EXPECT_EQ(ErrorsLogged("The level ends after an error: Can spawn into non-empty cell (2,1)"), 1u);
+    EXPECT_FALSE(LevelController::Instance()->IsLevelActive());
+}
+
+}  // namespace
+}  // namespace FlowTesting
