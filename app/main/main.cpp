@@ -6,6 +6,7 @@
 // plays the road of one level by itself, a line per step, and exits.
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/ShippedAssets.h"
@@ -14,6 +15,7 @@
 #include "app/road/RoadPlayer.h"
 #include "app/scenes/GameScenes.h"
 #include "map/MapScene.h"
+#include "match/pieces/LevelScene.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Debug.h"
@@ -31,6 +33,7 @@
 #include "windows/GameWindowList.h"
 #include "windows/PrivacyPolicyWindow.h"
 #include "windows/TitleScreen.h"
+#include "windows/links/LevelWindows.h"
 
 namespace {
 
@@ -71,14 +74,16 @@ bool Run(const Velmoran::CommandLine& options) {
     }
     Engine::Runtime runtime(std::move(runtimeOptions));
     Velmoran::RegisterShippedAssets();
-    // The level scene comes with the board.
-    // The road confirms the headless screen by itself.
+    // The road confirms the headless screen by itself, and its level ends
+    // without the game's windows.
     const bool realConsent = window && !options.playRoad;
     Velmoran::RegisterGameScenes({.consentScreen = realConsent ? AddConsentScreen : AddHeadlessConsentScreen,
                                   .titleScreen = AddTitleScreen,
                                   .soundObjects = Quenzal::Common::EnsureSoundObjects,
                                   .mapScene = Velmoran::Game::Map::BuildMapScene,
-                                  .levelScene = {}});
+                                  .levelScene = Velmoran::Game::Match::LevelSceneBuilder(
+                                      {.windows = realConsent ? &Velmoran::Game::UI::GameLevelWindows() : nullptr,
+                                       .seed = std::nullopt})});
     Velmoran::Game::UI::RegisterGameWindows();
     Engine::Time::SetTargetFrameRate(kTargetFrameRate);
     Engine::Debug::Log("Velmoran " + Engine::Application::Version() + " started " + (window ? "in a window" : "headless"));

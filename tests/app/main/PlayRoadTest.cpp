@@ -41,22 +41,15 @@ TEST(PlayRoad, TheGamePlaysTheRoadHeadlessAndSavesWhatItPlayed) {
     const pugi::xml_node level =
         save.child("root").child("progress").find_child_by_attribute("levels_progress", "id", "level_001_01");
 
-    if (lines.back() == "road failed: the level scene is not built into the game") {
-        // Until the game has its level scene the road ends on the map, and
-        // nothing is charged for the level it could not enter.
-        EXPECT_EQ(run.exitCode, 2);
-        EXPECT_STREQ(level.attribute("play_attempts").value(), "0");
-        return;
-    }
     ASSERT_EQ(lines.size(), 6u) << run.output;
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Step(lines[3]), "road step=level");
     EXPECT_EQ(Step(lines[4]), "road step=finish");
     EXPECT_EQ(Step(lines[5]), "road step=map");
     EXPECT_STREQ(level.attribute("play_attempts").value(), "1");
-    if (lines[4].find("result=won") != std::string::npos) {
-        EXPECT_STREQ(level.attribute("state").value(), "COMPLETED");
-    }
+    // The first possible move wins the first level well within its moves.
+    EXPECT_NE(lines[4].find("result=won"), std::string::npos) << lines[4];
+    EXPECT_STREQ(level.attribute("state").value(), "COMPLETED");
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#include "match/pieces/LevelBlockers.h"
+
+namespace Velmoran::Game::Match {
+
+LevelBlockers::LevelBlockers(Engine::Component& host, BlockerManager& manager, IBlockerGoals& goals)
+    : host_(&host), manager_(&manager), goals_(&goals), spreading_(manager, goals),
+      touches_(host, manager, spreading_, goals) {}
+
+void LevelBlockers::HandleSpreadBySwap(int fromCell, int toCell) {
+    const Field& field = manager_->Owner().GetField();
+    spreading_.HandleSpreadBySwap(field.Cell(fromCell), field.Cell(toCell));
+}
+
+void LevelBlockers::HandleSpreadByMatch(std::span<const PositionInfo> clearedCells, float delay) {
+    spreading_.HandleSpreadByMatch(clearedCells, delay);
+}
+
+Engine::Routine LevelBlockers::HandleMatch(std::vector<MatchedCell> matched, std::vector<MatchedCell> cleared) {
+    return touches_.HandleMatch(std::move(matched), std::move(cleared));
+}
+
+Engine::Routine LevelBlockers::HandleExplosion(std::vector<PositionInfo> region, std::vector<MatchedCell> cleared,
+                                               bool matched) {
+    return touches_.HandleExplosion(std::move(region), std::move(cleared), matched);
+}
+
+// No kind of cell blocker does anything at the end of a move.
+Engine::Routine LevelBlockers::HandleMoveComplete() { co_return; }
+
+void LevelBlockers::HandleDelivered(ItemHandle item) {
+    const FieldItem* delivered = manager_->Owner().Item(item);
+    if (delivered == nullptr || !delivered->Blocker || !delivered->Blocker->IsDeliveryTarget()) return;
+    host_->StartRoutine(touches_.HandleDelivered(*delivered->Blocker, item));
+}
+
+void LevelBlockers::BreakItemBlockersAfterWin() {
+    Board& board = manager_->Owner();
+    Field& field = board.GetField();
+    for (int cell : field.CurWayCells()) {
+        const FieldItem* item = board.ItemInCell(cell);
+        if (item == nullptr || !item->Blocker || !manager_->ItemFlags(*item->Blocker).IsBreaksAfterWin) continue;
+        const ItemBlocker blocker = *item->Blocker;
+        goals_->Place(blocker, field.Cell(cell).TakeItem());
+    }
+}
+
+}  // namespace Velmoran::Game::Match

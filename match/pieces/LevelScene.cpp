@@ -1,0 +1,78 @@
+#include "match/pieces/LevelScene.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/logging/Log.h"
+#include "match/flow/HeadlessLevelWindows.h"
+#include "match/flow/LevelStarter.h"
+#include "platform/GameObject.h"
+#include "state/DefsController.h"
+#include "state/level/LevelController.h"
+
+namespace Velmoran::Game::Match {
+
+using Quenzal::Utils::Log;
+using Quenzal::Utils::LogTag;
+
+LevelScene::LevelScene(const LevelPiecesContext& context, const State::CommonInfo& common,
+                       const State::LevelFieldInfo& field, const State::DifficultyCurveInfo* curve)
+    : level_(context.level), templates_(BlockerTemplates::Shipped()), kinds_(ItemKinds::FromDefs(common)) {
+    templates_.RegisterItemBlockers(kinds_, common);
+    RefuseUndefinedItemBlockers();
+    table_ = std::make_unique<SpawnTable>(level_, kinds_);
+    board_ = std::make_unique<Board>(level_, field, kinds_, *table_, context.logicRandom);
+    BlockerManager& manager = BlockerManager::InstallOn(*board_, templates_, common);
+    ids_ = std::make_unique<ItemIdGenerator>(*board_, curve);
+    blockerGoals_ = std::make_unique<LevelBlockerGoals>(manager);
+    blockers_ = std::make_unique<LevelBlockers>(context.impacts.Host(), manager, *blockerGoals_);
+    powerups_ = std::make_unique<IdlePowerups>(board_->GetField());
+    generator_ = std::make_unique<LevelPowerupsGenerator>(*board_, *ids_, winStreak_,
+                                                          [this](State::Common::PositionInfo pos) { view_.RefreshCell(pos); });
+}
+
+std::unique_ptr<LevelPieces> LevelScene::FromDefs(const LevelPiecesContext& context) {
+    const State::DefsController& defs = *State::DefsController::Instance();
+    const State::LevelFieldInfo* field = defs.GetLevelFieldInfoById(context.level.FieldId);
+    if (field == nullptr)
+        throw std::runtime_error("No field '" + context.level.FieldId + "' for level '" + context.level.Name + "'");
+    const State::DifficultyScenarioInfo* scenario = nullptr;
+    const State::DifficultyCurveInfo* curve = nullptr;
+    if (defs.TryGetDifficultyScenario(context.level, scenario))
+        defs.TryGetDifficultyCurve(*scenario, State::LevelController::Instance()->GetCurAttempt(), curve);
+    return std::make_unique<LevelScene>(context, defs.Common(), *field, curve);
+}
+
+void LevelScene::RefuseUndefinedItemBlockers() {
+    const auto refused = [this](const std::string& id) {
+        const IdIndex index = kinds_.Find(id);
+        if (index != NoId && kinds_.Blocker(index).Registered) return false;
+        Log::TraceError(LogTag::Match, "Item blocker '" + id + "' has no definition; the level starts without it");
+        return true;
+    };
+    for (State::StartupItemsInfo& layout : level_.StartItems)
+        std::erase_if(layout.ItemAnomalies, [&](const State::StartFieldItemInfo& item) { return refused(item.Id); });
+    std::erase_if(level_.Settings.ItemAnomalies,
+                  [&](const State::ItemAnomalySpawnInfo& spawn) { return refused(spawn.Id); });
+}
+
+bool LevelScene::HasGoalOrIsFutureGoal(IdIndex blockerId, const LevelGoals& goals) const {
+    const std::string& name = kinds_.Name(blockerId);
+    const ItemBlockerTemplate* templ = templates_.FindItem(name);
+    if (templ == nullptr) return goals.HasGoal(name);
+    return goals.HasGoal(templ->GoalId.empty() ? name : templ->GoalId) ||
+           (!templ->FutureGoalId.empty() && goals.HasGoal(templ->FutureGoalId));
+}
+
+Engine::SceneManager::Builder LevelSceneBuilder(LevelSceneOptions options) {
+    return [options = std::move(options)](Engine::Scene&) {
+        auto& starter = Engine::GameObject::Create("LevelStarter")->AddComponent<LevelStarter>();
+        starter.Configure({.pieces = &LevelScene::FromDefs,
+                           .windows = options.windows
+                                          ? std::shared_ptr<ILevelWindows>(options.windows, [](ILevelWindows*) {})
+                                          : std::make_shared<HeadlessLevelWindows>(),
+                           .seed = options.seed});
+    };
+}
+
+}  // namespace Velmoran::Game::Match

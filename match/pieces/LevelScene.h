@@ -1,0 +1,78 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "match/flow/ILevelWindows.h"
+#include "match/flow/LevelPieces.h"
+#include "match/model/Board.h"
+#include "match/model/ItemIdGenerator.h"
+#include "match/model/ItemKinds.h"
+#include "match/model/SpawnTable.h"
+#include "match/pieces/IdlePowerups.h"
+#include "match/pieces/LevelBlockerGoals.h"
+#include "match/pieces/LevelBlockers.h"
+#include "match/pieces/LevelPowerupsGenerator.h"
+#include "match/pieces/blockers/BlockerManager.h"
+#include "match/pieces/blockers/BlockerTemplates.h"
+#include "match/pieces/powerups/IWinStreakController.h"
+#include "match/view/NullBoardView.h"
+#include "platform/SceneManager.h"
+#include "state/defs/common/CommonInfo.h"
+#include "state/defs/field/LevelFieldInfo.h"
+
+namespace Velmoran::Game::Match {
+
+// The board of one level built from the definitions, with its pieces: the
+// kinds (item blockers registered from their templates), the board with its
+// blocker manager, the blockers' flows, the powerup generator and engine,
+// and the null view. The level's item blockers that have no definition are
+// refused with a logged error; the level starts without them.
+class LevelScene final : public LevelPieces {
+public:
+    // Throws std::runtime_error when the level's field is not defined.
+    LevelScene(const LevelPiecesContext& context, const State::CommonInfo& common, const State::LevelFieldInfo& field,
+               const State::DifficultyCurveInfo* curve);
+
+    // From the definitions controller, for the current attempt.
+    static std::unique_ptr<LevelPieces> FromDefs(const LevelPiecesContext& context);
+
+    Board& GetBoard() override { return *board_; }
+    ItemIdGenerator& Ids() override { return *ids_; }
+    ILevelBlockers& Blockers() override { return *blockers_; }
+    ILevelPowerups& Powerups() override { return *powerups_; }
+    ILevelPowerupsGenerator& Generator() override { return *generator_; }
+    BoardView& View() override { return view_; }
+    bool HasGoalOrIsFutureGoal(IdIndex blockerId, const LevelGoals& goals) const override;
+    void ConnectGoals(GoalCredits& credits) override { blockerGoals_->Connect(credits); }
+
+private:
+    void RefuseUndefinedItemBlockers();
+
+    State::LevelInfo level_;
+    BlockerTemplates templates_;
+    ItemKinds kinds_;
+    std::unique_ptr<SpawnTable> table_;
+    std::unique_ptr<Board> board_;
+    std::unique_ptr<ItemIdGenerator> ids_;
+    std::unique_ptr<LevelBlockerGoals> blockerGoals_;
+    std::unique_ptr<LevelBlockers> blockers_;
+    std::unique_ptr<ILevelPowerups> powerups_;
+    WinStreakStandIn winStreak_;
+    std::unique_ptr<LevelPowerupsGenerator> generator_;
+    NullBoardView view_;
+};
+
+// How the game builds its level scene.
+struct LevelSceneOptions {
+    // The game's windows, which outlive every level; without them the headless ones.
+    ILevelWindows* windows = nullptr;
+    // A fixed seed for the level's random streams (tests, the benchmark).
+    std::optional<uint32_t> seed;
+};
+
+// The builder of the level scene: its starter with the board built from the
+// current level.
+Engine::SceneManager::Builder LevelSceneBuilder(LevelSceneOptions options = {});
+
+}  // namespace Velmoran::Game::Match
