@@ -11,6 +11,7 @@
 #include "match/model/IdIndex.h"
 #include "match/model/ItemIdGenerator.h"
 #include "match/model/LevelGoals.h"
+#include "match/model/MovesCounter.h"
 #include "platform/Random.h"
 #include "state/defs/level/LevelInfo.h"
 
@@ -35,7 +36,10 @@ public:
     // Item blocker `blockerId` counts for a goal still wanted, now or once it
     // has broken into its next layer.
     virtual bool HasGoalOrIsFutureGoal(IdIndex blockerId, const LevelGoals& goals) const = 0;
-    // Hands the board's blocker credits to the level's goals, once they exist.
+    // The level's counters exist: the pieces that read them are made, and
+    // Powerups() and Generator() answer from now on.
+    virtual void Connect(const LevelGoals& goals, const MovesCounter& moves) = 0;
+    // Hands the board's blocker credits to the level's goals.
     virtual void ConnectGoals(GoalCredits& credits) = 0;
 };
 

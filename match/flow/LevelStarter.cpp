@@ -46,13 +46,15 @@ bool LevelStarter::BuildLevel() {
     try {
         if (!options_.pieces || !options_.windows) throw std::logic_error("the level scene has no board builder");
         pieces_ = options_.pieces({*levelInfo_, logicRandom_, *this});
+        const State::LevelInfo& level = pieces_->GetBoard().Level();
+        moves_.emplace(level.Settings.MovesCount);
+        goals_.emplace(level);
+        pieces_->Connect(*goals_, *moves_);
     } catch (const std::exception& error) {
         EndAfterError(error);
         return false;
     }
     Board& board = pieces_->GetBoard();
-    moves_.emplace(board.Level().Settings.MovesCount);
-    goals_.emplace(board.Level());
     context_.emplace(LevelContext{*this, board, pieces_->Ids(), pieces_->Blockers(), pieces_->Powerups(),
                                   pieces_->Generator(), pieces_->View(), *moves_, *goals_, lock_, logicRandom_,
                                   cosmeticRandom_});
@@ -142,6 +144,10 @@ void LevelStarter::ActivatePowerupByTap(int cell) {
 
 Engine::Routine LevelStarter::HandleImpactedCells(std::vector<PositionInfo> region, bool matched, float delay) {
     return steps_->HandleImpactedCells(std::move(region), matched, delay);
+}
+
+void LevelStarter::PlaceMatchedItem(ItemHandle item, PositionInfo pos, float delay) {
+    if (credits_) credits_->PlaceItem(item, pos, delay);
 }
 
 void LevelStarter::OnSuccessBuyMoves(int movesValue, int price, const std::vector<PowerupKind>& bonusPowerups) {

@@ -17,6 +17,7 @@ MoveLoop::MoveLoop(LevelContext& level, MatchStepFlow& steps, PossibleMove& poss
 void MoveLoop::OnMoveStart(bool decCounter) {
     level_->lock.Set();
     level_->board.HandleMoveStart();
+    level_->powerups.HandleMoveStart();
     if (decCounter) {
         EventManager::Fire(Tovask::Events::Level_DecMovesCounter{1});
         const bool warned = level_->moves.Dec(1, true);

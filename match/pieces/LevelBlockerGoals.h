@@ -14,6 +14,7 @@ public:
 
     // Until the goals exist nothing is credited.
     void Connect(GoalCredits& credits) { credits_ = &credits; }
+    BlockerManager& Manager() { return *manager_; }
 
     void Place(const CellBlocker& blocker) override;
     void Place(const ItemBlocker& blocker, ItemHandle item) override;

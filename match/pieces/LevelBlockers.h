@@ -24,6 +24,8 @@ public:
     void HandleDelivered(ItemHandle item) override;
     void BreakItemBlockersAfterWin() override;
 
+    YarnSpreading& Spreading() { return spreading_; }
+
 private:
     Engine::Component* host_;
     BlockerManager* manager_;

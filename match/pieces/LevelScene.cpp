@@ -17,7 +17,10 @@ using Quenzal::Utils::LogTag;
 
 LevelScene::LevelScene(const LevelPiecesContext& context, const State::CommonInfo& common,
                        const State::LevelFieldInfo& field, const State::DifficultyCurveInfo* curve)
-    : level_(context.level), templates_(BlockerTemplates::Shipped()), kinds_(ItemKinds::FromDefs(common)) {
+    : level_(context.level),
+      impacts_(&context.impacts),
+      templates_(BlockerTemplates::Shipped()),
+      kinds_(ItemKinds::FromDefs(common)) {
     templates_.RegisterItemBlockers(kinds_, common);
     RefuseUndefinedItemBlockers();
     table_ = std::make_unique<SpawnTable>(level_, kinds_);
@@ -26,9 +29,20 @@ LevelScene::LevelScene(const LevelPiecesContext& context, const State::CommonInf
     ids_ = std::make_unique<ItemIdGenerator>(*board_, curve);
     blockerGoals_ = std::make_unique<LevelBlockerGoals>(manager);
     blockers_ = std::make_unique<LevelBlockers>(context.impacts.Host(), manager, *blockerGoals_);
-    powerups_ = std::make_unique<IdlePowerups>(board_->GetField());
-    generator_ = std::make_unique<LevelPowerupsGenerator>(*board_, *ids_, winStreak_,
-                                                          [this](State::Common::PositionInfo pos) { view_.RefreshCell(pos); });
+    dial_ = std::make_unique<WinStreakDial>(winStreak_);
+    generator_ = std::make_unique<PowerupsGenerator>(*board_, *ids_, *dial_);
+    generator_->Init();
+    dial_->PostStart();
+}
+
+void LevelScene::Connect(const LevelGoals& goals, const MovesCounter& moves) {
+    BlockerManager& manager = blockerGoals_->Manager();
+    placements_ = std::make_unique<PowerupPlacements>(*generator_, *board_, moves, winStreak_, impacts_->Host(),
+                                                      powerupView_);
+    powerups_ = std::make_unique<Match::Powerups>(*board_, manager, blockers_->Spreading(), goals, *ids_, *generator_,
+                                           *impacts_, powerupView_);
+    levelGenerator_ = std::make_unique<LevelPowerupsGenerator>(
+        *board_, *generator_, *placements_, [this](State::Common::PositionInfo pos) { view_.RefreshCell(pos); });
 }
 
 std::unique_ptr<LevelPieces> LevelScene::FromDefs(const LevelPiecesContext& context) {

@@ -9,13 +9,17 @@
 #include "match/model/ItemIdGenerator.h"
 #include "match/model/ItemKinds.h"
 #include "match/model/SpawnTable.h"
-#include "match/pieces/IdlePowerups.h"
 #include "match/pieces/LevelBlockerGoals.h"
 #include "match/pieces/LevelBlockers.h"
 #include "match/pieces/LevelPowerupsGenerator.h"
 #include "match/pieces/blockers/BlockerManager.h"
 #include "match/pieces/blockers/BlockerTemplates.h"
+#include "match/pieces/powerups/IPowerupView.h"
 #include "match/pieces/powerups/IWinStreakController.h"
+#include "match/pieces/powerups/PowerupPlacements.h"
+#include "match/pieces/powerups/Powerups.h"
+#include "match/pieces/powerups/PowerupsGenerator.h"
+#include "match/pieces/powerups/WinStreakDial.h"
 #include "match/view/NullBoardView.h"
 #include "platform/SceneManager.h"
 #include "state/defs/common/CommonInfo.h"
@@ -25,8 +29,8 @@ namespace Velmoran::Game::Match {
 
 // The board of one level built from the definitions, with its pieces: the
 // kinds (item blockers registered from their templates), the board with its
-// blocker manager, the blockers' flows, the powerup generator and engine,
-// and the null view. The level's item blockers that have no definition are
+// blocker manager, the blockers' flows, the powerup generator with its timed
+// placements, the powerup engine, and the null view. The level's item blockers that have no definition are
 // refused with a logged error; the level starts without them.
 class LevelScene final : public LevelPieces {
 public:
@@ -41,15 +45,17 @@ public:
     ItemIdGenerator& Ids() override { return *ids_; }
     ILevelBlockers& Blockers() override { return *blockers_; }
     ILevelPowerups& Powerups() override { return *powerups_; }
-    ILevelPowerupsGenerator& Generator() override { return *generator_; }
+    ILevelPowerupsGenerator& Generator() override { return *levelGenerator_; }
     BoardView& View() override { return view_; }
     bool HasGoalOrIsFutureGoal(IdIndex blockerId, const LevelGoals& goals) const override;
+    void Connect(const LevelGoals& goals, const MovesCounter& moves) override;
     void ConnectGoals(GoalCredits& credits) override { blockerGoals_->Connect(credits); }
 
 private:
     void RefuseUndefinedItemBlockers();
 
     State::LevelInfo level_;
+    ILevelImpacts* impacts_;
     BlockerTemplates templates_;
     ItemKinds kinds_;
     std::unique_ptr<SpawnTable> table_;
@@ -57,9 +63,13 @@ private:
     std::unique_ptr<ItemIdGenerator> ids_;
     std::unique_ptr<LevelBlockerGoals> blockerGoals_;
     std::unique_ptr<LevelBlockers> blockers_;
-    std::unique_ptr<ILevelPowerups> powerups_;
     WinStreakStandIn winStreak_;
-    std::unique_ptr<LevelPowerupsGenerator> generator_;
+    std::unique_ptr<WinStreakDial> dial_;
+    std::unique_ptr<PowerupsGenerator> generator_;
+    IPowerupView powerupView_;
+    std::unique_ptr<PowerupPlacements> placements_;
+    std::unique_ptr<Match::Powerups> powerups_;
+    std::unique_ptr<LevelPowerupsGenerator> levelGenerator_;
     NullBoardView view_;
 };
 

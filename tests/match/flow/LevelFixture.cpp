@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "core/logging/Log.h"
-#include "match/pieces/IdlePowerups.h"
+#include "match/pieces/powerups/PowerupRegions.h"
 #include "app/scenes/GameScenes.h"
 #include "events/EventManager.h"
 #include "platform/GameObject.h"
@@ -46,13 +46,14 @@ public:
     ILevelPowerupsGenerator& Generator() override { return generator_; }
     BoardView& View() override { return view_; }
     bool HasGoalOrIsFutureGoal(IdIndex, const LevelGoals&) const override { return false; }
+    void Connect(const LevelGoals&, const MovesCounter&) override {}
     void ConnectGoals(GoalCredits&) override {}
 
 private:
     std::shared_ptr<Testing::TestBoard> test_;
     RecordingView view_;
     NoBlockers blockers_;
-    IdlePowerups powerups_{test_->board().GetField()};
+    InertPowerups powerups_{test_->board().GetField()};
     RecordingGenerator generator_;
 };
 
@@ -111,6 +112,11 @@ void RecordingView::ShowGoalCount(int slot, int visibleCount, bool completed) {
                         (completed ? " completed" : ""));
 }
 
+void InertPowerups::AddPowerupExplosionRegion(PositionInfo center, PowerupKind kind,
+                                              std::vector<PositionInfo>& result) const {
+    Velmoran::Game::Match::AddPowerupExplosionRegion(*field_, center, kind, result);
+}
+
 bool RecordingGenerator::TryCreatePowerup(std::span<const PositionInfo> match, int pivotCell) {
     if (!failWith.empty()) throw std::runtime_error(failWith);
     journal_->Note("powerup cell " + Text(board_->GetField().Cell(pivotCell).Pos) + " of " +
@@ -153,37 +159,35 @@ LevelTest::LevelTest() {
 
 LevelTest::~LevelTest() { Container::Destroy(); }
 
-void LevelTest::Start(Level level) {
+void LevelTest::Start(const Grid& board, const Goals& goals, int moves, const std::string& failWith) {
     Testing::TestBoard::Setup setup;
-    for (const std::string& row : level.board) {
+    for (const std::string& row : board) {
         std::string shape;
         for (char c : row) shape += c == '#' ? '#' : '.';
         setup.shape.push_back(shape);
     }
-    const int rows = static_cast<int>(level.board.size());
+    const int rows = static_cast<int>(board.size());
     for (int r = 0; r < rows; ++r)
-        for (int col = 0; col < static_cast<int>(level.board[static_cast<std::size_t>(r)].size()); ++col) {
-            const char c = level.board[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)];
+        for (int col = 0; col < static_cast<int>(board[static_cast<std::size_t>(r)].size()); ++col) {
+            const char c = board[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)];
             if (c == '#' || c == '.') continue;
             Velmoran::State::StartFieldItemInfo item;
             item.Pos = {col, rows - 1 - r};
             item.Id = Testing::ItemName(c);
             setup.layout.Field.push_back(item);
         }
-    setup.spawnIds = level.spawnIds;
-    setup.seed = level.seed;
     test_ = std::make_shared<Testing::TestBoard>(setup);
-    test_->level().Settings.MovesCount = level.moves;
-    for (const auto& [id, count] : level.goals) test_->level().CommonGoals.MatchItems.push_back({id, count});
+    test_->level().Settings.MovesCount = moves;
+    for (const auto& [id, count] : goals) test_->level().CommonGoals.MatchItems.push_back({id, count});
 
     auto test = test_;
     auto journalOf = journal;
     auto windowsOf = windows;
-    const unsigned seed = level.seed;
-    const std::string failWith = level.failWith;
+    const unsigned seed = setup.seed;
     Velmoran::RegisterGameScenes(
         {.consentScreen = {},
          .titleScreen = {},
+         .soundObjects = {},
          .levelScene = [test, journalOf, windowsOf, seed, failWith](Engine::Scene&) {
              auto& starter = Engine::GameObject::Create("LevelStarter")->AddComponent<LevelStarter>();
              starter.Configure({.pieces = [test, journalOf, failWith](const LevelPiecesContext&) {

@@ -73,6 +73,24 @@ public:
     Engine::Routine HandleMoveComplete() override { co_return; }
 };
 
+// Powerups that never go off; their regions are the real ones.
+class InertPowerups final : public Velmoran::Game::Match::ILevelPowerups {
+public:
+    explicit InertPowerups(const Velmoran::Game::Match::Field& field) : field_(&field) {}
+    void HandleMoveStart() override {}
+    void CasheForcedLampTarget(int, int) override {}
+    Engine::Routine ActivateSingleBySwap(int, int) override { co_return; }
+    Engine::Routine ActivateSingleByTap(int) override { co_return; }
+    Engine::Routine ActivateComboBySwap(int, int) override { co_return; }
+    Engine::Routine ActivateAll() override { co_return; }
+    void HandleMoveComplete() override {}
+    void AddPowerupExplosionRegion(PositionInfo center, Velmoran::Game::Match::PowerupKind kind,
+                                   std::vector<PositionInfo>& result) const override;
+
+private:
+    const Velmoran::Game::Match::Field* field_;
+};
+
 // Notes where matches would put their powerups, and places the powerups it
 // is asked for at once.
 class RecordingGenerator final : public Velmoran::Game::Match::ILevelPowerupsGenerator {
@@ -120,20 +138,16 @@ private:
 // the first shipped level, the board and its goals are the test's own.
 class LevelTest : public Testing::EngineTest {
 protected:
-    struct Level {
-        Grid board;                // the start layout, every item predefined
-        std::vector<std::pair<std::string, int>> goals;  // item id, count
-        int moves = 20;
-        std::vector<std::string> spawnIds = {"A", "B", "C", "D", "E"};
-        unsigned seed = 7;
-        std::string failWith;  // the generator's error
-    };
+    // Item id and count of each goal.
+    using Goals = std::vector<std::pair<std::string, int>>;
 
     LevelTest();
     ~LevelTest() override;
 
-    // Starts the level and waits until it takes the first move.
-    void Start(Level level);
+    // Starts the level on `board` (every item predefined, spawns drawing
+    // A to E) and waits until it takes the first move; `failWith` makes the
+    // generator throw that error.
+    void Start(const Grid& board, const Goals& goals = {}, int moves = 20, const std::string& failWith = {});
     // Runs the level until nothing is left to happen.
     void Settle();
     // The lines of the journal since the level was asked for, or since it

@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(MoveLoopTest, APlainSwapTakesAMoveClearsItsMatchAndCascadesUntilQuiet) {
-    Start({.board = OneMatchAway, .goals = {{"A", 10}}});
+    Start(OneMatchAway, {{"A", 10}});
     EXPECT_EQ(Board(), OneMatchAway);
 
     SwapIntoTheLine();
@@ -54,7 +54,7 @@ TEST_F(MoveLoopTest, APlainSwapTakesAMoveClearsItsMatchAndCascadesUntilQuiet) {
 }
 
 TEST_F(MoveLoopTest, AMoveThatMeetsTheGoalsOnTheLastMoveWins) {
-    Start({.board = OneMatchAway, .goals = {{"A", 3}}, .moves = 1});
+    Start(OneMatchAway, {{"A", 3}}, 1);
 
     SwapIntoTheLine();
     Settle();
@@ -65,7 +65,7 @@ TEST_F(MoveLoopTest, AMoveThatMeetsTheGoalsOnTheLastMoveWins) {
 }
 
 TEST_F(MoveLoopTest, OutOfMovesTheOfferOfMovesLetsTheLevelGoOnOnceBought) {
-    Start({.board = OneMatchAway, .goals = {{"A", 10}}, .moves = 1});
+    Start(OneMatchAway, {{"A", 10}}, 1);
 
     SwapIntoTheLine();
     Settle();
@@ -83,7 +83,7 @@ TEST_F(MoveLoopTest, OutOfMovesTheOfferOfMovesLetsTheLevelGoOnOnceBought) {
 }
 
 TEST_F(MoveLoopTest, DecliningTheOfferRecordsTheLossAndOpensTheRestart) {
-    Start({.board = OneMatchAway, .goals = {{"A", 10}}, .moves = 1});
+    Start(OneMatchAway, {{"A", 10}}, 1);
     SwapIntoTheLine();
     Settle();
 
@@ -94,7 +94,7 @@ TEST_F(MoveLoopTest, DecliningTheOfferRecordsTheLossAndOpensTheRestart) {
 }
 
 TEST_F(MoveLoopTest, TheLowMovesWarningComesOnceWhenAMoveLeavesFiveOrFewer) {
-    Start({.board = OneMatchAway, .goals = {{"A", 50}}, .moves = 7});
+    Start(OneMatchAway, {{"A", 50}}, 7);
 
     std::vector<std::size_t> warnings;
     for (int move = 1; move <= 3; ++move) {
@@ -112,8 +112,8 @@ TEST_F(MoveLoopTest, TheLowMovesWarningComesOnceWhenAMoveLeavesFiveOrFewer) {
 TEST_F(MoveLoopTest, ABoardWithoutAMoveGetsABombWhereNoShuffleHelps) {
     // No arrangement of two pairs makes a line: the shuffle's exchanges stay
     // made and a bomb replaces an item.
-    Start({.board = {"AB",
-                     "BA"}});
+    Start({"AB",
+           "BA"});
 
     EXPECT_THAT(startLines, ElementsAre("placed bomb (0,1)", "level started"));
     EXPECT_EQ(Board(), (Grid{"bA",
@@ -121,7 +121,7 @@ TEST_F(MoveLoopTest, ABoardWithoutAMoveGetsABombWhereNoShuffleHelps) {
 }
 
 TEST_F(MoveLoopTest, TheBackKeyOpensTheSettingsOnlyWhileTheBoardWaits) {
-    Start({.board = OneMatchAway, .goals = {{"A", 10}}});
+    Start(OneMatchAway, {{"A", 10}});
     SwapIntoTheLine();
     starter().OnBackBtnClicked();
     Settle();
@@ -134,7 +134,7 @@ TEST_F(MoveLoopTest, TheBackKeyOpensTheSettingsOnlyWhileTheBoardWaits) {
 }
 
 TEST_F(MoveLoopTest, AnImpactTakesItsItemsAtOnceAndHandsThemOnAfterItsDelay) {
-    Start({.board = OneMatchAway, .goals = {{"A", 10}}});
+    Start(OneMatchAway, {{"A", 10}});
 
     starter().StartRoutine(starter().HandleImpactedCells({{0, 1}, {1, 1}, {7, 7}}, false, 0.2f));
 
@@ -148,7 +148,7 @@ TEST_F(MoveLoopTest, AnImpactTakesItsItemsAtOnceAndHandsThemOnAfterItsDelay) {
 }
 
 TEST_F(MoveLoopTest, AnErrorInsideAMoveEndsTheLevelAsLostAndLeavesTheBoard) {
-    Start({.board = OneMatchAway, .goals = {{"A", 10}}, .failWith = "Can spawn into non-empty cell (2,1)"});
+    Start(OneMatchAway, {{"A", 10}}, 20, "Can spawn into non-empty cell (2,1)");
 
     SwapIntoTheLine();
     Settle();

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/scenes/GameScenes.h"
+#include "match/flow/LevelStarter.h"
+#include "match/model/DirectionExtensions.h"
+#include "match/model/PossibleMatchData.h"
+#include "match/pieces/LevelScene.h"
+#include "state/VelmoranGameState.h"
+#include "state/level/LevelController.h"
+#include "tests/support/EngineTest.h"
+
+namespace FlowTesting {
+namespace {
+
+using namespace Velmoran::Game::Match;
+using Velmoran::State::Common::PositionInfo;
+using Container = Quenzal::State::GameStateOf<Velmoran::State::VelmoranGameState>;
+
+// The golden file; VELMORAN_UPDATE_GOLDEN=1 writes it anew from the run.
+const std::filesystem::path GoldenFile =
+    std::filesystem::path(VELMORAN_SOURCE_DIR) / "tests/match/flow/golden/level_002_01.txt";
+
+// A player's action: a swap of the item at `Pos` one step towards `Dir`,
+// or (without a direction) a double tap on it.
+struct Action {
+    PositionInfo Pos;
+    std::optional<Direction> Dir;
+};
+
+char ItemChar(const std::string& id) {
+    static const std::pair<const char*, char> Chars[] = {
+        {"apple", 'A'}, {"pumpkin", 'P'}, {"agaric", 'G'}, {"blackberry", 'B'}, {"raspberry", 'R'},
+        {"cake", 'K'}, {"yarn_ball", 'W'}, {"yarn_ball_tied", 'Z'}, {"bomb", 'b'}, {"rocket_h", 'h'},
+        {"rocket_v", 'v'}, {"bat", 't'}, {"lamp", 'l'}};
+    for (const auto& [name, c] : Chars)
+        if (id == name) return c;
+    return '?';
+}
+
+class LevelReplayTest : public Testing::EngineTest {
+protected:
+    ~LevelReplayTest() override { Container::Destroy(); }
+
+    void Start(const std::string& levelId, uint32_t seed) {
+        Velmoran::RegisterGameScenes({.consentScreen = {},
+                                      .titleScreen = {},
+                                      .soundObjects = {},
+                                      .levelScene = LevelSceneBuilder({.windows = nullptr, .seed = seed})});
+        Container::TryCreate();
+        Velmoran::State::LevelController::Instance()->StartLevel(levelId, true, {},
+                                                                 Velmoran::State::LoadingMode::Tip);
+        for (int frame = 0; frame < 60 * 60 && !Waiting(); ++frame) Frames(1);
+    }
+
+    bool Waiting() const { return LevelStarter::Instance() && LevelStarter::Instance()->IsWaitingForMove(); }
+    bool Active() const { return Velmoran::State::LevelController::Instance()->IsLevelActive(); }
+
+    // The board, top row first, with the moves and goals left.
+    std::string Describe() const {
+        LevelStarter& level = *LevelStarter::Instance();
+        const Board& board = *level.GetBoard();
+        const Field& field = board.GetField();
+        std::ostringstream text;
+        text << "moves " << level.Moves()->Value();
+        for (const GoalSlot& slot : level.Goals()->Slots()) text << " " << slot.GoalId << " " << slot.Counter;
+        text << "\n";
+        for (int row = field.Rows() - 1; row >= 0; --row) {
+            for (int col = 0; col < field.Cols(); ++col) {
+                const int cell = field.CellIndexAt({col, row});
+                const FieldItem* item = cell < 0 ? nullptr : board.ItemInCell(cell);
+                text << (cell < 0 ? '#' : item ? ItemChar(board.Kinds().Name(item->Id)) : '.');
+            }
+            text << "\n";
+        }
+        return text.str();
+    }
+
+    void Play(const Action& action) {
+        LevelStarter& level = *LevelStarter::Instance();
+        const Board& board = *level.GetBoard();
+        const int from = board.GetField().CellIndexAt(action.Pos);
+        if (!action.Dir) {
+            level.ActivatePowerupByTap(from);
+            return;
+        }
+        const int to = board.GetField().CellIndexAt(action.Pos + DirectionExtensions::GetOffset(*action.Dir));
+        if (board.CanActivatePowerupBySwap(from, to)) {
+            level.ActivatePowerupBySwap(from, to);
+        } else {
+            level.HandleSwap(from, to);
+        }
+    }
+};
+
+// Swaps found as the first possible moves, and now and then a double tap on
+// the first powerup, as they were played when the file was written.
+const Action Actions[] = {
+    {{2, 0}, Direction::RIGHT}, {{5, 0}, Direction::UP},    {{3, 0}, std::nullopt}, {{6, 0}, Direction::UP},
+    {{1, 1}, Direction::UP},    {{5, 0}, std::nullopt},     {{3, 1}, Direction::UP}, {{7, 1}, Direction::UP},
+    {{6, 1}, std::nullopt},     {{3, 2}, Direction::RIGHT}, {{2, 1}, Direction::RIGHT}, {{7, 1}, std::nullopt},
+};
+
+TEST_F(LevelReplayTest, ASeededLevelWithAFixedListOfMovesReplaysTheSameBoards) {
+    Start("level_002_01", 20261226);
+    ASSERT_TRUE(Waiting());
+    std::string replay = "start " + Describe();
+    int played = 0;
+    for (const Action& action : Actions) {
+        if (!Waiting()) break;
+        Play(action);
+        ASSERT_TRUE(runtime().RunUntilIdle(600));
+        replay += "after move " + std::to_string(++played) + " " + (Active() ? Describe() : "the level has ended\n");
+    }
+    replay += Velmoran::State::LevelController::Instance()->IsLevelActive() ? "playing\n" : "finished\n";
+
+    if (std::getenv("VELMORAN_UPDATE_GOLDEN") != nullptr) {
+        std::filesystem::create_directories(GoldenFile.parent_path());
+        std::ofstream(GoldenFile) << replay;
+        GTEST_SKIP() << "wrote " << GoldenFile;
+    }
+    std::ifstream golden(GoldenFile);
+    ASSERT_TRUE(golden) << "no golden file " << GoldenFile << "; VELMORAN_UPDATE_GOLDEN=1 writes it";
+    std::ostringstream expected;
+    expected << golden.rdbuf();
+    EXPECT_EQ(replay, expected.str());
+}
+
+}  // namespace
+}  // namespace FlowTesting
