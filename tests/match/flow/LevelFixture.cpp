@@ -79,6 +79,8 @@ EventListener::EventListener(std::shared_ptr<Journal> journal) : journal_(std::m
     EventManager::Subscribe<Level_Completed>(this, &EventListener::OnCompleted);
     EventManager::Subscribe<Level_Started>(this, &EventListener::OnStarted);
     EventManager::Subscribe<Level_ExtraMovesAdded>(this, &EventListener::OnExtraMoves);
+    EventManager::Subscribe<Level_SublevelCompleted>(this, &EventListener::OnSublevelCompleted);
+    EventManager::Subscribe<Level_SublevelStarted>(this, &EventListener::OnSublevelStarted);
 }
 
 EventListener::~EventListener() {
@@ -91,6 +93,8 @@ EventListener::~EventListener() {
     EventManager::Unsubscribe<Level_Completed>(this, &EventListener::OnCompleted);
     EventManager::Unsubscribe<Level_Started>(this, &EventListener::OnStarted);
     EventManager::Unsubscribe<Level_ExtraMovesAdded>(this, &EventListener::OnExtraMoves);
+    EventManager::Unsubscribe<Level_SublevelCompleted>(this, &EventListener::OnSublevelCompleted);
+    EventManager::Unsubscribe<Level_SublevelStarted>(this, &EventListener::OnSublevelStarted);
 }
 
 void EventListener::OnDec(const Level_DecMovesCounter&) { journal_->Note("move taken"); }
@@ -104,6 +108,13 @@ void EventListener::OnGoal(const Level_GoalCompleted& e) { journal_->Note("goal 
 void EventListener::OnCompleted(const Level_Completed& e) { journal_->Note(e.Win ? "level won" : "level lost"); }
 void EventListener::OnStarted(const Level_Started&) { journal_->Note("level started"); }
 void EventListener::OnExtraMoves(const Level_ExtraMovesAdded& e) { journal_->Note("extra moves " + std::to_string(e.Count)); }
+
+void EventListener::OnSublevelCompleted(const Level_SublevelCompleted& e) {
+    journal_->Note("sublevel " + std::to_string(e.SublevelInd) + " completed");
+}
+void EventListener::OnSublevelStarted(const Level_SublevelStarted& e) {
+    journal_->Note("sublevel " + std::to_string(e.SublevelInd) + " started");
+}
 
 void RecordingView::PlaySound(LevelSound sound) { journal_->Note(std::string("sound ") + SoundName(sound)); }
 
@@ -176,6 +187,7 @@ void LevelTest::Start(const Grid& board, const Goals& goals, int moves, const st
             item.Id = Testing::ItemName(c);
             setup.layout.Field.push_back(item);
         }
+    setup.sublevels = sublevels;
     test_ = std::make_shared<Testing::TestBoard>(setup);
     test_->level().Settings.MovesCount = moves;
     for (const auto& [id, count] : goals) test_->level().CommonGoals.MatchItems.push_back({id, count});

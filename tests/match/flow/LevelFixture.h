@@ -46,6 +46,8 @@ private:
     void OnCompleted(const Tovask::Events::Level_Completed& e);
     void OnStarted(const Tovask::Events::Level_Started&);
     void OnExtraMoves(const Tovask::Events::Level_ExtraMovesAdded& e);
+    void OnSublevelCompleted(const Tovask::Events::Level_SublevelCompleted& e);
+    void OnSublevelStarted(const Tovask::Events::Level_SublevelStarted& e);
 
     std::shared_ptr<Journal> journal_;
 };
@@ -156,6 +158,8 @@ protected:
     std::vector<std::string> Happenings() const;
     // What happened while the level started.
     std::vector<std::string> startLines;
+    // The sublevels of the next level started, with their goals.
+    std::vector<Velmoran::State::SublevelInfo> sublevels;
     // The board as text, top row first.
     Grid Board() const;
     int Cell(int col, int row) const;

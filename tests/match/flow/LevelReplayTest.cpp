@@ -14,6 +14,8 @@
 #include "match/model/PossibleMatchData.h"
 #include "match/pieces/LevelScene.h"
 #include "state/VelmoranGameState.h"
+#include "state/balance/BalanceController.h"
+#include "state/progress/ProgressController.h"
 #include "state/level/LevelController.h"
 #include "tests/support/EngineTest.h"
 
@@ -119,7 +121,12 @@ TEST_F(LevelReplayTest, ASeededLevelWithAFixedListOfMovesReplaysTheSameBoards) {
         ASSERT_TRUE(runtime().RunUntilIdle(600));
         replay += "after move " + std::to_string(++played) + " " + (Active() ? Describe() : "the level has ended\n");
     }
-    replay += Velmoran::State::LevelController::Instance()->IsLevelActive() ? "playing\n" : "finished\n";
+    replay += Active() ? std::string("playing\n")
+                       : "finished with balance " +
+                             std::to_string(Velmoran::State::BalanceController::Instance()->GetHardCurrency()) +
+                             " and stars " +
+                             std::to_string(Velmoran::State::ProgressController::Instance()->GetStarsOnCurrentMap()) +
+                             "\n";
 
     if (std::getenv("VELMORAN_UPDATE_GOLDEN") != nullptr) {
         std::filesystem::create_directories(GoldenFile.parent_path());

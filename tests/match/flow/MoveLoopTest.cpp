@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "platform/GameObject.h"
 #include "state/balance/BalanceController.h"
+#include "state/defs/level/LevelSettingsInfo.h"
 #include "state/level/LevelController.h"
 #include "tests/match/flow/LevelFixture.h"
 
@@ -93,6 +95,47 @@ TEST_F(MoveLoopTest, DecliningTheOfferRecordsTheLossAndOpensTheRestart) {
     EXPECT_FALSE(LevelController::Instance()->IsLevelActive());
 }
 
+TEST_F(MoveLoopTest, ALevelWithoutAMovesCountNeverRunsOut) {
+    Start(OneMatchAway, {{"A", 10}}, Velmoran::State::LevelSettingsInfo::UnlimitedMoves);
+
+    SwapIntoTheLine();
+    Settle();
+
+    EXPECT_THAT(Happenings(), Not(Contains("few moves left")));
+    EXPECT_TRUE(starter().Moves()->IsInfinityMoves());
+    EXPECT_TRUE(starter().IsWaitingForMove());
+}
+
+TEST_F(MoveLoopTest, MeetingASublevelsGoalsMovesTheBoardOnToTheNextSublevel) {
+    sublevels = {Testing::Sublevel(0, 0, 5, 5), Testing::Sublevel(0, 5, 5, 5)};
+    sublevels[0].SubGoals.MatchItems.push_back({"A", 3});
+    sublevels[1].SubGoals.MatchItems.push_back({"B", 30});
+    Grid board = {"EDCBA",
+                  "DCBAE",
+                  "CBAED",
+                  "BAEDC",
+                  "AEDCB"};
+    board.insert(board.end(), OneMatchAway.begin(), OneMatchAway.end());
+    Start(board);
+
+    SwapIntoTheLine();
+    Settle();
+
+    // After the move's end every powerup of the finished sublevel fires, the
+    // board rests 0.75 s and the view moves on in 1.5 s.
+    const std::vector<std::string> lines = Lines();
+    const auto at = [&](const std::string& what) {
+        const auto it = std::find_if(lines.begin(), lines.end(),
+                                     [&](const std::string& line) { return line.ends_with(what); });
+        return it == lines.end() ? std::string("missing") : it->substr(0, it->find(' '));
+    };
+    const double ended = std::stod(at("move ends"));
+    EXPECT_EQ(at("sublevel 0 completed"), at("move ends"));
+    EXPECT_NEAR(std::stod(at("sublevel 1 started")), ended + 2.25, 1e-3);
+    EXPECT_EQ(starter().GetBoard()->GetField().CurSublevelInd(), 1);
+    EXPECT_TRUE(starter().IsWaitingForMove());
+}
+
 TEST_F(MoveLoopTest, TheLowMovesWarningComesOnceWhenAMoveLeavesFiveOrFewer) {
     Start(OneMatchAway, {{"A", 50}}, 7);
 
@@ -115,7 +158,7 @@ TEST_F(MoveLoopTest, ABoardWithoutAMoveGetsABombWhereNoShuffleHelps) {
     Start({"AB",
            "BA"});
 
-    EXPECT_THAT(startLines, ElementsAre("placed bomb (0,1)", "level started"));
+    EXPECT_THAT(startLines, ElementsAre("placed bomb (0,1)", "level started", "sublevel 0 started"));
     EXPECT_EQ(Board(), (Grid{"bA",
                              "AB"}));
 }

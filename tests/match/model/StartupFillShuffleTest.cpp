@@ -79,6 +79,18 @@ TEST_F(StartupFillShuffleTest, WithoutFreeItemsTheShuffleFailsAndMovesNothing) {
     EXPECT_EQ(test.Text(), before);
 }
 
+TEST_F(StartupFillShuffleTest, WhenNoShuffleCanHelpTheFreeItemsAreMadeAfreshWithAMove) {
+    // No colour stands three times, so no arrangement of these items has a move.
+    TestBoard test({.shape = {"ABCD", "EFAB", "CDEF"}, .noSpawns = true});
+    ASSERT_FALSE(test.board().GetShuffle().TryShuffleItems());
+
+    EXPECT_TRUE(RefillFreeCellsAfresh(test.board(), test.ids()));
+
+    EXPECT_TRUE(test.board().Finder().HasPossibleMatches());
+    EXPECT_EQ(MatchCount(test), 0u);
+    for (const std::string& row : test.Text()) EXPECT_EQ(row.find('.'), std::string::npos) << row;
+}
+
 TEST_F(StartupFillShuffleTest, TheSameSeedGivesTheSameBoards) {
     TestBoard one({.shape = Empty(6, 6), .seed = 11}), two({.shape = Empty(6, 6), .seed = 11});
     InstantStartupFill(one.board(), one.ids());
