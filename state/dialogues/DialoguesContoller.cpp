@@ -34,12 +34,6 @@ const DialogueProgress& DialoguesContoller::GetDialogueProgress(const std::strin
     return *record;
 }
 
-DialogueState DialoguesContoller::GetDialogueState(const std::string& dialogueId) const {
-    if (!state_.Progress.Contains(dialogueId) && DefsController::Instance()->Defs().Dialogues.Contains(dialogueId))
-        return DialogueState::NOT_SHOWN;
-    return GetDialogueProgress(dialogueId).State;
-}
-
 void DialoguesContoller::SetState(const std::string& dialogueId, DialogueState state) {
     DialogueProgress* record = state_.Progress.Find(dialogueId);
     if (!record) record = &state_.Progress.Set(dialogueId, DialogueProgress(dialogueId));

@@ -28,10 +28,10 @@ public:
     // An id without a record raises std::out_of_range
     // "key <id> dosnt contain in dialogueProgressDict".
     const DialogueProgress& GetDialogueProgress(const std::string& dialogueId) const;
-    // For the unlock rules, which controllers loaded before this one ask
-    // while the records are not complete yet: a defined dialogue without a
-    // record is NOT_SHOWN; an undefined one raises as GetDialogueProgress.
-    DialogueState GetDialogueState(const std::string& dialogueId) const override;
+    // For the unlock rules; raises as GetDialogueProgress.
+    DialogueState GetDialogueState(const std::string& dialogueId) const override {
+        return GetDialogueProgress(dialogueId).State;
+    }
     // Both make the record when missing, set it and save.
     void DialogueShown(const std::string& dialogueId) { SetState(dialogueId, DialogueState::SHOWN); }
     void ResetDialogue(const std::string& dialogueId) override { SetState(dialogueId, DialogueState::NOT_SHOWN); }

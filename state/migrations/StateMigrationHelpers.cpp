@@ -124,7 +124,11 @@ void StateMigrationHelpers::TryMigrateFirstDialogues(int version, const Apply& m
 bool StateMigrationHelpers::TryMigrateMapStars(int version, int total, int done) {
     if (version > MAP_STARS_LAST_VERSION) return false;
     ProgressController& progress = *ProgressController::Instance();
-    const int held = progress.GetStarsOnCurrentMap();
+    const PlayerProgressData& player = progress.PlayerProgress();
+    const int* stars = player.StarsQuantity.Find(player.CurrentMapId);
+    // Stars the save does not hold for its map are none to cap.
+    if (!stars) return false;
+    const int held = *stars;
     const int excess = total - done - held;
     if (excess < 0) {
         progress.SetStars(held + excess);

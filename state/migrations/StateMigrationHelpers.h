@@ -49,7 +49,8 @@ struct StateMigrationHelpers {
 
     // Up to 3.11.13: the current map's stars lowered so that the stars put
     // into its tasks (`done`) and those held never exceed what its tasks need
-    // (`total`). True when it applied.
+    // (`total`). True when it applied; a save without stars for its current
+    // map has nothing to cap.
     static bool TryMigrateMapStars(int version, int total, int done);
     // Up to 3.2.5: every booster closed (states keyed by lower-case name).
     template <class States>

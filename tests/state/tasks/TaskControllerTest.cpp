@@ -149,5 +149,14 @@ TEST_F(ShippedTasksTest, OldSavesRebuildTheirTasksWithoutPayingAgainAndCapTheirS
     }
 }
 
+TEST_F(ShippedTasksTest, AnOldSaveWithoutStarsForItsMapKeepsItsTasks) {
+    const std::string saved = R"(<tasks><reward_received id="unlock_zone_01" state="COMPLETED" stars="1"/></tasks>)";
+    StartOn(3020600, kBalance + R"(<progress><levels_progress id="level_001_01" state="COMPLETED"/>
+        <player_progress current_map_id="map_01"/></progress>)" + saved);
+    EXPECT_EQ(ErrorsLogged(), 0u);
+    EXPECT_EQ(Saved("tasks"), Text(saved));
+    EXPECT_EQ(Progress().GetStarsOnCurrentMap(), 0);
+}
+
 }  // namespace
 }  // namespace StoryTesting
