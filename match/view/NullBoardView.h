@@ -1,5 +1,6 @@
 #pragma once
 #include "match/flow/BoardView.h"
+#include "match/flow/input/ITouchFeedback.h"
 #include "match/model/Timings.h"
 
 namespace Velmoran::Game::Match {
@@ -7,8 +8,10 @@ namespace Velmoran::Game::Match {
 // The view of a level played without pictures (tests, the road, the
 // benchmark): draws nothing and answers every duration from the timing
 // profile, so a level plays the same here as in the window.
-class NullBoardView : public BoardView {
+class NullBoardView : public BoardView, public ITouchFeedback {
 public:
+    using PositionInfo = State::Common::PositionInfo;
+
     explicit NullBoardView(const Timings& timings = {}) : timings_(timings) {}
 
     void ShowBoard(const Board&) override {}
@@ -33,6 +36,18 @@ public:
     void ShowMoneyPanel() override {}
     void ShowGoalsPanel() override {}
     void AnimateFakeGoldChange(int) override {}
+
+    // Touches.
+    void ShowSelectionFrame(PositionInfo) override {}
+    void HideSelectionFrame() override {}
+    void ShowSelectedLook(ItemHandle) override {}
+    void ShowPlainLook(ItemHandle) override {}
+    void ShowTapFx(PositionInfo) override {}
+    void ShowSwapFx(PositionInfo, Direction) override {}
+    void PlayMissTap(PositionInfo) override {}
+    void PlayNoMatch(ItemHandle) override {}
+    void PlayMissSwap(ItemHandle, PositionInfo, ItemHandle, PositionInfo, const ItemMotion::MissSwapTimeline&) override {}
+    void PushItem(ItemHandle, Engine::Vec2, float) override {}
 
 private:
     Timings timings_;
