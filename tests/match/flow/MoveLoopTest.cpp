@@ -2,7 +2,10 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include "platform/Application.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "state/GameState.h"
 #include "state/balance/BalanceController.h"
 #include "state/defs/level/LevelSettingsInfo.h"
 #include "state/level/LevelController.h"
@@ -64,6 +67,40 @@ TEST_F(MoveLoopTest, AMoveThatMeetsTheGoalsOnTheLastMoveWins) {
     EXPECT_THAT(Happenings(), IsSupersetOf({"goal A completed", "level won", "win window from balance 1000 stars 0"}));
     EXPECT_THAT(Happenings(), Not(Contains("add moves window")));
     EXPECT_FALSE(LevelController::Instance()->IsLevelActive());
+}
+
+// The win with moves left: the finale's powerups are set off and the win
+// window follows; a press after the finale's opening skips the rest of it
+// and credits the same gold.
+class FinaleTest : public MoveLoopTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FinaleTest, APressSkipsTheRestOfTheFinaleWithTheSameReward) {
+    const bool press = GetParam();
+    Start(OneMatchAway, {{"A", 3}}, 5);
+    SwapIntoTheLine();
+    for (int frame = 0; frame < 60 * 10 && !starter().LevelWon(); ++frame) Frames(1);
+    ASSERT_TRUE(starter().LevelWon());
+    const double finaleStart = Now();
+    Frames(40);
+    if (press) Engine::Input::QueueKeyEvent(Engine::Input::KeyCode::S, true);
+    for (int frame = 0; frame < 60 * 10 && LevelController::Instance()->IsLevelActive(); ++frame) Frames(1);
+
+    EXPECT_THAT(Happenings(), Contains("win window from balance 1004 stars 0"));
+    const double finaleLength = Now() - finaleStart;
+    // Unpressed it ends 1.5 s after the (here instant) powerups went off.
+    EXPECT_NEAR(finaleLength, press ? 40.0 / 60 : 1.5, 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutAPress, FinaleTest, ::testing::Bool());
+
+TEST_F(MoveLoopTest, LosingFocusWritesTheLevelsHeldBackSavesAtOnce) {
+    Start(OneMatchAway, {{"A", 10}});
+    ASSERT_TRUE(Quenzal::State::GameState::Instance()->IsUnsaveMode());
+
+    Engine::Application::SetFocus(false);
+    Frames(1);
+
+    EXPECT_FALSE(Quenzal::State::GameState::Instance()->IsUnsaveMode());
 }
 
 TEST_F(MoveLoopTest, OutOfMovesTheOfferOfMovesLetsTheLevelGoOnOnceBought) {
