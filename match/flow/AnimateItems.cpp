@@ -20,7 +20,7 @@ Engine::Routine RefillAndAnimate(LevelContext& level) {
     inputs.DisallowLimited = !field.IsLastSublevel() && level.goals.IsSublevelCompleted(field.CurSublevelInd());
     if (const auto* levels = State::LevelController::Instance(); levels && levels->IsLevelActive())
         inputs.MovesUsed = levels->GetCurMove();
-    inputs.GoalsProgress = level.goals.GetTotalPercentage({}, {});
+    inputs.GoalsProgress = level.GoalsProgress();
     level.board.GetGravity().SpawnAndApplyGravity(level.ids, inputs);
     co_await AnimateItems(level);
 }

@@ -4,6 +4,7 @@
 #include "match/flow/ILevelPowerups.h"
 #include "match/flow/ILevelPowerupsGenerator.h"
 #include "match/flow/InputLock.h"
+#include "match/flow/LevelPieces.h"
 #include "match/model/Board.h"
 #include "match/model/ItemIdGenerator.h"
 #include "match/model/LevelGoals.h"
@@ -20,6 +21,7 @@ namespace Velmoran::Game::Match {
 // shown and heard). The starter owns all of it for the length of the level.
 struct LevelContext {
     Engine::Component& host;
+    LevelPieces& pieces;
     Board& board;
     ItemIdGenerator& ids;
     ILevelBlockers& blockers;
@@ -33,6 +35,7 @@ struct LevelContext {
     Engine::RandomStream& cosmeticRandom;
 
     const Timings& timings() const { return board.GetTimings(); }
+    float GoalsProgress() const { return pieces.GoalsProgress(goals); }
 };
 
 }  // namespace Velmoran::Game::Match

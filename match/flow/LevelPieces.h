@@ -36,6 +36,9 @@ public:
     // Item blocker `blockerId` counts for a goal still wanted, now or once it
     // has broken into its next layer.
     virtual bool HasGoalOrIsFutureGoal(IdIndex blockerId, const LevelGoals& goals) const = 0;
+    // The overall goal progress, 0 to 1, with the partial credit of the
+    // delivery items under way and the blockers partly unlocked.
+    virtual float GoalsProgress(const LevelGoals& goals) = 0;
     // The level's counters exist: the pieces that read them are made, and
     // Powerups() and Generator() answer from now on.
     virtual void Connect(const LevelGoals& goals, const MovesCounter& moves) = 0;

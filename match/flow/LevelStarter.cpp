@@ -55,7 +55,7 @@ bool LevelStarter::BuildLevel() {
         return false;
     }
     Board& board = pieces_->GetBoard();
-    context_.emplace(LevelContext{*this, board, pieces_->Ids(), pieces_->Blockers(), pieces_->Powerups(),
+    context_.emplace(LevelContext{*this, *pieces_, board, pieces_->Ids(), pieces_->Blockers(), pieces_->Powerups(),
                                   pieces_->Generator(), pieces_->View(), *moves_, *goals_, lock_, logicRandom_,
                                   cosmeticRandom_});
     credits_ = std::make_unique<GoalCredits>(*context_);
@@ -223,6 +223,6 @@ bool LevelStarter::PlayFirstPossibleMove() {
     return false;
 }
 
-float LevelStarter::GetTotalPercentage() const { return goals_ ? goals_->GetTotalPercentage({}, {}) : 0.0f; }
+float LevelStarter::GetTotalPercentage() const { return context_ ? context_->GoalsProgress() : 0.0f; }
 
 }  // namespace Velmoran::Game::Match

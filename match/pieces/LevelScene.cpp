@@ -70,12 +70,35 @@ void LevelScene::RefuseUndefinedItemBlockers() {
                   [&](const State::ItemAnomalySpawnInfo& spawn) { return refused(spawn.Id); });
 }
 
-bool LevelScene::HasGoalOrIsFutureGoal(IdIndex blockerId, const LevelGoals& goals) const {
+std::string_view LevelScene::ItemBlockerGoalId(IdIndex blockerId) const {
     const std::string& name = kinds_.Name(blockerId);
     const ItemBlockerTemplate* templ = templates_.FindItem(name);
-    if (templ == nullptr) return goals.HasGoal(name);
-    return goals.HasGoal(templ->GoalId.empty() ? name : templ->GoalId) ||
-           (!templ->FutureGoalId.empty() && goals.HasGoal(templ->FutureGoalId));
+    return templ == nullptr || templ->GoalId.empty() ? std::string_view(name) : std::string_view(templ->GoalId);
+}
+
+std::string_view LevelScene::ItemBlockerFutureGoalId(IdIndex blockerId) const {
+    const ItemBlockerTemplate* templ = templates_.FindItem(kinds_.Name(blockerId));
+    return templ == nullptr ? std::string_view() : std::string_view(templ->FutureGoalId);
+}
+
+bool LevelScene::HasGoalOrIsFutureGoal(IdIndex blockerId, const LevelGoals& goals) const {
+    const std::string_view future = ItemBlockerFutureGoalId(blockerId);
+    return goals.HasGoal(ItemBlockerGoalId(blockerId)) || (!future.empty() && goals.HasGoal(future));
+}
+
+float LevelScene::GoalsProgress(const LevelGoals& goals) {
+    deliveryShares_.clear();
+    board_->CalcDeliveryPercentage(deliveries_);
+    for (const auto& [item, share] : deliveries_)
+        if (const FieldItem* delivered = board_->Item(item); delivered != nullptr && delivered->Blocker)
+            deliveryShares_.emplace_back(ItemBlockerGoalId(delivered->Blocker->Id), share);
+    unlockShares_.clear();
+    board_->CalcUnlockPercentage(unlocks_);
+    const BlockerManager& manager = blockerGoals_->Manager();
+    for (const auto& [key, share] : unlocks_)
+        for (CellBlockerHandle blocker : manager.AllCellAnomalies())
+            if (static_cast<int>(blocker.Index) == key) unlockShares_.emplace_back(manager.Get(blocker)->GoalId(), share);
+    return goals.GetTotalPercentage(deliveryShares_, unlockShares_);
 }
 
 Engine::SceneManager::Builder LevelSceneBuilder(LevelSceneOptions options) {

@@ -48,11 +48,15 @@ public:
     ILevelPowerupsGenerator& Generator() override { return *levelGenerator_; }
     BoardView& View() override { return view_; }
     bool HasGoalOrIsFutureGoal(IdIndex blockerId, const LevelGoals& goals) const override;
+    float GoalsProgress(const LevelGoals& goals) override;
     void Connect(const LevelGoals& goals, const MovesCounter& moves) override;
     void ConnectGoals(GoalCredits& credits) override { blockerGoals_->Connect(credits); }
 
 private:
     void RefuseUndefinedItemBlockers();
+    // The goal id an item blocker is credited to, and the one it will be once broken.
+    std::string_view ItemBlockerGoalId(IdIndex blockerId) const;
+    std::string_view ItemBlockerFutureGoalId(IdIndex blockerId) const;
 
     State::LevelInfo level_;
     ILevelImpacts* impacts_;
@@ -71,6 +75,11 @@ private:
     std::unique_ptr<Match::Powerups> powerups_;
     std::unique_ptr<LevelPowerupsGenerator> levelGenerator_;
     NullBoardView view_;
+    // Scratch of the goal progress.
+    std::vector<std::pair<ItemHandle, float>> deliveries_;
+    std::vector<std::pair<int, float>> unlocks_;
+    std::vector<std::pair<std::string_view, float>> deliveryShares_;
+    std::vector<std::pair<std::string_view, float>> unlockShares_;
 };
 
 // How the game builds its level scene.

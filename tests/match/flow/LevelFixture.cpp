@@ -46,6 +46,7 @@ public:
     ILevelPowerupsGenerator& Generator() override { return generator_; }
     BoardView& View() override { return view_; }
     bool HasGoalOrIsFutureGoal(IdIndex, const LevelGoals&) const override { return false; }
+    float GoalsProgress(const LevelGoals& goals) override { return goals.GetTotalPercentage({}, {}); }
     void Connect(const LevelGoals&, const MovesCounter&) override {}
     void ConnectGoals(GoalCredits&) override {}
 
