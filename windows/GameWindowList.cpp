@@ -13,6 +13,7 @@
 #include "presentation/windows/WindowManager.h"
 #include "state/links/Outlet.h"
 #include "windows/GameWindows.h"
+#include "windows/ItemIconTemplates.h"
 #include "windows/LevelWindowTemplates.h"
 #include "windows/PreLoadingWindow.h"
 #include "windows/SaveResolveConflictsWindow.h"
@@ -99,6 +100,7 @@ void RegisterGameWindows() {
     State::Outlet<State::IDailyBonusWindow>::Set(&dailyBonusWindow);
     State::Outlet<State::ISaveConflictWindow>::Set(&saveConflictWindow);
     Engine::Resources::RegisterTemplate(WindowManager::BackgroundPath, BuildBackgroundTemplate);
+    RegisterItemIconTemplates();
     Add<RateUsWindow>("Prefabs/Windows/RateUsWindow", Spec("rate_us", WindowType::RateUsWindow, {"rate", "later"}));
     Add<StartLevelWindow>("Prefabs/Windows/StartLevelWindow", Spec("start_level", WindowType::StartLevelWindow, {"play"}),
         SetUpStartLevel);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "events/EventManager.h"
+#include "state/DefsController.h"
 #include "state/level/LevelController.h"
 #include "state/progress/ProgressController.h"
 #include "tests/windows/LevelWindowsFixture.h"
@@ -70,6 +71,29 @@ TEST_F(StartLevelWindowTest, TheTitleAndRewardFollowTheLevelsDifficultyAndProgre
         EXPECT_EQ(window.StartLevelId(), c.level);
     }
     EXPECT_EQ(ErrorsLogged("can't find"), 0u);
+}
+
+TEST_F(StartLevelWindowTest, TheGoalsRowShowsEachGoalWithItsCountOnceItsIconIsLoaded) {
+    StartLevelWindow& window = Show("level_002_01");
+    Frames(3);
+    Velmoran::State::LevelGoalCounts goals;
+    Velmoran::State::DefsController::GetAllLevelGoals(
+        *Velmoran::State::DefsController::Instance()->GetLevelInfoById("level_002_01"), goals);
+    ASSERT_FALSE(goals.empty());
+    const auto& places = window._levelGoalsPanel->_goalIconPlaces;
+    for (size_t i = 0; i < places.size(); ++i) {
+        SCOPED_TRACE(i);
+        const bool used = i < goals.size();
+        EXPECT_EQ(places[i]->Object().ActiveSelf(), used);
+        if (!used) continue;
+        ASSERT_NE(places[i]->Icon(), nullptr);
+        EXPECT_EQ(places[i]->Icon()->Name(), goals[i].first);
+        EXPECT_EQ(places[i]->_countText->Text(), std::to_string(goals[i].second));
+    }
+    // Shown again, the row holds the same icons, not more.
+    window.Show("level_002_01", {}, false, std::nullopt);
+    Frames(3);
+    EXPECT_EQ(places[0]->_iconPivot->Children().size(), 1u);
 }
 
 TEST_F(StartLevelWindowTest, ADifficultyWithoutTitleOrArtIsLoggedAndLeftBlank) {

@@ -32,8 +32,8 @@ void LevelWindows::ShowLevelSettings(std::function<void()> shown) {
     });
 }
 
-Match::ILevelWindows& GameLevelWindows() {
-    static LevelWindows windows;
+std::shared_ptr<Match::ILevelWindows> GameLevelWindows() {
+    static const auto windows = std::make_shared<LevelWindows>();
     return windows;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "match/flow/ILevelWindows.h"
 
 namespace Velmoran::Game::UI {
@@ -15,6 +17,6 @@ public:
 };
 
 // The one the game's level scenes are given.
-Match::ILevelWindows& GameLevelWindows();
+std::shared_ptr<Match::ILevelWindows> GameLevelWindows();
 
 }  // namespace Velmoran::Game::UI
