@@ -21,6 +21,7 @@
 #include "windows/links/DailyBonusWindowOpener.h"
 #include "windows/links/SaveConflictWindowOpener.h"
 #include "windows/links/SceneWindows.h"
+#include "windows/links/StarterLevelFlow.h"
 
 namespace Velmoran::Game::UI {
 
@@ -96,9 +97,11 @@ void RegisterGameWindows() {
     static SceneWindows sceneWindows;
     static DailyBonusWindowOpener dailyBonusWindow;
     static SaveConflictWindowOpener saveConflictWindow;
+    static StarterLevelFlow levelFlow;
     State::Outlet<State::ISceneWindows>::Set(&sceneWindows);
     State::Outlet<State::IDailyBonusWindow>::Set(&dailyBonusWindow);
     State::Outlet<State::ISaveConflictWindow>::Set(&saveConflictWindow);
+    State::Outlet<ILevelFlow>::Set(&levelFlow);
     Engine::Resources::RegisterTemplate(WindowManager::BackgroundPath, BuildBackgroundTemplate);
     RegisterItemIconTemplates();
     Add<RateUsWindow>("Prefabs/Windows/RateUsWindow", Spec("rate_us", WindowType::RateUsWindow, {"rate", "later"}));

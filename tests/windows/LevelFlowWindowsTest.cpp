@@ -82,7 +82,7 @@ protected:
     }
 
     LevelAddMovesWindow& OpenAddMoves() {
-        GameLevelWindows()->ShowAddMoves(stats);
+        GameLevelWindows().ShowAddMoves(stats);
         Frames(2);
         auto* window = Current<LevelAddMovesWindow>();
         EXPECT_NE(window, nullptr);
@@ -245,7 +245,7 @@ TEST_F(LevelFlowWindowsTest, TheLastLifeWindowRestartsWithItsBoosterWhenInStockA
 
 TEST_F(LevelFlowWindowsTest, TheRestartOpensTheStartLevelWindowWithTheBoostersChosen) {
     GiveBooster(BoosterName::STARTUP_BOMB, 0);
-    GameLevelWindows()->ShowRestartLevel("level_002_01", {BoosterName::STARTUP_BOMB});
+    GameLevelWindows().ShowRestartLevel("level_002_01", {BoosterName::STARTUP_BOMB});
     auto* window = Current<StartLevelWindow>();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->IsRestart());
@@ -256,7 +256,7 @@ TEST_F(LevelFlowWindowsTest, TheRestartOpensTheStartLevelWindowWithTheBoostersCh
 TEST_F(LevelFlowWindowsTest, TheWinWindowCountsFromTheOldBalancesFliesTheStarAndReturnsToTheMap) {
     auto* progress = Velmoran::State::ProgressController::Instance();
     progress->SetStars(3);
-    GameLevelWindows()->ShowLevelWin(stats, Velmoran::State::Common::PriceInfo::FromHardCurrency(9000), 2);
+    GameLevelWindows().ShowLevelWin(stats, Velmoran::State::Common::PriceInfo::FromHardCurrency(9000), 2);
     auto* window = Current<LevelWinWindow>();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->userGoldBalance->Text(), "9000");
@@ -279,7 +279,7 @@ TEST_F(LevelFlowWindowsTest, TheWinWindowCountsFromTheOldBalancesFliesTheStarAnd
 
 TEST_F(LevelFlowWindowsTest, ARepeatedWinFliesNoStar) {
     stats.Repeated = true;
-    GameLevelWindows()->ShowLevelWin(stats, Velmoran::State::Common::PriceInfo::FromHardCurrency(10000), 2);
+    GameLevelWindows().ShowLevelWin(stats, Velmoran::State::Common::PriceInfo::FromHardCurrency(10000), 2);
     auto* window = Current<LevelWinWindow>();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->ShowsRepeatableReward());

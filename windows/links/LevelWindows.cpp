@@ -32,8 +32,10 @@ void LevelWindows::ShowLevelSettings(std::function<void()> shown) {
     });
 }
 
-std::shared_ptr<Match::ILevelWindows> GameLevelWindows() {
-    static const auto windows = std::make_shared<LevelWindows>();
+bool LevelWindows::HasWindows() const { return WindowManager::Instance().HasWindows(); }
+
+Match::ILevelWindows& GameLevelWindows() {
+    static LevelWindows windows;
     return windows;
 }
 

@@ -1,12 +1,11 @@
 #pragma once
-#include <memory>
-
 #include "match/flow/ILevelWindows.h"
 
 namespace Velmoran::Game::UI {
 
 // The game windows the level opens: the win, the out-of-moves offer, the
-// restart (the start-level window again) and the level settings.
+// restart (the start-level window again) and the level settings; while any
+// window is up the board waits.
 class LevelWindows final : public Match::ILevelWindows {
 public:
     void ShowLevelWin(const State::LevelAttemptStats& stats, const State::Common::PriceInfo& balanceBefore,
@@ -14,9 +13,10 @@ public:
     void ShowAddMoves(const State::LevelAttemptStats& stats) override;
     void ShowRestartLevel(const std::string& levelName, const std::vector<State::BoosterName>& boosters) override;
     void ShowLevelSettings(std::function<void()> shown) override;
+    bool HasWindows() const override;
 };
 
 // The one the game's level scenes are given.
-std::shared_ptr<Match::ILevelWindows> GameLevelWindows();
+Match::ILevelWindows& GameLevelWindows();
 
 }  // namespace Velmoran::Game::UI

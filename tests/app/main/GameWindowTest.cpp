@@ -60,6 +60,8 @@ std::string ClickAt(unsigned long window, int x, int y) {
 
 // Where the map's play button sits, in the game's logical picture.
 constexpr int kMapPlayX = 540, kMapPlayY = 1660;
+// Where the start-level window's play button sits.
+constexpr int kLevelPlayX = 540, kLevelPlayY = 1370;
 
 bool Green(SDL_Color c) { return c.g > c.r + 40 && c.g > c.b + 40; }
 bool Cream(SDL_Color c) { return c.r > 200 && c.g > 190 && c.b > 150; }
@@ -134,7 +136,7 @@ TEST(GameWindow, WithTheConsentGivenTheTitleShowsItsPlayButton) {
     ExpectBackgroundAt(picture.get(), {{5, 5}, {kPlayX, kPlayY - 200}, {kPlayX, kPlayY + 200}});
 }
 
-TEST(GameWindow, RealClicksOnTheTitlesAndThenTheMapsPlayButtonOpenTheStartLevelWindow) {
+TEST(GameWindow, RealClicksOnThePlayButtonsOfTheTitleTheMapAndTheStartLevelWindowStartTheLevel) {
     GameProcess game;
     game.GiveConsent();
     const auto save = game.DataFolder() / "velmoran" / "save.xml";
@@ -150,9 +152,20 @@ TEST(GameWindow, RealClicksOnTheTitlesAndThenTheMapsPlayButtonOpenTheStartLevelW
     EXPECT_TRUE(WaitForPixel(window, 540, 700, [](Rgb c) { return !Cream(c); }, 10)) << "no window before the click";
     EXPECT_EQ(std::system(ClickAt(window, kMapPlayX, kMapPlayY).c_str()), 0);
     EXPECT_TRUE(WaitForPixel(window, 540, 700, [](Rgb c) { return Cream(c); }, 10)) << "the start-level window's panel";
+    EXPECT_TRUE(WaitForPixel(window, kLevelPlayX - 150, kLevelPlayY, isGreen, 10)) << "the window's play button";
+    // The window takes clicks once it has grown in: the click is tried again
+    // until the loading screen covers the button.
+    bool left = false;
+    for (int i = 0; i < 10 && !left; ++i) {
+        EXPECT_EQ(std::system(ClickAt(window, kLevelPlayX, kLevelPlayY).c_str()), 0);
+        left = WaitForPixel(window, kLevelPlayX - 150, kLevelPlayY, [](Rgb c) { return !Green(c); }, 2);
+    }
+    EXPECT_TRUE(left) << "the window's play button leads to the level";
+    std::this_thread::sleep_for(std::chrono::seconds(3));
     const GameRun run = CloseUntilQuit(window, running);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(Contains(run.output, "GoToScene sceneName: map_01")) << run.output;
+    EXPECT_TRUE(Contains(run.output, "GoToScene sceneName: Match")) << run.output;
 }
 
 TEST(GameWindow, TheCloseButtonQuitsThroughTheNormalPathAndTheSaveIsWritten) {
