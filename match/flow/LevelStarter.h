@@ -56,7 +56,7 @@ public:
 
     // Input.
     bool InputLock() const override;
-    void LockInput(float time) { lock_.LockFor(time); }
+    void LockInput(float time) override { lock_.LockFor(time); }
     void HandleSwap(int fromCell, int toCell) override;
     void ActivatePowerupBySwap(int fromCell, int toCell) override;
     void ActivatePowerupByTap(int cell) override;

@@ -82,6 +82,7 @@ EventListener::EventListener(std::shared_ptr<Journal> journal) : journal_(std::m
     EventManager::Subscribe<Level_ExtraMovesAdded>(this, &EventListener::OnExtraMoves);
     EventManager::Subscribe<Level_SublevelCompleted>(this, &EventListener::OnSublevelCompleted);
     EventManager::Subscribe<Level_SublevelStarted>(this, &EventListener::OnSublevelStarted);
+    EventManager::Subscribe<Tovask::Events::OnPostStart>(this, &EventListener::OnLevelScene);
 }
 
 EventListener::~EventListener() {
@@ -96,6 +97,7 @@ EventListener::~EventListener() {
     EventManager::Unsubscribe<Level_ExtraMovesAdded>(this, &EventListener::OnExtraMoves);
     EventManager::Unsubscribe<Level_SublevelCompleted>(this, &EventListener::OnSublevelCompleted);
     EventManager::Unsubscribe<Level_SublevelStarted>(this, &EventListener::OnSublevelStarted);
+    EventManager::Unsubscribe<Tovask::Events::OnPostStart>(this, &EventListener::OnLevelScene);
 }
 
 void EventListener::OnDec(const Level_DecMovesCounter&) { journal_->Note("move taken"); }
@@ -117,6 +119,10 @@ void EventListener::OnSublevelStarted(const Level_SublevelStarted& e) {
     journal_->Note("sublevel " + std::to_string(e.SublevelInd) + " started");
 }
 
+void EventListener::OnLevelScene(const Tovask::Events::OnPostStart& e) {
+    if (e.sceneType == Velmoran::State::SceneTypes::Match) journal_->Note("level scene starts");
+}
+
 void RecordingView::PlaySound(LevelSound sound) { journal_->Note(std::string("sound ") + SoundName(sound)); }
 
 void RecordingView::ShowGoalCount(int slot, int visibleCount, bool completed) {
@@ -134,6 +140,13 @@ bool RecordingGenerator::TryCreatePowerup(std::span<const PositionInfo> match, i
     journal_->Note("powerup cell " + Text(board_->GetField().Cell(pivotCell).Pos) + " of " +
                         std::to_string(match.size()));
     return false;
+}
+
+Engine::Routine RecordingGenerator::PlaceBonusPowerups(std::vector<PowerupKind> kinds) {
+    std::string names;
+    for (PowerupKind kind : kinds) names += " " + std::string(PowerupItemId(kind));
+    journal_->Note("bonus powerups" + names);
+    co_return;
 }
 
 void RecordingGenerator::PlacePowerupAtCell(PowerupKind kind, int cell) {
@@ -211,13 +224,14 @@ void LevelTest::Start(const Grid& board, const Goals& goals, int moves, const st
          }});
     Container::TryCreate();
     journal->Restart();
-    Velmoran::State::LevelController::Instance()->StartLevel("level_001_01", true, {}, Velmoran::State::LoadingMode::Tip);
+    Velmoran::State::LevelController::Instance()->StartLevel("level_001_01", true, boosters, Velmoran::State::LoadingMode::Tip);
     for (int frame = 0; frame < 60 * 60; ++frame) {
         Frames(1);
         if (LevelStarter::Instance() && LevelStarter::Instance()->IsWaitingForMove()) break;
     }
     ASSERT_NE(LevelStarter::Instance(), nullptr);
     startLines = Happenings();
+    startJournal_ = journal->lines;
     journal->Restart();
 }
 
@@ -227,6 +241,16 @@ std::vector<std::string> LevelTest::Happenings() const {
     std::vector<std::string> result;
     for (const std::string& line : journal->lines) result.push_back(line.substr(line.find(' ') + 1));
     return result;
+}
+
+double LevelTest::Since(const std::string& from, const std::string& to) const {
+    const auto at = [&](const std::string& what) {
+        for (const std::string& line : startJournal_)
+            if (line.compare(line.find(' ') + 1, what.size(), what) == 0) return std::stod(line);
+        ADD_FAILURE() << "no line " << what;
+        return 0.0;
+    };
+    return at(to) - at(from);
 }
 
 Grid LevelTest::Board() const { return test_->Text(); }

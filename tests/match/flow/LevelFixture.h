@@ -5,6 +5,7 @@
 
 #include "events/records/BoardEvents.h"
 #include "events/records/LevelEvents.h"
+#include "events/records/SceneEvents.h"
 #include "match/flow/ILevelBlockers.h"
 #include "match/flow/ILevelPowerups.h"
 #include "match/flow/ILevelPowerupsGenerator.h"
@@ -48,6 +49,7 @@ private:
     void OnExtraMoves(const Tovask::Events::Level_ExtraMovesAdded& e);
     void OnSublevelCompleted(const Tovask::Events::Level_SublevelCompleted& e);
     void OnSublevelStarted(const Tovask::Events::Level_SublevelStarted& e);
+    void OnLevelScene(const Tovask::Events::OnPostStart& e);
 
     std::shared_ptr<Journal> journal_;
 };
@@ -101,7 +103,7 @@ public:
         : board_(&board), journal_(std::move(journal)) {}
     bool TryCreatePowerup(std::span<const Velmoran::State::Common::PositionInfo> match, int pivotCell) override;
     void PlacePowerupAtCell(Velmoran::Game::Match::PowerupKind kind, int cell) override;
-    Engine::Routine PlaceBonusPowerups(std::vector<Velmoran::Game::Match::PowerupKind>) override { co_return; }
+    Engine::Routine PlaceBonusPowerups(std::vector<Velmoran::Game::Match::PowerupKind> kinds) override;
     Velmoran::Game::Match::PowerupPlacement CalcFinalPowerups(int) override { return {}; }
     Engine::Routine PlaceFinalPowerups(Velmoran::Game::Match::PowerupPlacement, std::function<void(int)>) override {
         co_return;
@@ -156,10 +158,14 @@ protected:
     // took its first move; without their times.
     const std::vector<std::string>& Lines() const { return journal->lines; }
     std::vector<std::string> Happenings() const;
-    // What happened while the level started.
+    // What happened while the level started, and the seconds from the first
+    // of its lines that begins with `from` to the first that begins with `to`.
     std::vector<std::string> startLines;
-    // The sublevels of the next level started, with their goals.
+    double Since(const std::string& from, const std::string& to) const;
+    // The sublevels of the next level started, with their goals, and the
+    // start-up boosters chosen for it.
     std::vector<Velmoran::State::SublevelInfo> sublevels;
+    std::vector<Velmoran::State::BoosterName> boosters;
     // The board as text, top row first.
     Grid Board() const;
     int Cell(int col, int row) const;
@@ -175,6 +181,7 @@ protected:
 
 private:
     std::shared_ptr<Testing::TestBoard> test_;
+    std::vector<std::string> startJournal_;
 };
 
 }  // namespace FlowTesting

@@ -189,13 +189,31 @@ TEST_F(MoveLoopTest, TheLowMovesWarningComesOnceWhenAMoveLeavesFiveOrFewer) {
     EXPECT_EQ(starter().Moves()->Value(), 4);
 }
 
+// The start sequence waits two frames, then, with start-up boosters chosen,
+// half a second before their powerups are placed.
+TEST_F(MoveLoopTest, StartUpBoostersArePlacedHalfASecondIntoTheStart) {
+    boosters = {Velmoran::State::BoosterName::STARTUP_BOMB, Velmoran::State::BoosterName::STARTUP_ROCKET};
+    Start(OneMatchAway);
+
+    EXPECT_THAT(startLines, ElementsAre("level scene starts", "bonus powerups bomb bomb rocket_h rocket_v",
+                                        "level started", "sublevel 0 started"));
+    EXPECT_NEAR(Since("level scene starts", "bonus powerups"), 2.0 / 60 + 0.5, 1e-3);
+}
+
+TEST_F(MoveLoopTest, WithoutStartUpBoostersTheLevelStartsAfterTwoFrames) {
+    Start(OneMatchAway);
+
+    EXPECT_THAT(startLines, ElementsAre("level scene starts", "level started", "sublevel 0 started"));
+    EXPECT_NEAR(Since("level scene starts", "level started"), 2.0 / 60, 1e-3);
+}
+
 TEST_F(MoveLoopTest, ABoardWithoutAMoveGetsABombWhereNoShuffleHelps) {
     // No arrangement of two pairs makes a line: the shuffle's exchanges stay
     // made and a bomb replaces an item.
     Start({"AB",
            "BA"});
 
-    EXPECT_THAT(startLines, ElementsAre("placed bomb (0,1)", "level started", "sublevel 0 started"));
+    EXPECT_THAT(startLines, ElementsAre("level scene starts", "placed bomb (0,1)", "level started", "sublevel 0 started"));
     EXPECT_EQ(Board(), (Grid{"bA",
                              "AB"}));
 }
