@@ -17,7 +17,7 @@ constexpr LevelSound AllVoices[] = {LevelSound::OpenEyes_1, LevelSound::OpenEyes
 Engine::Routine ClearedItems::Handle(std::vector<MatchedCell> items) {
     if (!items.empty()) {
         level_->view.PlaySound(LevelSound::Merge);
-        level_->host.StartRoutine(PlayVoice());
+        level_->Start(PlayVoice());
     }
     ClearedItemStagger stagger;
     for (const MatchedCell& cleared : items) {

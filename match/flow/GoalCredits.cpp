@@ -29,9 +29,9 @@ void GoalCredits::PlaceItem(ItemHandle item, State::Common::PositionInfo from, f
     const float flyDelay = delay + level_->timings().CascadeWaitAfterCredits;
     const int slot = level_->goals.CreditItem(level_->board.Kinds().Name(picture->Id));
     if (slot >= 0) {
-        level_->host.StartRoutine(LandAfter(slot, item, view.FlyItemToGoal(item, from, slot, flyDelay)));
+        level_->Start(LandAfter(slot, item, view.FlyItemToGoal(item, from, slot, flyDelay)));
     } else {
-        level_->host.StartRoutine(DestroyAfter(item, flyDelay + view.HideItem(item, from)));
+        level_->Start(DestroyAfter(item, flyDelay + view.HideItem(item, from)));
     }
 }
 

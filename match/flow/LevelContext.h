@@ -1,4 +1,7 @@
 #pragma once
+#include <exception>
+#include <functional>
+
 #include "match/flow/BoardView.h"
 #include "match/flow/ILevelBlockers.h"
 #include "match/flow/ILevelPowerups.h"
@@ -33,6 +36,12 @@ struct LevelContext {
     InputLock& lock;
     Engine::RandomStream& logicRandom;
     Engine::RandomStream& cosmeticRandom;
+    // Ends the level after an error inside one of its routines.
+    std::function<void(const std::exception&)> onError;
+
+    // Starts a routine of the level on the host; an error escaping it goes
+    // to onError instead of the scheduler.
+    Engine::RoutineHandle Start(Engine::Routine routine);
 
     const Timings& timings() const { return board.GetTimings(); }
     float GoalsProgress() const { return pieces.GoalsProgress(goals); }

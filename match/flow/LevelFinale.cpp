@@ -61,7 +61,7 @@ Engine::Routine LevelFinale::WonLevelFinalAnimation() {
     PowerupPlacement finalPowerups = level_->generator.CalcFinalPowerups(movesLeft);
     level_->blockers.BreakItemBlockersAfterWin();
     bool completed = false;
-    Engine::RoutineHandle powerups = level_->host.StartRoutine(FinalPowerupsAnim(std::move(finalPowerups), completed));
+    Engine::RoutineHandle powerups = level_->Start(FinalPowerupsAnim(std::move(finalPowerups), completed));
     co_await WaitSeconds(overlayIn);
     level_->view.ShowMoneyPanel();
     if (level_->board.CountNonBlockedPowerups() > 0 && !completed) level_->view.ShowTapToSkip();
@@ -98,7 +98,7 @@ void LevelFinale::OnSuccessBuyMoves(int movesValue, int price, const std::vector
     level_->moves.Inc(movesValue);
     level_->view.ShowMoves(level_->moves.Value(), level_->moves.IsInfinityMoves());
     level_->view.ShowGoalsPanel();
-    level_->host.StartRoutine(ApplyBonusPowerupsThenUnlockInput(bonusPowerups));
+    level_->Start(ApplyBonusPowerupsThenUnlockInput(bonusPowerups));
 }
 
 Engine::Routine LevelFinale::ApplyBonusPowerupsThenUnlockInput(std::vector<PowerupKind> bonusPowerups) {

@@ -57,7 +57,7 @@ bool LevelStarter::BuildLevel() {
     Board& board = pieces_->GetBoard();
     context_.emplace(LevelContext{*this, *pieces_, board, pieces_->Ids(), pieces_->Blockers(), pieces_->Powerups(),
                                   pieces_->Generator(), pieces_->View(), *moves_, *goals_, lock_, logicRandom_,
-                                  cosmeticRandom_});
+                                  cosmeticRandom_, [this](const std::exception& error) { EndAfterError(error); }});
     credits_ = std::make_unique<GoalCredits>(*context_);
     cleared_ = std::make_unique<ClearedItems>(*context_, *credits_);
     steps_ = std::make_unique<MatchStepFlow>(*context_, *cleared_);
@@ -102,15 +102,7 @@ Engine::Routine LevelStarter::StartLevel() {
     lock_.Clear();
 }
 
-void LevelStarter::Run(Engine::Routine routine) { StartRoutine(Guarded(std::move(routine))); }
-
-Engine::Routine LevelStarter::Guarded(Engine::Routine routine) {
-    try {
-        co_await std::move(routine);
-    } catch (const std::exception& error) {
-        EndAfterError(error);
-    }
-}
+void LevelStarter::Run(Engine::Routine routine) { context_->Start(std::move(routine)); }
 
 void LevelStarter::EndAfterError(const std::exception& error) {
     Log::TraceError(LogTag::Match, std::string("The level ends after an error: ") + error.what());

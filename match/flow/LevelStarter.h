@@ -98,7 +98,6 @@ private:
     Engine::Routine StartLevel();
     // Runs a move or sequence; an error inside it ends the level.
     void Run(Engine::Routine routine);
-    Engine::Routine Guarded(Engine::Routine routine);
     void EndAfterError(const std::exception& error);
     void CloseSaveBatch();
     bool CanMove() const;

@@ -24,7 +24,7 @@ Engine::Routine MatchStepFlow::HandleMatchedCells(std::span<const MatchCells> ma
         level_->blockers.HandleSpreadByMatch(positions_, level_->timings().SpreadByMatchDelay);
     }
     std::vector<MatchedCell> cleared = step_.Cleared();
-    Engine::RoutineHandle hits = level_->host.StartRoutine(level_->blockers.HandleMatch(step_.Matched(), cleared));
+    Engine::RoutineHandle hits = level_->Start(level_->blockers.HandleMatch(step_.Matched(), cleared));
     co_await cleared_->Handle(std::move(cleared));
     co_await hits;
 }
@@ -34,7 +34,7 @@ Engine::Routine MatchStepFlow::HandleImpactedCells(std::vector<PositionInfo> reg
     impact.TakeImpacted(region);
     std::vector<MatchedCell> cleared = impact.Cleared();
     co_await WaitSeconds(delay);
-    Engine::RoutineHandle hits = level_->host.StartRoutine(level_->blockers.HandleExplosion(region, cleared, matched));
+    Engine::RoutineHandle hits = level_->Start(level_->blockers.HandleExplosion(region, cleared, matched));
     for (const PositionInfo& pos : region) level_->view.ShowImpactFx(pos);
     co_await cleared_->Handle(std::move(cleared));
     co_await hits;
