@@ -23,9 +23,7 @@ Powerups::Powerups(Board& board, BlockerManager& blockers, YarnSpreading& spread
                    const ItemIdGenerator& ids, PowerupsGenerator& generator, ILevelImpacts& level,
                    IPowerupView& view)
     : board_(&board),
-      blockers_(&blockers),
       spreading_(&spreading),
-      ids_(&ids),
       generator_(&generator),
       level_(&level),
       view_(&view),

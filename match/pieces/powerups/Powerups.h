@@ -79,14 +79,12 @@ public:
     static Engine::Routine WaitAll(std::vector<Engine::RoutineHandle> handles);
 
     Board& GetBoard() { return *board_; }
-    const BlockerManager& Blockers() const { return *blockers_; }
     PowerupTargeting& Targeting() { return targeting_; }
     const ImpactedCells& Impacted() const { return impacted_; }
     PowerupsGenerator& Generator() { return *generator_; }
     ILevelImpacts& Level() { return *level_; }
     IPowerupView& View() { return *view_; }
     const PowerupTimings& GetTimings() const { return timings_; }
-    const ItemIdGenerator& Ids() const { return *ids_; }
 
     // Seconds a powerup's item stays after its last effect began.
     static constexpr float DestroyDelay = 1.0f;
@@ -96,9 +94,7 @@ private:
     PositionInfo PosOf(int cell) const { return board_->GetField().Cell(cell).Pos; }
 
     Board* board_;
-    BlockerManager* blockers_;
     YarnSpreading* spreading_;
-    const ItemIdGenerator* ids_;
     PowerupsGenerator* generator_;
     ILevelImpacts* level_;
     IPowerupView* view_;
