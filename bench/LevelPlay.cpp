@@ -1,21 +1,36 @@
-// Whole levels played headless on a 9x9 board of the shipped content, with
-// the level's automatic player (the first possible move, else a double tap
-// on a powerup), from many seeds: each iteration plays one level from its
-// first move to its end on the real starter, move loop, blockers, powerups
-// and null view, with the virtual clock jumping from wait to wait. Reported:
-// the median and mean time of one move (its cascades, refills and the
-// finale's powerups on the last one included) and the moves per second.
+// Whole levels played headless on a 9x9 board of the shipped content, from
+// many seeds: each iteration plays one level from its first move to its end
+// on the real starter, move loop, blockers, powerups and null view, with the
+// virtual clock jumping from wait to wait. Reported: the median and mean time
+// of one move (its cascades, refills and the finale's powerups on the last
+// one included), the slowest move before a level's last (a long chain or
+// combo) and the moves per second.
+//
+// Three players: the level's automatic player (the first possible move, else
+// a double tap on a powerup); a player after powerups (PlayForPowerups); and
+// the same player on powerup-heavy boards, a dozen random powerups placed over the filled board.
+// Each also reports how often the player set off every kind and combo.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "app/scenes/GameScenes.h"
+#include "events/EventManager.h"
+#include "events/records/BoardEvents.h"
 #include "match/flow/LevelStarter.h"
+#include "match/model/DirectionExtensions.h"
+#include "match/model/LogicRandom.h"
 #include "match/pieces/LevelScene.h"
+#include "match/pieces/powerups/PowerupNames.h"
+#include "match/pieces/powerups/PowerupPriority.h"
 #include "platform/Debug.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
@@ -24,8 +39,9 @@
 
 namespace {
 
-using Velmoran::Game::Match::LevelStarter;
+using namespace Velmoran::Game::Match;
 using Velmoran::State::LevelController;
+using Velmoran::State::Common::PositionInfo;
 using Container = Quenzal::State::GameStateOf<Velmoran::State::VelmoranGameState>;
 using Clock = std::chrono::steady_clock;
 
@@ -41,7 +57,121 @@ bool StartLevel(Engine::Runtime& runtime, uint32_t seed) {
     return WaitingForMove();
 }
 
-void BM_LevelMove(benchmark::State& state) {
+// Counts the kinds and combos the player sets off.
+class PowerupCounts {
+public:
+    PowerupCounts() {
+        Quenzal::Events::EventManager::Subscribe<Tovask::Events::Level_PowerupActivated>(this, &PowerupCounts::OnKind);
+        Quenzal::Events::EventManager::Subscribe<Tovask::Events::Level_PowerupsComboActivated>(this,
+                                                                                              &PowerupCounts::OnCombo);
+    }
+    ~PowerupCounts() {
+        Quenzal::Events::EventManager::Unsubscribe<Tovask::Events::Level_PowerupActivated>(this, &PowerupCounts::OnKind);
+        Quenzal::Events::EventManager::Unsubscribe<Tovask::Events::Level_PowerupsComboActivated>(
+            this, &PowerupCounts::OnCombo);
+    }
+    void OnKind(const Tovask::Events::Level_PowerupActivated& e) { ++kinds[std::string(PowerupKindName(e.PowerupKind))]; }
+    void OnCombo(const Tovask::Events::Level_PowerupsComboActivated& e) {
+        ++combos[std::string(ComboKindName(e.ComboKind))];
+    }
+    // Each kind and combo as a counter, 0 for those never set off.
+    void Report(benchmark::State& state) const {
+        for (PowerupKind kind : {PowerupKind::BOMB, PowerupKind::ROCKET_H, PowerupKind::ROCKET_V, PowerupKind::BAT,
+                                 PowerupKind::LAMP}) {
+            const std::string name(PowerupKindName(kind));
+            state.counters["fired_" + name] = Count(kinds, name);
+        }
+        for (PowerupsComboKind combo :
+             {PowerupsComboKind::BAT_BAT, PowerupsComboKind::ROCKET_BAT, PowerupsComboKind::ROCKET_ROCKET,
+              PowerupsComboKind::BOMB_BAT, PowerupsComboKind::BOMB_ROCKET, PowerupsComboKind::BOMB_BOMB,
+              PowerupsComboKind::LAMP_BAT, PowerupsComboKind::LAMP_ROCKET, PowerupsComboKind::LAMP_BOMB,
+              PowerupsComboKind::LAMP_LAMP}) {
+            const std::string name(ComboKindName(combo));
+            state.counters["combo_" + name] = Count(combos, name);
+        }
+    }
+
+private:
+    static double Count(const std::map<std::string, int>& counts, const std::string& name) {
+        const auto it = counts.find(name);
+        return it == counts.end() ? 0.0 : it->second;
+    }
+    std::map<std::string, int> kinds;
+    std::map<std::string, int> combos;
+};
+
+// The player after powerups: the strongest combo on the board, else the
+// move that makes the strongest powerup while fewer than four wait, else a
+// double tap on the strongest; false when the board offers nothing.
+bool PlayForPowerups(LevelStarter& level, std::vector<PossibleMatchData>& moves) {
+    Board& board = *level.GetBoard();
+    const Field& field = board.GetField();
+    const auto kindAt = [&board](int cell) { return board.ItemInCell(cell)->Powerup; };
+    int strongest = -1;
+    int count = 0;
+    int comboFrom = -1, comboTo = -1, comboPriority = 0;
+    for (int cell : field.CurWayCells()) {
+        if (!board.ContainsNonBlockedPowerup(cell)) continue;
+        ++count;
+        if (strongest < 0 || CombinePriority(kindAt(cell)) > CombinePriority(kindAt(strongest))) strongest = cell;
+        for (PositionInfo step : {PositionInfo{1, 0}, PositionInfo{0, 1}}) {
+            const PositionInfo pos = field.Cell(cell).Pos;
+            const int next = field.CellIndexAt({pos.Col + step.Col, pos.Row + step.Row});
+            if (next < 0 || !board.CanActivatePowerupsCompoBySwap(cell, next)) continue;
+            const int priority = CombinePriority(kindAt(cell)) + CombinePriority(kindAt(next));
+            if (priority > comboPriority) {
+                comboFrom = cell;
+                comboTo = next;
+                comboPriority = priority;
+            }
+        }
+    }
+    if (comboFrom >= 0) {
+        level.ActivatePowerupBySwap(comboFrom, comboTo);
+        return true;
+    }
+    moves.clear();
+    board.Finder().FindAllPossibleMatches(moves);
+    const PossibleMatchData* best = nullptr;
+    for (const PossibleMatchData& move : moves)
+        if (move.Powerup != PowerupKind::INVALID &&
+            (best == nullptr || CombinePriority(move.Powerup) > CombinePriority(best->Powerup)))
+            best = &move;
+    if (best != nullptr && count < 4) {
+        const int from = field.CellIndexAt(best->Pos);
+        const int to = field.CellIndexAt(best->Pos + DirectionExtensions::GetOffset(best->Dir));
+        if (board.CanActivatePowerupBySwap(from, to)) level.ActivatePowerupBySwap(from, to);
+        else level.HandleSwap(from, to);
+        return true;
+    }
+    if (count >= 4) {
+        level.ActivatePowerupByTap(strongest);
+        return true;
+    }
+    return level.PlayFirstPossibleMove();
+}
+
+// A dozen random powerups over the filled board, drawn from the seed.
+void PlacePowerups(LevelStarter& level, uint32_t seed) {
+    constexpr std::array Kinds = {PowerupKind::BOMB, PowerupKind::ROCKET_H, PowerupKind::ROCKET_V, PowerupKind::BAT,
+                                  PowerupKind::LAMP};
+    Board& board = *level.GetBoard();
+    Engine::RandomStream random(seed);
+    std::vector<int> cells;
+    board.FindCurrentCells([&board](int cell) { return board.CanPlacePowerupAt(cell); }, cells);
+    ShuffleList(random, std::span<int>(cells));
+    cells.resize(std::min<std::size_t>(cells.size(), 12));
+    for (int cell : cells) {
+        WayCell& way = board.GetField().Cell(cell);
+        board.Items().Destroy(way.TakeItem());
+        way.CurrentItem = board.CreatePowerup(Kinds[static_cast<std::size_t>(random.Range(0, 5))]);
+    }
+}
+
+using Player = std::function<bool(LevelStarter&)>;
+using Setup = std::function<void(LevelStarter&, uint32_t)>;
+
+void PlayLevels(benchmark::State& state, const Player& play, const Setup& setup = {}) {
     Engine::Debug::SetOutputEnabled(false);
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "velmoran-bench-level";
     std::filesystem::remove_all(data);
@@ -51,23 +181,29 @@ void BM_LevelMove(benchmark::State& state) {
     Velmoran::RegisterGameScenes({.consentScreen = {},
                                   .titleScreen = {},
                                   .soundObjects = {},
-                                  .levelScene = Velmoran::Game::Match::LevelSceneBuilder()});
+                                  .levelScene = LevelSceneBuilder()});
     Container::TryCreate();
+    PowerupCounts counts;
 
     std::vector<double> moves;
+    double slowest = 0.0;
     uint32_t seed = 1;
     for (auto _ : state) {
-        if (!StartLevel(runtime, seed++)) {
+        if (!StartLevel(runtime, seed)) {
             state.SkipWithError("the level did not start");
             break;
         }
+        if (setup) setup(*LevelStarter::Instance(), seed);
+        ++seed;
         double levelSeconds = 0.0;
         while (LevelController::Instance()->IsLevelActive() && WaitingForMove()) {
             const auto start = Clock::now();
-            LevelStarter::Instance()->PlayFirstPossibleMove();
+            if (!play(*LevelStarter::Instance())) break;
             runtime.RunUntilIdle(600);
             const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
             moves.push_back(seconds);
+            // The last move carries the finale and the level's saves.
+            if (LevelController::Instance()->IsLevelActive()) slowest = std::max(slowest, seconds);
             levelSeconds += seconds;
         }
         state.SetIterationTime(levelSeconds);
@@ -79,11 +215,29 @@ void BM_LevelMove(benchmark::State& state) {
     const double total = std::accumulate(moves.begin(), moves.end(), 0.0);
     state.counters["median_move_us"] = median * 1e6;
     state.counters["mean_move_us"] = total / static_cast<double>(moves.size()) * 1e6;
+    state.counters["slowest_move_us"] = slowest * 1e6;
     state.counters["moves"] = static_cast<double>(moves.size());
     state.counters["moves_per_s"] = static_cast<double>(moves.size()) / total;
+    counts.Report(state);
     Container::Destroy();
     std::filesystem::remove_all(data);
 }
+
+void BM_LevelMove(benchmark::State& state) {
+    PlayLevels(state, [](LevelStarter& level) { return level.PlayFirstPossibleMove(); });
+}
 BENCHMARK(BM_LevelMove)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+
+void BM_LevelMoveForPowerups(benchmark::State& state) {
+    std::vector<PossibleMatchData> moves;
+    PlayLevels(state, [&moves](LevelStarter& level) { return PlayForPowerups(level, moves); });
+}
+BENCHMARK(BM_LevelMoveForPowerups)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+
+void BM_LevelMovePowerupHeavy(benchmark::State& state) {
+    std::vector<PossibleMatchData> moves;
+    PlayLevels(state, [&moves](LevelStarter& level) { return PlayForPowerups(level, moves); }, &PlacePowerups);
+}
+BENCHMARK(BM_LevelMovePowerupHeavy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace
