@@ -10,7 +10,9 @@ Engine::Routine AnimateItems(LevelContext& level, std::optional<float> forcedSte
     for (ItemHandle delivered : level.board.GetGravity().DeliveredItems()) level.blockers.HandleDelivered(delivered);
     const float landed = ItemMotion::PlayRecordedPaths(
         level.board, forcedStepDuration,
-        [&](const FieldItem& item, float stepDuration) { level.view.PlayItemPath(item, stepDuration); });
+        [&](ItemHandle handle, const FieldItem& item, float stepDuration) {
+            level.view.PlayItemPath(handle, item, stepDuration);
+        });
     co_await WaitSeconds(landed);
 }
 

@@ -32,7 +32,7 @@ public:
     virtual void ShowAllSublevels(int count, float stepDuration) = 0;
 
     // Plays one item's recorded path, each step taking `stepDuration`.
-    virtual void PlayItemPath(const FieldItem& item, float stepDuration) = 0;
+    virtual void PlayItemPath(ItemHandle handle, const FieldItem& item, float stepDuration) = 0;
     // The items around a match are pushed away from its cells.
     virtual void ApplyForcesForMatch(std::span<const PositionInfo> matched) = 0;
     virtual void ShowImpactFx(PositionInfo pos) = 0;

@@ -8,7 +8,7 @@
 namespace Velmoran::Game::Match::ItemMotion {
 
 // Plays out the paths the board recorded since the last time: calls
-// play(item, stepDuration) for every item of the current cells and every
+// play(handle, item, stepDuration) for every item of the current cells and every
 // delivered item that has steps to show, then leaves each item with the
 // length of the path it showed and an empty path, restarts the spawn
 // counters and forgets the delivered items. Returns the seconds until the
@@ -22,7 +22,7 @@ float PlayRecordedPaths(Board& board, std::optional<float> forcedStepDuration, P
         const int points = item->Path.PointsCount();
         const float step = forcedStepDuration.value_or(board.GetTimings().PathStepDuration(points));
         longest = std::max(longest, item->Path.StartDelay + step * static_cast<float>(points));
-        if (!item->Path.Steps.empty()) play(*item, step);
+        if (!item->Path.Steps.empty()) play(handle, *item, step);
         item->LastPathLength = item->Path.Steps.empty() ? 0 : points;
         item->Path.Clear();
     };

@@ -18,7 +18,7 @@ public:
     void RefreshCell(PositionInfo) override {}
     void FocusOnSublevel(int, float) override {}
     void ShowAllSublevels(int, float) override {}
-    void PlayItemPath(const FieldItem&, float) override {}
+    void PlayItemPath(ItemHandle, const FieldItem&, float) override {}
     void ApplyForcesForMatch(std::span<const PositionInfo>) override {}
     void ShowImpactFx(PositionInfo) override {}
     void ShowMatchFx(ItemHandle, PositionInfo, float) override {}

@@ -24,7 +24,7 @@ TEST_F(ItemMotionTest, PlayingTheRecordedPathsTakesTheLongestOfThem) {
 
     std::vector<float> steps;
     const float duration =
-        ItemMotion::PlayRecordedPaths(board, std::nullopt, [&](const FieldItem&, float step) { steps.push_back(step); });
+        ItemMotion::PlayRecordedPaths(board, std::nullopt, [&](ItemHandle, const FieldItem&, float step) { steps.push_back(step); });
     EXPECT_FLOAT_EQ(duration, 0.44f);
     ASSERT_EQ(steps.size(), 3u);
     for (float step : steps) EXPECT_FLOAT_EQ(step, 0.12f);
@@ -47,7 +47,7 @@ TEST_F(ItemMotionTest, AForcedStepAndDeliveredItemsArePlayedToo) {
     Board& board = test.board();
     board.GetGravity().SpawnAndApplyGravity(test.ids(), {});
     int played = 0;
-    EXPECT_FLOAT_EQ(ItemMotion::PlayRecordedPaths(board, 0.5f, [&](const FieldItem&, float) { ++played; }), 0.5f);
+    EXPECT_FLOAT_EQ(ItemMotion::PlayRecordedPaths(board, 0.5f, [&](ItemHandle, const FieldItem&, float) { ++played; }), 0.5f);
     EXPECT_EQ(played, 1);
     EXPECT_TRUE(board.GetGravity().DeliveredItems().empty());
 }

@@ -31,7 +31,7 @@ TEST_F(MatchStepTest, AMatchTakesItsItemsAndPivotsOnTheItemThatMovedFurthest) {
     Board& board = test.board();
     board.HandleMoveStart();
     board.SwapItems(test.Cell(1, 1), test.Cell(1, 0));
-    ItemMotion::PlayRecordedPaths(board, 0.15f, [](const FieldItem&, float) {});
+    ItemMotion::PlayRecordedPaths(board, 0.15f, [](ItemHandle, const FieldItem&, float) {});
     MatchStep step(board);
     step.TakeMatches(Matches(test));
     EXPECT_EQ(test.Text(), (Grid{"CBC", "..."}));
