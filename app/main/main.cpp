@@ -83,7 +83,8 @@ bool Run(const Velmoran::CommandLine& options) {
                                   .mapScene = Velmoran::Game::Map::BuildMapScene,
                                   .levelScene = Velmoran::Game::Match::LevelSceneBuilder(
                                       {.windows = realConsent ? &Velmoran::Game::UI::GameLevelWindows() : nullptr,
-                                       .seed = std::nullopt})});
+                                       .seed = std::nullopt,
+                                       .windowed = window != nullptr})});
     Velmoran::Game::UI::RegisterGameWindows();
     Engine::Time::SetTargetFrameRate(kTargetFrameRate);
     Engine::Debug::Log("Velmoran " + Engine::Application::Version() + " started " + (window ? "in a window" : "headless"));

@@ -16,7 +16,7 @@ using Quenzal::Utils::Log;
 using Quenzal::Utils::LogTag;
 
 LevelScene::LevelScene(const LevelPiecesContext& context, const State::CommonInfo& common,
-                       const State::LevelFieldInfo& field, const State::DifficultyCurveInfo* curve)
+                       const State::LevelFieldInfo& field, const State::DifficultyCurveInfo* curve, bool windowed)
     : level_(context.level),
       impacts_(&context.impacts),
       templates_(BlockerTemplates::Shipped()),
@@ -33,19 +33,35 @@ LevelScene::LevelScene(const LevelPiecesContext& context, const State::CommonInf
     generator_ = std::make_unique<PowerupsGenerator>(*board_, *ids_, *dial_);
     generator_->Init();
     dial_->PostStart();
+    windowed_ = windowed;
+    view_ = std::make_unique<NullBoardView>(board_->GetTimings());
 }
 
 void LevelScene::Connect(const LevelGoals& goals, const MovesCounter& moves) {
+    if (windowed_) ShowInWindow(goals);
     BlockerManager& manager = blockerGoals_->Manager();
     placements_ = std::make_unique<PowerupPlacements>(*generator_, *board_, moves, winStreak_, impacts_->Host(),
                                                       powerupView_);
     powerups_ = std::make_unique<Match::Powerups>(*board_, manager, blockers_->Spreading(), goals, *ids_, *generator_,
                                            *impacts_, powerupView_);
     levelGenerator_ = std::make_unique<LevelPowerupsGenerator>(
-        *board_, *generator_, *placements_, [this](State::Common::PositionInfo pos) { view_.RefreshCell(pos); });
+        *board_, *generator_, *placements_, [this](State::Common::PositionInfo pos) { view_->RefreshCell(pos); });
 }
 
-std::unique_ptr<LevelPieces> LevelScene::FromDefs(const LevelPiecesContext& context) {
+// The player's gestures on the drawn board reach the level starter's moves.
+void LevelScene::ShowInWindow(const LevelGoals& goals) {
+    auto view = std::make_unique<LevelBoardView>(impacts_->Host().Object(), goals, board_->GetTimings());
+    ILevelMoves* moves = LevelStarter::Instance();
+    if (moves != nullptr && view->Detector() != nullptr) {
+        touches_ = std::make_unique<BoardTouches>(*board_, *moves, *view);
+        touches_->Listen(*view->Detector(), tutorial_);
+    } else {
+        Log::TraceError(LogTag::Match, "The board takes no touches: no level starter");
+    }
+    view_ = std::move(view);
+}
+
+std::unique_ptr<LevelPieces> LevelScene::FromDefs(const LevelPiecesContext& context, bool windowed) {
     const State::DefsController& defs = *State::DefsController::Instance();
     const State::LevelFieldInfo* field = defs.GetLevelFieldInfoById(context.level.FieldId);
     if (field == nullptr)
@@ -54,7 +70,7 @@ std::unique_ptr<LevelPieces> LevelScene::FromDefs(const LevelPiecesContext& cont
     const State::DifficultyCurveInfo* curve = nullptr;
     if (defs.TryGetDifficultyScenario(context.level, scenario))
         defs.TryGetDifficultyCurve(*scenario, State::LevelController::Instance()->GetCurAttempt(), curve);
-    return std::make_unique<LevelScene>(context, defs.Common(), *field, curve);
+    return std::make_unique<LevelScene>(context, defs.Common(), *field, curve, windowed);
 }
 
 void LevelScene::RefuseUndefinedItemBlockers() {
@@ -104,7 +120,10 @@ float LevelScene::GoalsProgress(const LevelGoals& goals) {
 Engine::SceneManager::Builder LevelSceneBuilder(LevelSceneOptions options) {
     return [options = std::move(options)](Engine::Scene&) {
         auto& starter = Engine::GameObject::Create("LevelStarter")->AddComponent<LevelStarter>();
-        starter.Configure({.pieces = &LevelScene::FromDefs,
+        const bool windowed = options.windowed;
+        starter.Configure({.pieces = [windowed](const LevelPiecesContext& context) {
+                               return LevelScene::FromDefs(context, windowed);
+                           },
                            .windows = options.windows
                                           ? std::shared_ptr<ILevelWindows>(options.windows, [](ILevelWindows*) {})
                                           : std::make_shared<HeadlessLevelWindows>(),

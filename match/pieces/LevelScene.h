@@ -20,6 +20,9 @@
 #include "match/pieces/powerups/Powerups.h"
 #include "match/pieces/powerups/PowerupsGenerator.h"
 #include "match/pieces/powerups/WinStreakDial.h"
+#include "match/flow/input/BoardTouches.h"
+#include "match/flow/input/ITutorialStep.h"
+#include "match/view/LevelBoardView.h"
 #include "match/view/NullBoardView.h"
 #include "platform/SceneManager.h"
 #include "state/defs/common/CommonInfo.h"
@@ -30,23 +33,25 @@ namespace Velmoran::Game::Match {
 // The board of one level built from the definitions, with its pieces: the
 // kinds (item blockers registered from their templates), the board with its
 // blocker manager, the blockers' flows, the powerup generator with its timed
-// placements, the powerup engine, and the null view. The level's item blockers that have no definition are
-// refused with a logged error; the level starts without them.
+// placements, the powerup engine, and the view: the null one, or in a
+// window the board as the player sees it, with the mouse on its touch
+// surface. The level's item blockers that have no definition are refused
+// with a logged error; the level starts without them.
 class LevelScene final : public LevelPieces {
 public:
     // Throws std::runtime_error when the level's field is not defined.
     LevelScene(const LevelPiecesContext& context, const State::CommonInfo& common, const State::LevelFieldInfo& field,
-               const State::DifficultyCurveInfo* curve);
+               const State::DifficultyCurveInfo* curve, bool windowed = false);
 
     // From the definitions controller, for the current attempt.
-    static std::unique_ptr<LevelPieces> FromDefs(const LevelPiecesContext& context);
+    static std::unique_ptr<LevelPieces> FromDefs(const LevelPiecesContext& context, bool windowed = false);
 
     Board& GetBoard() override { return *board_; }
     ItemIdGenerator& Ids() override { return *ids_; }
     ILevelBlockers& Blockers() override { return *blockers_; }
     ILevelPowerups& Powerups() override { return *powerups_; }
     ILevelPowerupsGenerator& Generator() override { return *levelGenerator_; }
-    BoardView& View() override { return view_; }
+    BoardView& View() override { return *view_; }
     bool HasGoalOrIsFutureGoal(IdIndex blockerId, const LevelGoals& goals) const override;
     float GoalsProgress(const LevelGoals& goals) override;
     void Connect(const LevelGoals& goals, const MovesCounter& moves) override;
@@ -57,6 +62,7 @@ private:
     // The goal id an item blocker is credited to, and the one it will be once broken.
     std::string_view ItemBlockerGoalId(IdIndex blockerId) const;
     std::string_view ItemBlockerFutureGoalId(IdIndex blockerId) const;
+    void ShowInWindow(const LevelGoals& goals);
 
     State::LevelInfo level_;
     ILevelImpacts* impacts_;
@@ -74,12 +80,15 @@ private:
     std::unique_ptr<PowerupPlacements> placements_;
     std::unique_ptr<Match::Powerups> powerups_;
     std::unique_ptr<LevelPowerupsGenerator> levelGenerator_;
-    NullBoardView view_;
     // Scratch of the goal progress.
     std::vector<std::pair<ItemHandle, float>> deliveries_;
     std::vector<std::pair<int, float>> unlocks_;
     std::vector<std::pair<std::string_view, float>> deliveryShares_;
     std::vector<std::pair<std::string_view, float>> unlockShares_;
+    bool windowed_;
+    std::unique_ptr<BoardView> view_;
+    NoTutorialStep tutorial_;
+    std::unique_ptr<BoardTouches> touches_;
 };
 
 // How the game builds its level scene.
@@ -88,6 +97,8 @@ struct LevelSceneOptions {
     ILevelWindows* windows = nullptr;
     // A fixed seed for the level's random streams (tests, the benchmark).
     std::optional<uint32_t> seed;
+    // The board is drawn and takes the mouse; headless runs keep the null view.
+    bool windowed = false;
 };
 
 // The builder of the level scene: its starter with the board built from the

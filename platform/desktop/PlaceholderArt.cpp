@@ -58,8 +58,18 @@ const std::array<std::pair<std::string_view, Look>, 12> kLooks{{
     {"lamp", {Star, {1.00f, 0.86f, 0.20f}}},
 }};
 
-// Flat plates, by a word in the name.
-const std::array<std::pair<std::string_view, Rgb>, 7> kPlates{{
+// Flat plates, by a word in the name. The board's own pieces come before
+// "cell", which their names hold.
+const std::array<std::pair<std::string_view, Rgb>, 16> kPlates{{
+    {"plate_dark", {0.62f, 0.70f, 0.84f}},
+    {"plate_light", {0.78f, 0.84f, 0.94f}},
+    {"border", {0.36f, 0.26f, 0.18f}},
+    {"corner", {0.36f, 0.26f, 0.18f}},
+    {"selection", {1.00f, 1.00f, 1.00f}},
+    {"hint", {1.00f, 0.95f, 0.55f}},
+    {"portal", {0.20f, 0.85f, 0.85f}},
+    {"impact", {1.00f, 1.00f, 0.90f}},
+    {"gold", {1.00f, 0.80f, 0.20f}},
     {"cell", {0.80f, 0.86f, 0.92f}},
     {"button", {0.30f, 0.70f, 0.34f}},
     {"panel", {0.96f, 0.92f, 0.82f}},
@@ -112,6 +122,7 @@ SurfacePtr Paint(const Shape& shape, Rgb color) {
 
 SurfacePtr PlaceholderArt::Draw(std::string_view name) const {
     const std::string lower = Lower(name);
+    if (lower.starts_with(kBlockerPrefix)) return DrawBlocker(name.substr(kBlockerPrefix.size()));
     for (const auto& [word, look] : kLooks)
         if (lower.find(word) != std::string::npos) return Paint(look.shape, look.color);
     for (const auto& [word, color] : kPlates)
@@ -120,8 +131,25 @@ SurfacePtr PlaceholderArt::Draw(std::string_view name) const {
     return DrawNamePlate(name);
 }
 
+// A see-through plate over the item or cell, tinted by the blocker's name
+// and labelled with it (its layer count included), so every kind reads apart.
+SurfacePtr PlaceholderArt::DrawBlocker(std::string_view label) const {
+    const std::size_t hash = std::hash<std::string_view>{}(label.substr(0, label.find(' ')));
+    const Rgb tint{0.35f + 0.5f * static_cast<float>(hash % 7) / 6, 0.35f + 0.5f * static_cast<float>(hash / 7 % 5) / 4,
+                   0.45f + 0.5f * static_cast<float>(hash / 35 % 3) / 2};
+    SurfacePtr plate = Paint([](float x, float y) { return RoundedBox(x, y, 0.96f, 0.96f, 0.2f); }, tint);
+    if (!plate) return plate;
+    auto* pixels = static_cast<Uint8*>(plate->pixels);
+    for (int py = 0; py < kSize; ++py)
+        for (int px = 0; px < kSize; ++px) pixels[py * plate->pitch + px * 4 + 3] /= 2;
+    return Label(std::move(plate), label);
+}
+
 SurfacePtr PlaceholderArt::DrawNamePlate(std::string_view name) const {
-    SurfacePtr plate = Paint([](float x, float y) { return RoundedBox(x, y, 1, 1, 0.12f); }, {0.55f, 0.55f, 0.58f});
+    return Label(Paint([](float x, float y) { return RoundedBox(x, y, 1, 1, 0.12f); }, {0.55f, 0.55f, 0.58f}), name);
+}
+
+SurfacePtr PlaceholderArt::Label(SurfacePtr plate, std::string_view name) const {
     if (!plate || !font_ || name.empty()) return plate;
     const std::string text(name);
     SurfacePtr label(TTF_RenderUTF8_Blended(font_, text.c_str(), {255, 255, 255, 255}));

@@ -12,6 +12,7 @@ namespace Engine::Desktop {
 // - a powerup kind ("bomb", "rocket_h", "rocket_v", "bat", "lamp") gives a
 //   shape of its own;
 // - cells, panels, plates, buttons, frames and backgrounds are flat plates;
+// - "blocker/<label>" is a see-through tinted plate showing the label;
 // - anything else is a grey plate showing the name.
 class PlaceholderArt {
 public:
@@ -24,8 +25,13 @@ public:
     // A new RGBA picture for the sprite `name`; null only if SDL cannot make one.
     SurfacePtr Draw(std::string_view name) const;
 
+    static constexpr std::string_view kBlockerPrefix = "blocker/";
+
 private:
+    SurfacePtr DrawBlocker(std::string_view label) const;
     SurfacePtr DrawNamePlate(std::string_view name) const;
+    // The name written over the middle of `plate`.
+    SurfacePtr Label(SurfacePtr plate, std::string_view name) const;
 
     TTF_Font* font_;
 };

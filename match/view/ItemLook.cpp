@@ -1,0 +1,29 @@
+#include "match/view/ItemLook.h"
+
+#include <array>
+
+
+namespace Velmoran::Game::Match::ItemLook {
+
+std::string BodySprite(const Board& board, const FieldItem& item) { return "items/" + board.Kinds().Name(item.Id); }
+
+std::string BlockerSprite(const Board& board, const FieldItem& item) {
+    return item.Blocker ? "blocker/" + board.Kinds().Name(item.Blocker->Id) : std::string();
+}
+
+std::string GoalIconSprite(const Board& board, std::string_view goalId) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kPowerupGoals{{
+        {"goal_powerup", "items/lamp"},
+        {"goal_bat", "items/bat"},
+        {"goal_rocket", "items/rocket_h"},
+        {"goal_bomb", "items/bomb"},
+        {"goal_lamp", "items/lamp"},
+    }};
+    for (const auto& [goal, sprite] : kPowerupGoals)
+        if (goal == goalId) return std::string(sprite);
+    const IdIndex id = board.Kinds().Find(goalId);
+    if (id != NoId && board.Kinds().Item(id).Registered) return "items/" + std::string(goalId);
+    return "blocker/" + std::string(goalId);
+}
+
+}  // namespace Velmoran::Game::Match::ItemLook

@@ -1,0 +1,371 @@
+#include "match/view/LevelBoardView.h"
+
+#include <algorithm>
+
+#include "match/flow/input/TouchesDetector.h"
+#include "match/model/MatchForces.h"
+#include "match/view/GoalFlight.h"
+#include "match/view/ItemLook.h"
+#include "match/view/ItemPathTween.h"
+#include "match/view/MatchCameraController.h"
+#include "match/view/ViewSprites.h"
+#include "match/view/ViewUi.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Graphic.h"
+#include "state/balance/BalanceController.h"
+
+namespace Velmoran::Game::Match {
+
+namespace {
+
+// The board sits a little below the screen's middle, under the top panel.
+constexpr Engine::Vec2 kBoardCentre{0, -0.45f};
+constexpr float kCameraDepth = -10;
+constexpr int kScreenOrder = 10;
+constexpr float kSelectedScale = 1.12f;
+constexpr float kMatchPulse = 0.15f;
+
+// Calls the view's per-frame step from the board's object.
+class BoardViewSync final : public Engine::Component {
+public:
+    LevelBoardView* view = nullptr;
+
+protected:
+    void OnLateUpdate() override {
+        if (view) view->Sync();
+    }
+};
+
+Engine::Vec3 At(Engine::Vec2 p) { return {p.x, p.y, 0}; }
+
+}  // namespace
+
+LevelBoardView::LevelBoardView(Engine::GameObject& scene, const LevelGoals& goals, const Timings& timings)
+    : goals_(&goals), timings_(timings), scene_(&scene) {
+    auto& object = *Engine::GameObject::Create("Board", &scene);
+    object.SetPosition(At(kBoardCentre));
+    object.AddComponent<BoardViewSync>().view = this;
+    board_ = &object;
+    BuildCamera(scene);
+    BuildTouchSurface();
+}
+
+LevelBoardView::~LevelBoardView() {
+    if (auto* board = board_.Get())
+        if (auto* sync = board->GetComponent<BoardViewSync>()) sync->view = nullptr;
+}
+
+void LevelBoardView::ShowBoard(const Board& board) {
+    Engine::GameObject* object = board_.Get();
+    if (object == nullptr) return;
+    const bool first = model_ == nullptr;
+    model_ = &board;
+    if (first) {
+        cells_.Build(board.GetField(), *object);
+        portals_.Build(board.GetField(), *object);
+        selection_ = &AddSprite(*object, "SelectionFrame", "cell/selection", {Field::CellSize, Field::CellSize}, {},
+                                BoardOrder::Hint)
+                          .Object();
+        selection_->SetActive(false);
+        BuildScreen();
+    }
+    for (const WayCell& cell : board.GetField().AllWayCells()) RefreshCell(cell.Pos);
+}
+
+void LevelBoardView::BuildCamera(Engine::GameObject& scene) {
+    auto& camera = *Engine::GameObject::Create("MainCamera", &scene);
+    camera.SetPosition({0, 0, kCameraDepth});
+    auto& lens = camera.AddComponent<Engine::Camera>();
+    MatchCameraController{}.Fit(&lens, static_cast<float>(Engine::Screen::Width()),
+                                static_cast<float>(Engine::Screen::Height()));
+    camera_ = &camera;
+}
+
+// The mouse reaches the board's gesture detector through a screen-wide
+// pointer target under the board's object, below the level's panels.
+void LevelBoardView::BuildTouchSurface() {
+    auto& surface = *Engine::GameObject::Create("TouchSurface", board_.Get());
+    surface.AddComponent<Engine::Canvas>().SetSortingOrder(0);
+    ViewUi::Stretched(surface, "Touches").AddComponent<Engine::PointerTarget>();
+    detector_ = &board_->AddComponent<TouchesDetector>();
+}
+
+TouchesDetector* LevelBoardView::Detector() const { return detector_.Get(); }
+
+void LevelBoardView::BuildScreen() {
+    auto* scene = scene_.Get();
+    if (scene == nullptr) return;
+    auto& screen = *Engine::GameObject::Create("LevelScreen", scene);
+    auto& canvas = screen.AddComponent<Engine::Canvas>();
+    canvas.SetSortingOrder(kScreenOrder);
+    screen.AddComponent<Engine::CanvasScaler>();
+    screen_ = &screen;
+    std::vector<LevelTopPanel::Slot> slots;
+    std::vector<LevelBanners::Goal> goals;
+    for (const GoalSlot& slot : goals_->Slots()) {
+        const std::string icon = ItemLook::GoalIconSprite(*model_, slot.GoalId);
+        slots.push_back({icon, slot.VisibleCount});
+        goals.push_back({icon, slot.VisibleCount});
+    }
+    topPanel_.Build(screen, slots);
+    if (const auto* balance = State::BalanceController::Instance()) topPanel_.SetGold(balance->GetHardCurrency());
+    banners_.Build(screen, goals);
+}
+
+void LevelBoardView::Sync() {
+    if (model_ == nullptr || !board_) return;
+    scratch_.clear();
+    for (auto& [key, entry] : items_) {
+        const ItemHandle handle{static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)};
+        const FieldItem* item = model_->Item(handle);
+        if (!entry.view.Exists() || (!entry.leaving && item == nullptr)) scratch_.push_back(key);
+        else if (!entry.leaving) Dress(entry, *item);
+    }
+    for (uint64_t key : scratch_) Drop(key);
+    for (const WayCell& cell : model_->GetField().AllWayCells()) {
+        const FieldItem* item = model_->Item(cell.CurrentItem);
+        // An item with a path to play is made by the path.
+        if (item != nullptr && item->Path.Steps.empty() && Find(cell.CurrentItem) == nullptr)
+            Ensure(cell.CurrentItem, *item, CellPos(cell.Pos));
+    }
+}
+
+LevelBoardView::Entry* LevelBoardView::Find(ItemHandle handle) {
+    const auto found = items_.find(Key(handle));
+    return found == items_.end() || !found->second.view.Exists() ? nullptr : &found->second;
+}
+
+LevelBoardView::Entry& LevelBoardView::Ensure(ItemHandle handle, const FieldItem& item, Engine::Vec2 localPos) {
+    if (Entry* entry = Find(handle)) return *entry;
+    Entry& entry = items_[Key(handle)];
+    entry = {};
+    entry.view = ItemView(*board_, "Item " + std::to_string(handle.Index), localPos);
+    Dress(entry, item);
+    return entry;
+}
+
+void LevelBoardView::Dress(Entry& entry, const FieldItem& item) {
+    entry.view.SetLook(ItemLook::BodySprite(*model_, item), ItemLook::BlockerSprite(*model_, item));
+}
+
+void LevelBoardView::Drop(uint64_t key) {
+    const auto found = items_.find(key);
+    if (found == items_.end()) return;
+    found->second.view.Destroy();
+    items_.erase(found);
+}
+
+Engine::Vec2 LevelBoardView::CellPos(PositionInfo pos) const { return model_->GetField().GetCellWorldPos(pos); }
+
+Engine::Vec3 LevelBoardView::BoardLocalOfScreen(Engine::Vec2 screen) const {
+    const Engine::Camera* camera = camera_ ? camera_->GetComponent<Engine::Camera>() : nullptr;
+    const Engine::Vec3 board = board_ ? board_->Position() : Engine::Vec3{};
+    if (camera == nullptr) return {};
+    const Engine::Vec3 world = camera->ScreenToWorldPoint({screen.x, screen.y, -kCameraDepth});
+    return {world.x - board.x, world.y - board.y, 0};
+}
+
+void LevelBoardView::RefreshCell(PositionInfo pos) {
+    if (model_ == nullptr || !board_) return;
+    const WayCell* cell = model_->GetField().TryGetWayCell(pos);
+    if (cell == nullptr) return;
+    const FieldItem* item = model_->Item(cell->CurrentItem);
+    if (item == nullptr) return;
+    Entry& entry = Ensure(cell->CurrentItem, *item, CellPos(pos));
+    Engine::Tweens::Kill(*entry.view.Root());
+    entry.view.Teleport(CellPos(pos));
+    entry.view.SetAlpha(1);
+    Dress(entry, *item);
+}
+
+Engine::Vec2 LevelBoardView::SublevelFocus(int index) const {
+    const Field& field = model_->GetField();
+    if (index < 0 || index >= field.SublevelCount()) return kBoardCentre;
+    const IntRect rect = field.SublevelRect(index);
+    const float cx = static_cast<float>(rect.x) + static_cast<float>(rect.width - 1) / 2;
+    const float cy = static_cast<float>(rect.y) + static_cast<float>(rect.height - 1) / 2;
+    return kBoardCentre - field.GetCellWorldPos({0, 0}) - Engine::Vec2{cx, cy} * Field::CellSize;
+}
+
+void LevelBoardView::FocusOnSublevel(int index, float duration) {
+    auto* board = board_.Get();
+    if (board == nullptr) return;
+    const Engine::Vec2 at = SublevelFocus(index);
+    Engine::Tweens::Kill(*board);
+    if (duration <= 0) board->SetPosition(At(at));
+    else Engine::Tweens::Move(*board, At(at), duration)->SetEase(Engine::Ease::InOutSine);
+}
+
+void LevelBoardView::ShowAllSublevels(int count, float stepDuration) {
+    auto* board = board_.Get();
+    if (board == nullptr) return;
+    Engine::Tweens::Kill(*board);
+    auto sequence = Engine::Tweens::NewSequence();
+    sequence->SetTarget(*board);
+    for (int index = count - 2; index >= 0; --index)
+        sequence->Append(Engine::Tweens::Move(*board, At(SublevelFocus(index)), stepDuration));
+}
+
+void LevelBoardView::PlayItemPath(ItemHandle handle, const FieldItem& item, float stepDuration) {
+    if (model_ == nullptr || !board_ || item.Path.Steps.empty()) return;
+    const PathStep& first = item.Path.Steps.front();
+    const bool isNew = Find(handle) == nullptr;
+    Entry& entry = Ensure(handle, item, ItemPathTween::PositionOf(model_->GetField(), first.From));
+    Engine::Tweens::Kill(*entry.view.Root());
+    // New items come out of their spawn point transparent and fade in on the way.
+    if (isNew && first.Kind == PathStepKind::Spawn) entry.view.SetAlpha(0);
+    ItemPathTween::Build(entry.view, model_->GetField(), item.Path, stepDuration,
+                         [this](Engine::Vec2 from, Engine::Vec2 to) {
+                             if (model_) portals_.PlayPortalFx(model_->GetField(), from, to);
+                         });
+}
+
+void LevelBoardView::ApplyForcesForMatch(std::span<const PositionInfo> matched) {
+    if (model_ == nullptr) return;
+    std::vector<MatchForce> forces;
+    MatchForces::ForMatch(*model_, matched, forces);
+    for (const MatchForce& force : forces) {
+        if (!force.PushesItem) continue;
+        if (Entry* entry = Find(model_->ItemHandleAt(force.Pos))) entry->view.Push(force.Force, MatchForces::Delay);
+    }
+}
+
+void LevelBoardView::ShowImpactFx(PositionInfo pos) { cells_.ShowImpactFx(pos); }
+
+void LevelBoardView::ShowMatchFx(ItemHandle item, PositionInfo, float delay) {
+    Entry* entry = Find(item);
+    if (entry == nullptr) return;
+    entry->leaving = true;
+    entry->matchDelay = delay;
+    entry->view.AddSortingOrder(static_cast<int>(delay * 100) + 100);
+    Engine::GameObject& root = *entry->view.Root();
+    Engine::Tweens::Kill(root, true);
+    Engine::Tweens::PunchScale(root, {0.25f, 0.25f, 0}, kMatchPulse)->SetDelay(delay);
+}
+
+float LevelBoardView::FlyItemToGoal(ItemHandle item, PositionInfo from, int slot, float delay) {
+    const float total = delay + timings_.GoalFlight + timings_.GoalFlightFinalHold;
+    Entry* entry = Find(item);
+    if (entry == nullptr) {
+        // A cleared item without a picture still flies, in that it lands on time.
+        return total;
+    }
+    entry->leaving = true;
+    ItemView view = entry->view;
+    view.SetSortingOrder(BoardOrder::Flying);
+    const Engine::Vec2 icon = topPanel_.IconScreenPos(slot);
+    Engine::Vec3 target = BoardLocalOfScreen(icon);
+    target.y -= 0.35f;
+    const GoalFlight flight{.Delay = delay,
+                            .Duration = timings_.GoalFlight,
+                            .FinalHold = timings_.GoalFlightFinalHold,
+                            .FinalScale = 1.2f};
+    const float worldX = view.Root()->Position().x;
+    auto sequence = flight.Build(view, worldX, target);
+    (void)from;
+    if (sequence) {
+        const float fadeAt = std::max(0.0f, total - 0.1f);
+        sequence->Insert(fadeAt, view.Fade(0, 0.1f));
+    }
+    Engine::Destroy(*view.Root(), total);
+    return total;
+}
+
+float LevelBoardView::HideItem(ItemHandle item, PositionInfo) {
+    if (Entry* entry = Find(item)) {
+        entry->leaving = true;
+        const float start = entry->matchDelay + timings_.CascadeWaitAfterCredits;
+        entry->view.Fade(0, timings_.ItemHide)->SetDelay(start);
+        Engine::Destroy(*entry->view.Root(), start + timings_.ItemHide);
+    }
+    return timings_.ItemHide;
+}
+
+void LevelBoardView::ShowGoalCount(int slot, int visibleCount, bool completed) {
+    topPanel_.ShowGoalCount(slot, visibleCount, completed);
+}
+
+void LevelBoardView::ShowMoves(int value, bool unlimited) { topPanel_.ShowMoves(value, unlimited); }
+void LevelBoardView::ShowMovesWarning(bool on) { topPanel_.ShowMovesWarning(on); }
+
+float LevelBoardView::ShowStartupBanner() {
+    banners_.ShowStartup(timings_.StartupBanner);
+    return timings_.StartupBanner;
+}
+
+float LevelBoardView::ShowNoMovesBanner() {
+    banners_.ShowNoMoves(timings_.NoMovesBanner);
+    return timings_.NoMovesBanner;
+}
+
+float LevelBoardView::ShowFinalOverlay() {
+    banners_.ShowFinal(timings_.FinalOverlayIn);
+    return timings_.FinalOverlayIn;
+}
+
+void LevelBoardView::ShowTapToSkip() { banners_.ShowTapToSkip(); }
+void LevelBoardView::HideFinalOverlay() { banners_.HideFinal(); }
+void LevelBoardView::ShowMoneyPanel() { topPanel_.ShowMoneyPanel(); }
+void LevelBoardView::ShowGoalsPanel() { topPanel_.ShowGoalsPanel(); }
+
+void LevelBoardView::AnimateFakeGoldChange(int change) {
+    const auto* balance = State::BalanceController::Instance();
+    topPanel_.AnimateGoldTo((balance ? balance->GetHardCurrency() : 0) + change);
+}
+
+void LevelBoardView::ShowSelectionFrame(PositionInfo pos) {
+    auto* frame = selection_.Get();
+    if (frame == nullptr || model_ == nullptr) return;
+    frame->SetLocalPosition(At(CellPos(pos)));
+    frame->SetActive(true);
+}
+
+void LevelBoardView::HideSelectionFrame() {
+    if (auto* frame = selection_.Get()) frame->SetActive(false);
+}
+
+void LevelBoardView::ShowSelectedLook(ItemHandle item) {
+    if (Entry* entry = Find(item)) entry->view.Root()->SetLocalScale({kSelectedScale, kSelectedScale, 1});
+}
+
+void LevelBoardView::ShowPlainLook(ItemHandle item) {
+    if (Entry* entry = Find(item)) entry->view.Root()->SetLocalScale({1, 1, 1});
+}
+
+void LevelBoardView::ShowTapFx(PositionInfo pos) { cells_.ShowImpactFx(pos); }
+void LevelBoardView::ShowSwapFx(PositionInfo pos, Direction) { cells_.ShowImpactFx(pos); }
+void LevelBoardView::PlayMissTap(PositionInfo pos) { cells_.ShowImpactFx(pos); }
+
+void LevelBoardView::PlayNoMatch(ItemHandle item) {
+    if (Entry* entry = Find(item)) Engine::Tweens::ShakePosition(*entry->view.Root(), 0.3f);
+}
+
+void LevelBoardView::PlayMissSwap(ItemHandle one, PositionInfo oneCell, ItemHandle two, PositionInfo twoCell,
+                                  const ItemMotion::MissSwapTimeline& timeline) {
+    const auto bounce = [&](ItemHandle item, PositionInfo home, PositionInfo away) {
+        Entry* entry = Find(item);
+        if (entry == nullptr) return;
+        Engine::GameObject& root = *entry->view.Root();
+        Engine::Tweens::Kill(root, true);
+        entry->view.SetSpringEnabled(false);
+        auto sequence = Engine::Tweens::NewSequence();
+        sequence->SetTarget(root);
+        sequence->Insert(0, Engine::Tweens::LocalMove(root, At(CellPos(away)), timeline.Slide));
+        sequence->Insert(timeline.ReturnAt, Engine::Tweens::LocalMove(root, At(CellPos(home)), timeline.Slide));
+        ItemView view = entry->view;
+        sequence->InsertCallback(timeline.Total, [view]() mutable { view.SetSpringEnabled(true); });
+    };
+    bounce(one, oneCell, twoCell);
+    bounce(two, twoCell, oneCell);
+}
+
+void LevelBoardView::PushItem(ItemHandle item, Engine::Vec2 force, float delay) {
+    if (Entry* entry = Find(item)) entry->view.Push(force, delay);
+}
+
+}  // namespace Velmoran::Game::Match

@@ -1,0 +1,123 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "match/flow/BoardView.h"
+#include "match/flow/input/ITouchFeedback.h"
+#include "match/model/LevelGoals.h"
+#include "match/model/Timings.h"
+#include "match/view/FieldCellsBuilder.h"
+#include "match/view/ItemView.h"
+#include "match/view/LevelBanners.h"
+#include "match/view/LevelTopPanel.h"
+#include "match/view/PortalsBuilder.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+
+namespace Velmoran::Game::Match {
+
+class TouchesDetector;
+
+// The level as the player sees it: the board's cells and items in the
+// world, the top panel and banners on the screen, and the mouse or finger
+// on the board. It plays what the flow tells it with tweens of the lengths
+// the flow waits for, and answers the flow's durations from the same timing
+// profile as the null view, so a level ends the same with or without it.
+//
+// It only reads the board. Its pictures of items are a cache by item
+// handle: every frame it makes the pictures of items it has not seen (a
+// placed powerup) and drops those of items that are gone, unless they are
+// still flying into the goals or fading out.
+class LevelBoardView final : public BoardView, public ITouchFeedback {
+public:
+    using PositionInfo = State::Common::PositionInfo;
+
+    // Makes the board's object with its gesture detector, and the camera,
+    // under `scene` (an object of the level's scene, so they go with it);
+    // the goals are the level's and outlive the view.
+    LevelBoardView(Engine::GameObject& scene, const LevelGoals& goals, const Timings& timings = {});
+    ~LevelBoardView() override;
+    LevelBoardView(const LevelBoardView&) = delete;
+    LevelBoardView& operator=(const LevelBoardView&) = delete;
+
+    // The board's object, where the touch surface and the items live.
+    Engine::GameObject* BoardObject() const { return board_.Get(); }
+    // The board's gesture detector, on the board's object; null once the scene has gone.
+    TouchesDetector* Detector() const;
+    // Makes pictures for new items, drops those of gone ones, dresses every
+    // resting item as the model has it. Runs every frame.
+    void Sync();
+
+    // BoardView.
+    void ShowBoard(const Board& board) override;
+    void RefreshCell(PositionInfo pos) override;
+    void FocusOnSublevel(int index, float duration) override;
+    void ShowAllSublevels(int count, float stepDuration) override;
+    void PlayItemPath(ItemHandle handle, const FieldItem& item, float stepDuration) override;
+    void ApplyForcesForMatch(std::span<const PositionInfo> matched) override;
+    void ShowImpactFx(PositionInfo pos) override;
+    void ShowMatchFx(ItemHandle item, PositionInfo from, float delay) override;
+    float FlyItemToGoal(ItemHandle item, PositionInfo from, int slot, float delay) override;
+    float HideItem(ItemHandle item, PositionInfo from) override;
+    void ShowGoalCount(int slot, int visibleCount, bool completed) override;
+    void ShowMoves(int value, bool unlimited) override;
+    void ShowMovesWarning(bool on) override;
+    void PlaySound(LevelSound) override {}
+    float ShowStartupBanner() override;
+    float ShowNoMovesBanner() override;
+    float ShowFinalOverlay() override;
+    void ShowTapToSkip() override;
+    void HideFinalOverlay() override;
+    void ShowMoneyPanel() override;
+    void ShowGoalsPanel() override;
+    void AnimateFakeGoldChange(int change) override;
+
+    // ITouchFeedback.
+    void ShowSelectionFrame(PositionInfo pos) override;
+    void HideSelectionFrame() override;
+    void ShowSelectedLook(ItemHandle item) override;
+    void ShowPlainLook(ItemHandle item) override;
+    void ShowTapFx(PositionInfo pos) override;
+    void ShowSwapFx(PositionInfo pos, Direction dir) override;
+    void PlayMissTap(PositionInfo pos) override;
+    void PlayNoMatch(ItemHandle item) override;
+    void PlayMissSwap(ItemHandle one, PositionInfo oneCell, ItemHandle two, PositionInfo twoCell,
+                      const ItemMotion::MissSwapTimeline& timeline) override;
+    void PushItem(ItemHandle item, Engine::Vec2 force, float delay) override;
+
+private:
+    struct Entry {
+        ItemView view;
+        bool leaving = false;  // flying into the goals or fading out: no longer the board's
+        float matchDelay = 0;
+    };
+    static uint64_t Key(ItemHandle handle) { return (static_cast<uint64_t>(handle.Index) << 32) | handle.Generation; }
+
+    void BuildCamera(Engine::GameObject& scene);
+    void BuildTouchSurface();
+    void BuildScreen();
+    Entry* Find(ItemHandle handle);
+    Entry& Ensure(ItemHandle handle, const FieldItem& item, Engine::Vec2 localPos);
+    void Dress(Entry& entry, const FieldItem& item);
+    void Drop(uint64_t key);
+    Engine::Vec2 CellPos(PositionInfo pos) const;
+    Engine::Vec3 BoardLocalOfScreen(Engine::Vec2 screen) const;
+    Engine::Vec2 SublevelFocus(int index) const;
+
+    const LevelGoals* goals_;
+    Timings timings_;
+    const Board* model_ = nullptr;
+    Engine::Ref<Engine::GameObject> scene_, board_, camera_, screen_, selection_;
+    Engine::Ref<TouchesDetector> detector_;
+    FieldCellsBuilder cells_;
+    PortalsBuilder portals_;
+    LevelTopPanel topPanel_;
+    LevelBanners banners_;
+    std::unordered_map<uint64_t, Entry> items_;
+    std::vector<uint64_t> scratch_;
+};
+
+}  // namespace Velmoran::Game::Match

@@ -1,0 +1,106 @@
+#include "match/view/LevelTopPanel.h"
+
+#include <string>
+
+#include "match/view/ViewUi.h"
+#include "platform/tween/Tweens.h"
+#include "platform/tween/UiTweens.h"
+
+namespace Velmoran::Game::Match {
+
+namespace {
+
+constexpr Engine::Vec2 kPanelSize{1040, 280};
+constexpr Engine::Vec2 kPanelAt{0, -170};  // from the screen's top edge
+constexpr float kSlotsLeft = -150, kSlotStep = 190;
+constexpr Engine::Color kText{0.30f, 0.20f, 0.12f, 1};
+constexpr Engine::Color kWarning{0.85f, 0.15f, 0.10f, 1};
+constexpr Engine::Color kDone{0.15f, 0.55f, 0.20f, 1};
+
+std::string CountText(int count) { return std::to_string(count < 0 ? 0 : count); }
+
+}  // namespace
+
+void LevelTopPanel::Build(Engine::GameObject& canvas, const std::vector<Slot>& slots) {
+    auto& root = ViewUi::Image(canvas, "LevelTopPanel", "ui/panel_top", kPanelSize, kPanelAt, {0.5f, 1}).Object();
+    root_ = &root;
+    auto& goals = ViewUi::Stretched(root, "GoalsPanel");
+    goals_ = &goals.AddComponent<Engine::CanvasGroup>();
+    ViewUi::Label(goals, "MovesTitle", "Moves", {260, 60}, {-380, 70}, 44, kText);
+    moves_ = &ViewUi::Label(goals, "Moves", "", {260, 130}, {-380, -20}, 110, kText);
+    ViewUi::Label(goals, "GoalsTitle", "Goals", {600, 50}, {170, 105}, 40, kText);
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const float x = kSlotsLeft + kSlotStep * static_cast<float>(i);
+        auto& icon = ViewUi::Image(goals, "GoalIcon" + std::to_string(i), slots[i].icon, {120, 120}, {x, 15}).Object();
+        icons_.push_back(&icon);
+        counts_.push_back(&ViewUi::Label(goals, "GoalCount" + std::to_string(i), CountText(slots[i].count), {170, 70},
+                                         {x, -90}, 60, kText));
+    }
+    auto& money = ViewUi::Stretched(root, "MoneyPanel");
+    money_ = &money.AddComponent<Engine::CanvasGroup>();
+    money_->SetAlpha(0);
+    money_->SetInteractable(false);
+    money_->SetBlocksRaycasts(false);
+    ViewUi::Image(money, "GoldIcon", "ui/gold_coin", {130, 130}, {-220, 0});
+    gold_ = &ViewUi::Label(money, "Gold", "0", {400, 130}, {60, 0}, 100, kText);
+}
+
+void LevelTopPanel::ShowMoves(int value, bool unlimited) {
+    if (auto* moves = moves_.Get()) moves->SetText(unlimited ? "" : CountText(value));
+}
+
+void LevelTopPanel::ShowMovesWarning(bool on) {
+    if (auto* moves = moves_.Get()) moves->SetColor(on ? kWarning : kText);
+}
+
+void LevelTopPanel::ShowGoalCount(int slot, int visibleCount, bool completed) {
+    if (slot < 0 || slot >= static_cast<int>(counts_.size())) return;
+    if (auto* count = counts_[static_cast<std::size_t>(slot)].Get()) {
+        count->SetText(completed ? "Done" : CountText(visibleCount));
+        count->SetColor(completed ? kDone : kText);
+    }
+}
+
+void LevelTopPanel::ShowGoalsPanel() { Swap(goals_.Get(), money_.Get()); }
+void LevelTopPanel::ShowMoneyPanel() { Swap(money_.Get(), goals_.Get()); }
+
+void LevelTopPanel::Swap(Engine::CanvasGroup* shown, Engine::CanvasGroup* hidden) {
+    if (shown == nullptr || hidden == nullptr) return;
+    shown->SetInteractable(true);
+    shown->SetBlocksRaycasts(true);
+    hidden->SetInteractable(false);
+    hidden->SetBlocksRaycasts(false);
+    Engine::Tweens::Kill(*shown);
+    Engine::Tweens::Kill(*hidden);
+    Engine::Tweens::Fade(*shown, 1, FadeDuration);
+    Engine::Tweens::Fade(*hidden, 0, FadeDuration);
+}
+
+void LevelTopPanel::SetGold(int gold) {
+    goldShown_ = gold;
+    if (auto* label = gold_.Get()) label->SetText(std::to_string(gold));
+}
+
+void LevelTopPanel::AnimateGoldTo(int target) {
+    auto* gold = gold_.Get();
+    if (gold == nullptr) return;
+    Engine::Ref<Engine::Label> label(gold);
+    auto tween = Engine::Tweens::To<float>([shown = goldShown_] { return static_cast<float>(shown); },
+                                           [label](float value) {
+                                               if (auto* l = label.Get()) l->SetText(std::to_string(static_cast<int>(value)));
+                                           },
+                                           static_cast<float>(target), FadeDuration * 2);
+    tween->SetTarget(*gold);
+    goldShown_ = target;
+}
+
+Engine::Vec2 LevelTopPanel::IconScreenPos(int slot) const {
+    const Engine::GameObject* icon = slot >= 0 && slot < static_cast<int>(icons_.size())
+                                         ? icons_[static_cast<std::size_t>(slot)].Get()
+                                         : root_.Get();
+    if (icon == nullptr) return {};
+    const Engine::Vec3 at = icon->Position();
+    return {at.x, at.y};
+}
+
+}  // namespace Velmoran::Game::Match

@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/CanvasGroup.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/Vector.h"
+#include "platform/ui/Label.h"
+
+namespace Velmoran::Game::Match {
+
+// The panel at the top of the level: the moves counter and the goal slots
+// (each its icon and visible count, ticked off when done), and in its place
+// at the level's end the player's gold. The two halves fade over 0.5 s; only
+// the shown one takes touches.
+class LevelTopPanel {
+public:
+    static constexpr float FadeDuration = 0.5f;
+
+    struct Slot {
+        std::string icon;  // sprite
+        int count = 0;
+    };
+
+    // Under the level's canvas.
+    void Build(Engine::GameObject& canvas, const std::vector<Slot>& slots);
+
+    void ShowMoves(int value, bool unlimited);
+    void ShowMovesWarning(bool on);
+    void ShowGoalCount(int slot, int visibleCount, bool completed);
+    void ShowGoalsPanel();
+    void ShowMoneyPanel();
+    // The gold counter shows `gold` at once.
+    void SetGold(int gold);
+    // The gold counter counts from what it shows to `target`.
+    void AnimateGoldTo(int target);
+    // Where a slot's icon is drawn, in screen pixels; the panel's middle for an unknown slot.
+    Engine::Vec2 IconScreenPos(int slot) const;
+
+private:
+    void Swap(Engine::CanvasGroup* shown, Engine::CanvasGroup* hidden);
+
+    Engine::Ref<Engine::GameObject> root_;
+    Engine::Ref<Engine::CanvasGroup> goals_, money_;
+    Engine::Ref<Engine::Label> moves_, gold_;
+    std::vector<Engine::Ref<Engine::GameObject>> icons_;
+    std::vector<Engine::Ref<Engine::Label>> counts_;
+    int goldShown_ = 0;
+};
+
+}  // namespace Velmoran::Game::Match

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include "app/scenes/GameScenes.h"
+#include "match/flow/LevelStarter.h"
+#include "match/pieces/LevelScene.h"
+#include "platform/GameObject.h"
+#include "platform/render/DrawList.h"
+#include "state/VelmoranGameState.h"
+#include "state/level/LevelController.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using namespace Velmoran::Game::Match;
+using Container = Quenzal::State::GameStateOf<Velmoran::State::VelmoranGameState>;
+
+constexpr uint32_t kSeed = 20261226;
+
+// A shipped level played by the real starter, drawn by the board view or not.
+class LevelBoardViewTest : public Testing::EngineTest {
+protected:
+    ~LevelBoardViewTest() override { Container::Destroy(); }
+
+    void Start(bool windowed) {
+        Velmoran::RegisterGameScenes({.consentScreen = {},
+                                      .titleScreen = {},
+                                      .soundObjects = {},
+                                      .levelScene = LevelSceneBuilder({.seed = kSeed, .windowed = windowed})});
+        Container::TryCreate();
+        Velmoran::State::LevelController::Instance()->StartLevel("level_002_01", true, {},
+                                                                 Velmoran::State::LoadingMode::Tip);
+        for (int frame = 0; frame < 60 * 60 && !Waiting(); ++frame) Frames(1);
+        ASSERT_TRUE(Waiting());
+    }
+
+    static bool Waiting() { return LevelStarter::Instance() && LevelStarter::Instance()->IsWaitingForMove(); }
+
+    // The board, top row first, with the moves and goals left.
+    static std::string Describe() {
+        LevelStarter& level = *LevelStarter::Instance();
+        const Board& board = *level.GetBoard();
+        const Field& field = board.GetField();
+        std::ostringstream text;
+        text << "moves " << level.Moves()->Value();
+        for (const GoalSlot& slot : level.Goals()->Slots()) text << " " << slot.GoalId << " " << slot.Counter;
+        for (int row = field.Rows() - 1; row >= 0; --row) {
+            text << "\n";
+            for (int col = 0; col < field.Cols(); ++col) {
+                const FieldItem* item = board.TryGetItemAt({col, row});
+                text << (field.CellIndexAt({col, row}) < 0 ? "#" : item ? board.Kinds().Name(item->Id).substr(0, 2) : "..")
+                     << ' ';
+            }
+        }
+        return text.str();
+    }
+
+    // Plays the first possible move `count` times, each to a quiet board;
+    // the board after each.
+    std::string PlayMoves(int count) {
+        std::string boards;
+        for (int move = 0; move < count && Waiting(); ++move) {
+            EXPECT_TRUE(LevelStarter::Instance()->PlayFirstPossibleMove());
+            EXPECT_TRUE(runtime().RunUntilIdle(600));
+            Frames(2);
+            boards += "after move " + std::to_string(move + 1) + "\n" + Describe() + "\n";
+        }
+        return boards;
+    }
+};
+
+TEST_F(LevelBoardViewTest, TheSameSeedAndMovesEndTheSameWithTheViewAsWithout) {
+    Start(false);
+    const std::string headless = "start\n" + Describe() + "\n" + PlayMoves(6);
+    Container::Destroy();
+    Restart();
+    Start(true);
+    const std::string drawn = "start\n" + Describe() + "\n" + PlayMoves(6);
+    EXPECT_EQ(drawn, headless);
+}
+
+TEST_F(LevelBoardViewTest, OnceTheTweensEndEveryItemIsDrawnInItsCell) {
+    Start(true);
+    PlayMoves(3);
+    const Board& board = *LevelStarter::Instance()->GetBoard();
+    const Engine::GameObject* boardObject = Engine::FindObjectByName("Board");
+    ASSERT_NE(boardObject, nullptr);
+    const Engine::Vec3 origin = boardObject->Position();
+    const Engine::DrawList drawn = Engine::BuildDrawList();
+    int items = 0, misplaced = 0;
+    for (const WayCell& cell : board.GetField().AllWayCells()) {
+        const FieldItem* item = board.Item(cell.CurrentItem);
+        if (item == nullptr) continue;
+        ++items;
+        const Engine::Vec2 at = board.GetField().GetCellWorldPos(cell.Pos, {origin.x, origin.y});
+        const std::string sprite = "items/" + board.Kinds().Name(item->Id);
+        bool found = false;
+        for (const Engine::DrawItem& d : drawn.Items()) {
+            const Engine::Vec2 centre = d.worldRect.Center();
+            // Within the last of a spring's wobble.
+            if (d.kind == Engine::DrawItem::Kind::Sprite && d.sprite == sprite && std::abs(centre.x - at.x) < 0.1f &&
+                std::abs(centre.y - at.y) < 0.1f)
+                found = true;
+        }
+        if (!found) ++misplaced;
+        EXPECT_TRUE(found) << sprite << " at " << cell.Pos.ToString();
+    }
+    EXPECT_GT(items, 0);
+    EXPECT_EQ(misplaced, 0);
+    // Every cell has its plate, and nothing is left on the board of the items gone into the goals.
+    int plates = 0, itemSprites = 0;
+    for (const Engine::DrawItem& d : drawn.Items()) {
+        if (d.sprite.starts_with("cell/plate_")) ++plates;
+        if (d.kind == Engine::DrawItem::Kind::Sprite && d.sprite.starts_with("items/")) ++itemSprites;
+    }
+    EXPECT_EQ(plates, board.GetField().CellCount());
+    EXPECT_EQ(itemSprites, items);
+}
+
+}  // namespace
