@@ -35,6 +35,9 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
         } else if (option == "--screenshot") {
             if (hasValue) line.screenshot = argv[++i];
             else Engine::Debug::LogError("--screenshot needs a file name; no screenshot is written");
+        } else if (option == "--level-screenshots") {
+            if (hasValue) line.levelScreenshots = argv[++i];
+            else Engine::Debug::LogError("--level-screenshots needs a folder; no level screenshots are written");
         } else {
             Engine::Debug::LogError("Unknown option \"" + std::string(option) + "\" left out");
         }

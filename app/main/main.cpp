@@ -11,6 +11,7 @@
 
 #include "app/ShippedAssets.h"
 #include "app/main/CommandLine.h"
+#include "app/main/LevelScreenshots.h"
 #include "app/road/HeadlessConsentScreen.h"
 #include "app/road/RoadPlayer.h"
 #include "app/scenes/GameScenes.h"
@@ -59,6 +60,13 @@ std::unique_ptr<Engine::Desktop::DesktopRenderPort> OpenWindow(const Engine::Des
     return window ? std::make_unique<Engine::Desktop::DesktopRenderPort>(std::move(window)) : nullptr;
 }
 
+// Kept across scenes, so it sees every level.
+void AddLevelScreenshots(Engine::Desktop::DesktopRenderPort& window, const std::filesystem::path& folder) {
+    auto& holder = *Engine::GameObject::Create("[LevelScreenshots]");
+    holder.DontDestroyOnLoad();
+    holder.AddComponent<Velmoran::LevelScreenshots>().Configure(window, folder);
+}
+
 // False when the road was asked for and not played to its end.
 bool Run(const Velmoran::CommandLine& options) {
     // The SDL libraries outlive the runtime, which owns the window's ports.
@@ -91,6 +99,10 @@ bool Run(const Velmoran::CommandLine& options) {
     Engine::SceneManager::LoadScene(0);
     Engine::Ref<Velmoran::RoadPlayer> road;
     if (options.playRoad) road = &Engine::GameObject::Create("[RoadPlayer]")->AddComponent<Velmoran::RoadPlayer>();
+    if (!options.levelScreenshots.empty()) {
+        if (window) AddLevelScreenshots(*window, options.levelScreenshots);
+        else Engine::Debug::LogError("No level screenshots: the game runs headless");
+    }
     runtime.RunRealtime(options.frames.value_or(options.playRoad ? kRoadFrames : window ? 0 : kHeadlessFrames));
     const bool played = !options.playRoad || (road && road->Succeeded());
     Engine::Debug::Log("Frames run: " + std::to_string(Engine::Time::FrameCount()));

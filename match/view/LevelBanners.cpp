@@ -14,7 +14,6 @@ namespace {
 
 constexpr float kOffScreen = 1300;
 constexpr Engine::Color kText{0.30f, 0.20f, 0.12f, 1};
-constexpr Engine::Color kLight{1, 1, 1, 1};
 
 Engine::GameObject& Banner(Engine::GameObject& canvas, const std::string& name, Engine::Vec2 size, Engine::Vec2 at) {
     auto& banner = ViewUi::Image(canvas, name, "ui/banner_panel", size, at).Object();
@@ -46,10 +45,10 @@ void LevelBanners::Build(Engine::GameObject& canvas, const std::vector<Goal>& go
     dark.SetColor({0, 0, 0, 0});
     dark.SetRaycastTarget(false);
     dark_ = &dark;
-    auto& win = ViewUi::Image(final, "WinBanner", "ui/banner_panel", {1000, 300}, {0, 120}).Object();
-    ViewUi::Label(win, "Text", "Level complete!", {950, 140}, {0, 0}, 96, kText);
+    auto& win = ViewUi::Image(final, "WinBanner", "ui/banner_panel", {1000, 340}, {0, 120}).Object();
+    ViewUi::Label(win, "Text", "Level complete!", {950, 140}, {0, 40}, 96, kText);
     winBanner_ = &win;
-    tapToSkip_ = &ViewUi::Label(final, "TapToSkip", "Tap to skip", {800, 90}, {0, -160}, 60, kLight);
+    tapToSkip_ = &ViewUi::Label(win, "TapToSkip", "Tap to skip", {800, 70}, {0, -100}, 48, kText);
     final.SetActive(false);
     final_ = &final;
 }

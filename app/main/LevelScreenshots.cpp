@@ -1,0 +1,35 @@
+#include "app/main/LevelScreenshots.h"
+
+#include "match/flow/LevelStarter.h"
+#include "platform/Debug.h"
+#include "platform/SceneManager.h"
+
+namespace Velmoran {
+
+void LevelScreenshots::Configure(Engine::Desktop::DesktopRenderPort& window, std::filesystem::path folder) {
+    window_ = &window;
+    folder_ = std::move(folder);
+}
+
+void LevelScreenshots::OnUpdate() {
+    const auto* level = Game::Match::LevelStarter::Instance();
+    if (level == nullptr || window_ == nullptr) return;
+    const auto* moves = level->Moves();
+    if (cascadeFrames_ < 0) {
+        // The first move takes one off the counter as it starts.
+        if (moves != nullptr && startMoves_ < 0) startMoves_ = moves->Value();
+        if (moves != nullptr && moves->Value() < startMoves_) cascadeFrames_ = 0;
+    } else if (cascadeFrames_ < CascadeFrames && ++cascadeFrames_ == CascadeFrames) {
+        Save("cascade.png");
+    }
+    if (winFrames_ < 0 && Engine::FindObjectByName("WinBanner") != nullptr) winFrames_ = 0;
+    else if (winFrames_ >= 0 && winFrames_ < WinFrames && ++winFrames_ == WinFrames) Save("win.png");
+}
+
+void LevelScreenshots::Save(const char* name) {
+    std::error_code error;
+    std::filesystem::create_directories(folder_, error);
+    if (!window_->SaveScreenshot(folder_ / name)) Engine::Debug::LogError(std::string("No level screenshot ") + name);
+}
+
+}  // namespace Velmoran
