@@ -51,6 +51,8 @@ public:
     virtual void ShowMoves(int value, bool unlimited) = 0;
     virtual void ShowMovesWarning(bool on) = 0;
     virtual void PlaySound(LevelSound sound) = 0;
+    // Loads a sound ahead of its first playing.
+    virtual void PreloadSound(LevelSound sound) = 0;
 
     // Banners and panels; the returned seconds are what the flow waits.
     virtual float ShowStartupBanner() = 0;

@@ -31,6 +31,11 @@ Engine::Routine ClearedItems::Handle(std::vector<MatchedCell> items) {
     co_await WaitSeconds(level_->timings().CascadeWaitAfterCredits);
 }
 
+void ClearedItems::PreloadSounds() {
+    for (LevelSound voice : AllVoices) level_->view.PreloadSound(voice);
+    level_->view.PreloadSound(LevelSound::Merge);
+}
+
 Engine::Routine ClearedItems::PlayVoice() {
     co_await WaitSeconds(level_->timings().MatchVoiceDelay);
     if (voicesLeft_.empty()) {

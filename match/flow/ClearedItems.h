@@ -21,6 +21,8 @@ public:
     // Ends the cascade's wait after the last item was handed on, also when
     // there was none.
     Engine::Routine Handle(std::vector<MatchedCell> items);
+    // Every voice in order, then the match sound.
+    void PreloadSounds();
 
 private:
     Engine::Routine PlayVoice();

@@ -68,6 +68,7 @@ bool LevelStarter::BuildLevel() {
         return pieces_->HasGoalOrIsFutureGoal(blocker, *goals_);
     });
     pieces_->ConnectGoals(*credits_);
+    cleared_->PreloadSounds();
     return true;
 }
 

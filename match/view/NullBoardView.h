@@ -28,6 +28,7 @@ public:
     void ShowMoves(int, bool) override {}
     void ShowMovesWarning(bool) override {}
     void PlaySound(LevelSound) override {}
+    void PreloadSound(LevelSound) override {}
     float ShowStartupBanner() override { return timings_.StartupBanner; }
     float ShowNoMovesBanner() override { return timings_.NoMovesBanner; }
     float ShowFinalOverlay() override { return timings_.FinalOverlayIn; }

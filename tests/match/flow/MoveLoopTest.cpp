@@ -6,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "state/GameState.h"
+#include "state/time/TimeController.h"
 #include "state/balance/BalanceController.h"
 #include "state/defs/level/LevelSettingsInfo.h"
 #include "state/level/LevelController.h"
@@ -67,6 +68,16 @@ TEST_F(MoveLoopTest, AMoveThatMeetsTheGoalsOnTheLastMoveWins) {
     EXPECT_THAT(Happenings(), IsSupersetOf({"goal A completed", "level won", "win window from balance 1000 stars 0"}));
     EXPECT_THAT(Happenings(), Not(Contains("add moves window")));
     EXPECT_FALSE(LevelController::Instance()->IsLevelActive());
+    Engine::Application::Quit();
+    EXPECT_EQ(Quenzal::State::TimeController::Instance()->GetRageQuitCountValue(), 0) << "the win is recorded";
+}
+
+TEST_F(MoveLoopTest, QuittingDuringALevelCountsARageQuit) {
+    Start(OneMatchAway, {{"A", 10}});
+
+    Engine::Application::Quit();
+
+    EXPECT_EQ(Quenzal::State::TimeController::Instance()->GetRageQuitCountValue(), 1);
 }
 
 // The win with moves left: the finale's powerups are set off and the win
