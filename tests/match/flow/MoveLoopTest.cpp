@@ -229,6 +229,20 @@ TEST_F(MoveLoopTest, ABoardWithoutAMoveGetsABombWhereNoShuffleHelps) {
                              "AB"}));
 }
 
+TEST_F(MoveLoopTest, ASecondLockWhileLockedIsRefusedAndTheFirstStillEnds) {
+    Start(OneMatchAway);
+
+    starter().LockInput(0.65f);
+    Frames(30);
+    starter().LockInput(0.65f);
+
+    EXPECT_EQ(ErrorsLogged("LockInput(time) - input already locked"), 1u);
+    Frames(7);
+    EXPECT_TRUE(starter().InputLock());
+    Frames(3);
+    EXPECT_FALSE(starter().InputLock()) << "released 0.65 s after the first lock";
+}
+
 TEST_F(MoveLoopTest, TheBackKeyOpensTheSettingsOnlyWhileTheBoardWaits) {
     Start(OneMatchAway, {{"A", 10}});
     SwapIntoTheLine();
