@@ -50,7 +50,9 @@ void LevelScene::Connect(const LevelGoals& goals, const MovesCounter& moves) {
 
 // The player's gestures on the drawn board reach the level starter's moves.
 void LevelScene::ShowInWindow(const LevelGoals& goals) {
-    auto view = std::make_unique<LevelBoardView>(impacts_->Host().Object(), goals, board_->GetTimings());
+    blockerLooks_ = std::make_unique<LevelBlockerLooks>(blockerGoals_->Manager());
+    auto view = std::make_unique<LevelBoardView>(impacts_->Host().Object(), goals, *blockerLooks_,
+                                                 board_->GetTimings());
     ILevelMoves* moves = LevelStarter::Instance();
     if (moves != nullptr && view->Detector() != nullptr) {
         touches_ = std::make_unique<BoardTouches>(*board_, *moves, *view);

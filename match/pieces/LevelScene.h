@@ -10,6 +10,7 @@
 #include "match/model/ItemKinds.h"
 #include "match/model/SpawnTable.h"
 #include "match/pieces/LevelBlockerGoals.h"
+#include "match/pieces/LevelBlockerLooks.h"
 #include "match/pieces/LevelBlockers.h"
 #include "match/pieces/LevelPowerupsGenerator.h"
 #include "match/pieces/blockers/BlockerManager.h"
@@ -86,6 +87,7 @@ private:
     std::vector<std::pair<std::string_view, float>> deliveryShares_;
     std::vector<std::pair<std::string_view, float>> unlockShares_;
     bool windowed_;
+    std::unique_ptr<LevelBlockerLooks> blockerLooks_;
     std::unique_ptr<BoardView> view_;
     NoTutorialStep tutorial_;
     std::unique_ptr<BoardTouches> touches_;

@@ -2,13 +2,15 @@
 
 #include <array>
 
+#include "match/view/BlockerLabel.h"
+
 
 namespace Velmoran::Game::Match::ItemLook {
 
 std::string BodySprite(const Board& board, const FieldItem& item) { return "items/" + board.Kinds().Name(item.Id); }
 
 std::string BlockerSprite(const Board& board, const FieldItem& item) {
-    return item.Blocker ? "blocker/" + board.Kinds().Name(item.Blocker->Id) : std::string();
+    return item.Blocker ? Match::BlockerSprite(board.Kinds().Name(item.Blocker->Id)) : std::string();
 }
 
 std::string GoalIconSprite(const Board& board, std::string_view goalId) {
@@ -23,7 +25,7 @@ std::string GoalIconSprite(const Board& board, std::string_view goalId) {
         if (goal == goalId) return std::string(sprite);
     const IdIndex id = board.Kinds().Find(goalId);
     if (id != NoId && board.Kinds().Item(id).Registered) return "items/" + std::string(goalId);
-    return "blocker/" + std::string(goalId);
+    return Match::BlockerSprite(goalId);
 }
 
 }  // namespace Velmoran::Game::Match::ItemLook

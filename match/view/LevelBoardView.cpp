@@ -45,8 +45,9 @@ Engine::Vec3 At(Engine::Vec2 p) { return {p.x, p.y, 0}; }
 
 }  // namespace
 
-LevelBoardView::LevelBoardView(Engine::GameObject& scene, const LevelGoals& goals, const Timings& timings)
-    : goals_(&goals), timings_(timings), scene_(&scene) {
+LevelBoardView::LevelBoardView(Engine::GameObject& scene, const LevelGoals& goals, const ICellBlockerLooks& blockers,
+                               const Timings& timings)
+    : goals_(&goals), blockers_(&blockers), timings_(timings), scene_(&scene) {
     auto& object = *Engine::GameObject::Create("Board", &scene);
     object.SetPosition(At(kBoardCentre));
     object.AddComponent<BoardViewSync>().view = this;
@@ -75,6 +76,7 @@ void LevelBoardView::ShowBoard(const Board& board) {
         BuildScreen();
     }
     for (const WayCell& cell : board.GetField().AllWayCells()) RefreshCell(cell.Pos);
+    blockerViews_.Sync(*blockers_, board.GetField(), *object);
 }
 
 void LevelBoardView::BuildCamera(Engine::GameObject& scene) {
@@ -119,6 +121,7 @@ void LevelBoardView::BuildScreen() {
 
 void LevelBoardView::Sync() {
     if (model_ == nullptr || !board_) return;
+    blockerViews_.Sync(*blockers_, model_->GetField(), *board_);
     scratch_.clear();
     for (auto& [key, entry] : items_) {
         const ItemHandle handle{static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)};

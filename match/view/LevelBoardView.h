@@ -9,6 +9,8 @@
 #include "match/flow/input/ITouchFeedback.h"
 #include "match/model/LevelGoals.h"
 #include "match/model/Timings.h"
+#include "match/view/CellBlockerLook.h"
+#include "match/view/CellBlockerViews.h"
 #include "match/view/FieldCellsBuilder.h"
 #include "match/view/ItemView.h"
 #include "match/view/LevelBanners.h"
@@ -37,8 +39,9 @@ public:
 
     // Makes the board's object with its gesture detector, and the camera,
     // under `scene` (an object of the level's scene, so they go with it);
-    // the goals are the level's and outlive the view.
-    LevelBoardView(Engine::GameObject& scene, const LevelGoals& goals, const Timings& timings = {});
+    // the goals and the blockers are the level's and outlive the view.
+    LevelBoardView(Engine::GameObject& scene, const LevelGoals& goals, const ICellBlockerLooks& blockers,
+                   const Timings& timings = {});
     ~LevelBoardView() override;
     LevelBoardView(const LevelBoardView&) = delete;
     LevelBoardView& operator=(const LevelBoardView&) = delete;
@@ -48,7 +51,8 @@ public:
     // The board's gesture detector, on the board's object; null once the scene has gone.
     TouchesDetector* Detector() const;
     // Makes pictures for new items, drops those of gone ones, dresses every
-    // resting item as the model has it. Runs every frame.
+    // resting item as the model has it, redraws the cell blockers when they
+    // changed. Runs every frame.
     void Sync();
 
     // BoardView.
@@ -108,12 +112,14 @@ private:
     Engine::Vec2 SublevelFocus(int index) const;
 
     const LevelGoals* goals_;
+    const ICellBlockerLooks* blockers_;
     Timings timings_;
     const Board* model_ = nullptr;
     Engine::Ref<Engine::GameObject> scene_, board_, camera_, screen_, selection_;
     Engine::Ref<TouchesDetector> detector_;
     FieldCellsBuilder cells_;
     PortalsBuilder portals_;
+    CellBlockerViews blockerViews_;
     LevelTopPanel topPanel_;
     LevelBanners banners_;
     std::unordered_map<uint64_t, Entry> items_;

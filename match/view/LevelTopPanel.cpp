@@ -1,5 +1,6 @@
 #include "match/view/LevelTopPanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "match/view/ViewUi.h"
@@ -28,7 +29,8 @@ void LevelTopPanel::Build(Engine::GameObject& canvas, const std::vector<Slot>& s
     goals_ = &goals.AddComponent<Engine::CanvasGroup>();
     ViewUi::Label(goals, "MovesTitle", "Moves", {260, 60}, {-380, 70}, 44, kText);
     moves_ = &ViewUi::Label(goals, "Moves", "", {260, 130}, {-380, -20}, 110, kText);
-    ViewUi::Label(goals, "GoalsTitle", "Goals", {600, 50}, {170, 105}, 40, kText);
+    const float slotsMiddle = kSlotsLeft + kSlotStep * static_cast<float>(std::max<std::size_t>(slots.size(), 1) - 1) / 2;
+    ViewUi::Label(goals, "GoalsTitle", "Goals", {600, 50}, {slotsMiddle, 105}, 40, kText);
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const float x = kSlotsLeft + kSlotStep * static_cast<float>(i);
         auto& icon = ViewUi::Image(goals, "GoalIcon" + std::to_string(i), slots[i].icon, {120, 120}, {x, 15}).Object();

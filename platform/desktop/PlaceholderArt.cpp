@@ -60,13 +60,14 @@ const std::array<std::pair<std::string_view, Look>, 12> kLooks{{
 
 // Flat plates, by a word in the name. The board's own pieces come before
 // "cell", which their names hold.
-const std::array<std::pair<std::string_view, Rgb>, 16> kPlates{{
+const std::array<std::pair<std::string_view, Rgb>, 17> kPlates{{
     {"plate_dark", {0.62f, 0.70f, 0.84f}},
     {"plate_light", {0.78f, 0.84f, 0.94f}},
     {"border", {0.36f, 0.26f, 0.18f}},
     {"corner", {0.36f, 0.26f, 0.18f}},
     {"selection", {1.00f, 1.00f, 1.00f}},
     {"hint", {1.00f, 0.95f, 0.55f}},
+    {"patch", {0.80f, 0.45f, 0.80f}},
     {"portal", {0.20f, 0.85f, 0.85f}},
     {"impact", {1.00f, 1.00f, 0.90f}},
     {"gold", {1.00f, 0.80f, 0.20f}},
@@ -134,6 +135,8 @@ SurfacePtr PlaceholderArt::Draw(std::string_view name) const {
 // A see-through plate over the item or cell, tinted by the blocker's name
 // and labelled with it (its layer count included), so every kind reads apart.
 SurfacePtr PlaceholderArt::DrawBlocker(std::string_view label) const {
+    // A look of a joined set ("#6") is drawn as its kind.
+    label = label.substr(0, label.find('#'));
     const std::size_t hash = std::hash<std::string_view>{}(label.substr(0, label.find(' ')));
     const Rgb tint{0.35f + 0.5f * static_cast<float>(hash % 7) / 6, 0.35f + 0.5f * static_cast<float>(hash / 7 % 5) / 4,
                    0.45f + 0.5f * static_cast<float>(hash / 35 % 3) / 2};

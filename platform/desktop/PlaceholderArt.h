@@ -12,7 +12,8 @@ namespace Engine::Desktop {
 // - a powerup kind ("bomb", "rocket_h", "rocket_v", "bat", "lamp") gives a
 //   shape of its own;
 // - cells, panels, plates, buttons, frames and backgrounds are flat plates;
-// - "blocker/<label>" is a see-through tinted plate showing the label;
+// - "blocker/<label>" is a see-through tinted plate showing the label (a
+//   look of a joined set, "blocker/jelly#6", as its kind);
 // - anything else is a grey plate showing the name.
 class PlaceholderArt {
 public:
