@@ -70,6 +70,7 @@ public:
     void ShowMoves(int value, bool unlimited) override;
     void ShowMovesWarning(bool on) override;
     void PlaySound(LevelSound) override {}
+    void PreloadSound(LevelSound) override {}
     float ShowStartupBanner() override;
     float ShowNoMovesBanner() override;
     float ShowFinalOverlay() override;
