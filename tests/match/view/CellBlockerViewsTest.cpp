@@ -64,7 +64,8 @@ protected:
     Grid Drawn() {
         const Field& field = test.board().GetField();
         Grid grid(3, std::string(3, '.'));
-        for (const Engine::DrawItem& d : Engine::BuildDrawList().Items()) {
+        const Engine::DrawList drawn = Engine::BuildDrawList();
+        for (const Engine::DrawItem& d : drawn.Items()) {
             const PositionInfo pos = field.GetCellColRow(d.worldRect.Center());
             if (pos.Col < 0 || pos.Col > 2 || pos.Row < 0 || pos.Row > 2) continue;
             char& c = grid[2 - pos.Row][pos.Col];
