@@ -132,6 +132,24 @@ TEST_F(MoveLoopTest, OutOfMovesTheOfferOfMovesLetsTheLevelGoOnOnceBought) {
     EXPECT_TRUE(starter().IsWaitingForMove());
 }
 
+TEST_F(MoveLoopTest, MovesFromAVideoThatRunOutEndTheLevelAgainWithAnotherOffer) {
+    Start(OneMatchAway, {{"A", 50}}, 1);
+    SwapIntoTheLine();
+    Settle();
+
+    starter().OnSuccessBuyMoves(3, 0, {});
+    Settle();
+    for (int move = 0; move < 3; ++move) {
+        ASSERT_TRUE(starter().PlayFirstPossibleMove());
+        Settle();
+    }
+
+    const std::vector<std::string> happened = Happenings();
+    EXPECT_EQ(std::count(happened.begin(), happened.end(), "level lost"), 2);
+    EXPECT_EQ(std::count(happened.begin(), happened.end(), "add moves window"), 2);
+    EXPECT_EQ(Velmoran::State::BalanceController::Instance()->GetHardCurrency(), 1000) << "a video costs nothing";
+}
+
 TEST_F(MoveLoopTest, DecliningTheOfferRecordsTheLossAndOpensTheRestart) {
     Start(OneMatchAway, {{"A", 10}}, 1);
     SwapIntoTheLine();
