@@ -41,9 +41,9 @@ void LevelScene::Connect(const LevelGoals& goals, const MovesCounter& moves) {
     if (windowed_) ShowInWindow(goals);
     BlockerManager& manager = blockerGoals_->Manager();
     placements_ = std::make_unique<PowerupPlacements>(*generator_, *board_, moves, winStreak_, impacts_->Host(),
-                                                      powerupView_);
+                                                      *powerupView_);
     powerups_ = std::make_unique<Match::Powerups>(*board_, manager, blockers_->Spreading(), goals, *ids_, *generator_,
-                                           *impacts_, powerupView_);
+                                           *impacts_, *powerupView_);
     levelGenerator_ = std::make_unique<LevelPowerupsGenerator>(
         *board_, *generator_, *placements_, [this](State::Common::PositionInfo pos) { view_->RefreshCell(pos); });
 }
@@ -60,6 +60,7 @@ void LevelScene::ShowInWindow(const LevelGoals& goals) {
     } else {
         Log::TraceError(LogTag::Match, "The board takes no touches: no level starter");
     }
+    powerupView_ = std::make_unique<LevelPowerupView>(*view);
     view_ = std::move(view);
 }
 

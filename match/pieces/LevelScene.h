@@ -12,6 +12,7 @@
 #include "match/pieces/LevelBlockerGoals.h"
 #include "match/pieces/LevelBlockerLooks.h"
 #include "match/pieces/LevelBlockers.h"
+#include "match/pieces/LevelPowerupView.h"
 #include "match/pieces/LevelPowerupsGenerator.h"
 #include "match/pieces/blockers/BlockerManager.h"
 #include "match/pieces/blockers/BlockerTemplates.h"
@@ -77,7 +78,11 @@ private:
     WinStreakStandIn winStreak_;
     std::unique_ptr<WinStreakDial> dial_;
     std::unique_ptr<PowerupsGenerator> generator_;
-    IPowerupView powerupView_;
+    // What the level shows: made before, and so gone after, the pieces that call it.
+    bool windowed_;
+    std::unique_ptr<LevelBlockerLooks> blockerLooks_;
+    std::unique_ptr<BoardView> view_;
+    std::unique_ptr<IPowerupView> powerupView_ = std::make_unique<IPowerupView>();
     std::unique_ptr<PowerupPlacements> placements_;
     std::unique_ptr<Match::Powerups> powerups_;
     std::unique_ptr<LevelPowerupsGenerator> levelGenerator_;
@@ -86,9 +91,6 @@ private:
     std::vector<std::pair<int, float>> unlocks_;
     std::vector<std::pair<std::string_view, float>> deliveryShares_;
     std::vector<std::pair<std::string_view, float>> unlockShares_;
-    bool windowed_;
-    std::unique_ptr<LevelBlockerLooks> blockerLooks_;
-    std::unique_ptr<BoardView> view_;
     NoTutorialStep tutorial_;
     std::unique_ptr<BoardTouches> touches_;
 };

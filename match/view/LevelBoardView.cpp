@@ -29,6 +29,8 @@ constexpr float kCameraDepth = -10;
 constexpr int kScreenOrder = 10;
 constexpr float kSelectedScale = 1.12f;
 constexpr float kMatchPulse = 0.15f;
+constexpr float kSwell = 1.35f;
+constexpr float kPlacedGrow = 0.3f;
 
 // Calls the view's per-frame step from the board's object.
 class BoardViewSync final : public Engine::Component {
@@ -369,6 +371,76 @@ void LevelBoardView::PlayMissSwap(ItemHandle one, PositionInfo oneCell, ItemHand
 
 void LevelBoardView::PushItem(ItemHandle item, Engine::Vec2 force, float delay) {
     if (Entry* entry = Find(item)) entry->view.Push(force, delay);
+}
+
+void LevelBoardView::RaisePowerup(ItemHandle item) {
+    if (Entry* entry = Find(item)) entry->view.SetSortingOrder(BoardOrder::Effect + 1);
+}
+
+void LevelBoardView::PlayPowerupApply(ItemHandle item, PowerupKind kind, PositionInfo from,
+                                      std::span<const PositionInfo> region, float duration) {
+    if (model_ == nullptr) return;
+    if (Entry* entry = Find(item)) {
+        entry->leaving = true;
+        Engine::GameObject& root = *entry->view.Root();
+        Engine::Tweens::Kill(root, true);
+        const float seconds = std::max(duration, 0.05f);
+        if (kind == PowerupKind::BAT && !region.empty()) {
+            Engine::Tweens::LocalMove(root, At(CellPos(region.front())), seconds);
+        } else {
+            Engine::Tweens::Scale(root, kSwell, seconds);
+            entry->view.Fade(0, seconds);
+        }
+        Engine::Destroy(root, seconds);
+    }
+    // The cells flash one after another, the nearest first, as the impact lands.
+    const std::vector<PositionInfo> cells(region.begin(), region.end());
+    Engine::Tweens::Delay(std::max(duration, 0.0f), [this, cells, from] {
+        for (const PositionInfo& pos : cells) cells_.ShowImpactFx(pos);
+        cells_.ShowImpactFx(from);
+    });
+}
+
+void LevelBoardView::GrowPlacedPowerup(ItemHandle item) {
+    Entry* entry = Find(item);
+    if (entry == nullptr) return;
+    Engine::GameObject& root = *entry->view.Root();
+    root.SetLocalScale({0, 0, 1});
+    Engine::Tweens::Scale(root, 1.0f, kPlacedGrow)->SetEase(Engine::Ease::OutBack);
+}
+
+void LevelBoardView::SetItemShown(ItemHandle item, bool shown) {
+    if (Entry* entry = Find(item)) entry->view.SetAlpha(shown ? 1.0f : 0.0f);
+}
+
+void LevelBoardView::PutItemAt(ItemHandle item, PositionInfo cell) {
+    if (Entry* entry = Find(item); entry && model_) entry->view.Teleport(CellPos(cell));
+}
+
+void LevelBoardView::GlideItem(ItemHandle item, PositionInfo to, float duration) {
+    if (Entry* entry = Find(item); entry && model_)
+        Engine::Tweens::LocalMove(*entry->view.Root(), At(CellPos(to)), duration);
+}
+
+void LevelBoardView::FlashAround(PositionInfo center, int radius) {
+    for (int dc = -radius; dc <= radius; ++dc)
+        for (int dr = -radius; dr <= radius; ++dr) cells_.ShowImpactFx({center.Col + dc, center.Row + dr});
+}
+
+void LevelBoardView::FlySpark(Source source, PositionInfo cell, float duration) {
+    auto* board = board_.Get();
+    if (board == nullptr || model_ == nullptr) return;
+    const Engine::Vec2 from = source == Source::MovesCounter ? topPanel_.MovesScreenPos() : topPanel_.IconScreenPos(-1);
+    auto& spark = AddSprite(*board, "Spark", "fx/spark", {0.3f, 0.3f}, {}, BoardOrder::Flying);
+    spark.Object().SetLocalPosition(BoardLocalOfScreen(from));
+    Engine::Tweens::LocalMove(spark.Object(), At(CellPos(cell)), duration)->SetEase(Engine::Ease::InSine);
+    Engine::Destroy(spark.Object(), duration);
+}
+
+void LevelBoardView::DropItem(ItemHandle item) {
+    const auto found = items_.find(Key(item));
+    if (found == items_.end() || found->second.leaving) return;
+    Drop(Key(item));
 }
 
 }  // namespace Velmoran::Game::Match

@@ -16,6 +16,7 @@
 #include "match/view/LevelBanners.h"
 #include "match/view/LevelTopPanel.h"
 #include "match/view/PortalsBuilder.h"
+#include "match/view/PowerupEffects.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 
@@ -33,7 +34,7 @@ class TouchesDetector;
 // handle: every frame it makes the pictures of items it has not seen (a
 // placed powerup) and drops those of items that are gone, unless they are
 // still flying into the goals or fading out.
-class LevelBoardView final : public BoardView, public ITouchFeedback {
+class LevelBoardView final : public BoardView, public ITouchFeedback, public PowerupEffects {
 public:
     using PositionInfo = State::Common::PositionInfo;
 
@@ -92,6 +93,18 @@ public:
     void PlayMissSwap(ItemHandle one, PositionInfo oneCell, ItemHandle two, PositionInfo twoCell,
                       const ItemMotion::MissSwapTimeline& timeline) override;
     void PushItem(ItemHandle item, Engine::Vec2 force, float delay) override;
+
+    // PowerupEffects.
+    void RaisePowerup(ItemHandle item) override;
+    void PlayPowerupApply(ItemHandle item, PowerupKind kind, PositionInfo from, std::span<const PositionInfo> region,
+                          float duration) override;
+    void GrowPlacedPowerup(ItemHandle item) override;
+    void SetItemShown(ItemHandle item, bool shown) override;
+    void PutItemAt(ItemHandle item, PositionInfo cell) override;
+    void GlideItem(ItemHandle item, PositionInfo to, float duration) override;
+    void FlashAround(PositionInfo center, int radius) override;
+    void FlySpark(Source source, PositionInfo cell, float duration) override;
+    void DropItem(ItemHandle item) override;
 
 private:
     struct Entry {

@@ -96,6 +96,13 @@ void LevelTopPanel::AnimateGoldTo(int target) {
     goldShown_ = target;
 }
 
+Engine::Vec2 LevelTopPanel::MovesScreenPos() const {
+    const Engine::Label* moves = moves_.Get();
+    if (moves == nullptr) return IconScreenPos(-1);
+    const Engine::Vec3 at = moves->Object().Position();
+    return {at.x, at.y};
+}
+
 Engine::Vec2 LevelTopPanel::IconScreenPos(int slot) const {
     const Engine::GameObject* icon = slot >= 0 && slot < static_cast<int>(icons_.size())
                                          ? icons_[static_cast<std::size_t>(slot)].Get()

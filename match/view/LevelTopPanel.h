@@ -37,6 +37,8 @@ public:
     void AnimateGoldTo(int target);
     // Where a slot's icon is drawn, in screen pixels; the panel's middle for an unknown slot.
     Engine::Vec2 IconScreenPos(int slot) const;
+    // Where the moves counter is drawn, in screen pixels.
+    Engine::Vec2 MovesScreenPos() const;
 
 private:
     void Swap(Engine::CanvasGroup* shown, Engine::CanvasGroup* hidden);

@@ -60,7 +60,7 @@ const std::array<std::pair<std::string_view, Look>, 12> kLooks{{
 
 // Flat plates, by a word in the name. The board's own pieces come before
 // "cell", which their names hold.
-const std::array<std::pair<std::string_view, Rgb>, 17> kPlates{{
+const std::array<std::pair<std::string_view, Rgb>, 18> kPlates{{
     {"plate_dark", {0.62f, 0.70f, 0.84f}},
     {"plate_light", {0.78f, 0.84f, 0.94f}},
     {"border", {0.36f, 0.26f, 0.18f}},
@@ -71,6 +71,7 @@ const std::array<std::pair<std::string_view, Rgb>, 17> kPlates{{
     {"portal", {0.20f, 0.85f, 0.85f}},
     {"impact", {1.00f, 1.00f, 0.90f}},
     {"gold", {1.00f, 0.80f, 0.20f}},
+    {"spark", {1.00f, 0.95f, 0.60f}},
     {"cell", {0.80f, 0.86f, 0.92f}},
     {"button", {0.30f, 0.70f, 0.34f}},
     {"panel", {0.96f, 0.92f, 0.82f}},

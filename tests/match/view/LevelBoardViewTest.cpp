@@ -37,10 +37,19 @@ protected:
         ASSERT_TRUE(Waiting());
     }
 
+    static int FirstPowerupCell() {
+        const Board& board = *LevelStarter::Instance()->GetBoard();
+        for (int cell : board.GetField().CurWayCells())
+            if (board.ContainsNonBlockedPowerup(cell)) return cell;
+        return -1;
+    }
+
     static bool Waiting() { return LevelStarter::Instance() && LevelStarter::Instance()->IsWaitingForMove(); }
 
     // The board, top row first, with the moves and goals left.
     static std::string Describe() {
+        if (LevelStarter::Instance() == nullptr || LevelStarter::Instance()->GetBoard() == nullptr)
+            return "the level has ended";
         LevelStarter& level = *LevelStarter::Instance();
         const Board& board = *level.GetBoard();
         const Field& field = board.GetField();
@@ -58,12 +67,15 @@ protected:
         return text.str();
     }
 
-    // Plays the first possible move `count` times, each to a quiet board;
-    // the board after each.
+    // Plays `count` moves, each to a quiet board: a double tap on the first
+    // powerup standing when there is one, else the first possible swap; the
+    // board after each.
     std::string PlayMoves(int count) {
         std::string boards;
         for (int move = 0; move < count && Waiting(); ++move) {
-            EXPECT_TRUE(LevelStarter::Instance()->PlayFirstPossibleMove());
+            LevelStarter& level = *LevelStarter::Instance();
+            if (const int powerup = FirstPowerupCell(); powerup >= 0) level.ActivatePowerupByTap(powerup);
+            else EXPECT_TRUE(level.PlayFirstPossibleMove());
             EXPECT_TRUE(runtime().RunUntilIdle(600));
             Frames(2);
             boards += "after move " + std::to_string(move + 1) + "\n" + Describe() + "\n";
@@ -74,17 +86,18 @@ protected:
 
 TEST_F(LevelBoardViewTest, TheSameSeedAndMovesEndTheSameWithTheViewAsWithout) {
     Start(false);
-    const std::string headless = "start\n" + Describe() + "\n" + PlayMoves(6);
+    const std::string headless = "start\n" + Describe() + "\n" + PlayMoves(10);
     Container::Destroy();
     Restart();
     Start(true);
-    const std::string drawn = "start\n" + Describe() + "\n" + PlayMoves(6);
+    const std::string drawn = "start\n" + Describe() + "\n" + PlayMoves(10);
     EXPECT_EQ(drawn, headless);
 }
 
 TEST_F(LevelBoardViewTest, OnceTheTweensEndEveryItemIsDrawnInItsCell) {
     Start(true);
-    PlayMoves(3);
+    PlayMoves(4);
+    ASSERT_TRUE(Waiting()) << "the level goes on";
     const Board& board = *LevelStarter::Instance()->GetBoard();
     const Engine::GameObject* boardObject = Engine::FindObjectByName("Board");
     ASSERT_NE(boardObject, nullptr);
