@@ -1,6 +1,7 @@
 #include "platform/render/DrawList.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/GameObject.h"
 #include "platform/internal/SceneWalk.h"
@@ -20,6 +21,7 @@ struct ScreenMapping {
     Rect Of(Rect world) const {
         return {origin.x + world.x * unit.x, origin.y + world.y * unit.y, world.width * unit.x, world.height * unit.y};
     }
+    Vec2 Of(Vec3 world) const { return {origin.x + world.x * unit.x, origin.y + world.y * unit.y}; }
     Vec3 origin, unit;
 };
 
@@ -37,6 +39,17 @@ private:
     std::vector<std::pair<int, int>> seen_;
 };
 
+// A rectangle of an object's own space placed in the world as the object
+// places it, scaled and moved but not turned.
+Rect Unturned(const WorldTransform& transform, Rect local) {
+    WorldTransform unturned = transform;
+    unturned.cos = 1;
+    unturned.sin = 0;
+    const std::array<Vec3, 2> corners{unturned.TransformPoint({local.XMin(), local.YMin(), 0}),
+                                      unturned.TransformPoint({local.XMax(), local.YMax(), 0})};
+    return Rect::Bounding(corners);
+}
+
 void AddSprites(std::vector<DrawItem>& out) {
     const Camera* camera = Camera::Main();
     if (!camera || !camera->TargetTexture().empty()) return;
@@ -45,7 +58,9 @@ void AddSprites(std::vector<DrawItem>& out) {
     // Small entries are sorted; the items are made once, in their final order.
     struct Entry {
         const SpriteRenderer* renderer;
-        Rect world;
+        Rect world, unturned;
+        Vec3 pivot;
+        float rotation;
         int layer, order;
     };
     std::vector<Entry> entries;
@@ -53,8 +68,10 @@ void AddSprites(std::vector<DrawItem>& out) {
         for (auto& component : object.Components()) {
             auto* renderer = dynamic_cast<const SpriteRenderer*>(component.get());
             if (!renderer || !renderer->Enabled() || renderer->IsDestroyed() || renderer->Alpha() <= 0) continue;
-            entries.push_back({renderer, renderer->WorldBounds(transform), layers.Of(renderer->SortingLayerId()),
-                               renderer->SortingOrder()});
+            const Vec2 size = renderer->Size();
+            entries.push_back({renderer, renderer->WorldBounds(transform),
+                               Unturned(transform, {-size.x / 2, -size.y / 2, size.x, size.y}), transform.position,
+                               transform.rotation, layers.Of(renderer->SortingLayerId()), renderer->SortingOrder()});
         }
     });
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
@@ -67,6 +84,9 @@ void AddSprites(std::vector<DrawItem>& out) {
         item.sprite = e.renderer->Sprite();
         item.worldRect = e.world;
         item.screenRect = screen.Of(e.world);
+        item.unturnedRect = screen.Of(e.unturned);
+        item.rotation = e.rotation;
+        item.pivot = screen.Of(e.pivot);
         item.color = e.renderer->GetColor();
         item.material = e.renderer->GetMaterial();
         item.layerValue = e.layer;
@@ -83,7 +103,11 @@ void AddCanvasItems(std::vector<DrawItem>& out) {
         if (color.a <= 0) continue;
         const GameObject& object = graphic.Object();
         DrawItem item{DrawItem::Kind::Image, object.Name(), &object};
-        item.worldRect = item.screenRect = element.WorldRect();  // canvases lie on the screen
+        // Canvases lie on the screen.
+        item.worldRect = item.screenRect = element.WorldRect();
+        item.unturnedRect = Unturned(element.transform, element.localRect);
+        item.rotation = element.transform.rotation;
+        item.pivot = {element.transform.position.x, element.transform.position.y};
         item.color = color;
         item.material = graphic.GetMaterial();
         item.order = element.order;

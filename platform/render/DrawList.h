@@ -27,7 +27,12 @@ struct DrawItem {
     std::string font{};
     float fontSize = 0;
     Rect worldRect{};   // world units for sprites; UI units for canvas items
-    Rect screenRect{};  // pixels from the screen's lower left corner
+    Rect screenRect{};  // pixels from the screen's lower left corner; a turned item's bounds
+    // What is drawn is `unturnedRect` (screen pixels) turned anticlockwise by
+    // `rotation` degrees about `pivot` (the object's place on the screen).
+    Rect unturnedRect{};
+    float rotation = 0;
+    Vec2 pivot{};
     Color color{};      // the final colour: tint and canvas-group alpha applied
     float fillAmount = 1;
     const Material* material = nullptr;

@@ -73,6 +73,47 @@ TEST_F(DrawListTest, ASpriteCarriesItsWorldAndScreenRectanglesAndColour) {
     EXPECT_EQ(drawn->layerValue, 1);
 }
 
+TEST_F(DrawListTest, ATurnedItemCarriesItsUnturnedRectangleAndTurnsAboutItsPivot) {
+    // A 0.6-unit sprite scaled twice, turned 30 degrees under a parent turned 60.
+    auto parent = Engine::GameObject::Create("Row");
+    parent->SetPosition({1, 2, 0});
+    parent->SetLocalRotation(60);
+    auto& item = MakeSprite("Item", "item_red", {1, 2, 0});
+    item.Object().SetParent(parent.get());
+    item.Object().SetLocalRotation(30);
+    item.Object().SetLocalScale({2, 2, 1});
+    // A 100 x 20 bar pivoted on its left end, turned a quarter.
+    auto& canvas = MakeCanvas("HUD");
+    auto& bar = MakeImage(canvas, "Bar", {100, 0});
+    auto* rect = bar.Object().GetComponent<Engine::RectTransform>();
+    rect->SetSizeDelta({100, 20});
+    rect->SetPivot({0, 0.5f});
+    bar.Object().SetLocalRotation(90);
+
+    DrawList list = Engine::BuildDrawList();
+    const DrawItem* sprite = list.Find("Item");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_NEAR(sprite->rotation, 90, 1e-4);
+    EXPECT_NEAR(sprite->pivot.x, 540 + 192, 1e-2);
+    EXPECT_NEAR(sprite->pivot.y, 960 + 2 * 192, 1e-2);
+    const Rect unturned = sprite->unturnedRect;
+    EXPECT_NEAR(unturned.width, 1.2f * 192, 1e-2);
+    EXPECT_NEAR(unturned.Center().x, sprite->pivot.x, 1e-2);
+    EXPECT_NEAR(unturned.Center().y, sprite->pivot.y, 1e-2);
+    EXPECT_NEAR(sprite->screenRect.width, unturned.width, 1e-2) << "a quarter turn of a square bounds the same square";
+
+    const DrawItem* drawn = list.Find("Bar");
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_NEAR(drawn->rotation, 90, 1e-4);
+    EXPECT_NEAR(drawn->pivot.x, 640, 1e-3);
+    EXPECT_NEAR(drawn->pivot.y, 960, 1e-3);
+    EXPECT_NEAR(drawn->unturnedRect.x, 640, 1e-3);
+    EXPECT_NEAR(drawn->unturnedRect.y, 950, 1e-3);
+    EXPECT_NEAR(drawn->unturnedRect.width, 100, 1e-3);
+    EXPECT_NEAR(drawn->screenRect.x, 630, 1e-3) << "the bounds stand upright over the pivot";
+    EXPECT_NEAR(drawn->screenRect.height, 100, 1e-3);
+}
+
 TEST_F(DrawListTest, CanvasItemsDrawAboveTheWorldWithTheirGroupsAlphaAndText) {
     MakeSprite("Item", "item_red", {});
     auto& canvas = MakeCanvas("HUD", 3);
