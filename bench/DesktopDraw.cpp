@@ -26,6 +26,8 @@ using namespace Engine::Desktop;
 
 void DrawSprites(benchmark::State& state) {
     Engine::Debug::SetOutputEnabled(false);
+    // The frame's own cost, not a wait for the display's refresh.
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     const auto video = SdlVideo::Open();
     auto window = video ? DesktopWindow::Open("Velmoran benchmark") : nullptr;
     if (!window) return state.SkipWithError("no display: run under tools/with-xvfb.sh");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/desktop/DesktopWindow.h"
 
@@ -11,9 +12,22 @@ namespace {
 
 Uint8 Channel(float value) { return static_cast<Uint8>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); }
 
-// A screen rectangle (from the bottom) in the window's logical units (from the top).
-SDL_FRect Logical(const Rect& screen) {
-    return {screen.x, DesktopWindow::kLogicalHeight - screen.y - screen.height, screen.width, screen.height};
+bool OnScreen(const Rect& screen) {
+    return screen.XMax() > 0 && screen.x < DesktopWindow::kLogicalWidth && screen.YMax() > 0 &&
+           screen.y < DesktopWindow::kLogicalHeight;
+}
+
+// The corners of `rect` (screen pixels, unturned) turned anticlockwise by
+// `degrees` about `pivot`, in the window's logical units (from the top).
+SpriteBatch::Corners Turned(const Rect& rect, float degrees, Vec2 pivot) {
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    const float cos = degrees == 0 ? 1 : std::cos(radians), sin = degrees == 0 ? 0 : std::sin(radians);
+    const auto logical = [&](float x, float y) {
+        const float dx = x - pivot.x, dy = y - pivot.y;
+        return SDL_FPoint{pivot.x + dx * cos - dy * sin, DesktopWindow::kLogicalHeight - (pivot.y + dx * sin + dy * cos)};
+    };
+    return {logical(rect.XMin(), rect.YMax()), logical(rect.XMax(), rect.YMax()), logical(rect.XMax(), rect.YMin()),
+            logical(rect.XMin(), rect.YMin())};
 }
 
 }  // namespace
@@ -23,26 +37,22 @@ void DrawListPainter::Draw(const DrawList& frame) {
         if (item.kind == DrawItem::Kind::Label) DrawLabel(item);
         else DrawPicture(item);
     }
+    batch_.Flush();
 }
 
 void DrawListPainter::DrawPicture(const DrawItem& item) {
     const float fill = std::clamp(item.fillAmount, 0.f, 1.f);
-    if (fill <= 0) return;
-    SDL_FRect where = Logical(item.screenRect);
-    where.w *= fill;
+    if (fill <= 0 || Channel(item.color.a) == 0 || !OnScreen(item.screenRect)) return;
+    Rect where = item.unturnedRect;
+    where.width *= fill;
     const SDL_Color color{Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), Channel(item.color.a)};
-    if (item.sprite.empty()) {
-        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRectF(renderer_, &where);
-        return;
-    }
+    const SpriteBatch::Corners corners = Turned(where, item.rotation, item.pivot);
+    if (item.sprite.empty()) return batch_.Add(nullptr, {}, corners, color);
     const auto sprite = atlas_.Get(item.sprite);
     if (!sprite) return;
-    SDL_Rect source = sprite->source;
-    source.w = std::max(1, static_cast<int>(std::lround(source.w * fill)));
-    SDL_SetTextureColorMod(sprite->texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(sprite->texture, color.a);
-    SDL_RenderCopyF(renderer_, sprite->texture, &source, &where);
+    const SDL_Rect& whole = sprite->source;
+    const SDL_FRect source{static_cast<float>(whole.x), static_cast<float>(whole.y), whole.w * fill, static_cast<float>(whole.h)};
+    batch_.Add(sprite->texture, source, corners, color);
 }
 
 void DrawListPainter::DrawLabel(const DrawItem& item) {
@@ -51,11 +61,10 @@ void DrawListPainter::DrawLabel(const DrawItem& item) {
     const float scale = item.screenRect.height / item.worldRect.height;
     const LabelTexture text = labels_.Get(item.text, static_cast<int>(std::lround(item.fontSize * scale)));
     if (!text.texture) return;
-    const SDL_FRect area = Logical(item.screenRect);
-    const SDL_FRect where{area.x + (area.w - text.width) / 2, area.y + (area.h - text.height) / 2, static_cast<float>(text.width),
-                          static_cast<float>(text.height)};
-    SDL_SetTextureAlphaMod(text.texture, Channel(text.alpha));
-    SDL_RenderCopyF(renderer_, text.texture, nullptr, &where);
+    const Rect& area = item.unturnedRect;
+    const auto width = static_cast<float>(text.width), height = static_cast<float>(text.height);
+    const Rect where{area.x + (area.width - width) / 2, area.y + (area.height - height) / 2, width, height};
+    batch_.Add(text.texture, {0, 0, width, height}, Turned(where, item.rotation, item.pivot), {255, 255, 255, Channel(text.alpha)});
 }
 
 }  // namespace Engine::Desktop

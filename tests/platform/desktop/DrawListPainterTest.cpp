@@ -39,6 +39,15 @@ protected:
         rect.SetAnchoredPosition(at);
         return object->AddComponent<Graphic>();
     }
+    // A world sprite of `size` world units at the origin, seen by the main camera.
+    Engine::GameObject& MakeSprite(const std::string& name, Vec2 size) {
+        if (!Engine::Camera::Main()) Engine::GameObject::Create("Main Camera")->AddComponent<Engine::Camera>().SetMain(true);
+        auto object = Engine::GameObject::Create(name);
+        auto& sprite = object->AddComponent<Engine::SpriteRenderer>();
+        sprite.SetSprite(name);
+        sprite.SetSize(size);
+        return *object;
+    }
     Engine::Desktop::SurfacePtr Screenshot() {
         Frames(2);
         const auto file = dataDir() / "canvas.png";
@@ -50,6 +59,17 @@ protected:
 // Screen pixels from the bottom (the engine's) to the picture's rows from the top.
 SDL_Color At(SDL_Surface* picture, Vec2 screen) {
     return PixelAt(picture, static_cast<int>(screen.x), 1919 - static_cast<int>(screen.y));
+}
+
+// The yellow (label) pixels in a box of screen pixels, x0 <= x < x1 and y0 <= y < y1.
+int YellowIn(SDL_Surface* picture, int x0, int x1, int y0, int y1) {
+    int yellow = 0;
+    for (int x = x0; x < x1; ++x)
+        for (int y = y0; y < y1; ++y) {
+            const SDL_Color c = At(picture, {static_cast<float>(x), static_cast<float>(y)});
+            yellow += c.r > 200 && c.g > 200 && c.b < 80;
+        }
+    return yellow;
 }
 
 TEST_F(DrawListPainterTest, ImagesAndLabelsAreDrawnInSortingOrderWithTheirGroupsAlpha) {
@@ -76,23 +96,12 @@ TEST_F(DrawListPainterTest, ImagesAndLabelsAreDrawnInSortingOrderWithTheirGroups
     const SDL_Color half = At(picture.get(), {240, 660});
     constexpr SDL_Color kBackground = Engine::Desktop::DesktopRenderPort::kBackground;
     EXPECT_NEAR(half.r, (255 + kBackground.r) / 2, 3) << "white at half alpha over the background";
-    int yellow = 0;
-    for (int x = 340; x < 740; ++x)
-        for (int y = 290; y < 430; ++y) {
-            const SDL_Color c = At(picture.get(), {static_cast<float>(x), static_cast<float>(y)});
-            yellow += c.r > 200 && c.g > 200 && c.b < 80;
-        }
-    EXPECT_GT(yellow, 500) << "the label's yellow letters";
+    EXPECT_GT(YellowIn(picture.get(), 340, 740, 290, 430), 500) << "the label's yellow letters";
     ExpectBackgroundAt(picture.get(), {{5, 5}, {1075, 1915}});
 }
 
 TEST_F(DrawListPainterTest, WorldSpritesLieUnderTheCanvasesAndFillAmountsCutImages) {
-    auto camera = Engine::GameObject::Create("Main Camera");
-    camera->AddComponent<Engine::Camera>().SetMain(true);
-    auto bomb = Engine::GameObject::Create("Bomb");
-    auto& sprite = bomb->AddComponent<Engine::SpriteRenderer>();
-    sprite.SetSprite("bomb");
-    sprite.SetSize({3, 3});
+    MakeSprite("bomb", {3, 3});
     auto& canvas = MakeCanvas(0);
     // Half of a white bar: its left half is drawn over the bomb, its right half not.
     auto& bar = Make<Engine::Image>(canvas, {0, 0}, {600, 60});
@@ -105,6 +114,37 @@ TEST_F(DrawListPainterTest, WorldSpritesLieUnderTheCanvasesAndFillAmountsCutImag
     const SDL_Color right = At(picture.get(), {560, 960});
     EXPECT_FALSE(right.r > 250 && right.g > 250) << "the bar's other half is not drawn";
     EXPECT_GT(right.r, 60) << "the bomb's grey shows through, not the background";
+}
+
+TEST_F(DrawListPainterTest, TurnedPicturesAndLabelsTurnAboutTheirPivot) {
+    // A square plate of 384 pixels a side above the centre, turned into a diamond.
+    auto& plate = MakeSprite("cell_plate", {2, 2});
+    plate.SetLocalPosition({0, 2.5f, 0});
+    plate.SetLocalRotation(45);
+    auto& canvas = MakeCanvas(0);
+    // A white bar pivoted on its left end at (240, 660), turned to point up, three quarters filled.
+    auto& bar = Make<Engine::Image>(canvas, {-300, -300}, {400, 40});
+    bar.Object().GetComponent<Engine::RectTransform>()->SetPivot({0, 0.5f});
+    bar.Object().SetLocalRotation(90);
+    bar.SetFillAmount(0.75f);
+    // A wide word turned upright about its centre at (790, 460).
+    auto& play = Make<Engine::Label>(canvas, {250, -500}, {400, 150});
+    play.SetText("<color=#FFFF00>PLAY</color>");
+    play.SetFontSize(100);
+    play.Object().SetLocalRotation(90);
+
+    const auto picture = Screenshot();
+    ASSERT_TRUE(picture);
+    const SDL_Color tip = At(picture.get(), {540 + 240, 1440});
+    EXPECT_GT(tip.r, 120) << "the diamond reaches past the square's side";
+    const SDL_Color barUp = At(picture.get(), {240, 900});
+    EXPECT_TRUE(barUp.r > 240 && barUp.g > 240 && barUp.b > 240) << "the bar points up from its pivot";
+    EXPECT_GT(YellowIn(picture.get(), 740, 840, 540, 590), 50) << "letters above the label's centre";
+    EXPECT_EQ(YellowIn(picture.get(), 870, 930, 430, 490), 0) << "none where the unturned word would reach";
+    // Inside the unturned square's corner, past the bar's cut end, where the bar
+    // and the word would lie unturned, and below the bar's pivot.
+    ExpectBackgroundAt(picture.get(), {{540 + 170, 1919 - (1440 + 170)}, {240, 1919 - 1010}, {440, 1919 - 660},
+                                       {240, 1919 - 630}});
 }
 
 TEST_F(DrawListPainterTest, AFadingLabelKeepsOnePicture) {
