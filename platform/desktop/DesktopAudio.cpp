@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/Debug.h"
@@ -13,8 +14,7 @@ namespace {
 
 int FirstChannel(DesktopAudio::Group group) { return group == DesktopAudio::Group::Music ? 0 : DesktopAudio::kMusicChannels; }
 int LastChannel(DesktopAudio::Group group) {
-    return group == DesktopAudio::Group::Music ? DesktopAudio::kMusicChannels - 1
-                                               : DesktopAudio::kMusicChannels + DesktopAudio::kSoundChannels - 1;
+    return group == DesktopAudio::Group::Music ? DesktopAudio::kMusicChannels - 1 : DesktopAudio::kChannels - 1;
 }
 
 DesktopAudio::Group GroupNamed(std::string_view name) {
@@ -24,6 +24,7 @@ DesktopAudio::Group GroupNamed(std::string_view name) {
 }  // namespace
 
 DesktopAudio::DesktopAudio() {
+    voices_.fill(-1);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Debug::LogWarning(std::string("No audio (") + SDL_GetError() + "): running silently");
         return;
@@ -33,7 +34,7 @@ DesktopAudio::DesktopAudio() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    Mix_AllocateChannels(kMusicChannels + kSoundChannels);
+    Mix_AllocateChannels(kChannels);
     for (Group group : {Group::Music, Group::Sounds})
         Mix_GroupChannels(FirstChannel(group), LastChannel(group), static_cast<int>(group));
     silent_ = false;
@@ -62,20 +63,31 @@ int DesktopAudio::Play(std::string_view clip, Group group, bool loop) {
     if (silent_) return -1;
     Mix_Chunk* chunk = Clip(clip);
     const int channel = Mix_GroupAvailable(static_cast<int>(group));
-    if (!chunk || channel < 0) return -1;
-    return Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    if (!chunk || channel < 0 || Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return -1;
+    const int voice = nextVoice_;
+    nextVoice_ = nextVoice_ == std::numeric_limits<int>::max() ? 0 : nextVoice_ + 1;
+    voices_[static_cast<size_t>(channel)] = voice;
+    return voice;
 }
 
-void DesktopAudio::Stop(int channel) {
-    if (!silent_ && channel >= 0) Mix_HaltChannel(channel);
+int DesktopAudio::ChannelOf(int voice) const {
+    if (silent_ || voice < 0) return -1;
+    const auto owned = std::find(voices_.begin(), voices_.end(), voice);
+    const int channel = static_cast<int>(owned - voices_.begin());
+    return owned != voices_.end() && Mix_Playing(channel) ? channel : -1;
+}
+
+void DesktopAudio::Stop(int voice) {
+    if (const int channel = ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
 }
 
 int DesktopAudio::Play(std::string_view clip, std::string_view group, bool loop) {
     return Play(clip, GroupNamed(group), loop);
 }
 
-void DesktopAudio::SetPaused(int channel, bool paused) {
-    if (silent_ || channel < 0) return;
+void DesktopAudio::SetPaused(int voice, bool paused) {
+    const int channel = ChannelOf(voice);
+    if (channel < 0) return;
     if (paused) Mix_Pause(channel);
     else Mix_Resume(channel);
 }

@@ -40,8 +40,8 @@ TEST_F(DesktopAudioTest, WithoutADeviceEverythingIsQuiet) {
 TEST_F(DesktopAudioTest, MutedGroupsKeepPlayingAtNoVolume) {
     DesktopAudio audio;
     ASSERT_FALSE(audio.Silent()) << "the dummy driver is a device";
-    const int music = audio.Play("Music/mainTheme", Group::Music, true);
-    const int click = audio.Play("Sounds/click", Group::Sounds, false);
+    const int music = audio.ChannelOf(audio.Play("Music/mainTheme", Group::Music, true));
+    const int click = audio.ChannelOf(audio.Play("Sounds/click", Group::Sounds, false));
     ASSERT_GE(music, 0);
     ASSERT_GE(click, 0);
     EXPECT_LT(music, DesktopAudio::kMusicChannels);
@@ -53,6 +53,31 @@ TEST_F(DesktopAudioTest, MutedGroupsKeepPlayingAtNoVolume) {
     EXPECT_TRUE(Mix_Playing(music));
     audio.SetGroupVolume(Group::Music, 0);
     EXPECT_EQ(Mix_Volume(music, -1), MIX_MAX_VOLUME);
+}
+
+TEST_F(DesktopAudioTest, AVoiceThatEndedLeavesItsChannelsNextSoundAlone) {
+    DesktopAudio audio;
+    ASSERT_FALSE(audio.Silent());
+    const int first = audio.Play("Sounds/click", Group::Sounds, false);
+    const int channel = audio.ChannelOf(first);
+    ASSERT_GE(channel, 0);
+    // The dummy device plays in real time: the short blip ends by itself.
+    for (int waited = 0; waited < 3000 && Mix_Playing(channel); waited += 10) SDL_Delay(10);
+    ASSERT_FALSE(Mix_Playing(channel)) << "the blip did not end";
+    EXPECT_EQ(audio.ChannelOf(first), -1);
+
+    const int next = audio.Play("Music/mainTheme", Group::Sounds, true);
+    ASSERT_EQ(audio.ChannelOf(next), channel) << "the free channel is reused";
+    audio.SetPaused(first, true);
+    audio.Stop(first);
+    EXPECT_TRUE(Mix_Playing(channel)) << "the old voice's stop leaves the new sound playing";
+    EXPECT_FALSE(Mix_Paused(channel));
+    audio.SetPaused(next, true);
+    EXPECT_TRUE(Mix_Paused(channel));
+    EXPECT_EQ(audio.ChannelOf(next), channel) << "a paused voice keeps its channel";
+    audio.Stop(next);
+    EXPECT_FALSE(Mix_Playing(channel));
+    EXPECT_EQ(audio.ChannelOf(next), -1);
 }
 
 // The engine's runtime heard through the desktop mixer.
@@ -68,7 +93,7 @@ protected:
 
     static std::vector<int> PlayingChannels() {
         std::vector<int> playing;
-        for (int channel = 0; channel < DesktopAudio::kMusicChannels + DesktopAudio::kSoundChannels; ++channel)
+        for (int channel = 0; channel < DesktopAudio::kChannels; ++channel)
             if (Mix_Playing(channel)) playing.push_back(channel);
         return playing;
     }
