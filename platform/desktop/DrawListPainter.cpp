@@ -43,16 +43,26 @@ void DrawListPainter::Draw(const DrawList& frame) {
 void DrawListPainter::DrawPicture(const DrawItem& item) {
     const float fill = std::clamp(item.fillAmount, 0.f, 1.f);
     if (fill <= 0 || Channel(item.color.a) == 0 || !OnScreen(item.screenRect)) return;
-    Rect where = item.unturnedRect;
-    where.width *= fill;
     const SDL_Color color{Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), Channel(item.color.a)};
-    const SpriteBatch::Corners corners = Turned(where, item.rotation, item.pivot);
-    if (item.sprite.empty()) return batch_.Add(nullptr, {}, corners, color);
+    const Rect& area = item.unturnedRect;
+    if (item.sprite.empty()) {
+        const Rect filled{area.x, area.y, area.width * fill, area.height};
+        return batch_.Add(nullptr, {}, Turned(filled, item.rotation, item.pivot), color);
+    }
     const auto sprite = atlas_.Get(item.sprite);
     if (!sprite) return;
+    // The part drawn as fractions of the picture, across from the left and down from the top.
     const SDL_Rect& whole = sprite->source;
-    const SDL_FRect source{static_cast<float>(whole.x), static_cast<float>(whole.y), whole.w * fill, static_cast<float>(whole.h)};
-    batch_.Add(sprite->texture, source, corners, color);
+    const SDL_Rect& shown = sprite->shown;
+    const float left = static_cast<float>(shown.x - whole.x) / whole.w;
+    const float right = std::min(static_cast<float>(shown.x + shown.w - whole.x) / whole.w, fill);
+    const float top = static_cast<float>(shown.y - whole.y) / whole.h;
+    const float bottom = static_cast<float>(shown.y + shown.h - whole.y) / whole.h;
+    if (right <= left || bottom <= top) return;
+    const Rect where{area.x + left * area.width, area.YMax() - bottom * area.height, (right - left) * area.width,
+                     (bottom - top) * area.height};
+    const SDL_FRect source{whole.x + left * whole.w, whole.y + top * whole.h, (right - left) * whole.w, (bottom - top) * whole.h};
+    batch_.Add(sprite->texture, source, Turned(where, item.rotation, item.pivot), color);
 }
 
 void DrawListPainter::DrawLabel(const DrawItem& item) {

@@ -12,7 +12,8 @@ namespace Engine::Desktop {
 // centred in theirs; each turned about its pivot. Screen rectangles count
 // pixels from the bottom of the game's screen, which this turns into the
 // window's logical units. Pictures wholly off the screen or too faint to
-// show are skipped; everything goes to the renderer through one batch.
+// show are skipped, and of the rest only the part that can show is drawn;
+// everything goes to the renderer through one batch.
 class DrawListPainter {
 public:
     DrawListPainter(SDL_Renderer* renderer, SpriteAtlas& atlas, LabelTextures& labels)

@@ -1,10 +1,37 @@
 #include "platform/desktop/SpriteAtlas.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/Debug.h"
 
 namespace Engine::Desktop {
+
+namespace {
+
+// The bounds of a picture's texels that are not wholly clear, one texel
+// wider all round (within the picture), in the picture's own pixels.
+SDL_Rect ShownPart(const SDL_Surface& picture) {
+    int left = picture.w, right = -1, top = picture.h, bottom = -1;
+    for (int y = 0; y < picture.h; ++y) {
+        const auto* row = static_cast<const Uint8*>(picture.pixels) + y * picture.pitch;
+        for (int x = 0; x < picture.w; ++x) {
+            if (row[x * 4 + 3] == 0) continue;  // RGBA32 keeps alpha in the fourth byte
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return {0, 0, 0, 0};
+    left = std::max(left - 1, 0);
+    top = std::max(top - 1, 0);
+    right = std::min(right + 1, picture.w - 1);
+    bottom = std::min(bottom + 1, picture.h - 1);
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+}  // namespace
 
 std::optional<AtlasSprite> SpriteAtlas::Get(std::string_view name) {
     if (auto found = sprites_.find(name); found != sprites_.end()) return found->second;
@@ -31,7 +58,10 @@ std::optional<AtlasSprite> SpriteAtlas::Add(std::string_view name) {
     const int cell = used_++;
     const SDL_Rect source{cell % kCellsPerRow * kCell + 2, cell / kCellsPerRow * kCell + 2, picture->w, picture->h};
     SDL_UpdateTexture(pages_.back().get(), &source, picture->pixels, picture->pitch);
-    return AtlasSprite{pages_.back().get(), source};
+    SDL_Rect shown = ShownPart(*picture);
+    shown.x += source.x;
+    shown.y += source.y;
+    return AtlasSprite{pages_.back().get(), source, shown};
 }
 
 }  // namespace Engine::Desktop

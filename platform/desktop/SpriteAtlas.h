@@ -14,6 +14,10 @@ namespace Engine::Desktop {
 struct AtlasSprite {
     SDL_Texture* texture;
     SDL_Rect source;
+    // The part of `source` that can show: the texels that are not wholly
+    // clear and the ring around them that filtering blends in. Drawing only
+    // that part gives the same picture for fewer pixels. Empty for a clear picture.
+    SDL_Rect shown;
 };
 
 // The sprites' pictures, packed into a few large textures so that a frame

@@ -99,6 +99,30 @@ TEST_F(PlaceholderArtTest, EachPictureIsMadeOnceIntoASharedAtlasPage) {
     EXPECT_EQ(atlas.Made(), 2);
 }
 
+TEST_F(PlaceholderArtTest, ASpritesShownPartHoldsEveryVisibleTexelWithTheRingFilteringReads) {
+    auto& atlas = Port().Atlas();
+    for (const char* name : {"apple", "bomb", "lamp", "cell_plate", "something_unheard_of"}) {
+        const auto sprite = atlas.Get(name);
+        ASSERT_TRUE(sprite) << name;
+        const SDL_Rect& whole = sprite->source;
+        SDL_Rect shown = sprite->shown;
+        shown.x -= whole.x;
+        shown.y -= whole.y;
+        const SurfacePtr picture = art.Draw(name);
+        // A visible texel lies a texel inside the shown part, unless on the picture's edge.
+        int outside = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const bool inside = (x > shown.x || x == 0) && (x < shown.x + shown.w - 1 || x == kSize - 1) &&
+                                    (y > shown.y || y == 0) && (y < shown.y + shown.h - 1 || y == kSize - 1);
+                outside += At(picture, x, y).a > 0 && !inside;
+            }
+        EXPECT_EQ(outside, 0) << name;
+    }
+    const auto apple = atlas.Get("apple");
+    EXPECT_LT(apple->shown.w * apple->shown.h, kSize * kSize * 3 / 4) << "the item's clear corners are left out";
+}
+
 TEST_F(PlaceholderArtTest, AFullAtlasPageStartsAnother) {
     auto& atlas = Port().Atlas();
     constexpr int kPerPage = Engine::Desktop::SpriteAtlas::kCellsPerRow * Engine::Desktop::SpriteAtlas::kCellsPerRow;
