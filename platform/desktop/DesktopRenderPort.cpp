@@ -9,7 +9,17 @@
 namespace Engine::Desktop {
 
 namespace {
+
 constexpr int kNameFontSize = 22;
+
+// Whether the game area leaves bars in what is drawn into: only an output of
+// the game's own shape is filled by it whole.
+bool Letterboxed(SDL_Renderer* renderer) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    return width * DesktopWindow::kLogicalHeight != height * DesktopWindow::kLogicalWidth;
+}
+
 }  // namespace
 
 DesktopRenderPort::DesktopRenderPort(std::unique_ptr<DesktopWindow> window)
@@ -26,12 +36,20 @@ void DesktopRenderPort::Render(const DrawList& frame) {
 
 void DesktopRenderPort::DrawFrame(const DrawList& frame) {
     SDL_Renderer* renderer = window_->Renderer();
-    // The bars outside the game area stay black.
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    const SDL_Rect area{0, 0, DesktopWindow::kLogicalWidth, DesktopWindow::kLogicalHeight};
-    SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-    SDL_RenderFillRect(renderer, &area);
+    if (!Letterboxed(renderer)) {
+        SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+        SDL_RenderClear(renderer);
+    } else {
+        // The bars outside the game area stay black.
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        const SDL_Rect area{0, 0, DesktopWindow::kLogicalWidth, DesktopWindow::kLogicalHeight};
+        SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+        // The colour is opaque: written over, not blended, which costs the software rasteriser less.
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer, &area);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
     painter_.Draw(frame);
 }
 

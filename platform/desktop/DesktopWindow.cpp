@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopWindow.h"
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 
 #include "platform/Debug.h"
@@ -10,12 +11,16 @@ namespace Engine::Desktop {
 namespace {
 
 // Half the logical size fits most desktops; smaller screens get nine tenths
-// of their usable height.
+// of their usable height. The window starts in the game's exact shape, so
+// it opens without bars.
 SDL_Point InitialWindowSize() {
+    constexpr int kStep = std::gcd(DesktopWindow::kLogicalWidth, DesktopWindow::kLogicalHeight);
+    constexpr int kWidthSteps = DesktopWindow::kLogicalWidth / kStep, kHeightSteps = DesktopWindow::kLogicalHeight / kStep;
     int height = DesktopWindow::kLogicalHeight / 2;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) height = std::min(height, usable.h * 9 / 10);
-    return {height * DesktopWindow::kLogicalWidth / DesktopWindow::kLogicalHeight, height};
+    const int steps = std::max(1, height / kHeightSteps);
+    return {steps * kWidthSteps, steps * kHeightSteps};
 }
 
 RendererPtr MakeRenderer(SDL_Window* window) {
