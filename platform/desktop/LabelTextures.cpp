@@ -8,14 +8,17 @@ namespace {
 
 Uint8 Channel(float value) { return static_cast<Uint8>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); }
 
-std::string Key(const std::vector<TextRun>& runs, int pixelSize) {
-    std::string key = std::to_string(pixelSize);
+// The runs at their alpha relative to `alpha`, at a size, as a key, written
+// into `key` so that its buffer serves frame after frame.
+void WriteKey(const std::vector<TextRun>& runs, float alpha, int pixelSize, std::string& key) {
+    key.clear();
+    for (int shift = 0; shift < 32; shift += 8) key += static_cast<char>(pixelSize >> shift);
     for (const TextRun& run : runs) {
         key += '\0';
-        for (float channel : {run.color.r, run.color.g, run.color.b, run.color.a}) key += static_cast<char>(Channel(channel));
+        for (float channel : {run.color.r, run.color.g, run.color.b, run.color.a / alpha})
+            key += static_cast<char>(Channel(channel));
         key += run.text;
     }
-    return key;
 }
 
 // The runs cut into lines at "\n"; each line a list of runs.
@@ -34,14 +37,18 @@ std::vector<std::vector<TextRun>> Lines(const std::vector<TextRun>& runs) {
 
 }  // namespace
 
-LabelTexture LabelTextures::Get(std::vector<TextRun> runs, int pixelSize) {
+LabelTexture LabelTextures::Get(const std::vector<TextRun>& runs, int pixelSize) {
     float alpha = 0;
     for (const TextRun& run : runs) alpha = std::max(alpha, run.color.a);
     if (alpha <= 0) return {nullptr, 0, 0, 0};
-    for (TextRun& run : runs) run.color.a /= alpha;
-    const std::string key = Key(runs, pixelSize);
-    auto found = labels_.find(key);
-    if (found == labels_.end()) found = labels_.emplace(key, Make(runs, pixelSize)).first;
+    // A label drawn before is found without copying its runs.
+    WriteKey(runs, alpha, pixelSize, key_);
+    auto found = labels_.find(key_);
+    if (found == labels_.end()) {
+        std::vector<TextRun> opaque = runs;
+        for (TextRun& run : opaque) run.color.a /= alpha;
+        found = labels_.emplace(key_, Make(opaque, pixelSize)).first;
+    }
     found->second.lastUsed = frame_;
     return {found->second.texture.get(), found->second.width, found->second.height, alpha};
 }

@@ -30,7 +30,7 @@ public:
     LabelTextures(SDL_Renderer* renderer, FontBook& fonts) : renderer_(renderer), fonts_(fonts) {}
 
     // Null texture for empty text or when the font or SDL fails.
-    LabelTexture Get(std::vector<TextRun> runs, int pixelSize);
+    LabelTexture Get(const std::vector<TextRun>& runs, int pixelSize);
     // Ends a drawn frame: drops the pictures left unused too long.
     void EndFrame();
     int Kept() const { return static_cast<int>(labels_.size()); }
@@ -46,6 +46,7 @@ private:
     SDL_Renderer* renderer_;
     FontBook& fonts_;
     std::unordered_map<std::string, Entry> labels_;
+    std::string key_;  // the last label's key, its buffer kept from frame to frame
     std::int64_t frame_ = 0;
 };
 
