@@ -17,6 +17,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Graphic.h"
+#include "presentation/sound/Sound.h"
 #include "state/balance/BalanceController.h"
 
 namespace Velmoran::Game::Match {
@@ -293,6 +294,13 @@ float LevelBoardView::HideItem(ItemHandle item, PositionInfo) {
 
 void LevelBoardView::ShowGoalCount(int slot, int visibleCount, bool completed) {
     topPanel_.ShowGoalCount(slot, visibleCount, completed);
+}
+
+// The level's sounds are numbered as the game's sound events.
+void LevelBoardView::PlaySound(LevelSound sound) { Quenzal::Sound::Play(static_cast<Quenzal::Sound::AudioEvent>(sound)); }
+
+void LevelBoardView::PreloadSound(LevelSound sound) {
+    Quenzal::Sound::Caching(static_cast<Quenzal::Sound::AudioEvent>(sound));
 }
 
 void LevelBoardView::ShowMoves(int value, bool unlimited) { topPanel_.ShowMoves(value, unlimited); }

@@ -70,8 +70,8 @@ public:
     void ShowGoalCount(int slot, int visibleCount, bool completed) override;
     void ShowMoves(int value, bool unlimited) override;
     void ShowMovesWarning(bool on) override;
-    void PlaySound(LevelSound) override {}
-    void PreloadSound(LevelSound) override {}
+    void PlaySound(LevelSound sound) override;
+    void PreloadSound(LevelSound sound) override;
     float ShowStartupBanner() override;
     float ShowNoMovesBanner() override;
     float ShowFinalOverlay() override;

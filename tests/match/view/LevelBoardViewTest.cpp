@@ -7,7 +7,11 @@
 #include "app/scenes/GameScenes.h"
 #include "match/flow/LevelStarter.h"
 #include "match/pieces/LevelScene.h"
+#include "match/model/DirectionExtensions.h"
+#include "match/model/PossibleMatchData.h"
 #include "platform/GameObject.h"
+#include "platform/InputSource.h"
+#include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "state/VelmoranGameState.h"
 #include "state/level/LevelController.h"
@@ -131,6 +135,33 @@ TEST_F(LevelBoardViewTest, OnceTheTweensEndEveryItemIsDrawnInItsCell) {
     }
     EXPECT_EQ(plates, board.GetField().CellCount());
     EXPECT_EQ(itemSprites, items);
+}
+
+// The mouse drags an item onto its neighbour over the drawn board: the
+// swap reaches the level, which takes a move and plays it.
+TEST_F(LevelBoardViewTest, AMouseDragOnTheDrawnBoardSwapsTwoItems) {
+    Start(true);
+    Frames(2);
+    Board& board = *LevelStarter::Instance()->GetBoard();
+    std::vector<PossibleMatchData> moves;
+    board.Finder().FindAllPossibleMatches(moves);
+    ASSERT_FALSE(moves.empty());
+    const PossibleMatchData move = moves.front();
+    const Engine::GameObject* boardObject = Engine::FindObjectByName("Board");
+    ASSERT_NE(boardObject, nullptr);
+    const Engine::Vec3 origin = boardObject->Position();
+    const auto screenOf = [&](Velmoran::State::Common::PositionInfo pos) {
+        const Engine::Vec2 world = board.GetField().GetCellWorldPos(pos, {origin.x, origin.y});
+        const Engine::Vec3 screen = Engine::Camera::Main()->WorldToScreenPoint({world.x, world.y, 0});
+        return Engine::Vec2{screen.x, screen.y};
+    };
+    const int movesBefore = LevelStarter::Instance()->Moves()->Value();
+    auto& mouse = dynamic_cast<Engine::NullInputSource&>(runtime().GetInputSource());
+    mouse.Drag(screenOf(move.Pos), screenOf(move.Pos + DirectionExtensions::GetOffset(move.Dir)), 4);
+    Frames(6);
+    EXPECT_EQ(LevelStarter::Instance()->Moves()->Value(), movesBefore - 1);
+    EXPECT_FALSE(Waiting()) << "the swap plays";
+    EXPECT_TRUE(runtime().RunUntilIdle(600));
 }
 
 }  // namespace
