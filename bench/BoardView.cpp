@@ -1,0 +1,109 @@
+// The board view's cost on a shipped 9x9 level, drawn into the null render
+// port (the draw list is built every frame, nothing is painted):
+// - a whole move played by the automatic player with the view, from many
+//   seeds, its cascades' item pictures, tweens and goal flights included,
+//   with the virtual clock jumping from wait to wait; the same move without
+//   the view is bench_LevelPlay's BM_LevelMove;
+// - one frame of a level at rest, waiting for the player: the view's step
+//   over every item and blocker, the tweens and the frame's draw list.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <numeric>
+#include <vector>
+
+#include "app/scenes/GameScenes.h"
+#include "match/flow/LevelStarter.h"
+#include "match/pieces/LevelScene.h"
+#include "platform/Debug.h"
+#include "platform/Random.h"
+#include "platform/Runtime.h"
+#include "state/VelmoranGameState.h"
+#include "state/level/LevelController.h"
+
+namespace {
+
+using namespace Velmoran::Game::Match;
+using Velmoran::State::LevelController;
+using Container = Quenzal::State::GameStateOf<Velmoran::State::VelmoranGameState>;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kLevel = "level_004_01";  // the plain 9x9 board
+
+bool WaitingForMove() { return LevelStarter::Instance() && LevelStarter::Instance()->IsWaitingForMove(); }
+
+// A runtime with the game state and the drawn level scene.
+struct DrawnLevel {
+    std::filesystem::path data = std::filesystem::temp_directory_path() / "velmoran-bench-board-view";
+    Engine::Runtime runtime{Options(data)};
+
+    DrawnLevel() {
+        Velmoran::RegisterGameScenes({.consentScreen = {},
+                                      .titleScreen = {},
+                                      .soundObjects = {},
+                                      .levelScene = LevelSceneBuilder({.windowed = true})});
+        Container::TryCreate();
+    }
+    ~DrawnLevel() {
+        Container::Destroy();
+        std::filesystem::remove_all(data);
+    }
+    static Engine::RuntimeOptions Options(const std::filesystem::path& data) {
+        Engine::Debug::SetOutputEnabled(false);
+        std::filesystem::remove_all(data);
+        Engine::RuntimeOptions options;
+        options.dataFolder = data;
+        return options;
+    }
+    bool Start(uint32_t seed) {
+        Engine::Random::InitState(seed);
+        LevelController::Instance()->StartLevel(kLevel, true, {}, Velmoran::State::LoadingMode::Tip);
+        for (int frame = 0; frame < 60 * 60 && !WaitingForMove(); ++frame) runtime.RunFrame(1.0 / 60);
+        return WaitingForMove();
+    }
+};
+
+void BM_DrawnLevelMove(benchmark::State& state) {
+    DrawnLevel level;
+    std::vector<double> moves;
+    uint32_t seed = 1;
+    for (auto _ : state) {
+        if (!level.Start(seed++)) {
+            state.SkipWithError("the level did not start");
+            break;
+        }
+        double levelSeconds = 0.0;
+        while (LevelController::Instance()->IsLevelActive() && WaitingForMove()) {
+            const auto start = Clock::now();
+            if (!LevelStarter::Instance()->PlayFirstPossibleMove()) break;
+            level.runtime.RunUntilIdle(600);
+            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            moves.push_back(seconds);
+            levelSeconds += seconds;
+        }
+        state.SetIterationTime(levelSeconds);
+    }
+    if (moves.empty()) return;
+    std::vector<double> sorted = moves;
+    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2), sorted.end());
+    const double total = std::accumulate(moves.begin(), moves.end(), 0.0);
+    state.counters["median_move_us"] = sorted[sorted.size() / 2] * 1e6;
+    state.counters["mean_move_us"] = total / static_cast<double>(moves.size()) * 1e6;
+    state.counters["moves"] = static_cast<double>(moves.size());
+}
+BENCHMARK(BM_DrawnLevelMove)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+void BM_DrawnLevelFrameAtRest(benchmark::State& state) {
+    DrawnLevel level;
+    if (!level.Start(1)) {
+        state.SkipWithError("the level did not start");
+        return;
+    }
+    for (auto _ : state) level.runtime.RunFrame(1.0 / 60);
+    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DrawnLevelFrameAtRest)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
