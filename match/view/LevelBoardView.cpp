@@ -59,9 +59,10 @@ LevelBoardView::LevelBoardView(Engine::GameObject& scene, const LevelGoals& goal
     BuildTouchSurface();
 }
 
+// The pictures go with the view: no tween or step of theirs calls it afterwards.
 LevelBoardView::~LevelBoardView() {
-    if (auto* board = board_.Get())
-        if (auto* sync = board->GetComponent<BoardViewSync>()) sync->view = nullptr;
+    for (const auto& object : {board_, camera_, screen_})
+        if (auto* o = object.Get()) Engine::Destroy(*o);
 }
 
 void LevelBoardView::ShowBoard(const Board& board) {
@@ -254,7 +255,7 @@ void LevelBoardView::ShowMatchFx(ItemHandle item, PositionInfo, float delay) {
     Engine::Tweens::PunchScale(root, {0.25f, 0.25f, 0}, kMatchPulse)->SetDelay(delay);
 }
 
-float LevelBoardView::FlyItemToGoal(ItemHandle item, PositionInfo from, int slot, float delay) {
+float LevelBoardView::FlyItemToGoal(ItemHandle item, PositionInfo, int slot, float delay) {
     const float total = delay + timings_.GoalFlight + timings_.GoalFlightFinalHold;
     Entry* entry = Find(item);
     if (entry == nullptr) {
@@ -273,7 +274,6 @@ float LevelBoardView::FlyItemToGoal(ItemHandle item, PositionInfo from, int slot
                             .FinalScale = 1.2f};
     const float worldX = view.Root()->Position().x;
     auto sequence = flight.Build(view, worldX, target);
-    (void)from;
     if (sequence) {
         const float fadeAt = std::max(0.0f, total - 0.1f);
         sequence->Insert(fadeAt, view.Fade(0, 0.1f));
@@ -403,10 +403,12 @@ void LevelBoardView::PlayPowerupApply(ItemHandle item, PowerupKind kind, Positio
     }
     // The cells flash one after another, the nearest first, as the impact lands.
     const std::vector<PositionInfo> cells(region.begin(), region.end());
-    Engine::Tweens::Delay(std::max(duration, 0.0f), [this, cells, from] {
-        for (const PositionInfo& pos : cells) cells_.ShowImpactFx(pos);
-        cells_.ShowImpactFx(from);
-    });
+    // On the board's clock, so it goes with the board.
+    if (auto* board = board_.Get())
+        Engine::Tweens::Delay(std::max(duration, 0.0f), [this, cells, from] {
+            for (const PositionInfo& pos : cells) cells_.ShowImpactFx(pos);
+            cells_.ShowImpactFx(from);
+        })->SetTarget(*board);
 }
 
 void LevelBoardView::GrowPlacedPowerup(ItemHandle item) {
