@@ -1,5 +1,6 @@
 #pragma once
 #include "match/flow/BoardView.h"
+#include "match/flow/boosters/IBoosterView.h"
 #include "match/flow/input/ITouchFeedback.h"
 #include "match/model/Timings.h"
 
@@ -8,7 +9,7 @@ namespace Velmoran::Game::Match {
 // The view of a level played without pictures (tests, the road, the
 // benchmark): draws nothing and answers every duration from the timing
 // profile, so a level plays the same here as in the window.
-class NullBoardView : public BoardView, public ITouchFeedback {
+class NullBoardView : public BoardView, public ITouchFeedback, public IBoosterView {
 public:
     using PositionInfo = State::Common::PositionInfo;
 
@@ -49,6 +50,16 @@ public:
     void PlayNoMatch(ItemHandle) override {}
     void PlayMissSwap(ItemHandle, PositionInfo, ItemHandle, PositionInfo, const ItemMotion::MissSwapTimeline&) override {}
     void PushItem(ItemHandle, Engine::Vec2, float) override {}
+
+    // Boosters.
+    void ShowOverlay() override {}
+    void HideOverlay() override {}
+    void InstantHideOverlay() override {}
+    void ShowTip(State::BoosterName) override {}
+    void HideTip() override {}
+    bool PrepareUseAnimation(State::BoosterName) override { return true; }
+    void FinishUseAnimation() override {}
+    float PlayUseAnimation(PositionInfo) override { return timings_.BoosterApplicationDelay; }
 
 private:
     Timings timings_;
