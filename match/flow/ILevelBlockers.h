@@ -22,6 +22,11 @@ public:
     virtual void HandleSpreadBySwap(int fromCell, int toCell) = 0;
     // Yarn spreads from the cells one match cleared, `delay` seconds later.
     virtual void HandleSpreadByMatch(std::span<const PositionInfo> clearedCells, float delay) = 0;
+    // Yarn spreads from `from` over an impact region (a booster's), outward
+    // along the line when `isDirectional`, each cell after the chain delay of
+    // bombs and rockets for its offset from `from`.
+    virtual void HandleSpreadByImpaction(PositionInfo from, std::span<const PositionInfo> region,
+                                         bool isDirectional) = 0;
     // The blockers' hits of one match step: every position reached (with
     // the item taken off there, or none) and the items taken off.
     virtual Engine::Routine HandleMatch(std::vector<MatchedCell> matched, std::vector<MatchedCell> cleared) = 0;

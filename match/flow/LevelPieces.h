@@ -7,6 +7,7 @@
 #include "match/flow/ILevelImpacts.h"
 #include "match/flow/ILevelPowerups.h"
 #include "match/flow/ILevelPowerupsGenerator.h"
+#include "match/flow/boosters/IBoosterView.h"
 #include "match/model/Board.h"
 #include "match/model/IdIndex.h"
 #include "match/model/ItemIdGenerator.h"
@@ -33,6 +34,7 @@ public:
     virtual ILevelPowerups& Powerups() = 0;
     virtual ILevelPowerupsGenerator& Generator() = 0;
     virtual BoardView& View() = 0;
+    virtual IBoosterView& BoosterView() = 0;
     // Item blocker `blockerId` counts for a goal still wanted, now or once it
     // has broken into its next layer.
     virtual bool HasGoalOrIsFutureGoal(IdIndex blockerId, const LevelGoals& goals) const = 0;

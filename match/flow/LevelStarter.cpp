@@ -4,9 +4,11 @@
 #include "events/EventManager.h"
 #include "events/records/LevelEvents.h"
 #include "match/flow/FlowWaits.h"
+#include "match/flow/boosters/BoosterRegion.h"
 #include "match/model/DirectionExtensions.h"
 #include "match/model/StartupFill.h"
 #include "platform/Input.h"
+#include "state/boosters/BoostersController.h"
 #include "state/level/LevelController.h"
 #include "state/links/IAnalytics.h"
 #include "state/links/Outlet.h"
@@ -69,6 +71,10 @@ bool LevelStarter::BuildLevel() {
     });
     pieces_->ConnectGoals(*credits_);
     cleared_->PreloadSounds();
+    boosters_ = std::make_unique<InLevelBoosters>(pieces_->BoosterView());
+    std::vector<BoosterButton*> buttons;
+    BoosterButton::ExtractInstancesToList(buttons);
+    boosters_->Init(std::move(buttons));
     return true;
 }
 
@@ -133,6 +139,27 @@ void LevelStarter::ActivatePowerupBySwap(int fromCell, int toCell) {
 
 void LevelStarter::ActivatePowerupByTap(int cell) {
     if (CanMove()) Run(loop_->ActivatePowerupByTap(cell));
+}
+
+void LevelStarter::ApplyArmedBooster(int cell) {
+    if (!HasArmedBooster()) return;
+    ApplyInLevelBooster(*boosters_->Current(), cell);
+    boosters_->DeactivateCurrentBooster();
+}
+
+void LevelStarter::ApplyInLevelBooster(State::BoosterName booster, int cell) {
+    if (!CanMove()) return;
+    Board& board = context_->board;
+    const Field& field = board.GetField();
+    const PositionInfo pos = field.Cell(cell).Pos;
+    std::vector<PositionInfo> region;
+    CalcBoosterImpactRegion(booster, pos, field.CurrentRect(), region);
+    if (!board.HasAnyTouchableByPowerup(region)) return;
+    if (auto* stock = State::BoostersController::Instance()) stock->SubBooster(booster, 1);
+    EventManager::Fire(Tovask::Events::Level_InLevelBoosterUsed{booster});
+    const float impactDelay = boosters_->PlayUseAnimation(pos);
+    context_->blockers.HandleSpreadByImpaction(pos, region, booster == State::BoosterName::MAGIC_WAND);
+    Run(loop_->MatchItemsAfterBoosterUse(std::move(region), impactDelay));
 }
 
 Engine::Routine LevelStarter::HandleImpactedCells(std::vector<PositionInfo> region, bool matched, float delay) {

@@ -18,6 +18,7 @@
 #include "match/flow/MatchStepFlow.h"
 #include "match/flow/MoveLoop.h"
 #include "match/flow/PossibleMove.h"
+#include "match/flow/boosters/InLevelBoosters.h"
 #include "match/model/LevelGoals.h"
 #include "match/model/MovesCounter.h"
 #include "match/model/PossibleMatchData.h"
@@ -60,8 +61,11 @@ public:
     void HandleSwap(int fromCell, int toCell) override;
     void ActivatePowerupBySwap(int fromCell, int toCell) override;
     void ActivatePowerupByTap(int cell) override;
-    bool HasArmedBooster() const override { return false; }
-    void ApplyArmedBooster(int) override {}
+    bool HasArmedBooster() const override { return boosters_ && boosters_->HasActive(); }
+    void ApplyArmedBooster(int cell) override;
+    // Applies `booster` at the cell and starts its move, which takes no move
+    // off the counter; a region with nothing a powerup could hit spends nothing.
+    void ApplyInLevelBooster(State::BoosterName booster, int cell);
     void OnBackBtnClicked();
 
     // The pieces' impact step.
@@ -85,6 +89,7 @@ public:
     Board* GetBoard() { return pieces_ ? &pieces_->GetBoard() : nullptr; }
     const LevelGoals* Goals() const { return goals_ ? &*goals_ : nullptr; }
     const MovesCounter* Moves() const { return moves_ ? &*moves_ : nullptr; }
+    InLevelBoosters* Boosters() { return boosters_.get(); }
 
 protected:
     void OnBegin() override;
@@ -118,6 +123,7 @@ private:
     std::unique_ptr<PossibleMove> possible_;
     std::unique_ptr<LevelFinale> finale_;
     std::unique_ptr<MoveLoop> loop_;
+    std::unique_ptr<InLevelBoosters> boosters_;
     std::vector<PossibleMatchData> possibleMoves_;
     bool ended_ = false;
 };

@@ -1,5 +1,7 @@
 #include "match/pieces/LevelBlockers.h"
 
+#include "match/pieces/powerups/PowerupRegions.h"
+
 namespace Velmoran::Game::Match {
 
 LevelBlockers::LevelBlockers(Engine::Component& host, BlockerManager& manager, IBlockerGoals& goals)
@@ -13,6 +15,11 @@ void LevelBlockers::HandleSpreadBySwap(int fromCell, int toCell) {
 
 void LevelBlockers::HandleSpreadByMatch(std::span<const PositionInfo> clearedCells, float delay) {
     spreading_.HandleSpreadByMatch(clearedCells, delay);
+}
+
+void LevelBlockers::HandleSpreadByImpaction(PositionInfo from, std::span<const PositionInfo> region,
+                                            bool isDirectional) {
+    spreading_.HandleSpreadByImpaction(from, region, isDirectional, BombsAndRocketsChainDelay);
 }
 
 Engine::Routine LevelBlockers::HandleMatch(std::vector<MatchedCell> matched, std::vector<MatchedCell> cleared) {

@@ -35,6 +35,7 @@ LevelScene::LevelScene(const LevelPiecesContext& context, const State::CommonInf
     dial_->PostStart();
     windowed_ = windowed;
     view_ = std::make_unique<NullBoardView>(board_->GetTimings());
+    nullPorts_ = std::make_unique<NullBoardView>(board_->GetTimings());
 }
 
 void LevelScene::Connect(const LevelGoals& goals, const MovesCounter& moves) {

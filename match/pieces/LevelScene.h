@@ -54,6 +54,7 @@ public:
     ILevelPowerups& Powerups() override { return *powerups_; }
     ILevelPowerupsGenerator& Generator() override { return *levelGenerator_; }
     BoardView& View() override { return *view_; }
+    IBoosterView& BoosterView() override { return ViewPort<IBoosterView>(); }
     bool HasGoalOrIsFutureGoal(IdIndex blockerId, const LevelGoals& goals) const override;
     float GoalsProgress(const LevelGoals& goals) override;
     void Connect(const LevelGoals& goals, const MovesCounter& moves) override;
@@ -61,6 +62,12 @@ public:
 
 private:
     void RefuseUndefinedItemBlockers();
+    // The board view's own port when it draws that part of the level, else the null view's.
+    template <class Port>
+    Port& ViewPort() {
+        if (auto* port = dynamic_cast<Port*>(view_.get())) return *port;
+        return *nullPorts_;
+    }
     // The goal id an item blocker is credited to, and the one it will be once broken.
     std::string_view ItemBlockerGoalId(IdIndex blockerId) const;
     std::string_view ItemBlockerFutureGoalId(IdIndex blockerId) const;
@@ -82,6 +89,7 @@ private:
     bool windowed_;
     std::unique_ptr<LevelBlockerLooks> blockerLooks_;
     std::unique_ptr<BoardView> view_;
+    std::unique_ptr<NullBoardView> nullPorts_;
     std::unique_ptr<IPowerupView> powerupView_ = std::make_unique<IPowerupView>();
     std::unique_ptr<PowerupPlacements> placements_;
     std::unique_ptr<Match::Powerups> powerups_;

@@ -45,6 +45,7 @@ public:
     ILevelPowerups& Powerups() override { return powerups_; }
     ILevelPowerupsGenerator& Generator() override { return generator_; }
     BoardView& View() override { return view_; }
+    IBoosterView& BoosterView() override { return view_; }
     bool HasGoalOrIsFutureGoal(IdIndex, const LevelGoals&) const override { return false; }
     float GoalsProgress(const LevelGoals& goals) override { return goals.GetTotalPercentage({}, {}); }
     void Connect(const LevelGoals&, const MovesCounter&) override {}

@@ -70,6 +70,7 @@ class NoBlockers final : public Velmoran::Game::Match::ILevelBlockers {
 public:
     void HandleSpreadBySwap(int, int) override {}
     void HandleSpreadByMatch(std::span<const PositionInfo>, float) override {}
+    void HandleSpreadByImpaction(PositionInfo, std::span<const PositionInfo>, bool) override {}
     Engine::Routine HandleMatch(std::vector<Velmoran::Game::Match::MatchedCell>,
                                 std::vector<Velmoran::Game::Match::MatchedCell>) override { co_return; }
     Engine::Routine HandleExplosion(std::vector<PositionInfo>, std::vector<Velmoran::Game::Match::MatchedCell>,
