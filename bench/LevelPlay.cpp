@@ -30,7 +30,7 @@
 #include "match/model/LogicRandom.h"
 #include "match/pieces/LevelScene.h"
 #include "match/pieces/powerups/PowerupNames.h"
-#include "match/pieces/powerups/PowerupPriority.h"
+#include "match/model/PowerupPriority.h"
 #include "platform/Debug.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "match/pieces/powerups/PowerupPriority.h"
+#include "match/model/PowerupPriority.h"
 
 namespace Velmoran::Game::Match {
 
