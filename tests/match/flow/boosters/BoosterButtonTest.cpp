@@ -61,7 +61,8 @@ public:
 class BoosterButtonTest : public LevelTest {
 protected:
     BoosterButton& Button(BoosterName name, RecordingButtonView& view) {
-        auto& button = Engine::GameObject::Create("booster")->AddComponent<BoosterButton>();
+        // On the level's screen, which the level scene owns.
+        auto& button = Engine::GameObject::Create("booster", &starter().Object())->AddComponent<BoosterButton>();
         button.Configure(name, view, starter());
         button.Subscribe([this](BoosterButton& clicked) { clicks.push_back(clicked.Name()); });
         Frames(1);  // its start step

@@ -10,18 +10,18 @@
 #include "events/records/LevelEvents.h"
 #include "platform/GameObject.h"
 #include "tests/core/logging/LoggingTest.h"
+#include "tests/match/flow/boosters/SilentButtonView.h"
 
 namespace {
 
 using ::testing::ElementsAre;
 using Velmoran::Game::Match::BoosterButton;
-using Velmoran::Game::Match::BoosterButtonLook;
-using Velmoran::Game::Match::IBoosterButtonView;
 using Velmoran::Game::Match::IBoosterView;
 using Velmoran::Game::Match::ILevelMoves;
 using Velmoran::Game::Match::InLevelBoosters;
 using Velmoran::State::BoosterName;
 using Velmoran::State::Common::PositionInfo;
+using FlowTesting::SilentButtonView;
 using Lines = std::vector<std::string>;
 
 std::string NameOf(BoosterName booster) { return std::to_string(static_cast<int>(booster)); }
@@ -58,16 +58,6 @@ public:
 
 private:
     Record* record_;
-};
-
-class SilentButtonView final : public IBoosterButtonView {
-public:
-    void ShowLook(const BoosterButtonLook&) override {}
-    void SetVisible(bool) override {}
-    void PlayHintPulse() override {}
-    void StopHintPulse() override {}
-    void OpenBuyWindow(BoosterName) override {}
-    void ShowLockedWarning() override {}
 };
 
 class OpenLevel final : public ILevelMoves {
