@@ -8,6 +8,8 @@
 #include "match/flow/ILevelPowerups.h"
 #include "match/flow/ILevelPowerupsGenerator.h"
 #include "match/flow/boosters/IBoosterView.h"
+#include "match/flow/hints/IDirectionsView.h"
+#include "match/flow/hints/IHintView.h"
 #include "match/model/Board.h"
 #include "match/model/IdIndex.h"
 #include "match/model/ItemIdGenerator.h"
@@ -35,6 +37,8 @@ public:
     virtual ILevelPowerupsGenerator& Generator() = 0;
     virtual BoardView& View() = 0;
     virtual IBoosterView& BoosterView() = 0;
+    virtual IHintView& HintView() = 0;
+    virtual IDirectionsView& DirectionsView() = 0;
     // Item blocker `blockerId` counts for a goal still wanted, now or once it
     // has broken into its next layer.
     virtual bool HasGoalOrIsFutureGoal(IdIndex blockerId, const LevelGoals& goals) const = 0;

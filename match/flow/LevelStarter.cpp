@@ -8,6 +8,8 @@
 #include "match/model/DirectionExtensions.h"
 #include "match/model/StartupFill.h"
 #include "platform/Input.h"
+#include "platform/Time.h"
+#include "state/DefsController.h"
 #include "state/boosters/BoostersController.h"
 #include "state/level/LevelController.h"
 #include "state/links/IAnalytics.h"
@@ -71,11 +73,30 @@ bool LevelStarter::BuildLevel() {
     });
     pieces_->ConnectGoals(*credits_);
     cleared_->PreloadSounds();
+    BuildSignals();
+    return true;
+}
+
+void LevelStarter::BuildSignals() {
+    const State::LevelInfo& level = context_->board.Level();
+    directions_ = std::make_unique<DirectionArrows>(*context_, pieces_->DirectionsView());
+    const auto interrupted = [this] { return IsIdleInterrupted(); };
+    hints_ = std::make_unique<HintsController>(*context_, &level.Settings.Hints,
+                                               HintsController::Ports{pieces_->HintView(), tutorial_, interrupted,
+                                                                      *directions_},
+                                               std::vector<BoosterHintData>{BoosterHintData{}});
+    hints_->Init();
+    glints_ = std::make_unique<GlintsController>(interrupted);
+    const auto* defs = State::DefsController::Instance();
+    glints_->Init(defs ? defs->Common().ExperimentalFeatures.GlintsRepeat : 0.0f);
     boosters_ = std::make_unique<InLevelBoosters>(pieces_->BoosterView());
     std::vector<BoosterButton*> buttons;
     BoosterButton::ExtractInstancesToList(buttons);
     boosters_->Init(std::move(buttons));
-    return true;
+}
+
+bool LevelStarter::IsIdleInterrupted() const {
+    return InputLock() || HasArmedBooster() || tutorial_.IsStepPanelOpen();
 }
 
 Engine::Routine LevelStarter::StartLevel() {
@@ -187,6 +208,8 @@ void LevelStarter::OnBackBtnClicked() {
 void LevelStarter::Tick() {
     VelmoranCommonStarter::Tick();
     if (Engine::Input::GetKeyDown(Engine::Input::KeyCode::Escape)) OnBackBtnClicked();
+    if (hints_) hints_->Update(Engine::Time::DeltaTime());
+    if (glints_) glints_->Update(Engine::Time::DeltaTime());
 }
 
 void LevelStarter::OnAppFocus(bool focus) {

@@ -19,6 +19,10 @@
 #include "match/flow/MoveLoop.h"
 #include "match/flow/PossibleMove.h"
 #include "match/flow/boosters/InLevelBoosters.h"
+#include "match/flow/hints/DirectionArrows.h"
+#include "match/flow/hints/HintsController.h"
+#include "match/flow/input/ITutorialStep.h"
+#include "match/flow/signals/GlintsController.h"
 #include "match/model/LevelGoals.h"
 #include "match/model/MovesCounter.h"
 #include "match/model/PossibleMatchData.h"
@@ -90,6 +94,8 @@ public:
     const LevelGoals* Goals() const { return goals_ ? &*goals_ : nullptr; }
     const MovesCounter* Moves() const { return moves_ ? &*moves_ : nullptr; }
     InLevelBoosters* Boosters() { return boosters_.get(); }
+    HintsController* Hints() { return hints_.get(); }
+    GlintsController* Glints() { return glints_.get(); }
 
 protected:
     void OnBegin() override;
@@ -106,6 +112,10 @@ private:
     void EndAfterError(const std::exception& error);
     void CloseSaveBatch();
     bool CanMove() const;
+    // Hints and glints count only idle time: input unlocked, no booster
+    // armed, no tutorial panel open.
+    bool IsIdleInterrupted() const;
+    void BuildSignals();
 
     Options options_;
     const State::LevelInfo* levelInfo_ = nullptr;
@@ -123,6 +133,10 @@ private:
     std::unique_ptr<PossibleMove> possible_;
     std::unique_ptr<LevelFinale> finale_;
     std::unique_ptr<MoveLoop> loop_;
+    NoTutorialStep tutorial_;
+    std::unique_ptr<DirectionArrows> directions_;
+    std::unique_ptr<HintsController> hints_;
+    std::unique_ptr<GlintsController> glints_;
     std::unique_ptr<InLevelBoosters> boosters_;
     std::vector<PossibleMatchData> possibleMoves_;
     bool ended_ = false;

@@ -55,6 +55,8 @@ public:
     ILevelPowerupsGenerator& Generator() override { return *levelGenerator_; }
     BoardView& View() override { return *view_; }
     IBoosterView& BoosterView() override { return ViewPort<IBoosterView>(); }
+    IHintView& HintView() override { return ViewPort<IHintView>(); }
+    IDirectionsView& DirectionsView() override { return ViewPort<IDirectionsView>(); }
     bool HasGoalOrIsFutureGoal(IdIndex blockerId, const LevelGoals& goals) const override;
     float GoalsProgress(const LevelGoals& goals) override;
     void Connect(const LevelGoals& goals, const MovesCounter& moves) override;

@@ -1,6 +1,8 @@
 #pragma once
 #include "match/flow/BoardView.h"
 #include "match/flow/boosters/IBoosterView.h"
+#include "match/flow/hints/IDirectionsView.h"
+#include "match/flow/hints/IHintView.h"
 #include "match/flow/input/ITouchFeedback.h"
 #include "match/model/Timings.h"
 
@@ -9,7 +11,7 @@ namespace Velmoran::Game::Match {
 // The view of a level played without pictures (tests, the road, the
 // benchmark): draws nothing and answers every duration from the timing
 // profile, so a level plays the same here as in the window.
-class NullBoardView : public BoardView, public ITouchFeedback, public IBoosterView {
+class NullBoardView : public BoardView, public ITouchFeedback, public IBoosterView, public IHintView, public IDirectionsView {
 public:
     using PositionInfo = State::Common::PositionInfo;
 
@@ -60,6 +62,23 @@ public:
     bool PrepareUseAnimation(State::BoosterName) override { return true; }
     void FinishUseAnimation() override {}
     float PlayUseAnimation(PositionInfo) override { return timings_.BoosterApplicationDelay; }
+
+    // Hints and arrows; no finger.
+    void StartItemHint(ItemHandle, std::optional<Direction>, bool) override {}
+    void StopItemHint(ItemHandle) override {}
+    void ShowCellHint(PositionInfo) override {}
+    void HideCellHint(PositionInfo) override {}
+    void PlayPowerupHintFx(PositionInfo) override {}
+    void PlayComboHintFx(PositionInfo, Direction) override {}
+    void StopHintFx() override {}
+    bool HasFinger() const override { return false; }
+    void ShowFinger(PositionInfo, std::optional<Direction>) override {}
+    void HideFinger() override {}
+    void BuildArrows(const Field&) override {}
+    void SetSpawnsVisible(bool) override {}
+    void SetDestinationsVisible(bool) override {}
+    void PlayArrow(PositionInfo) override {}
+    void PushItemAlongFall(ItemHandle, Direction) override {}
 
 private:
     Timings timings_;

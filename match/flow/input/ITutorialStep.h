@@ -19,6 +19,8 @@ public:
     // The text of the current step's named option; none when it is absent
     // or no step runs.
     virtual std::optional<std::string> TryGetStepOption(std::string_view name) const = 0;
+    // A tutorial step's panel is open over the level.
+    virtual bool IsStepPanelOpen() const { return false; }
 };
 
 // Until the level's tutorials run: never a step.

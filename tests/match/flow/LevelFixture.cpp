@@ -34,8 +34,9 @@ const char* SoundName(LevelSound sound) { return sound == LevelSound::Merge ? "M
 // The test's board with stand-ins for everything but the flow.
 class TestPieces final : public LevelPieces {
 public:
-    TestPieces(std::shared_ptr<Testing::TestBoard> test, std::shared_ptr<Journal> journal, std::string failWith)
-        : test_(std::move(test)), view_(journal), generator_(test_->board(), journal) {
+    TestPieces(std::shared_ptr<Testing::TestBoard> test, std::shared_ptr<Journal> journal,
+               std::shared_ptr<Journal> signals, std::string failWith)
+        : test_(std::move(test)), view_(journal, std::move(signals)), generator_(test_->board(), journal) {
         generator_.failWith = std::move(failWith);
     }
 
@@ -46,6 +47,8 @@ public:
     ILevelPowerupsGenerator& Generator() override { return generator_; }
     BoardView& View() override { return view_; }
     IBoosterView& BoosterView() override { return view_; }
+    IHintView& HintView() override { return view_; }
+    IDirectionsView& DirectionsView() override { return view_; }
     bool HasGoalOrIsFutureGoal(IdIndex, const LevelGoals&) const override { return false; }
     float GoalsProgress(const LevelGoals& goals) override { return goals.GetTotalPercentage({}, {}); }
     void Connect(const LevelGoals&, const MovesCounter&) override {}
@@ -126,6 +129,15 @@ void EventListener::OnLevelScene(const Tovask::Events::OnPostStart& e) {
 
 void RecordingView::PlaySound(LevelSound sound) { journal_->Note(std::string("sound ") + SoundName(sound)); }
 
+void RecordingView::PlayArrow(PositionInfo pos) { signals_->Note("arrow " + Text(pos)); }
+void RecordingView::PushItemAlongFall(ItemHandle, Direction dir) {
+    signals_->Note(std::string("push ") + std::string(Quenzal::Utils::EnumName(dir)));
+}
+void RecordingView::ShowFinger(PositionInfo pos, std::optional<Direction> dir) {
+    signals_->Note("finger " + Text(pos) + (dir ? " " + std::string(Quenzal::Utils::EnumName(*dir)) : std::string()));
+}
+void RecordingView::HideFinger() { signals_->Note("finger hidden"); }
+
 void RecordingView::ShowGoalCount(int slot, int visibleCount, bool completed) {
     journal_->Note("goal " + std::to_string(slot) + " shows " + std::to_string(visibleCount) +
                         (completed ? " completed" : ""));
@@ -205,20 +217,22 @@ void LevelTest::Start(const Grid& board, const Goals& goals, int moves, const st
     setup.sublevels = sublevels;
     test_ = std::make_shared<Testing::TestBoard>(setup);
     test_->level().Settings.MovesCount = moves;
+    test_->level().Settings.Hints = hintSettings;
     for (const auto& [id, count] : goals) test_->level().CommonGoals.MatchItems.push_back({id, count});
 
     auto test = test_;
     auto journalOf = journal;
+    auto signalsOf = signals;
     auto windowsOf = windows;
     const unsigned seed = setup.seed;
     Velmoran::RegisterGameScenes(
         {.consentScreen = {},
          .titleScreen = {},
          .soundObjects = {},
-         .levelScene = [test, journalOf, windowsOf, seed, failWith](Engine::Scene&) {
+         .levelScene = [test, journalOf, signalsOf, windowsOf, seed, failWith](Engine::Scene&) {
              auto& starter = Engine::GameObject::Create("LevelStarter")->AddComponent<LevelStarter>();
-             starter.Configure({.pieces = [test, journalOf, failWith](const LevelPiecesContext&) {
-                                    return std::make_unique<TestPieces>(test, journalOf, failWith);
+             starter.Configure({.pieces = [test, journalOf, signalsOf, failWith](const LevelPiecesContext&) {
+                                    return std::make_unique<TestPieces>(test, journalOf, signalsOf, failWith);
                                 },
                                 .windows = windowsOf,
                                 .seed = seed});

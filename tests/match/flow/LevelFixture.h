@@ -54,15 +54,23 @@ private:
     std::shared_ptr<Journal> journal_;
 };
 
-// The null view, noting the sounds and the goal counts it was told.
+// The null view, noting the sounds and the goal counts it was told, and in
+// a journal of their own the arrows and the hint finger, which it has.
 class RecordingView final : public Velmoran::Game::Match::NullBoardView {
 public:
-    explicit RecordingView(std::shared_ptr<Journal> journal) : journal_(std::move(journal)) {}
+    RecordingView(std::shared_ptr<Journal> journal, std::shared_ptr<Journal> signals)
+        : journal_(std::move(journal)), signals_(std::move(signals)) {}
     void PlaySound(Velmoran::Game::Match::LevelSound sound) override;
     void ShowGoalCount(int slot, int visibleCount, bool completed) override;
+    void PlayArrow(PositionInfo pos) override;
+    void PushItemAlongFall(Velmoran::Game::Match::ItemHandle, Velmoran::Game::Match::Direction) override;
+    bool HasFinger() const override { return true; }
+    void ShowFinger(PositionInfo pos, std::optional<Velmoran::Game::Match::Direction> dir) override;
+    void HideFinger() override;
 
 private:
     std::shared_ptr<Journal> journal_;
+    std::shared_ptr<Journal> signals_;
 };
 
 // Blockers that are never hit: a board without any.
@@ -177,6 +185,10 @@ protected:
     Velmoran::Game::Match::ItemKinds& kinds();
 
     std::shared_ptr<Journal> journal = std::make_shared<Journal>();
+    // The arrows and the finger.
+    std::shared_ptr<Journal> signals = std::make_shared<Journal>();
+    // The hint settings of the next level started.
+    Velmoran::State::LevelHintsInfo hintSettings;
     std::shared_ptr<RecordingWindows> windows = std::make_shared<RecordingWindows>(journal);
     EventListener listener{journal};
 
