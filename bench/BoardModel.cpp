@@ -1,6 +1,6 @@
 // The board model's hot paths on dense 9x9 boards with five colours and no
-// ready match: the move searches, the match passes, a refill of 20 items and
-// a shuffle that fails ten times. A counting allocator proves that none of
+// ready match: the move searches, the hints' choice of a move, the match
+// passes, a refill of 20 items and a shuffle that fails ten times. A counting allocator proves that none of
 // them allocates once the board's working storage has grown; a benchmark
 // that allocates inside its timed loop reports an error.
 #include <benchmark/benchmark.h>
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "match/flow/hints/HintChoice.h"
 #include "match/model/Board.h"
 #include "match/model/ItemIdGenerator.h"
 #include "match/model/StartupFill.h"
@@ -109,6 +110,17 @@ void BM_AnyPossibleMove(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_AnyPossibleMove);
+
+// Every possible move found, shuffled and ranked, as a hint shows.
+void BM_HintChoice(benchmark::State& state) {
+    auto boards = QuietBoards();
+    HintChoice choice;
+    Engine::RandomStream random(1);
+    RunAllocationFree(state, boards, [&](BenchLevel& level) {
+        benchmark::DoNotOptimize(choice.Choose(level.board(), random));
+    });
+}
+BENCHMARK(BM_HintChoice);
 
 void BM_MatchPassesOnAQuietBoard(benchmark::State& state) {
     auto boards = QuietBoards();
