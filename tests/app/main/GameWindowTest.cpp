@@ -136,13 +136,9 @@ TEST(GameWindow, WithTheConsentGivenTheTitleShowsItsPlayButton) {
     ExpectBackgroundAt(picture.get(), {{5, 5}, {kPlayX, kPlayY - 200}, {kPlayX, kPlayY + 200}});
 }
 
-TEST(GameWindow, RealClicksOnThePlayButtonsOfTheTitleTheMapAndTheStartLevelWindowStartTheLevel) {
-    GameProcess game;
-    game.GiveConsent();
-    const auto save = game.DataFolder() / "velmoran" / "save.xml";
-    auto running = std::async(std::launch::async, [&game] { return game.Run(""); });
-    const unsigned long window = WaitForTitle(save);
-    ASSERT_NE(window, 0u) << "the game showed no window";
+// Real clicks on the play buttons of the title, the map and the start-level
+// window, until the level loads.
+void ClickThroughToTheLevel(unsigned long window) {
     const auto isGreen = [](Rgb c) { return Green(c); };
     ASSERT_TRUE(WaitForPixel(window, kPlayX - 150, kPlayY, isGreen, 10)) << "the title's play button";
     EXPECT_EQ(std::system(ClickAt(window, kPlayX, kPlayY).c_str()), 0);
@@ -161,11 +157,65 @@ TEST(GameWindow, RealClicksOnThePlayButtonsOfTheTitleTheMapAndTheStartLevelWindo
         left = WaitForPixel(window, kLevelPlayX - 150, kLevelPlayY, [](Rgb c) { return !Green(c); }, 2);
     }
     EXPECT_TRUE(left) << "the window's play button leads to the level";
+}
+
+TEST(GameWindow, RealClicksOnThePlayButtonsOfTheTitleTheMapAndTheStartLevelWindowStartTheLevel) {
+    GameProcess game;
+    game.GiveConsent();
+    const auto save = game.DataFolder() / "velmoran" / "save.xml";
+    auto running = std::async(std::launch::async, [&game] { return game.Run(""); });
+    const unsigned long window = WaitForTitle(save);
+    ASSERT_NE(window, 0u) << "the game showed no window";
+    ClickThroughToTheLevel(window);
     std::this_thread::sleep_for(std::chrono::seconds(3));
     const GameRun run = CloseUntilQuit(window, running);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(Contains(run.output, "GoToScene sceneName: map_01")) << run.output;
     EXPECT_TRUE(Contains(run.output, "GoToScene sceneName: Match")) << run.output;
+}
+
+// The first level's 7 x 7 board: the middle of a cell in the game's logical
+// picture (from the top); its cells are 105 pixels apart.
+constexpr int kCellStep = 105;
+constexpr int kBoardMiddleX = 540, kBoardMiddleY = 1027;
+
+// A drag of the mouse onto the next cell to the right or up, as a player swipes.
+std::string Swipe(unsigned long window, int col, int row, bool up) {
+    const double scale = static_cast<double>(WindowSize(window).second) / 1920;
+    const auto at = [scale](int v) { return std::to_string(static_cast<int>(v * scale)); };
+    const int x = kBoardMiddleX + (col - 3) * kCellStep, y = kBoardMiddleY - (row - 3) * kCellStep;
+    const std::string id = std::to_string(window);
+    return "xdotool mousemove --window " + id + " " + at(x) + " " + at(y) + " mousedown 1 mousemove --window " + id +
+           " " + at(up ? x : x + kCellStep) + " " + at(up ? y - kCellStep : y) + " sleep 0.1 mouseup 1";
+}
+
+// The player swipes across the drawn board, every pair of neighbours to the
+// right and then up, until a swipe makes a match: the level takes the move
+// and pictures its cascade.
+TEST(GameWindow, MouseSwipesOnTheDrawnBoardPlayAMove) {
+    GameProcess game;
+    game.GiveConsent();
+    const auto save = game.DataFolder() / "velmoran" / "save.xml";
+    const auto shots = game.DataFolder() / "shots";
+    auto running = std::async(std::launch::async,
+                              [&game, &shots] { return game.Run("--level-screenshots '" + shots.string() + "'"); });
+    const unsigned long window = WaitForTitle(save);
+    ASSERT_NE(window, 0u) << "the game showed no window";
+    ClickThroughToTheLevel(window);
+    // The level loads and its start banner passes.
+    std::this_thread::sleep_for(std::chrono::seconds(8));
+    const auto played = shots / "cascade.png";
+    for (const bool up : {false, true})
+        for (int row = 0; row < (up ? 6 : 7) && !std::filesystem::exists(played); ++row)
+            for (int col = 0; col < (up ? 7 : 6) && !std::filesystem::exists(played); ++col) {
+                EXPECT_EQ(std::system(Swipe(window, col, row, up).c_str()), 0);
+                // A refused swipe holds the board for its bounce.
+                std::this_thread::sleep_for(std::chrono::milliseconds(900));
+            }
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_TRUE(std::filesystem::exists(played)) << "a swipe made a move";
+    const GameRun run = CloseUntilQuit(window, running);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
 TEST(GameWindow, TheCloseButtonQuitsThroughTheNormalPathAndTheSaveIsWritten) {
