@@ -209,6 +209,14 @@ void SetUpLevelAddMoves(WindowTemplateParts& parts, LevelAddMovesWindow& window)
         auto& icon = Picture(icons, "Daily" + std::to_string(i), "", {110, 110}, {-120.f + i * 170, 10});
         missed.dailyIcons.push_back({&icon, &Text(icon.Object(), "Count", {110, 40}, {0, -70}, 32)});
     }
+    auto& almost = Part(miss, "AlmostCompletedTask", {760, 150}, {0, -30});
+    auto& task = almost.AddComponent<MissDailyTaskPanel>();
+    task.dailyItemImage = &Picture(almost, "Item", "", {110, 110}, {-200, 10});
+    task.progress = &Text(almost, "Progress", {200, 50}, {-200, -65}, 34);
+    task.rewardImage = &Picture(almost, "Reward", "", {110, 110}, {150, 10});
+    task.count = &Text(almost, "Count", {200, 50}, {150, -65}, 34);
+    almost.SetActive(false);
+    missed.almostCompletedTask = &task;
     miss.SetActive(false);
     window.missBonusesPanel = &missed;
     GameObject& buy = *parts.buttons.at(0);

@@ -1,7 +1,9 @@
 #include "windows/MissBonusesPanel.h"
 
 #include "core/logging/Log.h"
+#include "state/dailytasks/DailyTasksController.h"
 #include "state/links/Outlet.h"
+#include "windows/RewardCountText.h"
 #include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
@@ -11,16 +13,10 @@ using Quenzal::Utils::LogTag;
 
 namespace {
 
-std::string Lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 }  // namespace
 
 void MissBonusesPanel::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, iconsParent, streakIcon);
+    RemapRefs(map, almostCompletedTask, iconsParent, streakIcon);
     for (auto& daily : dailyIcons) RemapRefs(map, daily.icon, daily.counter);
 }
 
@@ -29,17 +25,22 @@ void MissBonusesPanel::Hide() { Object().SetActive(false); }
 bool MissBonusesPanel::TryShow(const State::LevelAttemptStats* stats) {
     if (_alreadyShown) return false;
     HideIcons();
-    const IMissedBonuses* source = State::Outlet<IMissedBonuses>::Get();
     std::map<std::string, int> missItems;
-    if (stats && source) missItems = source->GetResultForCurTask(*stats);
-    const int tier = source ? source->CurrentTier() : 0;
-    const bool shown = !missItems.empty() || tier >= 1;
-    if (shown) {
-        ShowStreak(tier);
-        ShowDailyItems(missItems);
-        _alreadyShown = true;
+    if (auto* daily = State::DailyTasksController::Instance(); daily && stats)
+        missItems = daily->GetResultForCurTask(*stats);
+    auto* task = almostCompletedTask.Get();
+    bool shown = task && task->TryShow(missItems);
+    if (!shown) {
+        const IWinStreakTier* streak = State::Outlet<IWinStreakTier>::Get();
+        const int tier = streak ? streak->CurrentTier() : 0;
+        shown = !missItems.empty() || tier >= 1;
+        if (shown) {
+            ShowStreak(tier);
+            ShowDailyItems(missItems);
+        }
+        if (auto* parent = iconsParent.Get()) parent->SetActive(shown);
     }
-    if (auto* parent = iconsParent.Get()) parent->SetActive(shown);
+    if (shown) _alreadyShown = true;
     Object().SetActive(shown);
     return shown;
 }
@@ -71,7 +72,7 @@ void MissBonusesPanel::ShowDailyItems(const std::map<std::string, int>& missItem
         }
         const DailyIcon& daily = dailyIcons[next++];
         if (auto* icon = daily.icon.Get()) {
-            icon->SetSprite("items/" + Lower(id));
+            icon->SetSprite("items/" + LowerCase(id));
             icon->Object().SetActive(true);
         }
         if (auto* counter = daily.counter.Get()) counter->SetText("x" + std::to_string(count));

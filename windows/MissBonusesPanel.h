@@ -8,22 +8,23 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "state/level/LevelAttemptStats.h"
+#include "windows/MissDailyTaskPanel.h"
 
 namespace Velmoran::Game::UI {
 
-// What giving up a level loses: the attempt's progress on the current daily
-// task and the win-streak tier. The daily tasks and the win streak provide it
-// (State::Outlet<IMissedBonuses>) once they exist; until then nothing is lost.
-class IMissedBonuses {
+// The win streak's current tier, which giving up a level loses. The win
+// streak provides it (State::Outlet<IWinStreakTier>) once it exists; until
+// then there is no tier to lose.
+class IWinStreakTier {
 public:
-    virtual ~IMissedBonuses() = default;
-    // Item id to the count the attempt brought the current daily task.
-    virtual std::map<std::string, int> GetResultForCurTask(const State::LevelAttemptStats& stats) const = 0;
+    virtual ~IWinStreakTier() = default;
     virtual int CurrentTier() const = 0;
 };
 
-// The give-up notice inside the out-of-moves window: shown at most once per
-// window, and only when there is something to lose.
+// The give-up notice inside the out-of-moves window: what the attempt brought
+// today's daily task (the task itself when the attempt would have completed
+// one of its goals) and the win-streak tier. Shown at most once per window,
+// and only when there is something to lose.
 class MissBonusesPanel : public Engine::ClonableComponent<MissBonusesPanel> {
 public:
     struct DailyIcon {
@@ -32,6 +33,7 @@ public:
     };
 
     // Set on the template.
+    Engine::Ref<MissDailyTaskPanel> almostCompletedTask;
     Engine::Ref<Engine::GameObject> iconsParent;
     Engine::Ref<Engine::Image> streakIcon;
     std::vector<std::string> streakSprites;  // by tier

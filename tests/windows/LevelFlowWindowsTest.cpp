@@ -8,13 +8,16 @@
 #include "core/utils/EnumHelpers.h"
 #include "events/EventManager.h"
 #include "events/records/LevelEvents.h"
+#include "state/DefsController.h"
 #include "state/balance/BalanceController.h"
+#include "state/dailytasks/DailyTasksController.h"
 #include "state/progress/ProgressController.h"
 #include "tests/windows/LevelWindowsFixture.h"
 #include "windows/ILevelFlow.h"
 #include "windows/LevelAddMovesWindow.h"
 #include "windows/LevelLastLiveWindow.h"
 #include "windows/LevelWinWindow.h"
+#include "windows/RewardCountText.h"
 #include "windows/RewardedVideo.h"
 #include "windows/StartLevelWindow.h"
 #include "windows/links/LevelWindows.h"
@@ -58,12 +61,8 @@ struct FakeVideo : IRewardedVideo {
     std::vector<AdType> shown;
 };
 
-struct FakeMissed : IMissedBonuses {
-    std::map<std::string, int> GetResultForCurTask(const Velmoran::State::LevelAttemptStats&) const override {
-        return items;
-    }
+struct FakeStreak : IWinStreakTier {
     int CurrentTier() const override { return tier; }
-    std::map<std::string, int> items;
     int tier = 0;
 };
 
@@ -78,7 +77,7 @@ protected:
     ~LevelFlowWindowsTest() override {
         Outlet<ILevelFlow>::Set(nullptr);
         Outlet<IRewardedVideo>::Set(nullptr);
-        Outlet<IMissedBonuses>::Set(nullptr);
+        Outlet<IWinStreakTier>::Set(nullptr);
     }
 
     LevelAddMovesWindow& OpenAddMoves() {
@@ -88,6 +87,14 @@ protected:
         EXPECT_NE(window, nullptr);
         runtime().RunFor(1);
         return *window;
+    }
+    // The daily tasks run once this level is won.
+    static void WinTheDailyTasksLevel() {
+        const std::string id = "level_004_01";
+        Velmoran::State::LevelResultInfo won{.Id = id, .IsQuit = false, .GoalsPercentage = 1, .AttemptStats = nullptr};
+        Velmoran::State::ProgressController::Instance()->OnLevelEnded(
+            won, *Velmoran::State::DefsController::Instance()->GetLevelInfoById(id));
+        ASSERT_TRUE(Velmoran::State::DailyTasksController::Instance()->IsActive());
     }
     static bool Hiding(GameWindow<LevelAddMovesWindow>& window) {
         return window.Controller()->State() == WindowState::Disapper;
@@ -161,16 +168,19 @@ TEST_F(LevelFlowWindowsTest, GivingUpLeadsToTheLastLifeWindowOnlyOnTheLastLifeWi
 }
 
 TEST_F(LevelFlowWindowsTest, TheFirstCloseShowsWhatGivingUpLosesAndTheSecondGivesUp) {
-    FakeMissed missed;
-    missed.items = {{"apple", 4}};
-    missed.tier = 2;
-    Outlet<IMissedBonuses>::Set(&missed);
+    // Today's first daily task asks for apples.
+    WinTheDailyTasksLevel();
+    FakeStreak streak;
+    streak.tier = 2;
+    Outlet<IWinStreakTier>::Set(&streak);
+    stats.AddMatchedItem("apple", 4);
     LevelAddMovesWindow& window = OpenAddMoves();
     MissBonusesPanel& panel = *window.missBonusesPanel;
     EXPECT_FALSE(panel.Object().ActiveSelf());
 
     window.closeButton->Click();
     EXPECT_TRUE(panel.Object().ActiveSelf());
+    EXPECT_FALSE(panel.almostCompletedTask->Object().ActiveSelf()) << "four apples complete no goal";
     EXPECT_EQ(panel.streakIcon->Sprite(), "ui/win_streak_2");
     EXPECT_EQ(panel.dailyIcons[0].counter->Text(), "x4");
     EXPECT_EQ(panel.dailyIcons[0].icon->Sprite(), "items/apple");
@@ -182,6 +192,39 @@ TEST_F(LevelFlowWindowsTest, TheFirstCloseShowsWhatGivingUpLosesAndTheSecondGive
     EXPECT_TRUE(Hiding(window));
     ASSERT_EQ(level.restarts.size(), 1u);
     EXPECT_EQ(level.restarts[0], std::nullopt);
+}
+
+TEST_F(LevelFlowWindowsTest, AnAttemptThatWouldCompleteADailyGoalShowsThatTaskInsteadOfTheIcons) {
+    WinTheDailyTasksLevel();
+    auto* daily = Velmoran::State::DailyTasksController::Instance();
+    const Velmoran::State::DailyTaskInfo* task = nullptr;
+    ASSERT_TRUE(daily->TryGetCurTaskInfo(task));
+    const auto& goal = task->Goals.at(0);
+    const int needed = Velmoran::State::DailyTasksController::GetGoalCount(goal);
+    // An earlier win brought one; this attempt would bring the rest.
+    Velmoran::State::LevelAttemptStats earlier{"level_001_01", 1, 20};
+    earlier.AddMatchedItem(goal.Name, 1);
+    daily->SetLevelProgress(earlier);
+    stats.AddMatchedItem(goal.Name, needed - 1);
+    LevelAddMovesWindow& window = OpenAddMoves();
+    window.closeButton->Click();
+    MissBonusesPanel& panel = *window.missBonusesPanel;
+    ASSERT_TRUE(panel.almostCompletedTask->Object().ActiveSelf());
+    EXPECT_FALSE(panel.iconsParent->ActiveSelf());
+    EXPECT_EQ(panel.almostCompletedTask->progress->Text(), std::to_string(needed) + "/" + std::to_string(needed));
+    EXPECT_EQ(panel.almostCompletedTask->dailyItemImage->Sprite(), "items/" + LowerCase(goal.Name));
+    if (task->RewardPack.Rewards.size() == 1) {
+        EXPECT_EQ(panel.almostCompletedTask->count->Text(),
+                  RewardCountText(task->RewardPack.Rewards[0].RewardType, task->RewardPack.Rewards[0].Count));
+    }
+}
+
+TEST_F(LevelFlowWindowsTest, RewardCountsShowAsTheirKindAsks) {
+    using Velmoran::Game::Rewards::RewardType;
+    EXPECT_EQ(RewardCountText(RewardType::CURRENCY, 50), "+50");
+    EXPECT_EQ(RewardCountText(RewardType::WITCH_HAT, 2), "x2");
+    EXPECT_EQ(RewardCountText(RewardType::UNLIMITED_LIVES, 3), "3 h");
+    EXPECT_EQ(RewardCountText(RewardType::UNLIMITED_BOMBS_MINUTES, 15), "15 min");
 }
 
 TEST_F(LevelFlowWindowsTest, TheVideoButtonShowsOnlyWithAVideoAndARewardedOneAddsThreeFreeMoves) {

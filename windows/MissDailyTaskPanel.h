@@ -1,0 +1,31 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "state/defs/economy/RewardPackItemInfo.h"
+
+namespace Velmoran::Game::UI {
+
+// The daily task that giving up would leave unfinished: its goal the attempt
+// would have completed, as full, and the task's reward.
+class MissDailyTaskPanel : public Engine::ClonableComponent<MissDailyTaskPanel> {
+public:
+    // Set on the template.
+    Engine::Ref<Engine::Image> dailyItemImage, rewardImage;
+    Engine::Ref<Engine::Label> progress, count;
+
+    void RemapAfterClone(const Engine::CloneMap& map) override;
+
+    // Shown when one of today's task goals, in the task's order, is reached
+    // by what the attempt counted (`missItems`) and what is saved.
+    bool TryShow(const std::map<std::string, int>& missItems);
+
+private:
+    void ShowReward(const State::RewardPackItemInfo& pack);
+};
+
+}  // namespace Velmoran::Game::UI
