@@ -188,6 +188,17 @@ TEST_F(StartLevelWindowTest, PlayStartsTheLevelWithTheChosenBoostersOrOffersLive
     EXPECT_EQ(Velmoran::State::BoostersController::Instance()->GetBoosterCount(BoosterName::STARTUP_BOMB), 1);
 }
 
+TEST_F(StartLevelWindowTest, ALevelTheDefinitionsLackIsLoggedAndNeitherShownNorStarted) {
+    auto* window = Open<StartLevelWindow>();
+    window->Show("no_such_level", {}, false, std::nullopt);
+    EXPECT_EQ(ErrorsLogged("StartLevelWindow. Level 'no_such_level' not found!"), 1u);
+    EXPECT_EQ(window->Controller()->State(), WindowState::Hidden);
+    window->OnPlay();
+    EXPECT_EQ(ErrorsLogged("StartLevelWindow. no_such_level not started"), 1u);
+    EXPECT_FALSE(Velmoran::State::LevelController::Instance()->IsLevelActive());
+    EXPECT_EQ(Quenzal::State::LivesController::Instance()->Lives(), Quenzal::State::LivesController::MaxLives());
+}
+
 TEST_F(StartLevelWindowTest, ClosedOnTheMapTheWindowOnlyHidesAndRunsItsCallback) {
     int closed = 0;
     auto* window = Open<StartLevelWindow>();
