@@ -20,6 +20,10 @@ struct RoutineWait {
     Kind kind = Kind::NextFrame;
     double seconds = 0;            // GameSeconds, RealSeconds
     std::function<bool()> isOver;  // Condition, asked once per frame
+    // A Condition that is the end of another routine: until that routine is
+    // over, its own wait decides when anything can happen, so the clock may
+    // jump over the frames between.
+    bool join = false;
 };
 
 // Scheduler side of the awaiters.
@@ -79,7 +83,7 @@ struct Routine::promise_type {
         return Wait({Kind::Condition, 0, [p = std::move(wait.predicate)] { return !p(); }});
     }
     Detail::WaitAwaiter await_transform(const RoutineHandle& other) const {
-        return Wait({Kind::Condition, 0, [other] { return !other.IsRunning(); }});
+        return Wait({Kind::Condition, 0, [other] { return !other.IsRunning(); }, true});
     }
     // A null custom wait or operation (a load that could not start) waits one frame.
     template <std::derived_from<CustomWait> W>

@@ -285,7 +285,11 @@ bool RoutineScheduler::HasRunning() const { return impl_->firstLive != nullptr; 
 
 bool RoutineScheduler::HasFrameWaits() const {
     const auto parked = [](const Entry& entry) { return entry.state->parkOrder == entry.order; };
-    return std::ranges::any_of(impl_->frameWaits, parked) || std::ranges::any_of(impl_->endOfFrameWaits, parked);
+    // A join on a routine still running needs no frame of its own.
+    const auto needsFrames = [&](const Entry& entry) {
+        return parked(entry) && (!entry.state->wait.join || ConditionMet(*entry.state));
+    };
+    return std::ranges::any_of(impl_->frameWaits, needsFrames) || std::ranges::any_of(impl_->endOfFrameWaits, parked);
 }
 
 std::optional<double> RoutineScheduler::NextGameTimeDue() const {

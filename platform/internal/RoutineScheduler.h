@@ -37,7 +37,8 @@ public:
     bool HasRunning() const;
 
     // For jumping the clock: whether a routine waits on the next frame or a
-    // per-frame check, and the earliest due times of the timed waits.
+    // per-frame check (a wait for another routine counts only once that
+    // routine is over), and the earliest due times of the timed waits.
     bool HasFrameWaits() const;
     std::optional<double> NextGameTimeDue() const;
     std::optional<double> NextRealTimeDue() const;

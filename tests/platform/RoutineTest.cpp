@@ -359,6 +359,20 @@ TEST_F(RoutineTest, RunUntilIdleStepsFramesWhileARoutineWaitsOnFrames) {
     EXPECT_EQ(trace, (Trace{"step 1", "step 2", "step 3", "sleeper 4 at 1.000000"}));
 }
 
+Engine::Routine Joiner(Trace& trace, Engine::RoutineHandle other) {
+    co_await other;
+    trace.push_back(AtFrame("joiner") + " at " + std::to_string(Engine::Time::TimeSinceStart()));
+}
+
+TEST_F(RoutineTest, RunUntilIdleJumpsOverAWaitForAnotherRoutine) {
+    const auto sleeper = host().StartRoutine(Sleeper(trace, 10, "sleeper"));
+    host().StartRoutine(Joiner(trace, sleeper));
+
+    EXPECT_TRUE(runtime().RunUntilIdle());
+    // One jump to the sleeper's due time; the joiner follows in that frame.
+    EXPECT_EQ(trace, (Trace{"sleeper 1 at 10.000000", "joiner 1 at 10.000000"}));
+}
+
 TEST_F(RoutineTest, RunUntilIdleGivesUpWhenNothingCanComeDue) {
     Engine::Time::SetTimeScale(0);
     host().StartRoutine(Sleeper(trace, 1, "frozen"));
