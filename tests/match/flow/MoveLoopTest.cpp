@@ -46,9 +46,9 @@ TEST_F(MoveLoopTest, APlainSwapTakesAMoveClearsItsMatchAndCascadesUntilQuiet) {
                                      "0.150 powerup cell (2,1) of 3", "0.150 sound Merge",
                                      "0.150 matched A (0,1) 0.000", "0.150 matched A (1,1) 0.015",
                                      "0.150 matched A (2,1) 0.030", "0.450 sound voice",
-                                     "0.700 powerup cell (2,4) of 3", "0.700 sound Merge",
-                                     "0.700 matched B (1,4) 0.000", "0.700 matched B (2,4) 0.015",
-                                     "0.700 matched B (3,4) 0.030", "1.000 sound voice", "1.117 move ends",
+                                     "0.687 powerup cell (2,4) of 3", "0.687 sound Merge",
+                                     "0.687 matched B (1,4) 0.000", "0.687 matched B (2,4) 0.015",
+                                     "0.687 matched B (3,4) 0.030", "0.987 sound voice", "1.103 move ends",
                                      "1.700 goal 0 shows 9", "1.715 goal 0 shows 8", "1.730 goal 0 shows 7"));
     EXPECT_EQ(Board(), (Grid{"DDBDC",
                              "CDECD",
