@@ -1,15 +1,18 @@
-// Whole levels played headless on a 9x9 board of the shipped content, from
+// Whole levels played headless on 9x9 boards of the shipped content, from
 // many seeds: each iteration plays one level from its first move to its end
 // on the real starter, move loop, blockers, powerups and null view, with the
 // virtual clock jumping from wait to wait. Reported: the median and mean time
 // of one move (its cascades, refills and the finale's powerups on the last
 // one included), the slowest move before a level's last (a long chain or
-// combo) and the moves per second.
+// combo), the median of the moves before a level's last (which alone carries
+// the finale, the level's saves and the way back) and the moves per second.
 //
-// Three players: the level's automatic player (the first possible move, else
-// a double tap on a powerup); a player after powerups (PlayForPowerups); and
-// the same player on powerup-heavy boards, a dozen random powerups placed over the filled board.
-// Each also reports how often the player set off every kind and combo.
+// Three players on the plain board: the level's automatic player (the first
+// possible move, else a double tap on a powerup); a player after powerups
+// (PlayForPowerups); and the same player on powerup-heavy boards, a dozen
+// random powerups placed over the filled board. The automatic player also
+// plays the layered-blocker level and the yarn level. Each run reports how
+// often the player set off every kind and combo.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -45,14 +48,16 @@ using Velmoran::State::Common::PositionInfo;
 using Container = Quenzal::State::GameStateOf<Velmoran::State::VelmoranGameState>;
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kLevel = "level_004_01";  // the plain 9x9 board
+constexpr const char* kPlainLevel = "level_004_01";
+constexpr const char* kBlockersLevel = "level_009_01";  // ice, chains, boxes, jelly, candy, a bear, bubbles
+constexpr const char* kYarnLevel = "level_008_01";
 
 bool WaitingForMove() { return LevelStarter::Instance() && LevelStarter::Instance()->IsWaitingForMove(); }
 
 // Starts the level and runs until its first move is awaited; false when it never is.
-bool StartLevel(Engine::Runtime& runtime, uint32_t seed) {
+bool StartLevel(Engine::Runtime& runtime, const char* levelId, uint32_t seed) {
     Engine::Random::InitState(seed);
-    LevelController::Instance()->StartLevel(kLevel, true, {}, Velmoran::State::LoadingMode::Tip);
+    LevelController::Instance()->StartLevel(levelId, true, {}, Velmoran::State::LoadingMode::Tip);
     for (int frame = 0; frame < 60 * 60 && !WaitingForMove(); ++frame) runtime.RunFrame(1.0 / 60);
     return WaitingForMove();
 }
@@ -171,7 +176,14 @@ void PlacePowerups(LevelStarter& level, uint32_t seed) {
 using Player = std::function<bool(LevelStarter&)>;
 using Setup = std::function<void(LevelStarter&, uint32_t)>;
 
-void PlayLevels(benchmark::State& state, const Player& play, const Setup& setup = {}) {
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+void PlayLevels(benchmark::State& state, const char* levelId, const Player& play, const Setup& setup = {}) {
     Engine::Debug::SetOutputEnabled(false);
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "velmoran-bench-level";
     std::filesystem::remove_all(data);
@@ -186,10 +198,11 @@ void PlayLevels(benchmark::State& state, const Player& play, const Setup& setup 
     PowerupCounts counts;
 
     std::vector<double> moves;
+    std::vector<double> movesBeforeLast;
     double slowest = 0.0;
     uint32_t seed = 1;
     for (auto _ : state) {
-        if (!StartLevel(runtime, seed)) {
+        if (!StartLevel(runtime, levelId, seed)) {
             state.SkipWithError("the level did not start");
             break;
         }
@@ -203,17 +216,18 @@ void PlayLevels(benchmark::State& state, const Player& play, const Setup& setup 
             const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
             moves.push_back(seconds);
             // The last move carries the finale and the level's saves.
-            if (LevelController::Instance()->IsLevelActive()) slowest = std::max(slowest, seconds);
+            if (LevelController::Instance()->IsLevelActive()) {
+                slowest = std::max(slowest, seconds);
+                movesBeforeLast.push_back(seconds);
+            }
             levelSeconds += seconds;
         }
         state.SetIterationTime(levelSeconds);
     }
     if (moves.empty()) return;
-    std::vector<double> sorted = moves;
-    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2), sorted.end());
-    const double median = sorted[sorted.size() / 2];
     const double total = std::accumulate(moves.begin(), moves.end(), 0.0);
-    state.counters["median_move_us"] = median * 1e6;
+    state.counters["median_move_us"] = Median(moves) * 1e6;
+    state.counters["median_move_before_last_us"] = Median(movesBeforeLast) * 1e6;
     state.counters["mean_move_us"] = total / static_cast<double>(moves.size()) * 1e6;
     state.counters["slowest_move_us"] = slowest * 1e6;
     state.counters["moves"] = static_cast<double>(moves.size());
@@ -223,20 +237,27 @@ void PlayLevels(benchmark::State& state, const Player& play, const Setup& setup 
     std::filesystem::remove_all(data);
 }
 
-void BM_LevelMove(benchmark::State& state) {
-    PlayLevels(state, [](LevelStarter& level) { return level.PlayFirstPossibleMove(); });
-}
+bool PlayFirstPossibleMove(LevelStarter& level) { return level.PlayFirstPossibleMove(); }
+
+void BM_LevelMove(benchmark::State& state) { PlayLevels(state, kPlainLevel, &PlayFirstPossibleMove); }
 BENCHMARK(BM_LevelMove)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+
+void BM_LevelMoveBlockers(benchmark::State& state) { PlayLevels(state, kBlockersLevel, &PlayFirstPossibleMove); }
+BENCHMARK(BM_LevelMoveBlockers)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+
+void BM_LevelMoveYarn(benchmark::State& state) { PlayLevels(state, kYarnLevel, &PlayFirstPossibleMove); }
+BENCHMARK(BM_LevelMoveYarn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
 void BM_LevelMoveForPowerups(benchmark::State& state) {
     std::vector<PossibleMatchData> moves;
-    PlayLevels(state, [&moves](LevelStarter& level) { return PlayForPowerups(level, moves); });
+    PlayLevels(state, kPlainLevel, [&moves](LevelStarter& level) { return PlayForPowerups(level, moves); });
 }
 BENCHMARK(BM_LevelMoveForPowerups)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
 void BM_LevelMovePowerupHeavy(benchmark::State& state) {
     std::vector<PossibleMatchData> moves;
-    PlayLevels(state, [&moves](LevelStarter& level) { return PlayForPowerups(level, moves); }, &PlacePowerups);
+    PlayLevels(state, kPlainLevel, [&moves](LevelStarter& level) { return PlayForPowerups(level, moves); },
+               &PlacePowerups);
 }
 BENCHMARK(BM_LevelMovePowerupHeavy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
