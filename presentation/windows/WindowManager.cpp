@@ -24,6 +24,14 @@ bool Quitting() { return Engine::Application::IsQuitting(); }
 
 std::string NameOf(const Engine::GameObject* object) { return object ? object->Name() : "null"; }
 
+// Windows and the dimming come in as root canvases fitted to the screen; under
+// a parent they sit on its pivot at its scale, so they cover it.
+void MoveUnder(Engine::GameObject& object, Engine::GameObject* parent) {
+    object.SetParent(parent, false);
+    object.SetLocalPosition({0, 0, 0});
+    object.SetLocalScale({1, 1, 1});
+}
+
 }  // namespace
 
 // ---- class-wide ----
@@ -189,11 +197,7 @@ void WindowManager::OpenInstance(std::shared_ptr<Engine::GameObject> instance, c
 
 void WindowManager::OpenController(WindowController& window, const Opener_& open) {
     if (window.WithParent) {
-        if (auto* parent = CurrentUIParent()) {
-            window.Object().SetParent(&parent->Object(), false);
-            window.Object().SetLocalPosition({0, 0, 0});
-            window.Object().SetLocalScale({1, 1, 1});
-        }
+        if (auto* parent = CurrentUIParent()) MoveUnder(window.Object(), &parent->Object());
     }
     open(window);
 }
@@ -376,7 +380,7 @@ void WindowManager::SetupLayers(WindowController& window, bool force) {
     if (background) {
         if (window.WithBackground) {
             background->Show(force);
-            background->Object().SetParent(window.Object().Parent(), false);
+            MoveUnder(background->Object(), window.Object().Parent());
             background->Object().SetAsLastSibling();
             if (auto* canvas = background->OverrideCanvas.Get()) {
                 canvas->SetOverrideSorting(window.Order() > 0);

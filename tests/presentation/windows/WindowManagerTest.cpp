@@ -255,6 +255,29 @@ TEST_F(WindowManagerTest, AKeptAliveWindowIsPreloadedAndReused) {
     EXPECT_TRUE(LoggedContaining("Show window from prefab cache: TestWindow<1>"));
 }
 
+// The dimming is built stretched over whatever holds it; moved from the
+// screen's root under "UICanvas", it covers that canvas, not a shifted part.
+TEST_F(WindowManagerTest, TheBackgroundCoversTheCanvasItIsMovedUnder) {
+    Engine::Resources::RegisterTemplate(WindowManager::BackgroundPath, [] {
+        auto root = Engine::GameObject::CreateTemplate("BlackScreen");
+        auto& rect = root->AddComponent<Engine::RectTransform>();
+        rect.SetAnchors({0, 0}, {1, 1});
+        rect.SetSizeDelta({0, 0});
+        auto& canvas = root->AddComponent<Engine::Canvas>();
+        root->AddComponent<Engine::Image>();
+        root->AddComponent<WindowBackground>().OverrideCanvas = &canvas;
+        return root;
+    });
+    Engine::Resources::ClearCache();
+    Define<AlphaWindow>("Alpha", {.withBackground = true, .order = 10});
+    OpenNow<AlphaWindow>();
+    Frames(2);
+    WindowBackground* background = Manager().Background();
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->Object().GetComponent<Engine::RectTransform>()->WorldRect(),
+              uiCanvas_->GetComponent<Engine::RectTransform>()->WorldRect());
+}
+
 TEST_F(WindowManagerTest, TheBackgroundAndTheBackKeyCloseOnlyClosableWindows) {
     Define<BetaWindow>("Beta", {.backgroundHide = false});
     WindowController& alpha = OpenNow<AlphaWindow>();
