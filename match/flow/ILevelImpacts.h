@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "match/model/ItemHandle.h"
@@ -30,6 +31,9 @@ public:
     virtual bool LevelWon() const = 0;
     // The level scene's object every routine of the level runs on.
     virtual Engine::Component& Host() = 0;
+    // Starts a routine of the level on its host. The level's own start also
+    // ends the level cleanly when an error escapes the routine.
+    virtual Engine::RoutineHandle Start(Engine::Routine routine) { return Host().StartRoutine(std::move(routine)); }
 };
 
 }  // namespace Velmoran::Game::Match

@@ -132,6 +132,8 @@ Engine::Routine LevelStarter::StartLevel() {
 
 void LevelStarter::Run(Engine::Routine routine) { context_->Start(std::move(routine)); }
 
+Engine::RoutineHandle LevelStarter::Start(Engine::Routine routine) { return context_->Start(std::move(routine)); }
+
 void LevelStarter::EndAfterError(const std::exception& error) {
     Log::TraceError(LogTag::Match, std::string("The level ends after an error: ") + error.what());
     if (ended_) return;

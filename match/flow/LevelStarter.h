@@ -77,6 +77,7 @@ public:
     void PlaceMatchedItem(ItemHandle item, PositionInfo pos, float delay) override;
     bool LevelWon() const override { return finale_ && finale_->LevelWon(); }
     Engine::Component& Host() override { return *this; }
+    Engine::RoutineHandle Start(Engine::Routine routine) override;
 
     // What the level's windows call back.
     void OnSuccessBuyMoves(int movesValue, int price, const std::vector<PowerupKind>& bonusPowerups);

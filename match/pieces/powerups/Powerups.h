@@ -74,7 +74,7 @@ public:
     std::shared_ptr<PowerupBehaviour> TakePowerup(int cell);
     // Destroys a powerup's item after its effects have played out.
     void DestroyItemAfter(ItemHandle item, float delay);
-    Engine::RoutineHandle Start(Engine::Routine routine) { return level_->Host().StartRoutine(std::move(routine)); }
+    Engine::RoutineHandle Start(Engine::Routine routine) { return level_->Start(std::move(routine)); }
     // Waits for every handle in order; finished ones cost no frame.
     static Engine::Routine WaitAll(std::vector<Engine::RoutineHandle> handles);
 

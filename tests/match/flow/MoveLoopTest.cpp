@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <gtest/gtest.h>
 
 #include "platform/Application.h"
@@ -295,6 +297,22 @@ TEST_F(MoveLoopTest, AnErrorInsideAMoveEndsTheLevelAsLostAndLeavesTheBoard) {
     Settle();
 
     EXPECT_EQ(ErrorsLogged("The level ends after an error: Can spawn into non-empty cell (2,1)"), 1u);
+    EXPECT_FALSE(LevelController::Instance()->IsLevelActive());
+}
+
+Engine::Routine FailAfter(float seconds, std::string text) {
+    co_await Engine::WaitForSeconds{seconds};
+    throw std::runtime_error(text);
+}
+
+// The powerups' chains run on routines they start through the level.
+TEST_F(MoveLoopTest, AnErrorInARoutineThePiecesStartEndsTheLevelToo) {
+    Start(OneMatchAway, {{"A", 10}});
+
+    static_cast<Velmoran::Game::Match::ILevelImpacts&>(starter()).Start(FailAfter(0.5f, "a chain failed"));
+    Settle();
+
+    EXPECT_EQ(ErrorsLogged("The level ends after an error: a chain failed"), 1u);
     EXPECT_FALSE(LevelController::Instance()->IsLevelActive());
 }
 
