@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Ref.h"
 #include "platform/Routine.h"
@@ -100,6 +101,15 @@ public:
     template <class T>
     T* Map(const T* original) const {
         return original ? static_cast<T*>(Find(original)) : nullptr;
+    }
+    // Points a reference into the copied tree at the copy; one to outside keeps its target.
+    template <class T>
+    void Remap(Ref<T>& ref) const {
+        if (T* mapped = Map(ref.Get())) ref = mapped;
+    }
+    template <class T>
+    void Remap(std::vector<Ref<T>>& refs) const {
+        for (auto& ref : refs) Remap(ref);
     }
 };
 

@@ -11,14 +11,15 @@
 
 namespace Engine {
 
-// A copy keeps the parameters, not what the original was playing or who listened.
+// A copy keeps the parameters and the state behaviours, not what the original was playing or who listened.
 Animator::Animator(const Animator& other)
     : ClonableComponent(other),
       clipSet_(other.clipSet_),
       bools_(other.bools_),
       ints_(other.ints_),
       floats_(other.floats_),
-      speed_(other.speed_) {}
+      speed_(other.speed_),
+      behaviours_(other.behaviours_) {}
 
 void Animator::SetBool(const std::string& name, bool value) {
     calls_.push_back("SetBool " + name + (value ? " true" : " false"));
@@ -78,6 +79,10 @@ void Animator::AddStateEnterListener(std::function<void(Animator&, const std::st
     enterListeners_.push_back(std::move(listener));
 }
 
+void Animator::AddBehaviour(const std::string& state, std::shared_ptr<StateMachineBehaviour> behaviour) {
+    behaviours_.emplace(state, std::move(behaviour));
+}
+
 bool Animator::Knows(const std::string& state) const {
     return AnimationClips::Table().State(clipSet_, state).has_value();
 }
@@ -88,6 +93,10 @@ void Animator::Enter(const std::string& state, float normalizedTime) {
     clip_ = table.State(clipSet_, state).value_or(StateClip{table.DefaultLength(), false, {}});
     time_ = std::max(0.0f, normalizedTime) * clip_.length;
     fresh_ = true;  // events right at the start fire on the first step
+    auto [first, last] = behaviours_.equal_range(state);
+    std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;
+    for (auto it = first; it != last; ++it) behaviours.push_back(it->second);
+    for (auto& behaviour : behaviours) behaviour->OnStateEnter(*this, state);
     auto listeners = enterListeners_;
     for (auto& listener : listeners) listener(*this, state);
 }

@@ -1,11 +1,13 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Component.h"
 #include "platform/animation/ClipTable.h"
+#include "platform/animation/StateMachineBehaviour.h"
 
 namespace Engine {
 
@@ -49,6 +51,8 @@ public:
     float StateLength(const std::string& state) const;
     // Called whenever a state starts, with its name.
     void AddStateEnterListener(std::function<void(Animator&, const std::string&)> listener);
+    // A behaviour of the state machine's state `state`; copies keep it.
+    void AddBehaviour(const std::string& state, std::shared_ptr<StateMachineBehaviour> behaviour);
 
     // What it was told, in order ("SetBool break true", "SetTrigger close",
     // "Play explode 0"), for tests.
@@ -73,6 +77,7 @@ private:
     double time_ = 0;
     bool fresh_ = false;  // entered since the last step
     std::vector<std::function<void(Animator&, const std::string&)>> enterListeners_;
+    std::multimap<std::string, std::shared_ptr<StateMachineBehaviour>, std::less<>> behaviours_;
     std::vector<std::string> calls_;
 };
 

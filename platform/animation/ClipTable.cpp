@@ -73,10 +73,15 @@ std::optional<StateClip> ClipTable::State(const std::string& templatePath, const
 }
 
 float ClipTable::SkeletonAnimationLength(const std::string& templatePath, const std::string& animation) const {
+    return ListedSkeletonAnimation(templatePath, animation).value_or(defaultSkeletonLength_);
+}
+
+std::optional<float> ClipTable::ListedSkeletonAnimation(const std::string& templatePath,
+                                                        const std::string& animation) const {
     if (auto t = templates_.find(templatePath); t != templates_.end())
         if (auto a = t->second.skeleton.find(animation); a != t->second.skeleton.end()) return a->second;
     if (auto a = defaults_.skeleton.find(animation); a != defaults_.skeleton.end()) return a->second;
-    return defaultSkeletonLength_;
+    return std::nullopt;
 }
 
 namespace AnimationClips {

@@ -36,6 +36,8 @@ public:
     // A state nobody lists lasts this long and fires nothing.
     float DefaultLength() const { return defaultLength_; }
     float SkeletonAnimationLength(const std::string& templatePath, const std::string& animation) const;
+    // The length of a skeleton animation the template (or the defaults) lists; none for others.
+    std::optional<float> ListedSkeletonAnimation(const std::string& templatePath, const std::string& animation) const;
 
 private:
     struct Template {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/animation/SkeletonData.h"
 #include "platform/render/Color.h"
 
 namespace Engine {
@@ -44,6 +45,7 @@ public:
     const std::string& ClipSet() const { return clipSet_; }
     void SetClipSet(std::string templatePath) { clipSet_ = std::move(templatePath); }
     const std::string& StartingAnimation() const { return startingAnimation_; }
+    bool StartingLoop() const { return startingLoop_; }
     void SetStartingAnimation(std::string name, bool loop = true);
 
     TrackEntryHandle SetAnimation(int track, const std::string& animation, bool loop);
@@ -51,6 +53,7 @@ public:
     TrackEntryHandle Current(int track) const;
     void ClearTrack(int track);
     float AnimationDuration(const std::string& animation) const;
+    SkeletonData Data() const { return SkeletonData(clipSet_); }
     float DefaultMix() const { return defaultMix_; }
     void SetDefaultMix(float seconds) { defaultMix_ = seconds; }
     float TimeScale() const { return timeScale_; }

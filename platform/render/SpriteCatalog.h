@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "platform/Vector.h"
+#include "platform/render/Rect.h"
 
 namespace Engine {
 
@@ -12,7 +14,11 @@ struct SpriteInfo {
     std::string name;
     Vec2 pixelSize;
     float pixelsPerUnit = 100;
+    // Where it lies in its texture, in texture pixels (a sheet or atlas); a
+    // sprite that is its whole texture leaves it unset.
+    std::optional<Rect> textureRect;
     Vec2 WorldSize() const { return pixelSize * (1 / pixelsPerUnit); }
+    Rect TextureRect() const { return textureRect.value_or(Rect{0, 0, pixelSize.x, pixelSize.y}); }
 };
 
 // The sprites the game may show, by name, with their sizes: filled from the

@@ -9,19 +9,9 @@
 
 namespace Tovask::Helpers {
 
-namespace {
-
-template <class T>
-void RemapAll(std::vector<Engine::Ref<T>>& refs, const Engine::CloneMap& map) {
-    for (auto& ref : refs)
-        if (auto* mapped = map.Map(ref.Get())) ref = mapped;
-}
-
-}  // namespace
-
 void ImageColorSyncroniser::RemapAfterClone(const Engine::CloneMap& map) {
-    if (auto* mapped = map.Map(refImage.Get())) refImage = mapped;
-    RemapAll(drivenImages, map);
+    map.Remap(refImage);
+    map.Remap(drivenImages);
 }
 
 void ImageColorSyncroniser::OnUpdate() {
@@ -36,7 +26,7 @@ void AnimConstant2dRotation::OnUpdate() {
     Object().SetLocalRotation(Object().LocalRotation() + rotateVector_.z);
 }
 
-void ElementWiggler::RemapAfterClone(const Engine::CloneMap& map) { RemapAll(subElements, map); }
+void ElementWiggler::RemapAfterClone(const Engine::CloneMap& map) { map.Remap(subElements); }
 
 void ElementWiggler::InitMoverParameters() {
     MoverParameters.clear();
