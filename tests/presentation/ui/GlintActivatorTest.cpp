@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/GameObject.h"
+#include "presentation/ui/AnimatorGlintActivator.h"
 #include "tests/support/EngineTest.h"
 
 namespace Testing {
@@ -40,6 +41,20 @@ TEST_F(GlintActivatorTest, AGlintIsRegisteredWhileEnabledInALevelOnly) {
     EXPECT_EQ(level.glints, std::set<GlintActivator*>{&glint});
     glint.SetEnabled(false);
     EXPECT_TRUE(level.glints.empty());
+}
+
+TEST_F(GlintActivatorTest, AnAnimatorGlintShinesBySettingItsBool) {
+    Registry level;
+    GlintActivator::Registry = &level;
+    auto templ = Engine::GameObject::CreateTemplate("Gem");
+    auto& animator = templ->AddComponent<Engine::Animator>();
+    templ->AddComponent<Tovask::Helpers::AnimatorGlintActivator>()._paramName = "glint";
+    auto gem = Engine::Instantiate(*templ);
+    auto& glint = *gem->GetComponent<Tovask::Helpers::AnimatorGlintActivator>();
+    EXPECT_EQ(level.glints, std::set<GlintActivator*>{&glint});
+    glint.ShowGlint();
+    EXPECT_TRUE(gem->GetComponent<Engine::Animator>()->GetBool("glint"));
+    EXPECT_FALSE(animator.GetBool("glint"));
 }
 
 }  // namespace
