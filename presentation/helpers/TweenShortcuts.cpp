@@ -6,6 +6,7 @@
 
 #include "core/utils/CompositeFormat.h"
 #include "platform/Ref.h"
+#include "platform/tween/SpriteTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
 
@@ -37,6 +38,19 @@ Engine::TweenHandle CountTween(Engine::Label& label, int from, int to, float dur
 
 }  // namespace
 
+Engine::TweenHandle TweenShortcuts::DOFade(Engine::SkeletonAnimation& skeletonAnimation, float endValue,
+                                           float duration) {
+    return Engine::Tweens::Fade(skeletonAnimation, endValue, duration);
+}
+
+Engine::SequenceHandle TweenShortcuts::DOFade(const std::vector<Engine::Ref<Engine::SpriteRenderer>>& targets,
+                                              float endValue, float duration) {
+    auto sequence = Engine::Tweens::NewSequence();
+    for (const auto& target : targets)
+        if (auto* renderer = target.Get()) sequence->Join(Engine::Tweens::Fade(*renderer, endValue, duration));
+    return sequence;
+}
+
 Engine::TweenHandle TweenShortcuts::DOIntText(Engine::Label& label, int endValue, float duration) {
     return CountTween(label, ShownNumber(label), endValue, duration,
                       [](Engine::Label& l, int n) { l.SetText(std::to_string(n)); });
@@ -54,5 +68,12 @@ Engine::TweenHandle TweenShortcuts::DOMaxVisibleCharacters(Engine::Label& label,
 }
 
 void TweenShortcuts::SetAlpha(Engine::Graphic& graphic, float value) { graphic.SetAlpha(value); }
+
+void TweenShortcuts::SetAlpha(Engine::SpriteRenderer& spriteRenderer, float value) { spriteRenderer.SetAlpha(value); }
+
+void TweenShortcuts::SetAlpha(const std::vector<Engine::Ref<Engine::SpriteRenderer>>& targets, float value) {
+    for (const auto& target : targets)
+        if (auto* renderer = target.Get()) SetAlpha(*renderer, value);
+}
 
 }  // namespace Tovask::Helpers

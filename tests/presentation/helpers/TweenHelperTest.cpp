@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/GameObject.h"
+#include "platform/animation/SkeletonAnimation.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
@@ -90,6 +92,33 @@ TEST_F(TweenHelperTest, IntegerTextsCountFromWhatTheyShowOrFromZero) {
     TweenShortcuts::DOIntText(label, 1, 3, 0.5f, "x{0}");
     runtime().RunFor(0.6);
     EXPECT_EQ(label.Text(), "x3");
+}
+
+TEST_F(TweenHelperTest, SpritesAndSkeletonsFadeAndTakeAlphasKeepingTheirColourSkippingAbsentOnes) {
+    const Engine::Color red{1, 0, 0, 1};
+    std::vector<Engine::Ref<Engine::SpriteRenderer>> sprites;
+    for (const char* name : {"A", "B", "Gone"}) {
+        auto& sprite = Engine::GameObject::Create(name, object.get())->AddComponent<Engine::SpriteRenderer>();
+        sprite.SetColor(red);
+        sprites.emplace_back(&sprite);
+    }
+    Engine::Destroy(sprites[2]->Object());
+    auto& skeleton = object->AddComponent<Engine::SkeletonAnimation>();
+
+    TweenShortcuts::DOFade(sprites, 0.2f, 0.5f);
+    auto skeletonFade = TweenShortcuts::DOFade(skeleton, 0, 1);
+    EXPECT_EQ(skeletonFade->Target().Key(), static_cast<const void*>(static_cast<Engine::Component*>(&skeleton)));
+    runtime().RunFor(0.6);
+    for (int i : {0, 1}) {
+        EXPECT_EQ(sprites[i]->GetColor().WithAlpha(1), red);
+        EXPECT_FLOAT_EQ(sprites[i]->Alpha(), 0.2f);
+    }
+    EXPECT_GT(skeleton.Alpha(), 0);
+    runtime().RunFor(0.5);
+    EXPECT_FLOAT_EQ(skeleton.Alpha(), 0);
+
+    TweenShortcuts::SetAlpha(sprites, 0.7f);
+    for (int i : {0, 1}) EXPECT_EQ(sprites[i]->GetColor(), red.WithAlpha(0.7f));
 }
 
 }  // namespace
