@@ -1,7 +1,5 @@
 #include "presentation/ui/ParticleStartframeRandomizer.h"
 
-#include <algorithm>
-
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/animation/ParticleSystem.h"
@@ -15,7 +13,7 @@ void ParticleStartframeRandomizer::OnCreate() {
     if (!system || StartFrames.empty()) return;
     auto& settings = system->Configure();
     const float frame = StartFrames[Engine::Random::Range(0, static_cast<int>(StartFrames.size()))];
-    settings.startFrame = frame / static_cast<float>(std::max(1, settings.sheetTilesX * settings.sheetTilesY));
+    settings.startFrame = frame / static_cast<float>(settings.sheetTilesX * settings.sheetTilesY);
 }
 
 }  // namespace Tovask::Helpers
