@@ -11,6 +11,10 @@ class CameraZoomSource {
 public:
     using Listener = std::function<void(float orthographicSize)>;
 
+    CameraZoomSource() = default;
+    // A copy (an instantiated camera) starts with no listeners of its own.
+    CameraZoomSource(const CameraZoomSource&) {}
+    CameraZoomSource& operator=(const CameraZoomSource&) { return *this; }
     virtual ~CameraZoomSource() = default;
 
     // The id to remove it by.

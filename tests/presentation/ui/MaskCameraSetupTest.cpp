@@ -79,6 +79,10 @@ TEST_F(MaskCameraSetupTest, TheMaskCameraStartsAFrameLaterAtTheMapsZoomAndFollow
     zoomer_->Zoom(4);
     EXPECT_FLOAT_EQ(mask_->OrthographicSize(), 4);
 
+    auto copy = Engine::Instantiate(zoomer_->Object());
+    copy->GetComponent<Zoomer>()->Zoom(8);
+    EXPECT_FLOAT_EQ(mask_->OrthographicSize(), 4);  // a copied map camera has listeners of its own
+
     Engine::Destroy(setup.Object());
     zoomer_->Zoom(6);
     EXPECT_FLOAT_EQ(mask_->OrthographicSize(), 4);  // no longer listening
