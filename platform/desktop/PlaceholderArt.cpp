@@ -32,6 +32,12 @@ float Star(float x, float y) {
     return std::hypot(x, y) - (0.62f + 0.28f * std::cos(5 * angle));
 }
 
+// An X of two bars, as a window's close button shows.
+float Cross(float x, float y) {
+    const float u = (x + y) * 0.7071f, v = (x - y) * 0.7071f;
+    return std::min(Capsule(u, v, 0.62f, 0.16f, false), Capsule(u, v, 0.62f, 0.16f, true));
+}
+
 struct Look {
     Shape shape;
     Rgb color;
@@ -40,8 +46,10 @@ struct Look {
 const Shape kItemShape = [](float x, float y) { return RoundedBox(x, y, 0.82f, 0.82f, 0.34f); };
 
 // Item colours and powerups, by a word in the sprite's name. The order
-// matters where one word holds another ("rocket_h" before "rocket").
-const std::array<std::pair<std::string_view, Look>, 12> kLooks{{
+// matters where one word holds another ("rocket_h" before "rocket", and
+// the close button before the plain buttons' plate).
+const std::array<std::pair<std::string_view, Look>, 13> kLooks{{
+    {"button_close", {Cross, {0.86f, 0.24f, 0.20f}}},
     {"agaric", {kItemShape, {0.86f, 0.16f, 0.16f}}},
     {"apple", {kItemShape, {0.36f, 0.78f, 0.22f}}},
     {"blackberry", {kItemShape, {0.42f, 0.24f, 0.70f}}},

@@ -66,6 +66,14 @@ TEST_F(PlaceholderArtTest, EveryPowerupKindHasAShapeOfItsOwn) {
         EXPECT_TRUE(masks.insert(Mask(art.Draw(name))).second) << name << " looks like another sprite";
 }
 
+TEST_F(PlaceholderArtTest, TheCloseButtonIsARedCrossNotAButtonPlate) {
+    const SurfacePtr cross = art.Draw("ui/button_close");
+    const Pixel centre = At(cross, kSize / 2, kSize / 2);
+    EXPECT_TRUE(centre.a == 255 && centre.r > 2 * centre.g) << centre.r << "," << centre.g << "," << centre.b;
+    EXPECT_EQ(At(cross, kSize / 2, kSize / 8).a, 0) << "between the arms";
+    EXPECT_NE(Mask(cross), Mask(art.Draw("ui/button")));
+}
+
 TEST_F(PlaceholderArtTest, CellsAndPanelsAreFlatPlatesAndOtherNamesShowTheName) {
     for (const char* name : {"cell_plate", "panel_back", "button_green", "background_forest"}) {
         const SurfacePtr plate = art.Draw(name);
