@@ -36,6 +36,9 @@ LevelScene::LevelScene(const LevelPiecesContext& context, const State::CommonInf
     windowed_ = windowed;
     view_ = std::make_unique<NullBoardView>(board_->GetTimings());
     nullPorts_ = std::make_unique<NullBoardView>(board_->GetTimings());
+    boosterView_ = nullPorts_.get();
+    hintView_ = nullPorts_.get();
+    directionsView_ = nullPorts_.get();
 }
 
 void LevelScene::Connect(const LevelGoals& goals, const MovesCounter& moves) {

@@ -54,9 +54,9 @@ public:
     ILevelPowerups& Powerups() override { return *powerups_; }
     ILevelPowerupsGenerator& Generator() override { return *levelGenerator_; }
     BoardView& View() override { return *view_; }
-    IBoosterView& BoosterView() override { return ViewPort<IBoosterView>(); }
-    IHintView& HintView() override { return ViewPort<IHintView>(); }
-    IDirectionsView& DirectionsView() override { return ViewPort<IDirectionsView>(); }
+    IBoosterView& BoosterView() override { return *boosterView_; }
+    IHintView& HintView() override { return *hintView_; }
+    IDirectionsView& DirectionsView() override { return *directionsView_; }
     bool HasGoalOrIsFutureGoal(IdIndex blockerId, const LevelGoals& goals) const override;
     float GoalsProgress(const LevelGoals& goals) override;
     void Connect(const LevelGoals& goals, const MovesCounter& moves) override;
@@ -64,12 +64,6 @@ public:
 
 private:
     void RefuseUndefinedItemBlockers();
-    // The board view's own port when it draws that part of the level, else the null view's.
-    template <class Port>
-    Port& ViewPort() {
-        if (auto* port = dynamic_cast<Port*>(view_.get())) return *port;
-        return *nullPorts_;
-    }
     // The goal id an item blocker is credited to, and the one it will be once broken.
     std::string_view ItemBlockerGoalId(IdIndex blockerId) const;
     std::string_view ItemBlockerFutureGoalId(IdIndex blockerId) const;
@@ -91,7 +85,12 @@ private:
     bool windowed_;
     std::unique_ptr<LevelBlockerLooks> blockerLooks_;
     std::unique_ptr<BoardView> view_;
+    // The ports of what the level shows beside the board: the null view's
+    // until the window gives them their own drawing.
     std::unique_ptr<NullBoardView> nullPorts_;
+    IBoosterView* boosterView_ = nullptr;
+    IHintView* hintView_ = nullptr;
+    IDirectionsView* directionsView_ = nullptr;
     std::unique_ptr<IPowerupView> powerupView_ = std::make_unique<IPowerupView>();
     std::unique_ptr<PowerupPlacements> placements_;
     std::unique_ptr<Match::Powerups> powerups_;

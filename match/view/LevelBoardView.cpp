@@ -147,6 +147,11 @@ LevelBoardView::Entry* LevelBoardView::Find(ItemHandle handle) {
     return found == items_.end() || !found->second.view.Exists() ? nullptr : &found->second;
 }
 
+Engine::GameObject* LevelBoardView::ItemObject(ItemHandle handle) {
+    Entry* entry = Find(handle);
+    return entry == nullptr ? nullptr : entry->view.Root();
+}
+
 LevelBoardView::Entry& LevelBoardView::Ensure(ItemHandle handle, const FieldItem& item, Engine::Vec2 localPos) {
     if (Entry* entry = Find(handle)) return *entry;
     Entry& entry = items_[Key(handle)];

@@ -51,6 +51,12 @@ public:
     Engine::GameObject* BoardObject() const { return board_.Get(); }
     // The board's gesture detector, on the board's object; null once the scene has gone.
     TouchesDetector* Detector() const;
+    // For the level's other views: the screen object holding the panels, an
+    // item's picture (null when it has none) and where a cell sits on the
+    // board's object.
+    Engine::GameObject* ScreenObject() const { return screen_.Get(); }
+    Engine::GameObject* ItemObject(ItemHandle handle);
+    Engine::Vec2 CellPosition(PositionInfo pos) const { return CellPos(pos); }
     // Makes pictures for new items, drops those of gone ones, dresses every
     // resting item as the model has it, redraws the cell blockers when they
     // changed. Runs every frame.
