@@ -108,8 +108,10 @@ void RegisterGameWindows() {
     Add<StartLevelWindow>("Prefabs/Windows/StartLevelWindow", Spec("start_level", WindowType::StartLevelWindow, {"play"}),
         SetUpStartLevel);
     Add<PreLoadingWindow>("Prefabs/Windows/PreLoadingWindow", Spec("pre_loading", WindowType::PreLoadingWindow, {}, false), SetUpPreLoading);
-    Add<LevelLeaveWindow>("Prefabs/Windows/LevelLeaveWindow", Spec("level_leave", WindowType::LevelLeaveWindow, {"leave", "cancel"}));
-    Add<LevelSettingsWindow>("Prefabs/Windows/LevelSettingsWindow", Spec("level_settings", WindowType::LevelSettingsWindow, {"music", "sound", "leave"}));
+    Add<LevelLeaveWindow>("Prefabs/Windows/LevelLeaveWindow", Spec("level_leave", WindowType::LevelLeaveWindow, {"leave"}),
+        SetUpLevelLeave);
+    Add<LevelSettingsWindow>("Prefabs/Windows/LevelSettingsWindow", Spec("level_settings", WindowType::LevelSettingsWindow, {"leave", "about"}),
+        SetUpLevelSettings);
     Add<LevelWinWindow>("Prefabs/Windows/LevelWinWindow", Spec("level_win", WindowType::LevelWinWindow, {"continue", "watch"}, false),
         SetUpLevelWin);
     Add<LevelAddMovesWindow>("Prefabs/Windows/Shops/LevelAddMovesWindow", Spec("level_add_moves", WindowType::LevelAddMovesWindow, {"buy", "watch"}),

@@ -6,8 +6,6 @@
 namespace Velmoran::Game::UI {
 
 class RateUsWindow : public GameWindow<RateUsWindow> {};
-class LevelLeaveWindow : public GameWindow<LevelLeaveWindow> {};
-class LevelSettingsWindow : public GameWindow<LevelSettingsWindow> {};
 class LevelBuyBoostersWindow : public GameWindow<LevelBuyBoostersWindow> {};
 class FortuneWheelWindow : public GameWindow<FortuneWheelWindow> {};
 class PremiumWheelWindow : public GameWindow<PremiumWheelWindow> {};

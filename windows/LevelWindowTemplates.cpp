@@ -235,4 +235,16 @@ void SetUpLevelLastLive(WindowTemplateParts& parts, LevelLastLiveWindow& window)
     window.mainButton = parts.buttons.at(0)->GetComponent<Engine::Button>();
 }
 
+void SetUpLevelSettings(WindowTemplateParts& parts, LevelSettingsWindow& window) {
+    window.leaveButton = parts.buttons.at(0)->GetComponent<Engine::Button>();
+    window.aboutButton = parts.buttons.at(1)->GetComponent<Engine::Button>();
+}
+
+void SetUpLevelLeave(WindowTemplateParts& parts, LevelLeaveWindow& window) {
+    auto& message = LocalizedText(*parts.content, "Message", LevelLeaveWindow::MESSAGE_KEY, {800, 240}, {0, 80}, 44,
+                                  kPanelText);
+    window.message = message.GetComponent<Quenzal::Common::LocaleText>();
+    window.okButton = parts.buttons.at(0)->GetComponent<Engine::Button>();
+}
+
 }  // namespace Velmoran::Game::UI

@@ -1,6 +1,8 @@
 #pragma once
 #include "windows/LevelAddMovesWindow.h"
 #include "windows/LevelLastLiveWindow.h"
+#include "windows/LevelLeaveWindow.h"
+#include "windows/LevelSettingsWindow.h"
 #include "windows/LevelWinWindow.h"
 #include "windows/StartLevelWindow.h"
 #include "windows/WindowTemplate.h"
@@ -15,5 +17,9 @@ void SetUpLevelWin(WindowTemplateParts& parts, LevelWinWindow& window);
 void SetUpLevelAddMoves(WindowTemplateParts& parts, LevelAddMovesWindow& window);
 // Button "play"; its close button restarts through the window.
 void SetUpLevelLastLive(WindowTemplateParts& parts, LevelLastLiveWindow& window);
+// Buttons "leave" and "about".
+void SetUpLevelSettings(WindowTemplateParts& parts, LevelSettingsWindow& window);
+// Button "leave"; the message under the title.
+void SetUpLevelLeave(WindowTemplateParts& parts, LevelLeaveWindow& window);
 
 }  // namespace Velmoran::Game::UI

@@ -65,6 +65,10 @@ void LevelScene::ShowInWindow(const LevelGoals& goals) {
         Log::TraceError(LogTag::Match, "The board takes no touches: no level starter");
     }
     powerupView_ = std::make_unique<LevelPowerupView>(*view);
+    // The screen's pause button opens the level's settings, as the back key does.
+    view->SetBackAction([] {
+        if (LevelStarter* starter = LevelStarter::Instance()) starter->OnBackBtnClicked();
+    });
     view_ = std::move(view);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Graphic.h"
 #include "presentation/sound/Sound.h"
@@ -121,6 +122,11 @@ void LevelBoardView::BuildScreen() {
     topPanel_.Build(screen, slots);
     if (const auto* balance = State::BalanceController::Instance()) topPanel_.SetGold(balance->GetHardCurrency());
     banners_.Build(screen, goals);
+    auto& back = ViewUi::Image(screen, "BackButton", "ui/button_pause", {120, 120}, {80, -85}, {0, 1});
+    back.SetRaycastTarget(true);
+    back.Object().AddComponent<Engine::Button>().AddListener([this] {
+        if (backAction_) backAction_();
+    });
 }
 
 void LevelBoardView::Sync() {

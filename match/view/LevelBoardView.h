@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -57,6 +58,8 @@ public:
     Engine::GameObject* ScreenObject() const { return screen_.Get(); }
     Engine::GameObject* ItemObject(ItemHandle handle);
     Engine::Vec2 CellPosition(PositionInfo pos) const { return CellPos(pos); }
+    // What the pause button in the screen's top corner does.
+    void SetBackAction(std::function<void()> action) { backAction_ = std::move(action); }
     // Makes pictures for new items, drops those of gone ones, dresses every
     // resting item as the model has it, redraws the cell blockers when they
     // changed. Runs every frame.
@@ -137,6 +140,7 @@ private:
     const Board* model_ = nullptr;
     Engine::Ref<Engine::GameObject> scene_, board_, camera_, screen_, selection_;
     Engine::Ref<TouchesDetector> detector_;
+    std::function<void()> backAction_;
     FieldCellsBuilder cells_;
     PortalsBuilder portals_;
     CellBlockerViews blockerViews_;

@@ -1,7 +1,6 @@
 #include "platform/desktop/PlaceholderArt.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cmath>
 #include <functional>
@@ -38,6 +37,11 @@ float Cross(float x, float y) {
     return std::min(Capsule(u, v, 0.62f, 0.16f, false), Capsule(u, v, 0.62f, 0.16f, true));
 }
 
+// Two upright bars, as a pause button shows.
+float PauseBars(float x, float y) {
+    return std::min(RoundedBox(x - 0.34f, y, 0.2f, 0.72f, 0.1f), RoundedBox(x + 0.34f, y, 0.2f, 0.72f, 0.1f));
+}
+
 struct Look {
     Shape shape;
     Rgb color;
@@ -48,8 +52,9 @@ const Shape kItemShape = [](float x, float y) { return RoundedBox(x, y, 0.82f, 0
 // Item colours and powerups, by a word in the sprite's name. The order
 // matters where one word holds another ("rocket_h" before "rocket", and
 // the close button before the plain buttons' plate).
-const std::array<std::pair<std::string_view, Look>, 13> kLooks{{
+const std::pair<std::string_view, Look> kLooks[] = {
     {"button_close", {Cross, {0.86f, 0.24f, 0.20f}}},
+    {"button_pause", {PauseBars, {0.30f, 0.70f, 0.34f}}},
     {"agaric", {kItemShape, {0.86f, 0.16f, 0.16f}}},
     {"apple", {kItemShape, {0.36f, 0.78f, 0.22f}}},
     {"blackberry", {kItemShape, {0.42f, 0.24f, 0.70f}}},
@@ -64,11 +69,11 @@ const std::array<std::pair<std::string_view, Look>, 13> kLooks{{
     {"bat", {[](float x, float y) { return std::max(Circle(x, y, 0, 0, 0.86f), -Circle(x, y, 0.38f, 0.34f, 0.62f)); },
              {0.30f, 0.18f, 0.40f}}},
     {"lamp", {Star, {1.00f, 0.86f, 0.20f}}},
-}};
+};
 
 // Flat plates, by a word in the name. The board's own pieces come before
 // "cell", which their names hold.
-const std::array<std::pair<std::string_view, Rgb>, 18> kPlates{{
+const std::pair<std::string_view, Rgb> kPlates[] = {
     {"plate_dark", {0.62f, 0.70f, 0.84f}},
     {"plate_light", {0.78f, 0.84f, 0.94f}},
     {"border", {0.36f, 0.26f, 0.18f}},
@@ -87,7 +92,7 @@ const std::array<std::pair<std::string_view, Rgb>, 18> kPlates{{
     {"frame", {0.62f, 0.46f, 0.30f}},
     {"window", {0.96f, 0.92f, 0.82f}},
     {"background", {0.18f, 0.36f, 0.30f}},
-}};
+};
 
 std::string Lower(std::string_view text) {
     std::string lower(text);

@@ -18,6 +18,8 @@
 #include "tests/support/EngineTest.h"
 #include "windows/GameWindowList.h"
 #include "windows/GameWindows.h"
+#include "windows/LevelLeaveWindow.h"
+#include "windows/LevelSettingsWindow.h"
 #include "windows/PreLoadingWindow.h"
 #include "windows/SaveResolveConflictsWindow.h"
 #include "windows/LevelAddMovesWindow.h"

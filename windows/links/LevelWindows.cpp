@@ -3,6 +3,7 @@
 #include "presentation/windows/WindowManager.h"
 #include "windows/GameWindows.h"
 #include "windows/LevelAddMovesWindow.h"
+#include "windows/LevelSettingsWindow.h"
 #include "windows/LevelWinWindow.h"
 #include "windows/StartLevelWindow.h"
 

@@ -13,6 +13,7 @@
 #include "platform/InputSource.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/Screen.h"
 #include "state/VelmoranGameState.h"
 #include "state/level/LevelController.h"
 #include "tests/support/EngineTest.h"
@@ -25,15 +26,28 @@ using Container = Quenzal::State::GameStateOf<Velmoran::State::VelmoranGameState
 constexpr uint32_t kSeed = 20261226;
 
 // A shipped level played by the real starter, drawn by the board view or not.
+// The level's windows, counting the settings asked for.
+struct CountingWindows final : ILevelWindows {
+    void ShowLevelWin(const Velmoran::State::LevelAttemptStats&, const Velmoran::State::Common::PriceInfo&, int) override {}
+    void ShowAddMoves(const Velmoran::State::LevelAttemptStats&) override {}
+    void ShowRestartLevel(const std::string&, const std::vector<Velmoran::State::BoosterName>&) override {}
+    void ShowLevelSettings(std::function<void()> shown) override {
+        ++settings;
+        shown();
+    }
+    int settings = 0;
+};
+
 class LevelBoardViewTest : public Testing::EngineTest {
 protected:
     ~LevelBoardViewTest() override { Container::Destroy(); }
 
     void Start(bool windowed) {
-        Velmoran::RegisterGameScenes({.consentScreen = {},
-                                      .titleScreen = {},
-                                      .soundObjects = {},
-                                      .levelScene = LevelSceneBuilder({.seed = kSeed, .windowed = windowed})});
+        Velmoran::RegisterGameScenes(
+            {.consentScreen = {},
+             .titleScreen = {},
+             .soundObjects = {},
+             .levelScene = LevelSceneBuilder({.windows = &windows, .seed = kSeed, .windowed = windowed})});
         Container::TryCreate();
         Velmoran::State::LevelController::Instance()->StartLevel("level_002_01", true, {},
                                                                  Velmoran::State::LoadingMode::Tip);
@@ -47,6 +61,8 @@ protected:
             if (board.ContainsNonBlockedPowerup(cell)) return cell;
         return -1;
     }
+
+    CountingWindows windows;
 
     static bool Waiting() { return LevelStarter::Instance() && LevelStarter::Instance()->IsWaitingForMove(); }
 
@@ -162,6 +178,19 @@ TEST_F(LevelBoardViewTest, AMouseDragOnTheDrawnBoardSwapsTwoItems) {
     EXPECT_EQ(LevelStarter::Instance()->Moves()->Value(), movesBefore - 1);
     EXPECT_FALSE(Waiting()) << "the swap plays";
     EXPECT_TRUE(runtime().RunUntilIdle(600));
+}
+
+TEST_F(LevelBoardViewTest, AClickOnThePauseButtonInTheTopCornerOpensTheLevelSettings) {
+    Start(true);
+    auto& mouse = dynamic_cast<Engine::NullInputSource&>(runtime().GetInputSource());
+    const float top = static_cast<float>(Engine::Screen::Height());
+    const float scale = static_cast<float>(Engine::Screen::Width()) / 1080;
+    mouse.Press({80 * scale, top - 85 * scale});
+    Frames(1);
+    mouse.Release({80 * scale, top - 85 * scale});
+    Frames(2);
+    EXPECT_EQ(windows.settings, 1);
+    EXPECT_TRUE(Waiting()) << "the level takes moves again once the settings are shown";
 }
 
 }  // namespace

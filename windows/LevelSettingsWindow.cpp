@@ -1,0 +1,35 @@
+#include "windows/LevelSettingsWindow.h"
+
+#include "presentation/windows/WindowManager.h"
+#include "windows/BindClick.h"
+#include "windows/CloneRefs.h"
+#include "windows/GameWindows.h"
+#include "windows/LevelLeaveWindow.h"
+
+namespace Velmoran::Game::UI {
+
+using Quenzal::Common::UI::WindowManager;
+
+void LevelSettingsWindow::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, leaveButton, aboutButton); }
+
+void LevelSettingsWindow::OnCreate() {
+    GameWindow::OnCreate();
+    BindClick(leaveButton, *this, &LevelSettingsWindow::OnLeave);
+    BindClick(aboutButton, *this, &LevelSettingsWindow::OnAbout);
+}
+
+void LevelSettingsWindow::OnLeave() {
+    Hide();
+    WindowManager::ShowWindow<LevelLeaveWindow>([](LevelLeaveWindow& window) { window.Show(); });
+}
+
+void LevelSettingsWindow::OnAbout() {
+    Hide();
+    WindowManager::ShowWindow<AboutGameWindow>([](AboutGameWindow& window) { window.Show(); });
+}
+
+void LevelSettingsWindow::Hide() {
+    if (auto* controller = Controller()) controller->Hide();
+}
+
+}  // namespace Velmoran::Game::UI
