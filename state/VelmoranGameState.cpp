@@ -15,6 +15,7 @@
 #include "state/moves/MovesController.h"
 #include "state/pets/PetController.h"
 #include "state/progress/ProgressController.h"
+#include "state/rewards/RewardController.h"
 #include "state/LoadingController.h"
 #include "state/templates/TemplatesController.h"
 #include "state/social/SocialFacebookController.h"

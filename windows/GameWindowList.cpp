@@ -112,7 +112,7 @@ void RegisterGameWindows() {
         SetUpLevelLeave);
     Add<LevelSettingsWindow>("Prefabs/Windows/LevelSettingsWindow", Spec("level_settings", WindowType::LevelSettingsWindow, {"leave", "about"}),
         SetUpLevelSettings);
-    Add<LevelWinWindow>("Prefabs/Windows/LevelWinWindow", Spec("level_win", WindowType::LevelWinWindow, {"continue", "watch"}, false),
+    Add<LevelWinWindow>("Prefabs/Windows/LevelWinWindow", Spec("level_win", WindowType::LevelWinWindow, {"continue", "claim", "watch"}, false),
         SetUpLevelWin);
     Add<LevelAddMovesWindow>("Prefabs/Windows/Shops/LevelAddMovesWindow", Spec("level_add_moves", WindowType::LevelAddMovesWindow, {"buy", "watch"}),
         SetUpLevelAddMoves);

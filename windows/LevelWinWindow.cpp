@@ -15,7 +15,6 @@
 #include "state/links/RegisteredAs.h"
 #include "state/map/MapController.h"
 #include "state/progress/ProgressController.h"
-#include "windows/BindClick.h"
 #include "windows/CloneRefs.h"
 #include "windows/CountingText.h"
 #include "windows/RewardedVideo.h"
@@ -34,13 +33,7 @@ std::string GoldText(int gold) { return "+" + std::to_string(gold); }
 
 void LevelWinWindow::RemapAfterClone(const Engine::CloneMap& map) {
     RemapRefs(map, starsPivot, userGoldBalance, userStarsBalance, _flyingStarPrebab, _flyingGoldPrebab,
-              mainStarTransform, goldTransform, goldImage, goldCountText, getButton, x2Button);
-}
-
-void LevelWinWindow::OnCreate() {
-    GameWindow::OnCreate();
-    BindClick(getButton, *this, &LevelWinWindow::OnCollect);
-    BindClick(x2Button, *this, &LevelWinWindow::OnDouble);
+              mainStarTransform, goldTransform, goldImage, goldCountText, greenButton);
 }
 
 void LevelWinWindow::Show(const State::LevelAttemptStats& stats, const State::Common::PriceInfo& oldBalance,
@@ -49,7 +42,7 @@ void LevelWinWindow::Show(const State::LevelAttemptStats& stats, const State::Co
     const auto* tasks = State::RegisteredAs<State::ITaskProgress>(state);
     allStarsIsCollected_ = tasks && tasks->AllStarsIsCollected();
     GameWindow::Show();
-    SetButtons(false, false);
+    if (auto* buttons = greenButton.Get()) buttons->DisableButtons();
     stats_ = stats;
     const auto* level = State::DefsController::Instance()->GetLevelInfoById(stats.LevelId);
     const auto* rewards = State::RegisteredAs<State::ILevelRewards>(state);
@@ -60,7 +53,7 @@ void LevelWinWindow::Show(const State::LevelAttemptStats& stats, const State::Co
     if (auto* text = goldCountText.Get()) text->SetText(gold > 0 ? GoldText(gold) : std::string());
     // Collecting is always offered, so a level that pays no gold still leads
     // back to the map; the video only doubles something.
-    SetButtons(true, gold > 0 && RewardedVideo().VideoIsReady());
+    SetUpButtons(gold > 0 && RewardedVideo().VideoIsReady());
     oldGold_ = oldBalance.HardCurrency();
     oldStars_ = oldStarsValue;
     if (auto* text = userGoldBalance.Get()) text->SetText(std::to_string(oldGold_));
@@ -71,9 +64,19 @@ void LevelWinWindow::Show(const State::LevelAttemptStats& stats, const State::Co
 
 bool LevelWinWindow::ShowsRepeatableReward() const { return stats_.Repeated || allStarsIsCollected_; }
 
-void LevelWinWindow::SetButtons(bool getShown, bool x2Shown) {
-    if (auto* button = getButton.Get()) button->Object().SetActive(getShown);
-    if (auto* button = x2Button.Get()) button->Object().SetActive(x2Shown);
+void LevelWinWindow::SetUpButtons(bool withVideo) {
+    auto* buttons = greenButton.Get();
+    if (!buttons) return;
+    buttons->RemoveListeners();
+    Engine::Ref<LevelWinWindow> self(this);
+    buttons->InitGetButton([self] {
+        if (auto* window = self.Get()) window->OnCollect();
+    });
+    if (withVideo)
+        buttons->InitX2Button([self] {
+            if (auto* window = self.Get()) window->OnDouble();
+        });
+    buttons->ActiveDoubleButtons(withVideo);
 }
 
 void LevelWinWindow::OnDouble() {
@@ -88,14 +91,15 @@ void LevelWinWindow::OnDouble() {
                 analytics->GoldFlow(gold, "win_x2_reward_video");
             State::BalanceController::Instance()->AddBalance(window->reward_);
         }
-        window->SetButtons(true, false);
+        if (auto* buttons = window->greenButton.Get()) buttons->ActiveDoubleButtons(false);
     });
 }
 
 void LevelWinWindow::OnCollect() {
-    SetButtons(false, false);
-    if (auto* button = getButton.Get()) button->RemoveAllListeners();
+    auto* buttons = greenButton.Get();
+    if (buttons) buttons->DisableButtons();
     StartRoutine(RewardRoutine());
+    if (buttons) buttons->RemoveListeners();
 }
 
 Engine::Routine LevelWinWindow::RewardRoutine() {

@@ -8,6 +8,7 @@
 #include "state/level/LevelAttemptStats.h"
 #include "windows/GameWindow.h"
 #include "windows/flying/FlyingIcon.h"
+#include "windows/rewards/GetAndX2Button.h"
 
 namespace Velmoran::Game::UI {
 
@@ -26,7 +27,7 @@ public:
     Engine::Ref<FlyingIcon> _flyingStarPrebab, _flyingGoldPrebab;
     Engine::Ref<Engine::GameObject> mainStarTransform, goldTransform, goldImage;
     Engine::Ref<Engine::Label> goldCountText;
-    Engine::Ref<Engine::Button> getButton, x2Button;
+    Engine::Ref<Rewards::GetAndX2Button> greenButton;
 
     void RemapAfterClone(const Engine::CloneMap& map) override;
 
@@ -35,11 +36,8 @@ public:
     bool ShowsRepeatableReward() const;
     const State::Common::PriceInfo& Reward() const { return reward_; }
 
-protected:
-    void OnCreate() override;
-
 private:
-    void SetButtons(bool getShown, bool x2Shown);
+    void SetUpButtons(bool withVideo);
     void OnCollect();
     void OnDouble();
     Engine::Routine RewardRoutine();

@@ -1,5 +1,6 @@
 #include "windows/LevelWindowTemplates.h"
 
+#include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -156,6 +157,25 @@ FlyingIcon& FlyingPicture(GameObject& parent, const std::string& name, const std
     return image.Object().AddComponent<FlyingIcon>();
 }
 
+// The collect widget over the template's "continue", "claim" and "watch"
+// buttons: the standard get button in the middle, the pair either side.
+Rewards::GetAndX2Button& GreenButton(GameObject& panel, const std::vector<GameObject*>& buttons) {
+    auto& widget = Part(panel, "GreenButton", {}, {});
+    Stretch(widget);
+    widget.AddComponent<Engine::CanvasGroup>();
+    auto& green = widget.AddComponent<Rewards::GetAndX2Button>();
+    for (GameObject* button : buttons) button->SetParent(&widget, false);
+    auto* standard = buttons.at(0)->GetComponent<Engine::RectTransform>();
+    auto* get = buttons.at(1)->GetComponent<Engine::RectTransform>();
+    const Vec2 left = standard->AnchoredPosition();
+    standard->SetAnchoredPosition({0, left.y});
+    get->SetAnchoredPosition(left);
+    green.standartGetButgton = buttons.at(0)->GetComponent<Engine::Button>();
+    green.getButton = buttons.at(1)->GetComponent<Engine::Button>();
+    green.x2Button = buttons.at(2)->GetComponent<Engine::Button>();
+    return green;
+}
+
 }  // namespace
 
 void SetUpLevelWin(WindowTemplateParts& parts, LevelWinWindow& window) {
@@ -177,8 +197,7 @@ void SetUpLevelWin(WindowTemplateParts& parts, LevelWinWindow& window) {
     window.goldCountText = &Text(reward, "Value", {200, 100}, {50, 0}, 56);
     window._flyingStarPrebab = &FlyingPicture(panel, "FlyingStar", "ui/star");
     window._flyingGoldPrebab = &FlyingPicture(panel, "FlyingCoin", "ui/coin");
-    window.getButton = parts.buttons.at(0)->GetComponent<Engine::Button>();
-    window.x2Button = parts.buttons.at(1)->GetComponent<Engine::Button>();
+    window.greenButton = &GreenButton(panel, parts.buttons);
 }
 
 void SetUpLevelAddMoves(WindowTemplateParts& parts, LevelAddMovesWindow& window) {

@@ -1,27 +1,21 @@
 #include "windows/RewardCountText.h"
 
-#include "state/locale/LocaleController.h"
+#include "core/logging/Log.h"
+#include "core/utils/CompositeFormat.h"
+#include "state/rewards/RewardController.h"
 
 namespace Velmoran::Game::UI {
 
-using Rewards::RewardType;
-
-std::string RewardCountText(RewardType type, int count) {
-    auto* locale = Quenzal::State::LocaleController::Instance();
-    switch (type) {
-        case RewardType::UNLIMITED_LIVES:
-            if (locale) return locale->TransFormat("common/hours_short_format", count);
-            break;
-        case RewardType::UNLIMITED_LIVES_MINUTES:
-        case RewardType::UNLIMITED_BOMBS_MINUTES:
-        case RewardType::UNLIMITED_ROCKETS_MINUTES:
-        case RewardType::UNLIMITED_LAMPS_MINUTES:
-            if (locale) return locale->TransFormat("common/minutes_middle_format", count);
-            break;
-        case RewardType::CURRENCY: return "+" + std::to_string(count);
-        default: break;
+std::string RewardCountText(Rewards::RewardType type, int count) {
+    const std::string format = State::RewardController::GetRewardCountFormatString(type);
+    try {
+        return Quenzal::Utils::Format(format, count);
+    } catch (const Quenzal::Utils::FormatError& error) {
+        // A broken translation shows the bare count rather than nothing.
+        Quenzal::Utils::Log::TraceErrorFormat(Quenzal::Utils::LogTag::UI, "RewardCountText. Format \"{0}\": {1}",
+                                              format, error.what());
+        return std::to_string(count);
     }
-    return "x" + std::to_string(count);
 }
 
 std::string LowerCase(std::string text) {

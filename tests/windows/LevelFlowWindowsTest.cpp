@@ -305,14 +305,17 @@ TEST_F(LevelFlowWindowsTest, TheWinWindowCountsFromTheOldBalancesFliesTheStarAnd
     EXPECT_EQ(window->userGoldBalance->Text(), "9000");
     EXPECT_EQ(window->userStarsBalance->Text(), "2");
     EXPECT_FALSE(window->ShowsRepeatableReward());
-    EXPECT_TRUE(window->getButton->Object().ActiveSelf());
-    EXPECT_FALSE(window->x2Button->Object().ActiveSelf()) << "no gold to double";
+    auto& buttons = *window->greenButton;
+    EXPECT_TRUE(buttons.standartGetButgton->Object().ActiveSelf());
+    EXPECT_FALSE(buttons.x2Button->Object().ActiveSelf()) << "no video to double with";
     runtime().RunFor(1);
+    EXPECT_EQ(buttons.canvasGroup->Alpha(), 1);
 
-    window->getButton->Click();
-    EXPECT_FALSE(window->getButton->Object().ActiveSelf());
+    buttons.standartGetButgton->Click();
     EXPECT_EQ(window->Object().GetComponentsInChildren<FlyingIcon>().size(), 3u) << "the star flies";
-    runtime().RunFor(2.9);
+    runtime().RunFor(0.2);
+    EXPECT_EQ(buttons.canvasGroup->Alpha(), 0) << "the buttons faded out";
+    runtime().RunFor(2.7);
     EXPECT_FALSE(LoggedContaining("GoToScene sceneName: map_01"));
     EXPECT_EQ(window->userGoldBalance->Text(), "10000");
     EXPECT_EQ(window->userStarsBalance->Text(), "3") << "counted up when the star landed";
@@ -328,11 +331,32 @@ TEST_F(LevelFlowWindowsTest, ARepeatedWinFliesNoStar) {
     EXPECT_TRUE(window->ShowsRepeatableReward());
     EXPECT_FALSE(window->mainStarTransform->ActiveSelf());
     runtime().RunFor(1);
-    window->getButton->Click();
+    window->greenButton->standartGetButgton->Click();
     runtime().RunFor(2.5);
     EXPECT_EQ(window->userStarsBalance->Text(), "2");
     // Only the window's own flying pictures, none flown from them.
     EXPECT_EQ(window->Object().GetComponentsInChildren<FlyingIcon>().size(), 2u);
+}
+
+TEST_F(LevelFlowWindowsTest, TheWinShowsTheLevelsGoldAndARewardedVideoPaysItOnceMore) {
+    FakeVideo video;
+    Outlet<IRewardedVideo>::Set(&video);
+    auto& balance = *Velmoran::State::BalanceController::Instance();
+    GameLevelWindows().ShowLevelWin(stats, balance.GetBalance(), 2);
+    auto* window = Current<LevelWinWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->goldCountText->Text(), "+30") << "a first win of a normal level";
+    auto& buttons = *window->greenButton;
+    EXPECT_TRUE(buttons.x2Button->Object().ActiveSelf());
+    EXPECT_TRUE(buttons.getButton->Object().ActiveSelf());
+    EXPECT_FALSE(buttons.standartGetButgton->Object().ActiveSelf());
+    runtime().RunFor(1);
+
+    buttons.x2Button->Click();
+    EXPECT_EQ(balance.GetBalance().HardCurrency(), 10030);
+    EXPECT_EQ(window->goldCountText->Text(), "+60");
+    EXPECT_FALSE(buttons.x2Button->Object().ActiveSelf()) << "offered once";
+    EXPECT_TRUE(buttons.standartGetButgton->Object().ActiveSelf());
 }
 
 }  // namespace

@@ -50,6 +50,8 @@ TEST(PlayRoad, TheGamePlaysTheRoadHeadlessAndSavesWhatItPlayed) {
     // The first possible move wins the first level well within its moves.
     EXPECT_NE(lines[4].find("result=won"), std::string::npos) << lines[4];
     EXPECT_STREQ(level.attribute("state").value(), "COMPLETED");
+    // The start balance, the first win's gold and one gold per move left.
+    EXPECT_GT(save.child("root").child("balance").attribute("hardCurrency").as_int(), 1000 + 30) << lines[4];
 }
 
 }  // namespace

@@ -87,8 +87,8 @@ TEST_F(RoadPlayerTest, TheRoadGoesFromTheEntryThroughALevelBackToTheMap) {
                                    "road step=title scene=GameStarter level=- result=- lives=5 stars=0 balance=1000",
                                    "road step=map scene=map_01 level=- result=- lives=5 stars=0 balance=1000",
                                    "road step=level scene=Match level=level_001_01 result=- lives=4 stars=0 balance=1000",
-                                   "road step=finish scene=Match level=level_001_01 result=won lives=5 stars=1 balance=1004",
-                                   "road step=map scene=map_01 level=level_001_01 result=won lives=5 stars=1 balance=1004"));
+                                   "road step=finish scene=Match level=level_001_01 result=won lives=5 stars=1 balance=1034",
+                                   "road step=map scene=map_01 level=level_001_01 result=won lives=5 stars=1 balance=1034"));
     const pugi::xml_document save = StateTesting::ReadXml("save.xml");
     const pugi::xml_node level =
         save.child("root").child("progress").find_child_by_attribute("levels_progress", "id", "level_001_01");
