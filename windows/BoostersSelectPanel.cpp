@@ -5,7 +5,7 @@
 #include "events/EventManager.h"
 #include "presentation/windows/WindowManager.h"
 #include "state/boosters/BoostersController.h"
-#include "windows/GameWindows.h"
+#include "windows/LevelBuyBoostersWindow.h"
 
 namespace Velmoran::Game::UI {
 
@@ -81,9 +81,13 @@ void BoostersSelectPanel::OnBoosterClicked(BoosterName name, UIChooseBoostBtn& b
         button.SetChecked(!button.IsChosen(), false);
         return;
     }
-    // The booster shop sells one; the choice waits for its purchase.
+    // The booster shop sells some; once bought the booster is chosen.
     Quenzal::Common::UI::WindowManager::ShowWindow<LevelBuyBoostersWindow>(
-        [](LevelBuyBoostersWindow& window) { window.Show(); });
+        [name, chosen = Engine::Ref<UIChooseBoostBtn>(&button)](LevelBuyBoostersWindow& window) {
+            window.Show(name, [chosen] {
+                if (auto* pressed = chosen.Get()) pressed->SetChecked(true, false);
+            });
+        });
 }
 
 void BoostersSelectPanel::OnBoosterCountChange(const Tovask::Events::Booster_CountChange& e) {

@@ -6,7 +6,6 @@
 namespace Velmoran::Game::UI {
 
 class RateUsWindow : public GameWindow<RateUsWindow> {};
-class LevelBuyBoostersWindow : public GameWindow<LevelBuyBoostersWindow> {};
 class FortuneWheelWindow : public GameWindow<FortuneWheelWindow> {};
 class PremiumWheelWindow : public GameWindow<PremiumWheelWindow> {};
 class RewardSelectChestWindow : public GameWindow<RewardSelectChestWindow> {};

@@ -8,7 +8,7 @@
 #include "windows/BoosterSprites.h"
 #include "windows/BindClick.h"
 #include "windows/CloneRefs.h"
-#include "windows/GameWindows.h"
+#include "windows/LevelBuyBoostersWindow.h"
 #include "windows/ILevelFlow.h"
 
 namespace Velmoran::Game::UI {
@@ -51,7 +51,7 @@ void LevelLastLiveWindow::OnMain() {
     if (State::BoostersController::Instance()->HasBooster(*boost_)) return Restart(std::vector{*boost_});
     // Sold first; a press after the purchase restarts with it.
     Quenzal::Common::UI::WindowManager::ShowWindowImmediate<LevelBuyBoostersWindow>(
-        [](LevelBuyBoostersWindow& window) { window.Show(); });
+        [boost = *boost_](LevelBuyBoostersWindow& window) { window.Show(boost); });
 }
 
 void LevelLastLiveWindow::OnClose() { Restart(std::nullopt); }

@@ -254,6 +254,20 @@ void SetUpLevelLastLive(WindowTemplateParts& parts, LevelLastLiveWindow& window)
     window.mainButton = parts.buttons.at(0)->GetComponent<Engine::Button>();
 }
 
+void SetUpLevelBuyBoosters(WindowTemplateParts& parts, LevelBuyBoostersWindow& window) {
+    GameObject& panel = *parts.content;
+    window.exitButton = TakeCloseButton(parts);
+    window.title = &Text(panel, "BoosterTitle", {800, 80}, {0, 320}, 52);
+    window.image = &Picture(panel, "Booster", "", {240, 240}, {0, 140});
+    window.counter = &Text(panel, "Counter", {200, 70}, {150, 40}, 52);
+    window.descr = &Text(panel, "Description", {800, 160}, {0, -100}, 40);
+    GameObject& buy = *parts.buttons.at(0);
+    window.buyButton = buy.GetComponent<Engine::Button>();
+    window.price = &Text(buy, "Price", {200, 50}, {0, -95}, 36);
+    for (const auto& entry : QuenzalEnumEntries(State::BoosterName{}))
+        window.imageSettings.push_back({entry.value, BoosterSprite(entry.value)});
+}
+
 void SetUpLevelSettings(WindowTemplateParts& parts, LevelSettingsWindow& window) {
     window.leaveButton = parts.buttons.at(0)->GetComponent<Engine::Button>();
     window.aboutButton = parts.buttons.at(1)->GetComponent<Engine::Button>();

@@ -1,5 +1,6 @@
 #pragma once
 #include "windows/LevelAddMovesWindow.h"
+#include "windows/LevelBuyBoostersWindow.h"
 #include "windows/LevelLastLiveWindow.h"
 #include "windows/LevelLeaveWindow.h"
 #include "windows/LevelSettingsWindow.h"
@@ -17,6 +18,8 @@ void SetUpLevelWin(WindowTemplateParts& parts, LevelWinWindow& window);
 void SetUpLevelAddMoves(WindowTemplateParts& parts, LevelAddMovesWindow& window);
 // Button "play"; its close button restarts through the window.
 void SetUpLevelLastLive(WindowTemplateParts& parts, LevelLastLiveWindow& window);
+// Button "buy"; its close button is the window's exit.
+void SetUpLevelBuyBoosters(WindowTemplateParts& parts, LevelBuyBoostersWindow& window);
 // Buttons "leave" and "about".
 void SetUpLevelSettings(WindowTemplateParts& parts, LevelSettingsWindow& window);
 // Button "leave"; the message under the title.

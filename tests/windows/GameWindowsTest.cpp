@@ -18,6 +18,7 @@
 #include "tests/support/EngineTest.h"
 #include "windows/GameWindowList.h"
 #include "windows/GameWindows.h"
+#include "windows/LevelBuyBoostersWindow.h"
 #include "windows/LevelLeaveWindow.h"
 #include "windows/LevelSettingsWindow.h"
 #include "windows/PreLoadingWindow.h"

@@ -10,7 +10,9 @@
 #include "state/level/LevelController.h"
 #include "state/progress/ProgressController.h"
 #include "tests/windows/LevelWindowsFixture.h"
+#include "state/balance/BalanceController.h"
 #include "windows/GameWindows.h"
+#include "windows/LevelBuyBoostersWindow.h"
 #include "windows/StartLevelWindow.h"
 
 namespace Testing {
@@ -155,6 +157,24 @@ TEST_F(StartLevelWindowTest, TheBoosterRowShowsStockChoicesAndUnlimitedBoostersL
     Velmoran::State::BoostersController::Instance()->SubBooster(BoosterName::STARTUP_BOMB, 3);
     EXPECT_FALSE(bomb._countText->Enabled());
     EXPECT_TRUE(bomb._plus->Enabled());
+}
+
+TEST_F(StartLevelWindowTest, AnEmptyBoosterOpensItsShopAndIsChosenOnceBought) {
+    GiveBooster(BoosterName::STARTUP_BOMB, 0);
+    Velmoran::State::BalanceController::Instance()->SetHardCurrency(750);
+    StartLevelWindow& window = Show("level_001_01");
+    runtime().RunFor(1);
+    UIChooseBoostBtn& bomb = Button(window, BoosterName::STARTUP_BOMB);
+    bomb.Object().GetComponent<Engine::Button>()->Click();
+    Frames(2);
+    auto* shop = Current<LevelBuyBoostersWindow>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->counter->Text(), "x3");
+    EXPECT_FALSE(bomb.IsChosen());
+    runtime().RunFor(1);
+    shop->buyButton->Click();
+    EXPECT_TRUE(bomb.IsChosen());
+    EXPECT_EQ(bomb._countText->Text(), "3");
 }
 
 TEST_F(StartLevelWindowTest, ACheckedButtonStaysUnlockedWhenItsBoosterTurnsUnlimited) {
