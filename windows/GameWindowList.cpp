@@ -123,7 +123,8 @@ void RegisterGameWindows() {
     Add<RewardSelectChestWindow>("Prefabs/Windows/Rewards/RewardSelectChestWindow", Spec("reward_select_chest", WindowType::MapSelectChestWindow, {"open"}));
     Add<WitchCinemaWindow>("Prefabs/Windows/Rewards/WitchCinema", Spec("witch_cinema", WindowType::WitchCinema, {"watch"}));
     Add<WelcomeBackWindow>("Prefabs/Windows/Rewards/WelcomeBackWindow", Spec("welcome_back", WindowType::WelcomeBackWindow, {"claim"}));
-    Add<BuyLivesWindow>("Prefabs/Windows/Shops/BuyLivesWindow", Spec("buy_lives", WindowType::LoadingWindow, {"buy", "watch"}));
+    Add<BuyLivesWindow>("Prefabs/Windows/Shops/BuyLivesWindow", Spec("buy_lives", WindowType::LoadingWindow, {"buy", "watch"}),
+        SetUpBuyLives);
     Add<InapPurchasingWindow>("Prefabs/Windows/Shops/InapPurchasingWindow", Spec("inap_purchasing", WindowType::InapPurchasingWindow, {}));
     Add<DailyBonusWindow>("Prefabs/Windows/Shops/DailyBonusWindow", Spec("daily_bonus", WindowType::DailyBonusWindow, {"claim"}));
     Add<InapCancelWindow>("Prefabs/Windows/Shops/InapCancelWindow", Spec("inap_cancel", WindowType::InapCancelWindow, {"ok"}));

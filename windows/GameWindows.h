@@ -11,7 +11,6 @@ class PremiumWheelWindow : public GameWindow<PremiumWheelWindow> {};
 class RewardSelectChestWindow : public GameWindow<RewardSelectChestWindow> {};
 class WitchCinemaWindow : public GameWindow<WitchCinemaWindow> {};
 class WelcomeBackWindow : public GameWindow<WelcomeBackWindow> {};
-class BuyLivesWindow : public GameWindow<BuyLivesWindow> {};
 class InapPurchasingWindow : public GameWindow<InapPurchasingWindow> {};
 class DailyBonusWindow : public GameWindow<DailyBonusWindow> {};
 class InapCancelWindow : public GameWindow<InapCancelWindow> {};

@@ -254,6 +254,16 @@ void SetUpLevelLastLive(WindowTemplateParts& parts, LevelLastLiveWindow& window)
     window.mainButton = parts.buttons.at(0)->GetComponent<Engine::Button>();
 }
 
+void SetUpBuyLives(WindowTemplateParts& parts, BuyLivesWindow& window) {
+    GameObject& panel = *parts.content;
+    LocalizedText(panel, "Message", "windows/buy_lives/message", {800, 160}, {0, 200}, 44, kPanelText);
+    Picture(panel, "Heart", "ui/heart", {200, 200}, {0, 20});
+    GameObject& buy = *parts.buttons.at(0);
+    window.buyButton = buy.GetComponent<Engine::Button>();
+    window.priceText = &Text(buy, "Price", {200, 50}, {0, -95}, 36);
+    window.rewardButton = parts.buttons.at(1)->GetComponent<Engine::Button>();
+}
+
 void SetUpLevelBuyBoosters(WindowTemplateParts& parts, LevelBuyBoostersWindow& window) {
     GameObject& panel = *parts.content;
     window.exitButton = TakeCloseButton(parts);

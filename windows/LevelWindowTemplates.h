@@ -1,4 +1,5 @@
 #pragma once
+#include "windows/BuyLivesWindow.h"
 #include "windows/LevelAddMovesWindow.h"
 #include "windows/LevelBuyBoostersWindow.h"
 #include "windows/LevelLastLiveWindow.h"
@@ -18,6 +19,8 @@ void SetUpLevelWin(WindowTemplateParts& parts, LevelWinWindow& window);
 void SetUpLevelAddMoves(WindowTemplateParts& parts, LevelAddMovesWindow& window);
 // Button "play"; its close button restarts through the window.
 void SetUpLevelLastLive(WindowTemplateParts& parts, LevelLastLiveWindow& window);
+// Buttons "buy" (its price under it) and "watch".
+void SetUpBuyLives(WindowTemplateParts& parts, BuyLivesWindow& window);
 // Button "buy"; its close button is the window's exit.
 void SetUpLevelBuyBoosters(WindowTemplateParts& parts, LevelBuyBoostersWindow& window);
 // Buttons "leave" and "about".

@@ -4,7 +4,7 @@
 namespace Velmoran::Game::UI {
 
 // The placements of the rewarded videos the windows offer.
-enum class AdType { FINISH_LEVEL_X2 = 1, ADD_MOVES = 3 };
+enum class AdType { FINISH_LEVEL_X2 = 1, ADD_MOVES = 3, ADD_LIVE_ON_LEVEL = 4, ADD_LIVE_ON_MAP = 5 };
 
 // Rewarded videos as the windows offer them. The ad service implements it
 // once it exists (State::Outlet<IRewardedVideo>); until then no video is

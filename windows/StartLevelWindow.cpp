@@ -16,6 +16,7 @@
 #include "state/progress/ProgressController.h"
 #include "windows/BindClick.h"
 #include "windows/CloneRefs.h"
+#include "windows/BuyLivesWindow.h"
 #include "windows/GameWindows.h"
 
 namespace Velmoran::Game::UI {
@@ -158,8 +159,13 @@ void StartLevelWindow::OnPlay() {
         StartLevel();
         return;
     }
-    // Lives are sold in their own window.
-    WindowManager::ShowWindow<BuyLivesWindow>([](BuyLivesWindow& window) { window.Show(); });
+    // Lives are sold in their own window; once bought the level starts.
+    Engine::Ref<StartLevelWindow> self(this);
+    WindowManager::ShowWindow<BuyLivesWindow>([self](BuyLivesWindow& window) {
+        window.Show([self] {
+            if (auto* start = self.Get()) start->StartLevel();
+        });
+    });
 }
 
 void StartLevelWindow::StartLevel() {

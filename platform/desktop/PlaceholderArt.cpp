@@ -42,6 +42,13 @@ float PauseBars(float x, float y) {
     return std::min(RoundedBox(x - 0.34f, y, 0.2f, 0.72f, 0.1f), RoundedBox(x + 0.34f, y, 0.2f, 0.72f, 0.1f));
 }
 
+// Two round lobes over a point, as a life shows.
+float Heart(float x, float y) {
+    const float u = (x + y) * 0.7071f, v = (x - y) * 0.7071f;
+    const float point = RoundedBox(u, v + 0.0f, 0.5f, 0.5f, 0.05f);
+    return std::min({point, Circle(x, y, -0.33f, 0.28f, 0.42f), Circle(x, y, 0.33f, 0.28f, 0.42f)});
+}
+
 struct Look {
     Shape shape;
     Rgb color;
@@ -55,6 +62,7 @@ const Shape kItemShape = [](float x, float y) { return RoundedBox(x, y, 0.82f, 0
 const std::pair<std::string_view, Look> kLooks[] = {
     {"button_close", {Cross, {0.86f, 0.24f, 0.20f}}},
     {"button_pause", {PauseBars, {0.30f, 0.70f, 0.34f}}},
+    {"heart", {Heart, {0.90f, 0.20f, 0.30f}}},
     {"agaric", {kItemShape, {0.86f, 0.16f, 0.16f}}},
     {"apple", {kItemShape, {0.36f, 0.78f, 0.22f}}},
     {"blackberry", {kItemShape, {0.42f, 0.24f, 0.70f}}},

@@ -17,6 +17,7 @@
 #include "tests/presentation/BaseGame.h"
 #include "tests/support/EngineTest.h"
 #include "windows/GameWindowList.h"
+#include "windows/BuyLivesWindow.h"
 #include "windows/GameWindows.h"
 #include "windows/LevelBuyBoostersWindow.h"
 #include "windows/LevelLeaveWindow.h"

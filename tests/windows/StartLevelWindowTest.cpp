@@ -11,6 +11,7 @@
 #include "state/progress/ProgressController.h"
 #include "tests/windows/LevelWindowsFixture.h"
 #include "state/balance/BalanceController.h"
+#include "windows/BuyLivesWindow.h"
 #include "windows/GameWindows.h"
 #include "windows/LevelBuyBoostersWindow.h"
 #include "windows/StartLevelWindow.h"
