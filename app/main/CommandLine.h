@@ -9,7 +9,8 @@ namespace Velmoran {
 //   --frames N         end after N game frames (headless default 300; windowed: until closed)
 //   --screenshot FILE  write the last drawn frame as a PNG before exiting (needs a window)
 //   --play-road        play the road of one level by itself, a line per step, then exit
-//   --level-screenshots DIR  write pictures of the level mid-cascade and at its win banner (needs a window)
+//   --level-screenshots DIR  write pictures of the level mid-cascade, at its first praise pop-up and at its
+//                      win banner, the level played from a fixed seed (needs a window)
 // An unknown option or a bad value is a logged error and is left out.
 struct CommandLine {
     bool headless = false;

@@ -1,6 +1,7 @@
 #include "app/main/LevelScreenshots.h"
 
 #include "match/flow/LevelStarter.h"
+#include "match/view/ExclamationPopup.h"
 #include "platform/Debug.h"
 #include "platform/SceneManager.h"
 
@@ -22,6 +23,8 @@ void LevelScreenshots::OnUpdate() {
     } else if (cascadeFrames_ < CascadeFrames && ++cascadeFrames_ == CascadeFrames) {
         Save("cascade.png");
     }
+    if (praiseFrames_ < 0 && Engine::FindFirstOfType<Game::Match::ExclamationPopup>() != nullptr) praiseFrames_ = 0;
+    else if (praiseFrames_ >= 0 && praiseFrames_ < PraiseFrames && ++praiseFrames_ == PraiseFrames) Save("praise.png");
     if (winFrames_ < 0 && Engine::FindObjectByName("WinBanner") != nullptr) winFrames_ = 0;
     else if (winFrames_ >= 0 && winFrames_ < WinFrames && ++winFrames_ == WinFrames) Save("win.png");
 }

@@ -4,6 +4,7 @@
 // window until the window is closed; headless (asked for, or without a
 // display) it runs a bounded number of frames and exits. With --play-road it
 // plays the road of one level by itself, a line per step, and exits.
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -43,6 +44,9 @@ constexpr long kHeadlessFrames = 300;
 
 // Game frames the road may take at the most.
 constexpr long kRoadFrames = 60L * 60 * 5;
+// The level pictured for the level screenshots plays from this seed, so
+// every run shows the same board, praise pop-up included.
+constexpr uint32_t kLevelScreenshotsSeed = 20261226;
 
 Engine::Component* AddHeadlessConsentScreen() {
     return &Engine::GameObject::Create("PrivacyPolicy")->AddComponent<Velmoran::HeadlessConsentScreen>();
@@ -91,7 +95,9 @@ bool Run(const Velmoran::CommandLine& options) {
                                   .mapScene = Velmoran::Game::Map::BuildMapScene,
                                   .levelScene = Velmoran::Game::Match::LevelSceneBuilder(
                                       {.windows = realConsent ? &Velmoran::Game::UI::GameLevelWindows() : nullptr,
-                                       .seed = std::nullopt,
+                                       .seed = options.levelScreenshots.empty()
+                                                   ? std::nullopt
+                                                   : std::optional<uint32_t>(kLevelScreenshotsSeed),
                                        .windowed = window != nullptr})});
     Velmoran::Game::UI::RegisterGameWindows();
     Engine::Time::SetTargetFrameRate(kTargetFrameRate);

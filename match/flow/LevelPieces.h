@@ -10,6 +10,7 @@
 #include "match/flow/boosters/IBoosterView.h"
 #include "match/flow/hints/IDirectionsView.h"
 #include "match/flow/hints/IHintView.h"
+#include "match/flow/signals/Exclamations.h"
 #include "match/model/Board.h"
 #include "match/model/IdIndex.h"
 #include "match/model/ItemIdGenerator.h"
@@ -39,6 +40,7 @@ public:
     virtual IBoosterView& BoosterView() = 0;
     virtual IHintView& HintView() = 0;
     virtual IDirectionsView& DirectionsView() = 0;
+    virtual IExclamationsView& ExclamationsView() = 0;
     // Item blocker `blockerId` counts for a goal still wanted, now or once it
     // has broken into its next layer.
     virtual bool HasGoalOrIsFutureGoal(IdIndex blockerId, const LevelGoals& goals) const = 0;

@@ -89,6 +89,11 @@ void LevelStarter::BuildSignals() {
     glints_ = std::make_unique<GlintsController>(interrupted);
     const auto* defs = State::DefsController::Instance();
     glints_->Init(defs ? defs->Common().ExperimentalFeatures.GlintsRepeat : 0.0f);
+    if (defs) {
+        praise_ = std::make_unique<MatchPraise>(defs->Common().MatchExclamations, pieces_->ExclamationsView(),
+                                                defs->Common().ExperimentalFeatures.ShowMatchExclamations);
+        steps_->OnMatched([praise = praise_.get()](int count) { praise->OnItemsMatched(count); });
+    }
     boosters_ = std::make_unique<InLevelBoosters>(pieces_->BoosterView());
     std::vector<BoosterButton*> buttons;
     BoosterButton::ExtractInstancesToList(buttons);

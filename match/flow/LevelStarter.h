@@ -23,6 +23,7 @@
 #include "match/flow/hints/HintsController.h"
 #include "match/flow/input/ITutorialStep.h"
 #include "match/flow/signals/GlintsController.h"
+#include "match/flow/signals/MatchPraise.h"
 #include "match/model/LevelGoals.h"
 #include "match/model/MovesCounter.h"
 #include "match/model/PossibleMatchData.h"
@@ -138,6 +139,7 @@ private:
     std::unique_ptr<DirectionArrows> directions_;
     std::unique_ptr<HintsController> hints_;
     std::unique_ptr<GlintsController> glints_;
+    std::unique_ptr<MatchPraise> praise_;
     std::unique_ptr<InLevelBoosters> boosters_;
     std::vector<PossibleMatchData> possibleMoves_;
     bool ended_ = false;

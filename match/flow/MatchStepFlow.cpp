@@ -8,6 +8,7 @@ using State::Common::PositionInfo;
 
 Engine::Routine MatchStepFlow::HandleMatchedCells(std::span<const MatchCells> matches) {
     step_.TakeMatches(matches);
+    if (onMatched_) onMatched_(static_cast<int>(step_.Matched().size()));
     const Field& field = level_->board.GetField();
     for (const MatchGroup& group : step_.Groups()) {
         if (group.Pivot < 0) continue;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -22,12 +23,15 @@ public:
 
     Engine::Routine HandleMatchedCells(std::span<const MatchCells> matches);
     Engine::Routine HandleImpactedCells(std::vector<State::Common::PositionInfo> region, bool matched, float delay);
+    // Told how many items each match step matched, as the step begins.
+    void OnMatched(std::function<void(int)> listener) { onMatched_ = std::move(listener); }
 
 private:
     LevelContext* level_;
     ClearedItems* cleared_;
     MatchStep step_;  // the cascade's; impacts may overlap and take their own
     std::vector<State::Common::PositionInfo> positions_;
+    std::function<void(int)> onMatched_;
 };
 
 }  // namespace Velmoran::Game::Match

@@ -39,6 +39,8 @@ LevelScene::LevelScene(const LevelPiecesContext& context, const State::CommonInf
     boosterView_ = nullPorts_.get();
     hintView_ = nullPorts_.get();
     directionsView_ = nullPorts_.get();
+    exclamationsView_ = nullPorts_.get();
+    exclamationTiers_ = static_cast<int>(common.MatchExclamations.size());
 }
 
 void LevelScene::Connect(const LevelGoals& goals, const MovesCounter& moves) {
@@ -69,6 +71,8 @@ void LevelScene::ShowInWindow(const LevelGoals& goals) {
     view->SetBackAction([] {
         if (LevelStarter* starter = LevelStarter::Instance()) starter->OnBackBtnClicked();
     });
+    exclamations_ = std::make_unique<Match::ExclamationsView>(impacts_->Host().Object(), exclamationTiers_);
+    exclamationsView_ = exclamations_.get();
     view_ = std::move(view);
 }
 

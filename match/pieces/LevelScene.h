@@ -24,6 +24,7 @@
 #include "match/pieces/powerups/WinStreakDial.h"
 #include "match/flow/input/BoardTouches.h"
 #include "match/flow/input/ITutorialStep.h"
+#include "match/view/ExclamationsView.h"
 #include "match/view/LevelBoardView.h"
 #include "match/view/NullBoardView.h"
 #include "platform/SceneManager.h"
@@ -57,6 +58,7 @@ public:
     IBoosterView& BoosterView() override { return *boosterView_; }
     IHintView& HintView() override { return *hintView_; }
     IDirectionsView& DirectionsView() override { return *directionsView_; }
+    IExclamationsView& ExclamationsView() override { return *exclamationsView_; }
     bool HasGoalOrIsFutureGoal(IdIndex blockerId, const LevelGoals& goals) const override;
     float GoalsProgress(const LevelGoals& goals) override;
     void Connect(const LevelGoals& goals, const MovesCounter& moves) override;
@@ -91,6 +93,9 @@ private:
     IBoosterView* boosterView_ = nullptr;
     IHintView* hintView_ = nullptr;
     IDirectionsView* directionsView_ = nullptr;
+    IExclamationsView* exclamationsView_ = nullptr;
+    int exclamationTiers_ = 0;
+    std::unique_ptr<Match::ExclamationsView> exclamations_;
     std::unique_ptr<IPowerupView> powerupView_ = std::make_unique<IPowerupView>();
     std::unique_ptr<PowerupPlacements> placements_;
     std::unique_ptr<Match::Powerups> powerups_;

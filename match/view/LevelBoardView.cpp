@@ -5,6 +5,7 @@
 #include "match/flow/input/TouchesDetector.h"
 #include "match/model/MatchForces.h"
 #include "match/view/GoalFlight.h"
+#include "match/view/ItemGlints.h"
 #include "match/view/ItemLook.h"
 #include "match/view/ItemPathTween.h"
 #include "match/view/MatchCameraController.h"
@@ -163,6 +164,7 @@ LevelBoardView::Entry& LevelBoardView::Ensure(ItemHandle handle, const FieldItem
     Entry& entry = items_[Key(handle)];
     entry = {};
     entry.view = ItemView(*board_, "Item " + std::to_string(handle.Index), localPos);
+    AddItemGlints(*entry.view.Root(), *model_, handle, item);
     Dress(entry, item);
     return entry;
 }

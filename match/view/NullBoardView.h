@@ -1,9 +1,12 @@
 #pragma once
+#include <limits>
+
 #include "match/flow/BoardView.h"
 #include "match/flow/boosters/IBoosterView.h"
 #include "match/flow/hints/IDirectionsView.h"
 #include "match/flow/hints/IHintView.h"
 #include "match/flow/input/ITouchFeedback.h"
+#include "match/flow/signals/Exclamations.h"
 #include "match/model/Timings.h"
 
 namespace Velmoran::Game::Match {
@@ -11,7 +14,12 @@ namespace Velmoran::Game::Match {
 // The view of a level played without pictures (tests, the road, the
 // benchmark): draws nothing and answers every duration from the timing
 // profile, so a level plays the same here as in the window.
-class NullBoardView : public BoardView, public ITouchFeedback, public IBoosterView, public IHintView, public IDirectionsView {
+class NullBoardView : public BoardView,
+                      public ITouchFeedback,
+                      public IBoosterView,
+                      public IHintView,
+                      public IDirectionsView,
+                      public IExclamationsView {
 public:
     using PositionInfo = State::Common::PositionInfo;
 
@@ -79,6 +87,10 @@ public:
     void SetDestinationsVisible(bool) override {}
     void PlayArrow(PositionInfo) override {}
     void PushItemAlongFall(ItemHandle, Direction) override {}
+
+    // Praise: a pop-up for every tier, none of them drawn.
+    int PopupCount() const override { return std::numeric_limits<int>::max(); }
+    void ShowPopup(int) override {}
 
 private:
     Timings timings_;

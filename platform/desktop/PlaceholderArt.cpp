@@ -77,6 +77,13 @@ const std::pair<std::string_view, Look> kLooks[] = {
     {"bat", {[](float x, float y) { return std::max(Circle(x, y, 0, 0, 0.86f), -Circle(x, y, 0.38f, 0.34f, 0.62f)); },
              {0.30f, 0.18f, 0.40f}}},
     {"lamp", {Star, {1.00f, 0.86f, 0.20f}}},
+    {"glint", {[](float x, float y) { return Capsule(x, y, 0.7f, 0.28f, true); }, {1.00f, 1.00f, 0.92f}}},
+    {"burst", {Star, {1.00f, 0.72f, 0.26f}}},
+    {"owl", {[](float x, float y) {
+                 const float ears = std::min(Circle(x, y, -0.42f, 0.62f, 0.2f), Circle(x, y, 0.42f, 0.62f, 0.2f));
+                 return std::min(RoundedBox(x, y, 0.62f, 0.8f, 0.55f), ears);
+             },
+             {0.55f, 0.38f, 0.22f}}},
 };
 
 // Flat plates, by a word in the name. The board's own pieces come before

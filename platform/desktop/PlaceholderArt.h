@@ -10,7 +10,8 @@ namespace Engine::Desktop {
 // - an item colour in the name ("apple", "pumpkin", ...) gives a rounded
 //   shape in that colour;
 // - a powerup kind ("bomb", "rocket_h", "rocket_v", "bat", "lamp") gives a
-//   shape of its own;
+//   shape of its own, and so do a glint's band ("glint"), a praise
+//   pop-up's burst ("burst") and the pet owl ("owl");
 // - cells, panels, plates, buttons, frames and backgrounds are flat plates;
 // - "blocker/<label>" is a see-through tinted plate showing the label (a
 //   look of a joined set, "blocker/jelly#6", as its kind);

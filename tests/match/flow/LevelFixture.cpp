@@ -49,6 +49,7 @@ public:
     IBoosterView& BoosterView() override { return view_; }
     IHintView& HintView() override { return view_; }
     IDirectionsView& DirectionsView() override { return view_; }
+    IExclamationsView& ExclamationsView() override { return view_; }
     bool HasGoalOrIsFutureGoal(IdIndex, const LevelGoals&) const override { return false; }
     float GoalsProgress(const LevelGoals& goals) override { return goals.GetTotalPercentage({}, {}); }
     void Connect(const LevelGoals&, const MovesCounter&) override {}
@@ -137,6 +138,7 @@ void RecordingView::ShowFinger(PositionInfo pos, std::optional<Direction> dir) {
     signals_->Note("finger " + Text(pos) + (dir ? " " + std::string(Quenzal::Utils::EnumName(*dir)) : std::string()));
 }
 void RecordingView::HideFinger() { signals_->Note("finger hidden"); }
+void RecordingView::ShowPopup(int index) { signals_->Note("praise " + std::to_string(index)); }
 
 void RecordingView::ShowGoalCount(int slot, int visibleCount, bool completed) {
     journal_->Note("goal " + std::to_string(slot) + " shows " + std::to_string(visibleCount) +

@@ -55,7 +55,8 @@ private:
 };
 
 // The null view, noting the sounds and the goal counts it was told, and in
-// a journal of their own the arrows and the hint finger, which it has.
+// a journal of their own the arrows, the hint finger, which it has, and the
+// praise pop-ups.
 class RecordingView final : public Velmoran::Game::Match::NullBoardView {
 public:
     RecordingView(std::shared_ptr<Journal> journal, std::shared_ptr<Journal> signals)
@@ -67,6 +68,7 @@ public:
     bool HasFinger() const override { return true; }
     void ShowFinger(PositionInfo pos, std::optional<Velmoran::Game::Match::Direction> dir) override;
     void HideFinger() override;
+    void ShowPopup(int index) override;
 
 private:
     std::shared_ptr<Journal> journal_;
@@ -185,7 +187,7 @@ protected:
     Velmoran::Game::Match::ItemKinds& kinds();
 
     std::shared_ptr<Journal> journal = std::make_shared<Journal>();
-    // The arrows and the finger.
+    // The arrows, the finger and the praise.
     std::shared_ptr<Journal> signals = std::make_shared<Journal>();
     // The hint settings of the next level started.
     Velmoran::State::LevelHintsInfo hintSettings;
