@@ -11,6 +11,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "windows/WindowTemplate.h"
+#include "windows/widgets/CurrentGoldText.h"
+#include "windows/widgets/CurrentStarsText.h"
+#include "windows/widgets/GoldFlyTarget.h"
+#include "windows/widgets/LivePanel.h"
+#include "windows/widgets/LivesShopButton.h"
+#include "windows/widgets/SettingsButton.h"
 
 namespace Velmoran::Game::Map {
 
@@ -52,6 +58,57 @@ StartLevelButton& AddPlayButton(GameObject& canvas, MapElementsActivator& activa
     return button;
 }
 
+// The heads-up row along the top: lives, gold and stars, and the settings.
+constexpr float kHudY = 860;
+constexpr Engine::Color kHudText{0.30f, 0.20f, 0.12f, 1};
+
+Engine::Label& HudLabel(GameObject& parent, const std::string& name, Engine::Vec2 size, Engine::Vec2 at, float font) {
+    auto& object = *GameObject::Create(name, &parent);
+    auto& rect = object.AddComponent<Engine::RectTransform>();
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(at);
+    auto& label = object.AddComponent<Engine::Label>();
+    label.SetFontSize(font);
+    label.SetColor(kHudText);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+// A plate with an icon at its left and the counter's label on it.
+GameObject& HudPlate(GameObject& canvas, const std::string& name, const std::string& icon, float x) {
+    auto& plate = Game::UI::SpriteButton(canvas, name, "ui/hud_plate", {300, 110}, {x, kHudY});
+    auto& picture = *GameObject::Create("Icon", &plate);
+    auto& rect = picture.AddComponent<Engine::RectTransform>();
+    rect.SetSizeDelta({100, 100});
+    rect.SetAnchoredPosition({-110, 0});
+    picture.AddComponent<Engine::Image>().SetSprite(icon);
+    picture.GetComponent<Engine::Image>()->SetRaycastTarget(false);
+    return plate;
+}
+
+void AddHud(GameObject& canvas) {
+    auto& lives = HudPlate(canvas, "LivePanel", "ui/heart", -360);
+    auto& panel = lives.AddComponent<Game::UI::LivePanel>();
+    panel.liveCountText = &HudLabel(lives, "Count", {100, 100}, {-110, 0}, 48);
+    panel.liveCountText->SetColor(Engine::Color::White());
+    panel.timerText = &HudLabel(lives, "Timer", {190, 90}, {40, 0}, 40);
+    auto& warning = HudLabel(canvas, "LivesWarning", {500, 70}, {-300, kHudY - 100}, 40);
+    auto& message = warning.Object().AddComponent<Tovask::Helpers::WarningMessage>();
+    message.warningText = &warning;
+    lives.AddComponent<Game::UI::LivesShopButton>().warningMessage = &message;
+
+    auto& gold = HudPlate(canvas, "GoldPanel", "ui/gold_coin", 0);
+    auto& goldText = HudLabel(gold, "Gold", {190, 90}, {40, 0}, 48);
+    goldText.Object().AddComponent<Game::UI::CurrentGoldText>();
+    gold.AddComponent<Game::UI::GoldFlyTarget>();
+
+    auto& stars = HudPlate(canvas, "StarsPanel", "ui/star", 330);
+    HudLabel(stars, "Stars", {190, 90}, {40, 0}, 48).Object().AddComponent<Game::UI::CurrentStarsText>();
+
+    Game::UI::SpriteButton(canvas, "SettingsButton", "ui/button_settings", {110, 110}, {470, kHudY - 130})
+        .AddComponent<Game::UI::SettingsButton>();
+}
+
 }  // namespace
 
 void BuildMapScene() {
@@ -70,6 +127,7 @@ void BuildMapScene() {
     picture.SetSprite("ui/map_background");
     picture.SetRaycastTarget(false);
     AddPlayButton(canvas, activator);
+    AddHud(canvas);
 }
 
 }  // namespace Velmoran::Game::Map

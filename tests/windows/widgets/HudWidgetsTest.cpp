@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/ui/Label.h"
+#include "state/balance/BalanceController.h"
+#include "state/common/TimeDelta.h"
+#include "state/level/LevelController.h"
+#include "tests/windows/LevelWindowsFixture.h"
+#include "windows/widgets/CurrentGoldText.h"
+#include "windows/widgets/LivePanel.h"
+
+namespace Testing {
+namespace {
+
+using Quenzal::State::Common::TimeDelta;
+using Quenzal::State::LivesController;
+using Velmoran::Game::UI::CurrentGoldText;
+using Velmoran::Game::UI::LivePanel;
+
+class HudWidgetsTest : public LevelWindowsTest {};
+
+TEST_F(HudWidgetsTest, TimesShowDaysAndHoursThenHoursAndMinutesThenMinutesAndSeconds) {
+    const struct {
+        TimeDelta span;
+        std::string shown;
+    } cases[] = {
+        {TimeDelta::FromHours(27), "1 d 3 h"},
+        {TimeDelta::FromMin(125), "2 h 5 min"},
+        {TimeDelta::FromSec(249), "04:09"},
+        {TimeDelta::FromSec(-3), "00:00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LivePanel::GetFormatedTimeString(c.span), c.shown);
+}
+
+TEST_F(HudWidgetsTest, DuringALevelItsLifeStillCountsSoFullLivesShowFull) {
+    auto& object = *Engine::GameObject::Create("Lives");
+    auto& panel = object.AddComponent<LivePanel>();
+    panel.liveCountText = &Engine::GameObject::Create("Count", &object)->AddComponent<Engine::Label>();
+    panel.timerText = &Engine::GameObject::Create("Timer", &object)->AddComponent<Engine::Label>();
+    Velmoran::State::LevelController::Instance()->StartLevel("level_001_01", true, {}, Velmoran::State::LoadingMode::Tip);
+    Frames(2);
+    EXPECT_EQ(panel.liveCountText->Text(), std::to_string(LivesController::MaxLives()));
+    EXPECT_EQ(panel.timerText->Text(), "Full");
+
+    Velmoran::State::LevelController::Instance()->FinishLevel(false);
+    LivesController::Instance()->DropLive();
+    panel.Refresh();
+    ASSERT_LT(LivesController::Instance()->Lives(), LivesController::MaxLives());
+    EXPECT_EQ(panel.liveCountText->Text(), std::to_string(LivesController::Instance()->Lives()));
+    EXPECT_NE(panel.timerText->Text(), "Full");
+}
+
+TEST_F(HudWidgetsTest, AGoldCounterDisabledWhileTheBalanceChangesShowsTheNewBalanceAtOnce) {
+    auto& balance = *Velmoran::State::BalanceController::Instance();
+    balance.SetHardCurrency(100);
+    auto& object = *Engine::GameObject::Create("Gold");
+    auto& label = object.AddComponent<Engine::Label>();
+    object.AddComponent<CurrentGoldText>();
+    Frames(2);
+    EXPECT_EQ(label.Text(), "100");
+
+    balance.AddBalance(Velmoran::State::Common::PriceInfo::FromHardCurrency(60));
+    EXPECT_EQ(label.Text(), "100") << "counting starts after its delay";
+    runtime().RunFor(3);
+    EXPECT_EQ(label.Text(), "160") << "counted up";
+
+    object.SetActive(false);
+    balance.AddBalance(Velmoran::State::Common::PriceInfo::FromHardCurrency(340));
+    object.SetActive(true);
+    Frames(1);
+    EXPECT_EQ(label.Text(), "500");
+}
+
+}  // namespace
+}  // namespace Testing

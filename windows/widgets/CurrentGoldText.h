@@ -1,0 +1,20 @@
+#pragma once
+#include "events/records/EconomyEvents.h"
+#include "windows/widgets/CurrencyText.h"
+
+namespace Velmoran::Game::UI {
+
+// The player's gold, counting to every change of the balance.
+class CurrentGoldText : public Engine::ClonableComponent<CurrentGoldText, CurrencyText> {
+public:
+    int CurrentValue() const override;
+
+protected:
+    void Listen() override;
+    void StopListening() override;
+
+private:
+    void OnBalanceChange(const Tovask::Events::Balance_Change& e);
+};
+
+}  // namespace Velmoran::Game::UI
