@@ -6,7 +6,10 @@
 #include "core/logging/Log.h"
 #include "match/flow/HeadlessLevelWindows.h"
 #include "match/flow/LevelStarter.h"
+#include "match/pieces/owl/PetOwl.h"
+#include "match/pieces/owl/PetOwlView.h"
 #include "platform/GameObject.h"
+#include "platform/tween/Tweens.h"
 #include "state/DefsController.h"
 #include "state/level/LevelController.h"
 
@@ -73,6 +76,9 @@ void LevelScene::ShowInWindow(const LevelGoals& goals) {
     });
     exclamations_ = std::make_unique<Match::ExclamationsView>(impacts_->Host().Object(), exclamationTiers_);
     exclamationsView_ = exclamations_.get();
+    // The pet owl shows when the player has it or a win streak runs; it draws on the cosmetic stream.
+    PetOwlView& owl = PetOwlView::Create(impacts_->Host().Object());
+    owl.Object().AddComponent<PetOwl>().Configure(owl, winStreak_, Engine::Tweens::CosmeticRandom());
     view_ = std::move(view);
 }
 

@@ -32,6 +32,12 @@ void GlintSweep::ShowGlint() {
     sweep->Insert(_duration / 2, Engine::Tweens::Fade(band, 0, _duration / 2));
 }
 
+// The band goes with its object: its sweep stops first.
+void GlintSweep::OnRemoved() {
+    if (auto* band = band_.Get()) Engine::Tweens::Kill(band->Object());
+    GlintActivator::OnRemoved();
+}
+
 bool GlintSweep::IsSweeping() const {
     const auto* band = band_.Get();
     return band != nullptr && Engine::Tweens::IsTweening(band->Object());

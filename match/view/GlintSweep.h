@@ -19,6 +19,9 @@ public:
     void ShowGlint() override;
     bool IsSweeping() const;
 
+protected:
+    void OnRemoved() override;
+
 private:
     Engine::SpriteRenderer& Band();
 

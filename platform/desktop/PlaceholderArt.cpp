@@ -84,7 +84,8 @@ const std::pair<std::string_view, Look> kLooks[] = {
     {"burst", {Star, {1.00f, 0.72f, 0.26f}}},
     {"owl", {[](float x, float y) {
                  const float ears = std::min(Circle(x, y, -0.42f, 0.62f, 0.2f), Circle(x, y, 0.42f, 0.62f, 0.2f));
-                 return std::min(RoundedBox(x, y, 0.62f, 0.8f, 0.55f), ears);
+                 const float eyes = std::min(Circle(x, y, -0.27f, 0.22f, 0.17f), Circle(x, y, 0.27f, 0.22f, 0.17f));
+                 return std::max(std::min(RoundedBox(x, y, 0.62f, 0.8f, 0.55f), ears), -eyes);
              },
              {0.55f, 0.38f, 0.22f}}},
 };
