@@ -105,7 +105,13 @@ void Sequence::Render(double t, bool callbacks) {
 
 void Sequence::Play(double from, double to, bool callbacks) {
     if (to >= from) {
-        for (std::size_t i = 0; i < entries_.size() && !Killed(); ++i) PlayEntry(entries_[i], from, to, callbacks);
+        // Entries not reached yet go back to their start first, the latest
+        // first, so that a tween of a value reached in this loop is not
+        // overridden by the start of a later tween of the same value.
+        for (std::size_t i = entries_.size(); i-- > 0 && !Killed();)
+            if (!HasReached(to, entries_[i].start)) PlayEntry(entries_[i], from, to, callbacks);
+        for (std::size_t i = 0; i < entries_.size() && !Killed(); ++i)
+            if (HasReached(to, entries_[i].start)) PlayEntry(entries_[i], from, to, callbacks);
     } else {
         for (std::size_t i = entries_.size(); i-- > 0 && !Killed();) PlayEntry(entries_[i], from, to, callbacks);
     }

@@ -123,6 +123,23 @@ TEST_F(SequenceTest, ARestartLoopPutsItsTweensBackToTheirStart) {
     ExpectNear(object_->LocalPosition(), {1, 0, 0});
 }
 
+// Out and back on one value: as the second loop begins, the later move's
+// start (where the first move ended) must not hold the object out there.
+TEST_F(SequenceTest, ARestartLoopShowsTheEarlierOfTwoTweensOfOneValueUntilTheLaterIsReached) {
+    auto seq = Tweens::NewSequence();
+    seq->Insert(0, Linear(Tweens::LocalMove(*object_, {1, 0, 0}, 0.2f)))
+        .Insert(0.2f, Linear(Tweens::LocalMove(*object_, {0, 0, 0}, 0.2f)))
+        .SetLoops(2);
+    Steps(8);
+    ExpectNear(object_->LocalPosition(), {0, 0, 0});
+    Steps(1);  // 0.05 s into the second loop
+    ExpectNear(object_->LocalPosition(), {0.25f, 0, 0});
+    Steps(3);
+    ExpectNear(object_->LocalPosition(), {1, 0, 0});
+    Steps(2);
+    ExpectNear(object_->LocalPosition(), {0.5f, 0, 0});
+}
+
 TEST_F(SequenceTest, AYoyoLoopPlaysItsEntriesBackwards) {
     auto seq = Tweens::NewSequence();
     seq->Append(Linear(Tweens::LocalMove(*object_, {1, 0, 0}, 0.2f)))
