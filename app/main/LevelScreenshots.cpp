@@ -27,6 +27,21 @@ void LevelScreenshots::OnUpdate() {
     else if (praiseFrames_ >= 0 && praiseFrames_ < PraiseFrames && ++praiseFrames_ == PraiseFrames) Save("praise.png");
     if (winFrames_ < 0 && Engine::FindObjectByName("WinBanner") != nullptr) winFrames_ = 0;
     else if (winFrames_ >= 0 && winFrames_ < WinFrames && ++winFrames_ == WinFrames) Save("win.png");
+    WatchHint(*Game::Match::LevelStarter::Instance());
+}
+
+void LevelScreenshots::WatchHint(Game::Match::LevelStarter& level) {
+    const auto* hints = level.Hints();
+    const bool showing = hints != nullptr && hints->IsHintShowing();
+    if (hintFrames_ < 0) {
+        if (showing) hintFrames_ = 0;
+    } else if (hintFrames_ < HintFrames) {
+        if (++hintFrames_ == HintFrames) Save("hint.png");
+    } else if (hintStoppedFrames_ < 0) {
+        if (!showing) hintStoppedFrames_ = 0;
+    } else if (hintStoppedFrames_ < HintStoppedFrames && ++hintStoppedFrames_ == HintStoppedFrames) {
+        Save("hint-stopped.png");
+    }
 }
 
 void LevelScreenshots::Save(const char* name) {

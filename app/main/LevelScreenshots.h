@@ -6,10 +6,16 @@
 
 namespace Velmoran {
 
-// Writes two pictures of the level as it plays in the window, for the
-// window tests and for looking at: "cascade.png" a little after the first
-// move starts, while its items fall, "praise.png" once the first praise
-// pop-up has sprung up, and "win.png" once the win banner shows.
+namespace Game::Match {
+class LevelStarter;
+}
+
+// Writes pictures of the level as it plays in the window, for the window
+// tests and for looking at: "cascade.png" a little after the first move
+// starts, while its items fall, "praise.png" once the first praise pop-up
+// has sprung up, "win.png" once the win banner shows, and "hint.png" and
+// "hint-stopped.png" a little after the level's first hint shows and after
+// it stops.
 class LevelScreenshots final : public Engine::Component {
 public:
     // Frames after the first move starts, and after the win banner shows
@@ -17,6 +23,10 @@ public:
     static constexpr int CascadeFrames = 12;
     static constexpr int WinFrames = 45;
     static constexpr int PraiseFrames = 20;
+    // Frames after the first hint shows (its items near the top of their
+    // pulse) and after it stops.
+    static constexpr int HintFrames = 20;
+    static constexpr int HintStoppedFrames = 10;
 
     // The window outlives this object.
     void Configure(Engine::Desktop::DesktopRenderPort& window, std::filesystem::path folder);
@@ -26,11 +36,13 @@ protected:
 
 private:
     void Save(const char* name);
+    void WatchHint(Game::Match::LevelStarter& level);
 
     Engine::Desktop::DesktopRenderPort* window_ = nullptr;
     std::filesystem::path folder_;
     int startMoves_ = -1;  // the moves counter when the level was first seen
     int cascadeFrames_ = -1, winFrames_ = -1, praiseFrames_ = -1;
+    int hintFrames_ = -1, hintStoppedFrames_ = -1;
 };
 
 }  // namespace Velmoran

@@ -79,6 +79,12 @@ void LevelScene::ShowInWindow(const LevelGoals& goals) {
     // The pet owl shows when the player has it or a win streak runs; it draws on the cosmetic stream.
     PetOwlView& owl = PetOwlView::Create(impacts_->Host().Object());
     owl.Object().AddComponent<PetOwl>().Configure(owl, winStreak_, Engine::Tweens::CosmeticRandom());
+    hintPictures_ = std::make_unique<Match::HintView>(*view);
+    hintView_ = hintPictures_.get();
+    if (Engine::GameObject* board = view->BoardObject()) {
+        arrowPictures_ = std::make_unique<DirectionArrowsView>(*board, *view);
+        directionsView_ = arrowPictures_.get();
+    }
     view_ = std::move(view);
 }
 

@@ -24,7 +24,9 @@
 #include "match/pieces/powerups/WinStreakDial.h"
 #include "match/flow/input/BoardTouches.h"
 #include "match/flow/input/ITutorialStep.h"
+#include "match/view/DirectionArrowsView.h"
 #include "match/view/ExclamationsView.h"
+#include "match/view/HintView.h"
 #include "match/view/LevelBoardView.h"
 #include "match/view/NullBoardView.h"
 #include "platform/SceneManager.h"
@@ -96,6 +98,8 @@ private:
     IExclamationsView* exclamationsView_ = nullptr;
     int exclamationTiers_ = 0;
     std::unique_ptr<Match::ExclamationsView> exclamations_;
+    std::unique_ptr<Match::HintView> hintPictures_;
+    std::unique_ptr<DirectionArrowsView> arrowPictures_;
     std::unique_ptr<IPowerupView> powerupView_ = std::make_unique<IPowerupView>();
     std::unique_ptr<PowerupPlacements> placements_;
     std::unique_ptr<Match::Powerups> powerups_;

@@ -29,6 +29,11 @@ void ItemView::SetLook(const std::string& body, const std::string& blocker) {
     if (blocker_->Sprite() != blocker) blocker_->SetSprite(blocker);
 }
 
+Engine::GameObject* ItemView::Wobble() const {
+    auto* spring = spring_.Get();
+    return spring == nullptr ? nullptr : &spring->Object();
+}
+
 float ItemView::Alpha() const { return body_ ? body_->Alpha() : 0.0f; }
 
 void ItemView::SetAlpha(float alpha) { SetAlpha(body_, blocker_, alpha); }

@@ -25,6 +25,8 @@ public:
 
     Engine::GameObject* Root() const { return root_.Get(); }
     bool Exists() const { return root_ != nullptr; }
+    // The object below the root that wobbles on its spring and holds the pictures.
+    Engine::GameObject* Wobble() const;
     // Dresses the body and the blocker; an empty blocker sprite hides it.
     void SetLook(const std::string& body, const std::string& blocker);
     float Alpha() const;

@@ -159,6 +159,11 @@ Engine::GameObject* LevelBoardView::ItemObject(ItemHandle handle) {
     return entry == nullptr ? nullptr : entry->view.Root();
 }
 
+ItemView* LevelBoardView::ItemPicture(ItemHandle handle) {
+    Entry* entry = Find(handle);
+    return entry == nullptr ? nullptr : &entry->view;
+}
+
 LevelBoardView::Entry& LevelBoardView::Ensure(ItemHandle handle, const FieldItem& item, Engine::Vec2 localPos) {
     if (Entry* entry = Find(handle)) return *entry;
     Entry& entry = items_[Key(handle)];

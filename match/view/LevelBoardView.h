@@ -57,6 +57,9 @@ public:
     // board's object.
     Engine::GameObject* ScreenObject() const { return screen_.Get(); }
     Engine::GameObject* ItemObject(ItemHandle handle);
+    ItemView* ItemPicture(ItemHandle handle);
+    // The cells' tiles, with their hint glows.
+    FieldCellsBuilder& CellTiles() { return cells_; }
     Engine::Vec2 CellPosition(PositionInfo pos) const { return CellPos(pos); }
     // What the pause button in the screen's top corner does.
     void SetBackAction(std::function<void()> action) { backAction_ = std::move(action); }

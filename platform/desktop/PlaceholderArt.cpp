@@ -31,6 +31,24 @@ float Star(float x, float y) {
     return std::hypot(x, y) - (0.62f + 0.28f * std::cos(5 * angle));
 }
 
+// A bar from a to b with round ends.
+float Segment(float x, float y, float ax, float ay, float bx, float by, float radius) {
+    const float dx = bx - ax, dy = by - ay;
+    const float t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.f, 1.f);
+    return std::hypot(x - ax - t * dx, y - ay - t * dy) - radius;
+}
+// A chevron pointing up with its tip at `tipY`.
+float Chevron(float x, float y, float tipY, float halfWidth, float depth, float radius) {
+    return std::min(Segment(x, y, -halfWidth, tipY - depth, 0, tipY, radius),
+                    Segment(x, y, 0, tipY, halfWidth, tipY - depth, radius));
+}
+
+// A hand pointing up: the palm below, the fingertip at the top a little left of the middle.
+float Finger(float x, float y) {
+    return std::min({Circle(x, y, 0.12f, -0.45f, 0.42f), Segment(x, y, -0.04f, -0.2f, -0.04f, 0.74f, 0.17f),
+                     Segment(x, y, 0.42f, -0.2f, 0.58f, 0.05f, 0.13f)});
+}
+
 // An X of two bars, as a window's close button shows.
 float Cross(float x, float y) {
     const float u = (x + y) * 0.7071f, v = (x - y) * 0.7071f;
@@ -66,6 +84,17 @@ const std::pair<std::string_view, Look> kLooks[] = {
     {"ui/star", {Star, {1.00f, 0.76f, 0.12f}}},
     {"button_settings", {[](float x, float y) { return std::max(Circle(x, y, 0, 0, 0.8f), -Circle(x, y, 0, 0, 0.32f)); },
                          {0.55f, 0.60f, 0.66f}}},
+    // The hints' marks, drawn for a fall or swap upwards.
+    {"finger", {Finger, {1.00f, 0.74f, 0.62f}}},
+    {"entry_arrow",
+     {[](float x, float y) { return std::min(Segment(x, y, 0, -0.7f, 0, 0.5f, 0.14f), Chevron(x, y, 0.6f, 0.5f, 0.5f, 0.14f)); },
+      {0.40f, 0.88f, 0.52f}}},
+    {"exit_mark",
+     {[](float x, float y) { return std::min(Segment(x, y, -0.75f, -0.3f, 0.75f, -0.3f, 0.16f), Chevron(x, y, 0.55f, 0.45f, 0.4f, 0.14f)); },
+      {0.98f, 0.60f, 0.30f}}},
+    {"arrow", {[](float x, float y) { return Chevron(x, y, 0.45f, 0.6f, 0.6f, 0.17f); }, {0.96f, 0.98f, 1.00f}}},
+    {"hint_powerup", {[](float x, float y) { return std::abs(std::hypot(x, y) - 0.8f) - 0.12f; }, {1.00f, 0.95f, 0.45f}}},
+    {"hint_combo", {[](float x, float y) { return std::abs(Capsule(x, y, 0.45f, 0.42f, false)) - 0.1f; }, {1.00f, 0.55f, 0.95f}}},
     {"agaric", {kItemShape, {0.86f, 0.16f, 0.16f}}},
     {"apple", {kItemShape, {0.36f, 0.78f, 0.22f}}},
     {"blackberry", {kItemShape, {0.42f, 0.24f, 0.70f}}},

@@ -12,6 +12,9 @@ namespace Engine::Desktop {
 // - a powerup kind ("bomb", "rocket_h", "rocket_v", "bat", "lamp") gives a
 //   shape of its own, and so do a glint's band ("glint"), a praise
 //   pop-up's burst ("burst") and the pet owl ("owl");
+// - the hints' finger, arrows, entry arrows, exit marks and powerup and combo
+//   rings ("finger", "arrow", "entry_arrow", "exit_mark", "hint_powerup",
+//   "hint_combo") give shapes of their own, drawn pointing up;
 // - cells, panels, plates, buttons, frames and backgrounds are flat plates;
 // - "blocker/<label>" is a see-through tinted plate showing the label (a
 //   look of a joined set, "blocker/jelly#6", as its kind);

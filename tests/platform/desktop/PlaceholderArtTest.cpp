@@ -66,6 +66,23 @@ TEST_F(PlaceholderArtTest, EveryPowerupKindHasAShapeOfItsOwn) {
         EXPECT_TRUE(masks.insert(Mask(art.Draw(name))).second) << name << " looks like another sprite";
 }
 
+// The finger, the arrows and the hint rings are shapes, not plates: their
+// corners stay see-through and each reads apart from the others.
+TEST_F(PlaceholderArtTest, TheHintsMarksHaveShapesOfTheirOwn) {
+    std::set<std::string> masks{Mask(art.Draw("cell/hint"))};
+    for (const char* name : {"hint/finger", "hint/arrow", "hint/entry_arrow", "hint/exit_mark", "fx/hint_powerup",
+                             "fx/hint_combo"}) {
+        const SurfacePtr picture = art.Draw(name);
+        ASSERT_TRUE(picture) << name;
+        EXPECT_EQ(At(picture, 0, 0).a, 0) << name;
+        EXPECT_TRUE(masks.insert(Mask(picture)).second) << name << " looks like another sprite";
+    }
+    // Drawn for a fall or swap upwards: the arrow's tip is at the top.
+    const SurfacePtr arrow = art.Draw("hint/arrow");
+    EXPECT_EQ(At(arrow, kSize / 2, kSize / 4).a, 255);
+    EXPECT_EQ(At(arrow, kSize / 2, kSize * 3 / 4).a, 0);
+}
+
 TEST_F(PlaceholderArtTest, TheCloseButtonIsARedCrossNotAButtonPlate) {
     const SurfacePtr cross = art.Draw("ui/button_close");
     const Pixel centre = At(cross, kSize / 2, kSize / 2);
