@@ -106,4 +106,23 @@ void BM_DrawnLevelFrameAtRest(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawnLevelFrameAtRest)->Unit(benchmark::kMicrosecond);
 
+// The same frame once the level's idle delay has passed and its hint shows:
+// the hinted items pulsing, their tiles glowing, the finger swiping.
+void BM_DrawnLevelFrameWithHint(benchmark::State& state) {
+    DrawnLevel level;
+    if (!level.Start(1)) {
+        state.SkipWithError("the level did not start");
+        return;
+    }
+    HintsController* hints = LevelStarter::Instance()->Hints();
+    for (int frame = 0; frame < 60 * 30 && hints && !hints->IsHintShowing(); ++frame) level.runtime.RunFrame(1.0 / 60);
+    if (hints == nullptr || !hints->IsHintShowing()) {
+        state.SkipWithError("no hint showed");
+        return;
+    }
+    for (auto _ : state) level.runtime.RunFrame(1.0 / 60);
+    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DrawnLevelFrameWithHint)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

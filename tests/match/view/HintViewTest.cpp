@@ -14,10 +14,12 @@
 #include "match/pieces/LevelScene.h"
 #include "match/view/HintFinger.h"
 #include "match/view/ItemView.h"
+#include "match/view/LevelBoardView.h"
 #include "platform/GameObject.h"
 #include "platform/render/DrawList.h"
 #include "state/VelmoranGameState.h"
 #include "state/level/LevelController.h"
+#include "tests/match/model/TestBoard.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -227,6 +229,95 @@ TEST_F(HintViewTest, APowerupsHintPulsesItUnderARingOverItsCell) {
     Frames(1);
     EXPECT_EQ(Engine::BuildDrawList().IndexOf("PowerupHintFx"), -1);
     EXPECT_EQ(LiftedItems(Engine::BuildDrawList()), 0);
+}
+
+// The hint's effects on a small board of the view's own, a bomb over a rocket.
+class HintEffectsTest : public Testing::EngineTest {
+protected:
+    struct NoBlockers : ICellBlockerLooks {
+        void Collect(std::vector<CellBlockerLook>& result) const override { result.clear(); }
+        bool HasCellLocker(PositionInfo) const override { return false; }
+    };
+
+    HintEffectsTest() { boardView.ShowBoard(test.board()); }
+
+    // Where the effect object is drawn and how it is turned, if it is drawn.
+    struct Shown {
+        Engine::Vec2 centre;
+        float rotation;
+    };
+    static std::optional<Shown> Drawn(const char* object) {
+        const Engine::DrawList drawn = Engine::BuildDrawList();
+        const Engine::DrawItem* fx = drawn.Find(object);
+        if (fx == nullptr) return std::nullopt;
+        return Shown{fx->worldRect.Center(), fx->rotation};
+    }
+    Engine::Vec2 CellCentre(PositionInfo pos) {
+        const Engine::Vec3 origin = boardView.BoardObject()->Position();
+        return test.board().GetField().GetCellWorldPos(pos, {origin.x, origin.y});
+    }
+
+    Testing::TestBoard test{{.shape = {"ABC",
+                                       "CbA",
+                                       "AhB"}}};
+    Engine::GameObject& scene = *Engine::GameObject::Create("Scene");
+    LevelGoals goals{test.level()};
+    NoBlockers blockers;
+    LevelBoardView boardView{scene, goals, blockers};
+    HintView view{boardView};
+};
+
+TEST_F(HintEffectsTest, TheComboLensLiesHalfwayAlongTheSwapTurnedWithItAndTheRingOnTheLonePowerup) {
+    const float half = Field::CellSize / 2;
+    struct Case {
+        PositionInfo pos;
+        Direction dir;
+        Engine::Vec2 offset;
+        float rotation;
+    };
+    for (const Case& c : {Case{{1, 1}, Direction::DOWN, {0, -half}, 270}, Case{{1, 0}, Direction::UP, {0, half}, 90},
+                          Case{{0, 1}, Direction::RIGHT, {half, 0}, 0}}) {
+        view.PlayComboHintFx(c.pos, c.dir);
+        Frames(1);
+        const std::optional<Shown> lens = Drawn("ComboHintFx");
+        ASSERT_TRUE(lens.has_value());
+        const Engine::Vec2 expected = CellCentre(c.pos) + c.offset;
+        EXPECT_NEAR(lens->centre.x, expected.x, 1e-3f) << c.pos.ToString();
+        EXPECT_NEAR(lens->centre.y, expected.y, 1e-3f) << c.pos.ToString();
+        EXPECT_NEAR(std::fmod(lens->rotation + 360, 360), c.rotation, 0.01f) << c.pos.ToString();
+    }
+    view.PlayPowerupHintFx({1, 0});
+    Frames(1);
+    const std::optional<Shown> ring = Drawn("PowerupHintFx");
+    ASSERT_TRUE(ring.has_value());
+    EXPECT_NEAR(ring->centre.x, CellCentre({1, 0}).x, 1e-3f);
+    EXPECT_NEAR(ring->centre.y, CellCentre({1, 0}).y, 1e-3f);
+
+    view.StopHintFx();
+    Frames(1);
+    EXPECT_FALSE(Drawn("ComboHintFx").has_value());
+    EXPECT_FALSE(Drawn("PowerupHintFx").has_value());
+}
+
+TEST_F(HintEffectsTest, ACellGlowsUntilItsHintStopsAndPositionsWithoutTileOrPictureAreLeftAlone) {
+    const ItemHandle withoutPicture{999, 1};
+    view.ShowCellHint({2, 2});
+    view.ShowCellHint({5, 5});
+    view.StartItemHint(withoutPicture, Direction::UP, false);
+    Frames(1);
+    const auto glows = [] {
+        const Engine::DrawList drawn = Engine::BuildDrawList();
+        int count = 0;
+        for (const Engine::DrawItem& d : drawn.Items()) count += d.sprite == "cell/hint";
+        return count;
+    };
+    EXPECT_EQ(glows(), 1);
+    view.HideCellHint({2, 2});
+    view.HideCellHint({5, 5});
+    view.StopItemHint(withoutPicture);
+    Frames(1);
+    EXPECT_EQ(glows(), 0);
+    EXPECT_EQ(ErrorsLogged(), 0u);
 }
 
 }  // namespace
