@@ -26,6 +26,8 @@ public:
     virtual void ShowRestartLevel(const std::string& levelName, const std::vector<State::BoosterName>& boosters) = 0;
     // The level settings window; `shown` runs from its initialiser.
     virtual void ShowLevelSettings(std::function<void()> shown) = 0;
+    // The win-streak window, from a tap on the level's dial.
+    virtual void ShowWinStreak() {}
     // A window is open, an opening is queued or a window is loading: the
     // board takes no gesture meanwhile.
     virtual bool HasWindows() const { return false; }

@@ -95,6 +95,8 @@ public:
     Board* GetBoard() { return pieces_ ? &pieces_->GetBoard() : nullptr; }
     const LevelGoals* Goals() const { return goals_ ? &*goals_ : nullptr; }
     const MovesCounter* Moves() const { return moves_ ? &*moves_ : nullptr; }
+    // The game windows the level opens; null before Configure.
+    ILevelWindows* Windows() const { return options_.windows.get(); }
     InLevelBoosters* Boosters() { return boosters_.get(); }
     HintsController* Hints() { return hints_.get(); }
     GlintsController* Glints() { return glints_.get(); }

@@ -85,6 +85,7 @@ void LevelScene::ShowInWindow(const LevelGoals& goals) {
         arrowPictures_ = std::make_unique<DirectionArrowsView>(*board, *view);
         directionsView_ = arrowPictures_.get();
     }
+    rewardViews_ = std::make_unique<LevelRewardViews>(impacts_->Host().Object(), *view, *board_, *dial_, *generator_);
     view_ = std::move(view);
 }
 

@@ -14,6 +14,7 @@
 #include "match/pieces/LevelBlockers.h"
 #include "match/pieces/LevelPowerupView.h"
 #include "match/pieces/LevelPowerupsGenerator.h"
+#include "match/pieces/LevelRewardViews.h"
 #include "match/pieces/blockers/BlockerManager.h"
 #include "match/pieces/blockers/BlockerTemplates.h"
 #include "match/pieces/powerups/IPowerupView.h"
@@ -111,6 +112,8 @@ private:
     std::vector<std::pair<std::string_view, float>> unlockShares_;
     NoTutorialStep tutorial_;
     std::unique_ptr<BoardTouches> touches_;
+    // The dial, daily-task pop-ups and flying gold in the window; gone first.
+    std::unique_ptr<LevelRewardViews> rewardViews_;
 };
 
 // How the game builds its level scene.

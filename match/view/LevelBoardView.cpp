@@ -458,7 +458,10 @@ void LevelBoardView::FlashAround(PositionInfo center, int radius) {
 void LevelBoardView::FlySpark(Source source, PositionInfo cell, float duration) {
     auto* board = board_.Get();
     if (board == nullptr || model_ == nullptr) return;
-    const Engine::Vec2 from = source == Source::MovesCounter ? topPanel_.MovesScreenPos() : topPanel_.IconScreenPos(-1);
+    const Engine::GameObject* dial = dial_.Get();
+    const Engine::Vec2 from = source == Source::MovesCounter ? topPanel_.MovesScreenPos()
+                              : dial != nullptr             ? Engine::Vec2{dial->Position().x, dial->Position().y}
+                                                            : topPanel_.IconScreenPos(-1);
     auto& spark = AddSprite(*board, "Spark", "fx/spark", {0.3f, 0.3f}, {}, BoardOrder::Flying);
     spark.Object().SetLocalPosition(BoardLocalOfScreen(from));
     Engine::Tweens::LocalMove(spark.Object(), At(CellPos(cell)), duration)->SetEase(Engine::Ease::InSine);

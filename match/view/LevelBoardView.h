@@ -63,6 +63,10 @@ public:
     Engine::Vec2 CellPosition(PositionInfo pos) const { return CellPos(pos); }
     // What the pause button in the screen's top corner does.
     void SetBackAction(std::function<void()> action) { backAction_ = std::move(action); }
+    // The top panel's gold counter; null until the board is shown.
+    Engine::GameObject* GoldCounterObject() const { return topPanel_.GoldIcon(); }
+    // The win-streak dial, where its reward powerups fly from; null: the top panel.
+    void SetDialObject(Engine::GameObject* dial) { dial_ = dial; }
     // Makes pictures for new items, drops those of gone ones, dresses every
     // resting item as the model has it, redraws the cell blockers when they
     // changed. Runs every frame.
@@ -141,7 +145,7 @@ private:
     const ICellBlockerLooks* blockers_;
     Timings timings_;
     const Board* model_ = nullptr;
-    Engine::Ref<Engine::GameObject> scene_, board_, camera_, screen_, selection_;
+    Engine::Ref<Engine::GameObject> scene_, board_, camera_, screen_, selection_, dial_;
     Engine::Ref<TouchesDetector> detector_;
     std::function<void()> backAction_;
     FieldCellsBuilder cells_;

@@ -43,7 +43,7 @@ void LevelTopPanel::Build(Engine::GameObject& canvas, const std::vector<Slot>& s
     money_->SetAlpha(0);
     money_->SetInteractable(false);
     money_->SetBlocksRaycasts(false);
-    ViewUi::Image(money, "GoldIcon", "ui/gold_coin", {130, 130}, {-220, 0});
+    goldIcon_ = &ViewUi::Image(money, "GoldIcon", "ui/gold_coin", {130, 130}, {-220, 0}).Object();
     gold_ = &ViewUi::Label(money, "Gold", "0", {400, 130}, {60, 0}, 100, kText);
 }
 

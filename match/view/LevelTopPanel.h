@@ -39,11 +39,13 @@ public:
     Engine::Vec2 IconScreenPos(int slot) const;
     // Where the moves counter is drawn, in screen pixels.
     Engine::Vec2 MovesScreenPos() const;
+    // The gold counter's coin, which the level's flying coins make for.
+    Engine::GameObject* GoldIcon() const { return goldIcon_.Get(); }
 
 private:
     void Swap(Engine::CanvasGroup* shown, Engine::CanvasGroup* hidden);
 
-    Engine::Ref<Engine::GameObject> root_;
+    Engine::Ref<Engine::GameObject> root_, goldIcon_;
     Engine::Ref<Engine::CanvasGroup> goals_, money_;
     Engine::Ref<Engine::Label> moves_, gold_;
     std::vector<Engine::Ref<Engine::GameObject>> icons_;

@@ -67,6 +67,9 @@ float Heart(float x, float y) {
     return std::min({point, Circle(x, y, -0.33f, 0.28f, 0.42f), Circle(x, y, 0.33f, 0.28f, 0.42f)});
 }
 
+float Ring(float x, float y, float outer, float inner) { return std::max(Circle(x, y, 0, 0, outer), -Circle(x, y, 0, 0, inner)); }
+float Diamond(float x, float y) { return (std::abs(x) + std::abs(y)) * 0.7071f - 0.62f; }
+
 struct Look {
     Shape shape;
     Rgb color;
@@ -95,6 +98,15 @@ const std::pair<std::string_view, Look> kLooks[] = {
     {"arrow", {[](float x, float y) { return Chevron(x, y, 0.45f, 0.6f, 0.6f, 0.17f); }, {0.96f, 0.98f, 1.00f}}},
     {"hint_powerup", {[](float x, float y) { return std::abs(std::hypot(x, y) - 0.8f) - 0.12f; }, {1.00f, 0.95f, 0.45f}}},
     {"hint_combo", {[](float x, float y) { return std::abs(Capsule(x, y, 0.45f, 0.42f, false)) - 0.1f; }, {1.00f, 0.55f, 0.95f}}},
+    // The win-streak dial: its ring, backing, the tiers' icons and the nest.
+    {"dial/ring", {[](float x, float y) { return Ring(x, y, 0.96f, 0.74f); }, {1.00f, 0.78f, 0.18f}}},
+    {"dial/back", {[](float x, float y) { return Circle(x, y, 0, 0, 0.98f); }, {0.30f, 0.22f, 0.42f}}},
+    {"dial/tier_0", {Diamond, {0.60f, 0.60f, 0.64f}}},
+    {"dial/tier_1", {Diamond, {0.80f, 0.52f, 0.26f}}},
+    {"dial/tier_2", {Diamond, {0.82f, 0.86f, 0.92f}}},
+    {"dial/tier_3", {Diamond, {1.00f, 0.84f, 0.20f}}},
+    {"dial/nest", {[](float x, float y) { return std::max(Circle(x, y, 0, 0.5f, 0.95f), y - 0.1f); }, {0.55f, 0.36f, 0.18f}}},
+    {"daily_task_popup", {[](float x, float y) { return Ring(x, y, 0.9f, 0.55f); }, {0.55f, 0.95f, 0.55f}}},
     {"agaric", {kItemShape, {0.86f, 0.16f, 0.16f}}},
     {"apple", {kItemShape, {0.36f, 0.78f, 0.22f}}},
     {"blackberry", {kItemShape, {0.42f, 0.24f, 0.70f}}},

@@ -15,6 +15,8 @@ namespace Engine::Desktop {
 // - the hints' finger, arrows, entry arrows, exit marks and powerup and combo
 //   rings ("finger", "arrow", "entry_arrow", "exit_mark", "hint_powerup",
 //   "hint_combo") give shapes of their own, drawn pointing up;
+// - the win-streak dial's pieces ("dial/ring", "dial/back", "dial/nest",
+//   "dial/tier_<n>") and the daily-task pop-up have shapes of their own;
 // - cells, panels, plates, buttons, frames and backgrounds are flat plates;
 // - "blocker/<label>" is a see-through tinted plate showing the label (a
 //   look of a joined set, "blocker/jelly#6", as its kind);

@@ -13,6 +13,7 @@
 #include "state/dailytasks/DailyTasksController.h"
 #include "state/progress/ProgressController.h"
 #include "tests/windows/LevelWindowsFixture.h"
+#include "windows/GameWindows.h"
 #include "windows/ILevelFlow.h"
 #include "windows/LevelAddMovesWindow.h"
 #include "windows/LevelLastLiveWindow.h"
@@ -294,6 +295,12 @@ TEST_F(LevelFlowWindowsTest, TheRestartOpensTheStartLevelWindowWithTheBoostersCh
     EXPECT_TRUE(window->IsRestart());
     EXPECT_EQ(window->StartLevelId(), "level_002_01");
     EXPECT_THAT(window->_boostersSelectPanel->GetChosenBoosters(), ElementsAre(BoosterName::STARTUP_BOMB));
+}
+
+TEST_F(LevelFlowWindowsTest, TheDialsTapOpensTheWinStreakWindow) {
+    GameLevelWindows().ShowWinStreak();
+    Frames(2);
+    EXPECT_NE(Current<WinStreakWindow>(), nullptr);
 }
 
 TEST_F(LevelFlowWindowsTest, TheWinWindowCountsFromTheOldBalancesFliesTheStarAndReturnsToTheMap) {

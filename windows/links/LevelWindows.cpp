@@ -33,6 +33,10 @@ void LevelWindows::ShowLevelSettings(std::function<void()> shown) {
     });
 }
 
+void LevelWindows::ShowWinStreak() {
+    WindowManager::ShowWindow<WinStreakWindow>([](WinStreakWindow& window) { window.Show(); });
+}
+
 bool LevelWindows::HasWindows() const { return WindowManager::Instance().HasWindows(); }
 
 Match::ILevelWindows& GameLevelWindows() {

@@ -8,6 +8,7 @@
 #include "match/model/Board.h"
 #include "match/model/ItemIdGenerator.h"
 #include "match/pieces/powerups/WinStreakDial.h"
+#include "match/view/IFlyingGold.h"
 #include "platform/Vector.h"
 #include "state/common/PositionInfo.h"
 #include "state/common/PowerupKind.h"
@@ -16,13 +17,6 @@ namespace Velmoran::Game::Match {
 
 // Where a placement puts which powerup, in the order the cells were drawn.
 using PowerupMap = std::vector<std::pair<State::Common::PositionInfo, PowerupKind>>;
-
-// Sends a cosmetic gold coin from a world point after a delay.
-class IFlyingGold {
-public:
-    virtual ~IFlyingGold() = default;
-    virtual void SpawnFlyingGold(Engine::Vec2 from, float delay) = 0;
-};
 
 // Makes the powerups of finished matches and chooses where the powerups no
 // match makes go: start-up and bonus powerups, one per move left when the

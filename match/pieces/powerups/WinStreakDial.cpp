@@ -2,14 +2,38 @@
 
 #include <algorithm>
 
+#include "events/EventManager.h"
+
 namespace Velmoran::Game::Match {
 
-void WinStreakDial::PostStart() {
-    degreesCount_ = 0;
+using Quenzal::Events::EventManager;
+using Tovask::Events::Level_PowerupActivated;
+
+WinStreakDial::~WinStreakDial() { Unsubscribe(); }
+
+void WinStreakDial::Unsubscribe() {
+    if (listening_) EventManager::Unsubscribe<Level_PowerupActivated>(this, &WinStreakDial::OnPowerupEvent);
     listening_ = false;
+}
+
+void WinStreakDial::PostStart() {
+    Unsubscribe();
+    degreesCount_ = 0;
     if (!controller_->IsActive() || controller_->CurrentTier() < 1) return;
     degreesCount_ = controller_->GetCurTierInfo().DegreesCount;
     listening_ = true;
+    EventManager::Subscribe<Level_PowerupActivated>(this, &WinStreakDial::OnPowerupEvent);
+}
+
+void WinStreakDial::SetView(WinStreakDialView* view, bool hasAnyPet) {
+    view_ = view;
+    if (view_ == nullptr) return;
+    const bool active = controller_->IsActive();
+    view_->Show(active, !active && hasAnyPet);
+    if (!active) return;
+    view_->SetupIcon(controller_->CurrentTier());
+    shownDegrees_ = CurDegrees();
+    view_->SetupDial(CalcAmount(shownDegrees_));
 }
 
 std::optional<int> WinStreakDial::OnPowerupActivated() {
@@ -19,6 +43,25 @@ std::optional<int> WinStreakDial::OnPowerupActivated() {
     if (next <= cur) return std::nullopt;
     controller_->SetDialProgress(next);
     return next;
+}
+
+// The spark leaves when the powerup takes effect.
+void WinStreakDial::OnPowerupEvent(const Level_PowerupActivated& e) {
+    const std::optional<int> next = OnPowerupActivated();
+    if (next && view_ != nullptr) view_->FlySpark(e.Pos, e.Delay, [this, step = *next] { OnSparkLanded(step); });
+}
+
+void WinStreakDial::OnSparkLanded(int step) {
+    const int shown = std::min(std::max(shownDegrees_, step), CurDegrees());
+    if (shown == shownDegrees_ || view_ == nullptr) return;
+    shownDegrees_ = shown;
+    view_->AnimateDial(CalcAmount(shown));
+}
+
+void WinStreakDial::ResetDegrees() {
+    controller_->SetDialProgress(0);
+    shownDegrees_ = 0;
+    if (view_ != nullptr) view_->AnimateDial(CalcAmount(0));
 }
 
 float WinStreakDial::CalcAmount(int value) const {
