@@ -15,6 +15,7 @@
 #include "windows/GameWindows.h"
 #include "windows/ItemIconTemplates.h"
 #include "windows/LevelWindowTemplates.h"
+#include "windows/MapWindowTemplates.h"
 #include "windows/PreLoadingWindow.h"
 #include "windows/SaveResolveConflictsWindow.h"
 #include "windows/WindowTemplate.h"
@@ -129,8 +130,10 @@ void RegisterGameWindows() {
     Add<DailyBonusWindow>("Prefabs/Windows/Shops/DailyBonusWindow", Spec("daily_bonus", WindowType::DailyBonusWindow, {"claim"}));
     Add<InapCancelWindow>("Prefabs/Windows/Shops/InapCancelWindow", Spec("inap_cancel", WindowType::InapCancelWindow, {"ok"}));
     Add<NoInternetConnectionWindow>("Prefabs/Windows/Shops/NoInternetConnectionWindow", Spec("no_internet_connection", WindowType::NoInternetConnectionWindow, {"ok"}));
-    Add<MapSettingsWindow>("Prefabs/Windows/MapSettingsWindow", Spec("map_settings", WindowType::MapSettingsWindow, {"music", "sound", "sign_in"}));
-    Add<MapLeaveWindow>("Prefabs/Windows/MapLeaveWindow", Spec("map_leave", WindowType::MapLeaveWindow, {"leave", "cancel"}));
+    Add<MapSettingsWindow>("Prefabs/Windows/MapSettingsWindow", Spec("map_settings", WindowType::MapSettingsWindow, {}),
+        SetUpMapSettings);
+    Add<MapLeaveWindow>("Prefabs/Windows/MapLeaveWindow", Spec("map_leave", WindowType::MapLeaveWindow, {"leave"}),
+        SetUpMapLeave);
     Add<OfferWindow>("Prefabs/Windows/OfferWindow", Spec("offer", WindowType::OfferWindow, {"buy"}));
     Add<DailyTaskWindow>("Prefabs/Windows/DailyTaskWindow", Spec("daily_task", WindowType::DailyTaskWindow, {"ok"}));
     Add<LevelLastLiveWindow>("Prefabs/Windows/Shops/LevelLastLiveWindow", Spec("level_last_live", WindowType::SelectChapterWindow, {"play"}),
@@ -139,7 +142,8 @@ void RegisterGameWindows() {
     Add<IntroduceBoosterWindow>("Prefabs/Windows/IntroduceBoosterWindow", Spec("introduce_booster", WindowType::IntroduceBoosterWindow, {"ok"}));
     Add<IntroduceTasksWindow>("Prefabs/Windows/IntroduceTasksWindow", Spec("introduce_tasks", WindowType::IntroduceTasksWindow, {"ok"}));
     Add<WinStreakWindow>("Prefabs/Windows/WinStreakWindow", Spec("win_streak", WindowType::WinStreakWindow, {"ok"}));
-    Add<LangSelectWindow>("Prefabs/Windows/LangSelectWindow", Spec("lang_select", WindowType::LangSelectWindow, {"english", "russian"}));
+    Add<LangSelectWindow>("Prefabs/Windows/LangSelectWindow", Spec("lang_select", WindowType::LangSelectWindow, {"english", "russian"}),
+        SetUpLangSelect);
     Add<NotEnoughtStarsWindow>("Prefabs/Windows/NotEnoughtStarsWindow", Spec("not_enought_stars", WindowType::NotEnoughtStarsWindow, {"play"}));
     Add<ChestHintWindow>("Prefabs/Windows/ChestHintWindow", Spec("chest_hint", WindowType::ChestHintWindow, {"ok"}));
     Add<IntroduceDailyBonusWindow>("Prefabs/Windows/IntroduceDailyBonusWindow", Spec("introduce_daily_bonus", WindowType::IntroduceDailyBonusWindow, {"ok"}));
@@ -147,7 +151,8 @@ void RegisterGameWindows() {
         SetUpSaveConflict);
     Add<PiggyBankWindow>("Prefabs/Windows/Shops/PiggyBankWindow", Spec("piggy_bank", WindowType::PiggyBankWindow, {"buy"}));
     Add<UnlimitedLivesOfferWindow>("Prefabs/Windows/UnlimitedLivesOfferWindow", Spec("unlimited_lives_offer", WindowType::UnlimitedLivesOfferWindow, {"buy"}));
-    Add<AboutGameWindow>("Prefabs/Windows/AboutGameWindow", Spec("about_game", WindowType::AboutGameWindow, {"ok"}));
+    Add<AboutGameWindow>("Prefabs/Windows/AboutGameWindow", Spec("about_game", WindowType::AboutGameWindow, {}),
+        SetUpAboutGame);
     Add<TrippleOfferWindow>("Prefabs/Windows/TrippleOfferWindow", Spec("tripple_offer", WindowType::TrippleOfferWindow, {"buy"}));
     Add<QuestCustomizationWindow>("Prefabs/Windows/QuestCustomizationWindow", Spec("quest_customization", WindowType::QuestCustomizationWindow, {"ok"}));
     Add<IntroduceCustomizationWindow>("Prefabs/Windows/IntroduceCustomizationWindow", Spec("introduce_customization", WindowType::IntroduceCustomizationWindow, {"ok"}));

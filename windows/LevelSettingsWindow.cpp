@@ -3,6 +3,7 @@
 #include "presentation/windows/WindowManager.h"
 #include "windows/BindClick.h"
 #include "windows/CloneRefs.h"
+#include "windows/AboutGameWindow.h"
 #include "windows/GameWindows.h"
 #include "windows/LevelLeaveWindow.h"
 

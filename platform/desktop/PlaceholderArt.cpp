@@ -146,6 +146,7 @@ const std::pair<std::string_view, Rgb> kPlates[] = {
     {"gold", {1.00f, 0.80f, 0.20f}},
     {"spark", {1.00f, 0.95f, 0.60f}},
     {"cell", {0.80f, 0.86f, 0.92f}},
+    {"button_off", {0.55f, 0.58f, 0.60f}},
     {"button", {0.30f, 0.70f, 0.34f}},
     {"panel", {0.96f, 0.92f, 0.82f}},
     {"plate", {0.96f, 0.92f, 0.82f}},

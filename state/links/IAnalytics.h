@@ -26,6 +26,8 @@ public:
     // The player signed in to, or out of, the social network.
     virtual void LoginFB() {}
     virtual void LogoutFB() {}
+    // The player left the game on purpose: how ("SETTINGS_QUIT") and from where ("MAP").
+    virtual void OnAppQuit(std::string_view /*quitType*/, std::string_view /*source*/) {}
 };
 
 // How an attempt at a level ended, as the level-end events name it.

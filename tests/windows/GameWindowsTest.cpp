@@ -19,6 +19,7 @@
 #include "windows/GameWindowList.h"
 #include "windows/BuyLivesWindow.h"
 #include "windows/GameWindows.h"
+#include "windows/MapWindowTemplates.h"
 #include "windows/LevelBuyBoostersWindow.h"
 #include "windows/LevelLeaveWindow.h"
 #include "windows/LevelSettingsWindow.h"

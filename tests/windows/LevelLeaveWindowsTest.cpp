@@ -7,6 +7,7 @@
 #include "state/level/LevelController.h"
 #include "tests/windows/LevelWindowsFixture.h"
 #include "state/common/TimeDelta.h"
+#include "windows/AboutGameWindow.h"
 #include "windows/GameWindows.h"
 #include "windows/LevelLeaveWindow.h"
 #include "windows/LevelSettingsWindow.h"

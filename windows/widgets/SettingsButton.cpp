@@ -4,7 +4,7 @@
 #include "platform/ui/Button.h"
 #include "presentation/windows/WindowManager.h"
 #include "windows/BindClick.h"
-#include "windows/GameWindows.h"
+#include "windows/MapSettingsWindow.h"
 
 namespace Velmoran::Game::UI {
 

@@ -1,0 +1,58 @@
+#include "windows/FacebookButton.h"
+
+#include "events/EventManager.h"
+#include "platform/ui/Button.h"
+#include "state/social/SocialFacebookController.h"
+#include "windows/CloneRefs.h"
+
+namespace Velmoran::Game::UI {
+
+using Quenzal::Events::EventManager;
+using Quenzal::State::SocialFacebookController;
+namespace Events = Tovask::Events;
+
+void FacebookButton::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, loginButton, loginingProgress); }
+
+void FacebookButton::OnCreate() {
+    EventManager::Subscribe<Events::Social_LoginDone>(this, &FacebookButton::OnLoginDone);
+    EventManager::Subscribe<Events::Social_FB_Init>(this, &FacebookButton::OnInit);
+    EventManager::Subscribe<Events::Social_LoginFailed>(this, &FacebookButton::OnLoginFailed);
+    EventManager::Subscribe<Events::Social_Logout>(this, &FacebookButton::OnLogout);
+    Init();
+}
+
+void FacebookButton::OnRemoved() {
+    if (!EventManager::Exists()) return;
+    EventManager::Unsubscribe<Events::Social_LoginDone>(this, &FacebookButton::OnLoginDone);
+    EventManager::Unsubscribe<Events::Social_FB_Init>(this, &FacebookButton::OnInit);
+    EventManager::Unsubscribe<Events::Social_LoginFailed>(this, &FacebookButton::OnLoginFailed);
+    EventManager::Unsubscribe<Events::Social_Logout>(this, &FacebookButton::OnLogout);
+}
+
+void FacebookButton::Init() {
+    const auto* social = SocialFacebookController::Instance();
+    if (social != nullptr && social->IsLogged()) return ShowFaces(false, false);
+    ShowFaces(true, false);
+    auto* button = Object().GetComponent<Engine::Button>();
+    if (button == nullptr) return;
+    button->RemoveAllListeners();
+    Engine::Ref<FacebookButton> self(this);
+    button->AddListener([self] {
+        if (auto* facebook = self.Get()) facebook->OnLogin();
+    });
+}
+
+// The platform has no reachability query: the sign-in service itself
+// reports a failed sign-in, which brings the login face back.
+void FacebookButton::OnLogin() {
+    // The progress first: the sign-in's reply may come within the call.
+    ShowFaces(false, true);
+    if (auto* social = SocialFacebookController::Instance()) social->TryLogin();
+}
+
+void FacebookButton::ShowFaces(bool login, bool progress) {
+    if (auto* face = loginButton.Get()) face->SetActive(login);
+    if (auto* view = loginingProgress.Get()) view->SetActive(progress);
+}
+
+}  // namespace Velmoran::Game::UI

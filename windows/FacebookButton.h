@@ -1,0 +1,33 @@
+#pragma once
+#include "events/records/SceneEvents.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+
+namespace Velmoran::Game::UI {
+
+// The sign-in button of the settings: its login face while signed out, its
+// progress view while a sign-in runs, neither once signed in.
+class FacebookButton : public Engine::ClonableComponent<FacebookButton> {
+public:
+    // Set on the template.
+    Engine::Ref<Engine::GameObject> loginButton, loginingProgress;
+
+    void RemapAfterClone(const Engine::CloneMap& map) override;
+
+    void Init();
+    void OnLogin();
+
+protected:
+    void OnCreate() override;
+    void OnRemoved() override;
+
+private:
+    void ShowFaces(bool login, bool progress);
+    void OnInit(const Tovask::Events::Social_FB_Init&) { Init(); }
+    void OnLoginDone(const Tovask::Events::Social_LoginDone&) { ShowFaces(false, false); }
+    void OnLoginFailed(const Tovask::Events::Social_LoginFailed&) { ShowFaces(true, false); }
+    void OnLogout(const Tovask::Events::Social_Logout&) { Init(); }
+};
+
+}  // namespace Velmoran::Game::UI

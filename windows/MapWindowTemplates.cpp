@@ -1,0 +1,101 @@
+#include "windows/MapWindowTemplates.h"
+
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "presentation/sound/MusicButton.h"
+#include "presentation/sound/SoundButton.h"
+#include "windows/FacebookButtonIdle.h"
+
+namespace Velmoran::Game::UI {
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Vec2;
+
+constexpr Engine::Color kPanelText{0.30f, 0.20f, 0.12f, 1};
+constexpr Vec2 kWide{420, 120}, kNarrow{260, 120};
+
+// A plate button with its text key's label on it.
+GameObject& LabelledButton(GameObject& panel, const std::string& name, const std::string& key, Vec2 size, Vec2 at) {
+    auto& button = SpriteButton(panel, name, "ui/button", size, at);
+    LocalizedText(button, "Label", key, size, {}, 40, Engine::Color::White());
+    return button;
+}
+
+Engine::Button* ButtonOf(GameObject& object) { return object.GetComponent<Engine::Button>(); }
+
+// A label its window fills itself.
+Engine::Label& PlainText(GameObject& panel, const std::string& name, Vec2 size, Vec2 at, float fontSize) {
+    auto& object = *GameObject::Create(name, &panel);
+    auto& rect = object.AddComponent<Engine::RectTransform>();
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(at);
+    auto& label = object.AddComponent<Engine::Label>();
+    label.SetFontSize(fontSize);
+    label.SetColor(kPanelText);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+// A switch of the settings, grey while off.
+template <class Switch>
+void AudioSwitch(GameObject& panel, const std::string& name, const std::string& key, float x) {
+    auto& button = LabelledButton(panel, name, key, kNarrow, {x, 300});
+    auto& toggle = button.AddComponent<Switch>();
+    toggle.enabledImage = "ui/button";
+    toggle.disabledImage = "ui/button_off";
+}
+
+void AddSignIn(GameObject& panel, MapSettingsWindow& window) {
+    auto& login = SpriteButton(panel, "LoginButton", "ui/button", kWide, {0, 130});
+    auto& face = LocalizedText(login, "Face", ButtonTextKey("sign_in"), kWide, {}, 40, Engine::Color::White());
+    auto& progress = LocalizedText(login, "Progress", "windows/map_settings/signing_in", kWide, {}, 40,
+                                   Engine::Color::White());
+    // The progress is a text over the login button, which keeps taking taps.
+    progress.AddComponent<FacebookButtonIdle>().text = progress.GetComponent<Engine::Label>();
+    progress.SetActive(false);
+    auto& facebook = login.AddComponent<FacebookButton>();
+    facebook.loginButton = &face;
+    facebook.loginingProgress = &progress;
+    window.loginButton = &facebook;
+    window.userIdText = &PlainText(panel, "UserId", {800, 70}, {0, 20}, 36);
+    window.logoutButton = ButtonOf(LabelledButton(panel, "LogoutButton", ButtonTextKey("sign_out"), kWide, {0, -90}));
+}
+
+}  // namespace
+
+void SetUpMapSettings(WindowTemplateParts& parts, MapSettingsWindow& window) {
+    GameObject& panel = *parts.content;
+    AudioSwitch<Tovask::Tools::MusicButton>(panel, "MusicButton", ButtonTextKey("music"), -150);
+    AudioSwitch<Tovask::Tools::SoundButton>(panel, "SoundButton", ButtonTextKey("sound"), 150);
+    AddSignIn(panel, window);
+    window.leaveButton = ButtonOf(LabelledButton(panel, "LeaveButton", ButtonTextKey("leave"), kNarrow, {-280, -400}));
+    window.aboutButton = ButtonOf(LabelledButton(panel, "AboutButton", ButtonTextKey("about"), kNarrow, {0, -400}));
+    window.langButton = ButtonOf(LabelledButton(panel, "LangButton", ButtonTextKey("language"), kNarrow, {280, -400}));
+}
+
+void SetUpMapLeave(WindowTemplateParts& parts, MapLeaveWindow& window) {
+    LocalizedText(*parts.content, "Message", "windows/map_leave/message", {800, 200}, {0, 80}, 44, kPanelText);
+    window.OKButton = ButtonOf(*parts.buttons.at(0));
+}
+
+void SetUpLangSelect(WindowTemplateParts& parts, LangSelectWindow& window) {
+    window.enBtn = ButtonOf(*parts.buttons.at(0));
+    window.ruBtn = ButtonOf(*parts.buttons.at(1));
+}
+
+void SetUpAboutGame(WindowTemplateParts& parts, AboutGameWindow& window) {
+    GameObject& panel = *parts.content;
+    window.version = &PlainText(panel, "Version", {800, 70}, {0, 300}, 40);
+    window.privacyButton = ButtonOf(LabelledButton(panel, "PrivacyButton", "common/privacy_policy_window/privacy_btn",
+                                                   kWide, {0, 130}));
+    window.termsButton = ButtonOf(LabelledButton(panel, "TermsButton", "common/privacy_policy_window/terms_btn",
+                                                 kWide, {0, -20}));
+}
+
+}  // namespace Velmoran::Game::UI
