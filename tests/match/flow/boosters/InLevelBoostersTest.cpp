@@ -10,6 +10,7 @@
 #include "events/records/LevelEvents.h"
 #include "platform/GameObject.h"
 #include "tests/core/logging/LoggingTest.h"
+#include "tests/match/flow/boosters/OpenLevel.h"
 #include "tests/match/flow/boosters/SilentButtonView.h"
 
 namespace {
@@ -60,16 +61,7 @@ private:
     Record* record_;
 };
 
-class OpenLevel final : public ILevelMoves {
-public:
-    bool InputLock() const override { return false; }
-    void LockInput(float) override {}
-    void HandleSwap(int, int) override {}
-    void ActivatePowerupBySwap(int, int) override {}
-    void ActivatePowerupByTap(int) override {}
-    bool HasArmedBooster() const override { return false; }
-    void ApplyArmedBooster(int) override {}
-};
+using Testing::OpenLevel;
 
 class InLevelBoostersTest : public Testing::LoggingTest {
 protected:

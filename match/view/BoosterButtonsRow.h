@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "match/view/BoosterButtonView.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+
+namespace Velmoran::Game::Match {
+
+// The row of in-level booster buttons at the bottom of the level screen, one
+// per booster (hat, wand, potion), on a canvas of its own above the level's
+// panels. Their `BoosterButton` components exist from its construction on,
+// so the level's boosters find them. The row's objects go with it.
+class BoosterButtonsRow {
+public:
+    static constexpr int SortingOrder = 11;
+    static constexpr float Spacing = 260;
+    static constexpr float Bottom = 40;
+
+    BoosterButtonsRow(Engine::GameObject& scene, const ILevelMoves& level, BoosterButtonView::OpenShop openShop);
+    ~BoosterButtonsRow();
+    BoosterButtonsRow(const BoosterButtonsRow&) = delete;
+    BoosterButtonsRow& operator=(const BoosterButtonsRow&) = delete;
+
+    const std::vector<std::unique_ptr<BoosterButtonView>>& Views() const { return views_; }
+
+private:
+    Engine::Ref<Engine::GameObject> canvas_;
+    std::vector<std::unique_ptr<BoosterButtonView>> views_;
+};
+
+}  // namespace Velmoran::Game::Match
