@@ -24,6 +24,8 @@ public:
     virtual void ShowAddMoves(const State::LevelAttemptStats& stats) = 0;
     // At once: the start-level window as a restart of `levelName`.
     virtual void ShowRestartLevel(const std::string& levelName, const std::vector<State::BoosterName>& boosters) = 0;
+    // The shop window that sells the booster (an empty stock's button).
+    virtual void ShowBuyBooster(State::BoosterName /*booster*/) {}
     // The level settings window; `shown` runs from its initialiser.
     virtual void ShowLevelSettings(std::function<void()> shown) = 0;
     // The win-streak window, from a tap on the level's dial.

@@ -86,7 +86,24 @@ void LevelScene::ShowInWindow(const LevelGoals& goals) {
         directionsView_ = arrowPictures_.get();
     }
     rewardViews_ = std::make_unique<LevelRewardViews>(impacts_->Host().Object(), *view, *board_, *dial_, *generator_);
+    ShowBoostersInWindow(*view);
     view_ = std::move(view);
+}
+
+// The buttons exist before the level starter gathers them for its boosters.
+void LevelScene::ShowBoostersInWindow(LevelBoardView& view) {
+    LevelStarter* starter = LevelStarter::Instance();
+    if (starter == nullptr) return;
+    Engine::GameObject& scene = impacts_->Host().Object();
+    boosterButtons_ = std::make_unique<BoosterButtonsRow>(scene, *starter, [](State::BoosterName booster) {
+        if (LevelStarter* level = LevelStarter::Instance(); level && level->Windows()) level->Windows()->ShowBuyBooster(booster);
+    });
+    boosterLook_ = std::make_unique<LevelBoosterView>(
+        scene, board_->GetField(), view, board_->GetTimings().BoosterApplicationDelay, [] {
+            if (LevelStarter* level = LevelStarter::Instance(); level && level->Boosters())
+                level->Boosters()->OnOverlayClicked();
+        });
+    boosterView_ = boosterLook_.get();
 }
 
 std::unique_ptr<LevelPieces> LevelScene::FromDefs(const LevelPiecesContext& context, bool windowed) {

@@ -25,10 +25,12 @@
 #include "match/pieces/powerups/WinStreakDial.h"
 #include "match/flow/input/BoardTouches.h"
 #include "match/flow/input/ITutorialStep.h"
+#include "match/view/BoosterButtonsRow.h"
 #include "match/view/DirectionArrowsView.h"
 #include "match/view/ExclamationsView.h"
 #include "match/view/HintView.h"
 #include "match/view/LevelBoardView.h"
+#include "match/view/LevelBoosterView.h"
 #include "match/view/NullBoardView.h"
 #include "platform/SceneManager.h"
 #include "state/defs/common/CommonInfo.h"
@@ -73,6 +75,7 @@ private:
     std::string_view ItemBlockerGoalId(IdIndex blockerId) const;
     std::string_view ItemBlockerFutureGoalId(IdIndex blockerId) const;
     void ShowInWindow(const LevelGoals& goals);
+    void ShowBoostersInWindow(LevelBoardView& view);
 
     State::LevelInfo level_;
     ILevelImpacts* impacts_;
@@ -94,6 +97,9 @@ private:
     // until the window gives them their own drawing.
     std::unique_ptr<NullBoardView> nullPorts_;
     IBoosterView* boosterView_ = nullptr;
+    // The booster buttons and what an armed booster shows, in the window.
+    std::unique_ptr<BoosterButtonsRow> boosterButtons_;
+    std::unique_ptr<LevelBoosterView> boosterLook_;
     IHintView* hintView_ = nullptr;
     IDirectionsView* directionsView_ = nullptr;
     IExclamationsView* exclamationsView_ = nullptr;

@@ -48,6 +48,31 @@ float Finger(float x, float y) {
     return std::min({Circle(x, y, 0.12f, -0.45f, 0.42f), Segment(x, y, -0.04f, -0.2f, -0.04f, 0.74f, 0.17f),
                      Segment(x, y, 0.42f, -0.2f, 0.58f, 0.05f, 0.13f)});
 }
+// A pointed hat on its brim.
+float Hat(float x, float y) {
+    const float cone = std::max({-y - 0.45f, std::abs(x) * 1.5f + y * 0.62f - 0.45f, y - 0.85f});
+    return std::min(cone, RoundedBox(x, y + 0.58f, 0.86f, 0.14f, 0.1f));
+}
+// A stick with a star at its tip.
+float Wand(float x, float y) {
+    const float u = (x + y) * 0.7071f, v = (x - y) * 0.7071f;
+    const float stick = std::hypot(std::max(std::abs(u + 0.2f) - 0.55f, 0.f), v) - 0.09f;
+    return std::min(stick, std::hypot(x - 0.42f, y - 0.42f) - (0.22f + 0.1f * std::cos(5 * std::atan2(y - 0.42f, x - 0.42f))));
+}
+// A round flask with a neck.
+float Potion(float x, float y) {
+    return std::min(Circle(x, y, 0, -0.25f, 0.62f), RoundedBox(x, y - 0.55f, 0.2f, 0.32f, 0.06f));
+}
+// A padlock: its body and shackle.
+float Padlock(float x, float y) {
+    const float shackle = std::abs(Circle(x, y, 0, 0.2f, 0.42f)) - 0.1f;
+    return std::min(RoundedBox(x, y + 0.3f, 0.66f, 0.5f, 0.12f), std::max(shackle, -y + 0.1f));
+}
+// A round badge with a plus.
+float PlusBadge(float x, float y) {
+    const float plus = std::min(RoundedBox(x, y, 0.5f, 0.14f, 0.05f), RoundedBox(x, y, 0.14f, 0.5f, 0.05f));
+    return std::max(Circle(x, y, 0, 0, 0.92f), -plus);
+}
 
 // An X of two bars, as a window's close button shows.
 float Cross(float x, float y) {
@@ -107,6 +132,12 @@ const std::pair<std::string_view, Look> kLooks[] = {
     {"dial/tier_3", {Diamond, {1.00f, 0.84f, 0.20f}}},
     {"dial/nest", {[](float x, float y) { return std::max(Circle(x, y, 0, 0.5f, 0.95f), y - 0.1f); }, {0.55f, 0.36f, 0.18f}}},
     {"daily_task_popup", {[](float x, float y) { return Ring(x, y, 0.9f, 0.55f); }, {0.55f, 0.95f, 0.55f}}},
+    {"witch_hat", {Hat, {0.45f, 0.25f, 0.65f}}},
+    {"magic_wand", {Wand, {0.95f, 0.80f, 0.30f}}},
+    {"witch_potion", {Potion, {0.30f, 0.80f, 0.55f}}},
+    {"padlock", {Padlock, {0.60f, 0.60f, 0.64f}}},
+    {"badge_plus", {PlusBadge, {0.30f, 0.75f, 0.30f}}},
+    {"booster_rings", {[](float x, float y) { return Ring(x, y, 0.88f, 0.72f); }, {1.00f, 0.95f, 0.60f}}},
     {"agaric", {kItemShape, {0.86f, 0.16f, 0.16f}}},
     {"apple", {kItemShape, {0.36f, 0.78f, 0.22f}}},
     {"blackberry", {kItemShape, {0.42f, 0.24f, 0.70f}}},

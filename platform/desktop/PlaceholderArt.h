@@ -11,7 +11,9 @@ namespace Engine::Desktop {
 //   shape in that colour;
 // - a powerup kind ("bomb", "rocket_h", "rocket_v", "bat", "lamp") gives a
 //   shape of its own, and so do a glint's band ("glint"), a praise
-//   pop-up's burst ("burst") and the pet owl ("owl");
+//   pop-up's burst ("burst"), the pet owl ("owl"), the in-level boosters
+//   ("witch_hat", "magic_wand", "witch_potion") and the booster buttons'
+//   "padlock", "badge_plus" and "booster_rings";
 // - the hints' finger, arrows, entry arrows, exit marks and powerup and combo
 //   rings ("finger", "arrow", "entry_arrow", "exit_mark", "hint_powerup",
 //   "hint_combo") give shapes of their own, drawn pointing up;

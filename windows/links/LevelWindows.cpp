@@ -26,6 +26,11 @@ void LevelWindows::ShowRestartLevel(const std::string& levelName, const std::vec
         [levelName, boosters](StartLevelWindow& window) { window.Show(levelName, {}, true, boosters); });
 }
 
+// The shop window offers every booster's packs as yet, whichever was asked for.
+void LevelWindows::ShowBuyBooster(State::BoosterName) {
+    WindowManager::ShowWindow<LevelBuyBoostersWindow>([](LevelBuyBoostersWindow& window) { window.Show(); });
+}
+
 void LevelWindows::ShowLevelSettings(std::function<void()> shown) {
     WindowManager::ShowWindow<LevelSettingsWindow>([shown = std::move(shown)](LevelSettingsWindow& window) {
         window.Show();

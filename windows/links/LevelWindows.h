@@ -12,6 +12,7 @@ public:
                       int starsBefore) override;
     void ShowAddMoves(const State::LevelAttemptStats& stats) override;
     void ShowRestartLevel(const std::string& levelName, const std::vector<State::BoosterName>& boosters) override;
+    void ShowBuyBooster(State::BoosterName booster) override;
     void ShowLevelSettings(std::function<void()> shown) override;
     void ShowWinStreak() override;
     bool HasWindows() const override;
