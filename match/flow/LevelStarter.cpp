@@ -226,12 +226,16 @@ void LevelStarter::OnAppFocus(bool focus) {
     if (auto* state = Quenzal::State::GameState::Instance()) state->Save();
 }
 
+// What the level changed under its save batch (boosters spent, the rage
+// quit itself) is written before the game goes.
 void LevelStarter::OnApplicationQuit() {
     LevelController* levels = LevelController::Instance();
-    if (levels == nullptr || !levels->IsLevelActive()) return;
-    if (auto* time = Quenzal::State::TimeController::Instance()) time->RegisterRageQuit();
-    if (auto* analytics = State::Outlet<State::ILevelAnalytics>::Get())
-        analytics->OnLevelFinished(State::FinishLevelResult::LEVEL_RAGEQUIT, levels->GetCurrentLevelResult(false));
+    if (levels != nullptr && levels->IsLevelActive()) {
+        if (auto* time = Quenzal::State::TimeController::Instance()) time->RegisterRageQuit();
+        if (auto* analytics = State::Outlet<State::ILevelAnalytics>::Get())
+            analytics->OnLevelFinished(State::FinishLevelResult::LEVEL_RAGEQUIT, levels->GetCurrentLevelResult(false));
+    }
+    CloseSaveBatch();
 }
 
 void LevelStarter::OnRemoved() {

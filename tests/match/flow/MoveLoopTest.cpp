@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <gtest/gtest.h>
@@ -74,12 +76,16 @@ TEST_F(MoveLoopTest, AMoveThatMeetsTheGoalsOnTheLastMoveWins) {
     EXPECT_EQ(Quenzal::State::TimeController::Instance()->GetRageQuitCountValue(), 0) << "the win is recorded";
 }
 
-TEST_F(MoveLoopTest, QuittingDuringALevelCountsARageQuit) {
+// The level's save batch closes as the game quits: the rage quit is on disk.
+TEST_F(MoveLoopTest, QuittingDuringALevelCountsARageQuitAndWritesIt) {
     Start(OneMatchAway, {{"A", 10}});
 
     Engine::Application::Quit();
 
     EXPECT_EQ(Quenzal::State::TimeController::Instance()->GetRageQuitCountValue(), 1);
+    std::ostringstream save;
+    save << std::ifstream(dataDir() / "save.xml").rdbuf();
+    EXPECT_NE(save.str().find(R"(rage_quit_count="1")"), std::string::npos) << save.str();
 }
 
 // The win with moves left: the finale's powerups are set off and the win
