@@ -147,7 +147,7 @@ void BoosterButtonView::ShowLockedWarning() {
     Engine::Tweens::Fade(*text, 0, kWarningFade)->SetDelay(kWarningDuration - kWarningFade);
     Engine::Tweens::Delay(kWarningDuration, [shown] {
         if (auto* object = shown.Get()) object->SetActive(false);
-    });
+    })->SetTarget(*warning);
 }
 
 }  // namespace Velmoran::Game::Match

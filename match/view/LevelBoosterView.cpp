@@ -10,8 +10,8 @@ namespace Velmoran::Game::Match {
 
 namespace {
 
-// Where the use animations wait: over the middle of the booster buttons, a little up.
-constexpr float kStartHeight = 0.17f;  // of the screen's height
+// Where the use animations wait: above the middle of the booster buttons and the tip.
+constexpr float kStartHeight = 0.22f;  // of the screen's height
 
 Engine::GameObject& RootCanvas(Engine::GameObject& scene, const std::string& name, int order, bool scaled) {
     auto& object = *Engine::GameObject::Create(name, &scene);
