@@ -7,6 +7,7 @@
 #include "platform/tween/UiTweens.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandlers.h"
+#include "state/boosters/BoostersController.h"
 #include "state/locale/LocaleController.h"
 
 namespace Velmoran::Game::Match {
@@ -32,7 +33,7 @@ public:
 }  // namespace
 
 std::string BoosterButtonView::PictureSprite(State::BoosterName booster) {
-    return "boosters/" + std::string(Quenzal::Utils::EnumName(booster));
+    return "boosters/" + State::BoostersController::BoosterTypeConvert(booster);
 }
 
 BoosterButtonView::BoosterButtonView(Engine::GameObject& parent, State::BoosterName booster, Engine::Vec2 position,

@@ -16,6 +16,7 @@
 #include "windows/GameWindows.h"
 #include "windows/ILevelFlow.h"
 #include "windows/LevelAddMovesWindow.h"
+#include "windows/LevelBuyBoostersWindow.h"
 #include "windows/LevelLastLiveWindow.h"
 #include "windows/LevelWinWindow.h"
 #include "windows/RewardCountText.h"
@@ -301,6 +302,15 @@ TEST_F(LevelFlowWindowsTest, TheDialsTapOpensTheWinStreakWindow) {
     GameLevelWindows().ShowWinStreak();
     Frames(2);
     EXPECT_NE(Current<WinStreakWindow>(), nullptr);
+}
+
+// An empty booster's button in the level asks for its shop.
+TEST_F(LevelFlowWindowsTest, TheBoosterShopOpensForTheBoosterAskedFor) {
+    GameLevelWindows().ShowBuyBooster(BoosterName::WITCH_POTION);
+    Frames(2);
+    auto* window = Current<LevelBuyBoostersWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->image->Sprite(), "boosters/witch_potion");
 }
 
 TEST_F(LevelFlowWindowsTest, TheWinWindowCountsFromTheOldBalancesFliesTheStarAndReturnsToTheMap) {

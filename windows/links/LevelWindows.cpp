@@ -2,6 +2,7 @@
 
 #include "presentation/windows/WindowManager.h"
 #include "windows/GameWindows.h"
+#include "windows/LevelBuyBoostersWindow.h"
 #include "windows/LevelAddMovesWindow.h"
 #include "windows/LevelSettingsWindow.h"
 #include "windows/LevelWinWindow.h"
@@ -26,9 +27,9 @@ void LevelWindows::ShowRestartLevel(const std::string& levelName, const std::vec
         [levelName, boosters](StartLevelWindow& window) { window.Show(levelName, {}, true, boosters); });
 }
 
-// The shop window offers every booster's packs as yet, whichever was asked for.
-void LevelWindows::ShowBuyBooster(State::BoosterName) {
-    WindowManager::ShowWindow<LevelBuyBoostersWindow>([](LevelBuyBoostersWindow& window) { window.Show(); });
+void LevelWindows::ShowBuyBooster(State::BoosterName booster) {
+    WindowManager::ShowWindow<LevelBuyBoostersWindow>(
+        [booster](LevelBuyBoostersWindow& window) { window.Show(booster); });
 }
 
 void LevelWindows::ShowLevelSettings(std::function<void()> shown) {

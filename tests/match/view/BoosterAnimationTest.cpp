@@ -21,7 +21,7 @@ TEST_F(BoosterAnimationTest, WithDelayZeroThePlayAnswersZeroAndTheInstanceEndsIt
     canvas.AddComponent<Engine::Canvas>();
     int waves = 0;
     BoosterAnimation& animation = BoosterAnimation::Create(
-        canvas, {.sprite = "boosters/WITCH_POTION", .applicationDelay = 0, .explosionWave = [&](auto) { ++waves; }},
+        canvas, {.sprite = "boosters/witch_potion", .applicationDelay = 0, .explosionWave = [&](auto) { ++waves; }},
         {540, 300}, [](Velmoran::State::Common::PositionInfo) { return Engine::Vec2{300, 900}; });
     Engine::GameObject& object = animation.Object();
     Engine::Ref<Engine::GameObject> instance(&object);

@@ -66,10 +66,10 @@ TEST_P(BoosterButtonViewTest, DrawsTheLookOfTheStock) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stocks, BoosterButtonViewTest,
-    ::testing::Values(Stock{"OpenedWithThree", true, 3, false, "boosters/MAGIC_WAND", true, false, "3", false},
-                      Stock{"OpenedAndEmpty", true, 0, false, "boosters/MAGIC_WAND", true, true, nullptr, false},
-                      Stock{"OpenedUnlimited", true, 1, true, "boosters/MAGIC_WAND", true, false, nullptr, true},
-                      Stock{"LockedButHeld", false, 2, false, "boosters/MAGIC_WAND", false, false, nullptr, false},
+    ::testing::Values(Stock{"OpenedWithThree", true, 3, false, "boosters/magic_wand", true, false, "3", false},
+                      Stock{"OpenedAndEmpty", true, 0, false, "boosters/magic_wand", true, true, nullptr, false},
+                      Stock{"OpenedUnlimited", true, 1, true, "boosters/magic_wand", true, false, nullptr, true},
+                      Stock{"LockedButHeld", false, 2, false, "boosters/magic_wand", false, false, nullptr, false},
                       Stock{"LockedAndEmpty", false, 0, false, "boosters/padlock", false, false, nullptr, false}),
     [](const ::testing::TestParamInfo<Stock>& info) { return std::string(info.param.name); });
 
