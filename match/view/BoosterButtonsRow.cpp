@@ -13,7 +13,7 @@ BoosterButtonsRow::BoosterButtonsRow(Engine::GameObject& scene, const ILevelMove
     canvas_ = &canvas;
     const State::BoosterName boosters[] = {State::BoosterName::WITCH_HAT, State::BoosterName::MAGIC_WAND,
                                            State::BoosterName::WITCH_POTION};
-    float x = -Spacing;
+    float x = Middle - Spacing;
     for (State::BoosterName booster : boosters) {
         const Engine::Vec2 at{x, Bottom + BoosterButtonView::Size.y / 2};
         views_.push_back(std::make_unique<BoosterButtonView>(canvas, booster, at, level, openShop));

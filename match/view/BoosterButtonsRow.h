@@ -15,7 +15,9 @@ namespace Velmoran::Game::Match {
 class BoosterButtonsRow {
 public:
     static constexpr int SortingOrder = 11;
-    static constexpr float Spacing = 260;
+    static constexpr float Spacing = 230;
+    // The row's middle, right of the screen's middle: the pet owl sits in the lower left corner.
+    static constexpr float Middle = 110;
     static constexpr float Bottom = 40;
 
     BoosterButtonsRow(Engine::GameObject& scene, const ILevelMoves& level, BoosterButtonView::OpenShop openShop);

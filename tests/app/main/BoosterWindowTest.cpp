@@ -36,7 +36,7 @@ void SaveWithTwoHats(const GameProcess& game) {
 
 // In the logical picture: the hat's button (the left of the row at the
 // bottom), the top panel and the tip panel over the row.
-constexpr int kHatX = 280, kHatY = 1770;
+constexpr int kHatX = 420, kHatY = 1770;
 constexpr int kPanelX = 540, kPanelY = 60;
 constexpr int kTipX = 90, kTipY = 1650;
 
