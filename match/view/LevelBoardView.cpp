@@ -123,7 +123,7 @@ void LevelBoardView::BuildScreen() {
     topPanel_.Build(screen, slots);
     if (const auto* balance = State::BalanceController::Instance()) topPanel_.SetGold(balance->GetHardCurrency());
     banners_.Build(screen, goals);
-    auto& back = ViewUi::Image(screen, "BackButton", "ui/button_pause", {120, 120}, {80, -85}, {0, 1});
+    auto& back = ViewUi::Image(screen, "BackButton", "ui/button_pause", {120, 120}, {90, -400}, {0, 1});
     back.SetRaycastTarget(true);
     back.Object().AddComponent<Engine::Button>().AddListener([this] {
         if (backAction_) backAction_();

@@ -61,7 +61,7 @@ public:
     // The cells' tiles, with their hint glows.
     FieldCellsBuilder& CellTiles() { return cells_; }
     Engine::Vec2 CellPosition(PositionInfo pos) const { return CellPos(pos); }
-    // What the pause button in the screen's top corner does.
+    // What the pause button under the top panel's left end does.
     void SetBackAction(std::function<void()> action) { backAction_ = std::move(action); }
     // The top panel's gold counter; null until the board is shown.
     Engine::GameObject* GoldCounterObject() const { return topPanel_.GoldIcon(); }

@@ -180,14 +180,14 @@ TEST_F(LevelBoardViewTest, AMouseDragOnTheDrawnBoardSwapsTwoItems) {
     EXPECT_TRUE(runtime().RunUntilIdle(600));
 }
 
-TEST_F(LevelBoardViewTest, AClickOnThePauseButtonInTheTopCornerOpensTheLevelSettings) {
+TEST_F(LevelBoardViewTest, AClickOnThePauseButtonUnderTheTopPanelOpensTheLevelSettings) {
     Start(true);
     auto& mouse = dynamic_cast<Engine::NullInputSource&>(runtime().GetInputSource());
     const float top = static_cast<float>(Engine::Screen::Height());
     const float scale = static_cast<float>(Engine::Screen::Width()) / 1080;
-    mouse.Press({80 * scale, top - 85 * scale});
+    mouse.Press({90 * scale, top - 400 * scale});
     Frames(1);
-    mouse.Release({80 * scale, top - 85 * scale});
+    mouse.Release({90 * scale, top - 400 * scale});
     Frames(2);
     EXPECT_EQ(windows.settings, 1);
     EXPECT_TRUE(Waiting()) << "the level takes moves again once the settings are shown";
