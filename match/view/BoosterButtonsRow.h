@@ -9,12 +9,13 @@
 namespace Velmoran::Game::Match {
 
 // The row of in-level booster buttons at the bottom of the level screen, one
-// per booster (hat, wand, potion), on a canvas of its own above the level's
-// panels. Their `BoosterButton` components exist from its construction on,
-// so the level's boosters find them. The row's objects go with it.
+// per booster (hat, wand, potion), on a canvas of its own. Their
+// `BoosterButton` components exist from its construction on, so the level's
+// boosters find them. The row's objects go with it.
 class BoosterButtonsRow {
 public:
-    static constexpr int SortingOrder = 11;
+    // Under the game windows and the dimming behind them.
+    static constexpr int SortingOrder = 9;
     static constexpr float Spacing = 230;
     // The row's middle, right of the screen's middle: the pet owl sits in the lower left corner.
     static constexpr float Middle = 110;

@@ -28,14 +28,14 @@ LevelBoosterView::LevelBoosterView(Engine::GameObject& scene, const Field& field
                                    float applicationDelay, std::function<void()> overlayClicked)
     : field_(&field), board_(&board) {
     // The overlay's pieces are laid out in screen pixels: its canvas keeps one unit a pixel.
-    auto& overlay = RootCanvas(scene, "BoostersVorlisk", OverlayOrder, false);
+    auto& overlay = RootCanvas(scene, "BoostersVorlisk", SortingOrder, false);
     auto& vorlisk = overlay.AddComponent<BoostersVorlisk>();
     if (Engine::GameObject* boardObject = board.BoardObject()) vorlisk.Bind(field, *boardObject);
     vorlisk.Clicked = std::move(overlayClicked);
     vorlisk.InstantHide();
     overlay_ = &overlay;
     vorlisk_ = &vorlisk;
-    auto& screen = RootCanvas(scene, "BoosterScreen", ScreenOrder, true);
+    auto& screen = RootCanvas(scene, "BoosterScreen", SortingOrder, true);
     tips_.Build(screen);
     screen_ = &screen;
     templates_[BoosterName::WITCH_HAT] = {.sprite = BoosterButtonView::PictureSprite(BoosterName::WITCH_HAT),
@@ -55,8 +55,19 @@ LevelBoosterView::~LevelBoosterView() {
         if (auto* o = object.Get()) Engine::Destroy(*o);
 }
 
+void LevelBoosterView::RaiseAboveTheLevelScreen() {
+    for (const auto& object : {overlay_, screen_})
+        if (auto* o = object.Get()) o->SetAsLastSibling();
+}
+
 void LevelBoosterView::ShowOverlay() {
+    RaiseAboveTheLevelScreen();
     if (auto* vorlisk = vorlisk_.Get()) vorlisk->Show();
+}
+
+void LevelBoosterView::ShowTip(BoosterName booster) {
+    RaiseAboveTheLevelScreen();
+    tips_.Show(booster);
 }
 
 void LevelBoosterView::HideOverlay() {

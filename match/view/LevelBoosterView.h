@@ -15,12 +15,14 @@ namespace Velmoran::Game::Match {
 // What an armed booster shows in the window: the dark overlay over all but
 // the board's cells, the booster's tip and its use animation, each on a
 // canvas of its own above the level's panels (the tip and the animation
-// above the overlay). A tap on the overlay goes to `overlayClicked`. Its
-// objects go with it.
+// above the overlay) and below the game's windows. A tap on the overlay goes
+// to `overlayClicked`. Its objects go with it.
 class LevelBoosterView final : public IBoosterView {
 public:
-    static constexpr int OverlayOrder = 20;
-    static constexpr int ScreenOrder = 21;
+    // The order of the level's screen, under the game windows of the same
+    // order (they come later); shown, the overlay and then the tip's canvas
+    // move after the level's screen, so they draw over it.
+    static constexpr int SortingOrder = 10;
 
     // Under `scene`; the board and its view outlive it. The use animations
     // wait `applicationDelay` (the timing profile's) before the impact.
@@ -38,13 +40,14 @@ public:
     void ShowOverlay() override;
     void HideOverlay() override;
     void InstantHideOverlay() override;
-    void ShowTip(State::BoosterName booster) override { tips_.Show(booster); }
+    void ShowTip(State::BoosterName booster) override;
     void HideTip() override { tips_.Hide(); }
     bool PrepareUseAnimation(State::BoosterName booster) override;
     void FinishUseAnimation() override;
     float PlayUseAnimation(State::Common::PositionInfo cell) override;
 
 private:
+    void RaiseAboveTheLevelScreen();
     Engine::Vec2 CellOnScreen(State::Common::PositionInfo cell) const;
 
     const Field* field_;
