@@ -3,6 +3,7 @@
 
 #include "match/model/FieldItem.h"
 #include "match/model/ItemHandle.h"
+#include "match/model/SlotStore.h"
 
 namespace Velmoran::Game::Match {
 
@@ -12,26 +13,20 @@ namespace Velmoran::Game::Match {
 // nothing once the store has warmed up.
 class ItemStore {
 public:
-    explicit ItemStore(std::size_t capacity = 128);
+    explicit ItemStore(std::size_t capacity = 128) : slots_(capacity) {}
 
     // A fresh item with an empty path.
     ItemHandle Create(const FieldItem& item);
-    void Destroy(ItemHandle handle);
+    void Destroy(ItemHandle handle) { slots_.Destroy(handle); }
 
     // Null when the handle is none or its item was destroyed.
-    FieldItem* Get(ItemHandle handle);
-    const FieldItem* Get(ItemHandle handle) const;
+    FieldItem* Get(ItemHandle handle) { return slots_.Get(handle); }
+    const FieldItem* Get(ItemHandle handle) const { return slots_.Get(handle); }
     bool IsAlive(ItemHandle handle) const { return Get(handle) != nullptr; }
-    std::size_t AliveCount() const { return slots_.size() - free_.size(); }
+    std::size_t AliveCount() const { return slots_.AliveCount(); }
 
 private:
-    struct Slot {
-        FieldItem Item;
-        uint32_t Generation = 1;
-        bool Alive = false;
-    };
-    std::vector<Slot> slots_;
-    std::vector<uint32_t> free_;
+    SlotStore<FieldItem, ItemHandle> slots_;
 };
 
 }  // namespace Velmoran::Game::Match

@@ -72,25 +72,10 @@ CellBlockerHandle BlockerManager::TryCreateCellAnomaly(PositionInfo pos, const s
     for (int i = 0; i < templ->Width; ++i)
         for (int j = 0; j < templ->Height; ++j) blocker.Region.emplace_back(pos.Col + i, pos.Row + j);
     if (blocker.IsCandy()) blocker.Visible = HasCellAnomalyAt(pos, ChestId);
-    const CellBlockerHandle handle = NewSlot(std::move(blocker));
+    const CellBlockerHandle handle = blockers_.Create(std::move(blocker));
     if (!TryAddCellAnimaly(handle))
         Log::TraceErrorFormat(LogTag::Match, "Conflicted cell anomaly with id = '{0}' found at {1}", id, pos.ToString());
     return handle;
-}
-
-CellBlockerHandle BlockerManager::NewSlot(CellBlocker blocker) {
-    uint32_t index;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
-    } else {
-        index = static_cast<uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
-    Slot& slot = slots_[index];
-    slot.Blocker = std::move(blocker);
-    slot.Alive = true;
-    return {index, slot.Generation};
 }
 
 bool BlockerManager::TryAddCellAnimaly(CellBlockerHandle handle) {
@@ -135,10 +120,7 @@ void BlockerManager::OnCellAnomalyBreak(CellBlockerHandle handle) {
 void BlockerManager::Destroy(CellBlockerHandle handle) {
     if (Get(handle) == nullptr) return;
     if (std::find(registered_.begin(), registered_.end(), handle) != registered_.end()) RemoveCellAnomaly(handle);
-    Slot& slot = slots_[handle.Index];
-    slot.Alive = false;
-    if (++slot.Generation == 0) slot.Generation = 1;
-    free_.push_back(handle.Index);
+    blockers_.Destroy(handle);
 }
 
 void BlockerManager::AddFutureSpawnInfo(PositionInfo pos, const State::AnomalyInfo& info) {
@@ -183,16 +165,6 @@ void BlockerManager::ShakeChest(CellBlocker& chest) {
         if (!b.IsBreaked) ++b.Shakes;
     }
     chest.CandiesShade = 0.125f * static_cast<float>(candies);
-}
-
-CellBlocker* BlockerManager::Get(CellBlockerHandle handle) {
-    return const_cast<CellBlocker*>(std::as_const(*this).Get(handle));
-}
-
-const CellBlocker* BlockerManager::Get(CellBlockerHandle handle) const {
-    if (handle.IsNone() || handle.Index >= slots_.size()) return nullptr;
-    const Slot& slot = slots_[handle.Index];
-    return slot.Alive && slot.Generation == handle.Generation ? &slot.Blocker : nullptr;
 }
 
 int BlockerManager::FrameIndex(PositionInfo pos) const {

@@ -6,6 +6,7 @@
 
 #include "match/model/Board.h"
 #include "match/model/IBlockerStorage.h"
+#include "match/model/SlotStore.h"
 #include "match/pieces/blockers/BlockerTemplates.h"
 #include "match/pieces/blockers/BreakPriority.h"
 #include "match/pieces/blockers/CellBlocker.h"
@@ -62,8 +63,8 @@ public:
     const BreakPriority& Priority() const { return priority_; }
     const BlockerTemplates& Templates() const { return *templates_; }
     const State::AnomalyInfo* FindDefinition(const std::string& id) const;
-    CellBlocker* Get(CellBlockerHandle handle);
-    const CellBlocker* Get(CellBlockerHandle handle) const;
+    CellBlocker* Get(CellBlockerHandle handle) { return blockers_.Get(handle); }
+    const CellBlocker* Get(CellBlockerHandle handle) const { return blockers_.Get(handle); }
     std::span<const CellBlockerHandle> AllCellAnomalies() const { return registered_; }
 
     // The board's questions.
@@ -140,13 +141,7 @@ public:
     void PlayMissTapAnim(PositionInfo pos);
 
 private:
-    struct Slot {
-        CellBlocker Blocker;
-        uint32_t Generation = 1;
-        bool Alive = false;
-    };
     int FrameIndex(PositionInfo pos) const;
-    CellBlockerHandle NewSlot(CellBlocker blocker);
     bool TryAddCellAnimaly(CellBlockerHandle handle);
     void RemoveCellAnomaly(CellBlockerHandle handle);
     template <class Test>
@@ -161,8 +156,7 @@ private:
     const BlockerTemplates* templates_;
     const State::CommonInfo* common_;
     BreakPriority priority_;
-    std::vector<Slot> slots_;
-    std::vector<uint32_t> free_;
+    SlotStore<CellBlocker, CellBlockerHandle> blockers_;
     std::vector<CellBlockerHandle> registered_;
     std::vector<std::vector<CellBlockerHandle>> stacks_;               // per frame position
     std::vector<std::vector<const State::AnomalyInfo*>> futureSpawn_;  // per frame position
