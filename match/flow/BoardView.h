@@ -1,6 +1,7 @@
 #pragma once
 #include <span>
 
+#include "match/flow/GoalFlightOrder.h"
 #include "match/flow/LevelSound.h"
 #include "match/model/Board.h"
 #include "match/model/FieldItem.h"
@@ -38,9 +39,9 @@ public:
     virtual void ShowImpactFx(PositionInfo pos) = 0;
     // A cleared item plays its match effect after `delay`.
     virtual void ShowMatchFx(ItemHandle item, PositionInfo from, float delay) = 0;
-    // A cleared item flies to goal slot `slot`, starting after `delay`;
-    // returns the seconds from now until it lands.
-    virtual float FlyItemToGoal(ItemHandle item, PositionInfo from, int slot, float delay) = 0;
+    // An item or a broken cell blocker flies into its goal slot along the
+    // order's timeline; returns the seconds from now until it lands.
+    virtual float FlyToGoal(const GoalFlightOrder& order) = 0;
     // A cleared item no goal takes fades out; returns its effect's seconds.
     virtual float HideItem(ItemHandle item, PositionInfo from) = 0;
 
@@ -56,6 +57,8 @@ public:
 
     // Banners and panels; the returned seconds are what the flow waits.
     virtual float ShowStartupBanner() = 0;
+    // A press ended the goals banner early: it goes at once.
+    virtual void SkipStartupBanner() = 0;
     virtual float ShowNoMovesBanner() = 0;
     // The win overlay: the seconds of its opening.
     virtual float ShowFinalOverlay() = 0;

@@ -1,6 +1,7 @@
 #include "match/flow/FlowWaits.h"
 
 #include "core/logging/Log.h"
+#include "platform/Input.h"
 #include "platform/Time.h"
 
 namespace Velmoran::Game::Match {
@@ -18,5 +19,19 @@ Engine::Routine WaitUntilOrTimeout(std::function<bool()> condition, float timeou
     co_await Engine::WaitUntil{[&] { return condition() || Engine::Time::TimeSinceStart() >= deadline; }};
     if (!condition()) Log::TraceError(LogTag::Match, what + " timed out");
 }
+
+Engine::Routine WaitSecondsOrPress(float seconds, bool& pressed) {
+    pressed = false;
+    const double end = Engine::Time::TimeSinceStart() + seconds;
+    while (Engine::Time::TimeSinceStart() < end) {
+        co_await Engine::NextFrame{};
+        if (AnyPressThisFrame()) {
+            pressed = true;
+            co_return;
+        }
+    }
+}
+
+bool AnyPressThisFrame() { return Engine::Input::AnyKeyDown() || Engine::Input::GetMouseButtonDown(0); }
 
 }  // namespace Velmoran::Game::Match

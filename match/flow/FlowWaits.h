@@ -15,4 +15,11 @@ Engine::Routine WaitSeconds(float seconds);
 // missing event cannot hang the level.
 Engine::Routine WaitUntilOrTimeout(std::function<bool()> condition, float timeout, std::string what);
 
+// Waits `seconds` of game time, a frame at a time, or until a key, a button
+// or a touch went down; true when a press cut it short.
+Engine::Routine WaitSecondsOrPress(float seconds, bool& pressed);
+
+// A key, a button or a touch went down in this frame.
+bool AnyPressThisFrame();
+
 }  // namespace Velmoran::Game::Match

@@ -5,7 +5,6 @@
 #include "events/records/BoardEvents.h"
 #include "events/records/LevelEvents.h"
 #include "match/flow/FlowWaits.h"
-#include "platform/Input.h"
 #include "platform/Time.h"
 #include "state/balance/BalanceController.h"
 #include "state/level/LevelController.h"
@@ -22,8 +21,6 @@ namespace {
 
 // The finale's frame loop gives up after this long without its end.
 constexpr float FinaleTimeout = 120.0f;
-
-bool AnyPressThisFrame() { return Engine::Input::AnyKeyDown() || Engine::Input::GetMouseButtonDown(0); }
 
 }  // namespace
 

@@ -82,7 +82,7 @@ void LevelStarter::BuildSignals() {
     directions_ = std::make_unique<DirectionArrows>(*context_, pieces_->DirectionsView());
     const auto interrupted = [this] { return IsIdleInterrupted(); };
     hints_ = std::make_unique<HintsController>(*context_, &level.Settings.Hints,
-                                               HintsController::Ports{pieces_->HintView(), tutorial_, interrupted,
+                                               HintsController::Ports{pieces_->HintView(), Tutorial(), interrupted,
                                                                       *directions_},
                                                std::vector<BoosterHintData>{BoosterHintData{}});
     hints_->Init();
@@ -100,8 +100,13 @@ void LevelStarter::BuildSignals() {
     boosters_->Init(std::move(buttons));
 }
 
+const ITutorialStep& LevelStarter::Tutorial() const {
+    if (options_.tutorial) return *options_.tutorial;
+    return noTutorial_;
+}
+
 bool LevelStarter::IsIdleInterrupted() const {
-    return InputLock() || HasArmedBooster() || tutorial_.IsStepPanelOpen();
+    return InputLock() || HasArmedBooster() || Tutorial().IsStepPanelOpen();
 }
 
 Engine::Routine LevelStarter::StartLevel() {
@@ -117,12 +122,14 @@ Engine::Routine LevelStarter::StartLevel() {
     view.ShowMoves(moves_->Value(), moves_->IsInfinityMoves());
     co_await Engine::NextFrame{};
     co_await Engine::NextFrame{};
+    // The level begins once the player has read the tutorial's panel.
+    while (Tutorial().IsStepPanelOpen()) co_await Engine::NextFrame{};
     if (showAll) {
         const float step = context_->timings().SublevelChangeMove;
         view.ShowAllSublevels(field.SublevelCount(), step);
         co_await WaitSeconds(step * static_cast<float>(field.SublevelCount()));
     }
-    if (settings.ShowStartupGoalsPanel) co_await WaitSeconds(view.ShowStartupBanner());
+    if (settings.ShowStartupGoalsPanel) co_await ShowStartupBanner();
     std::vector<PowerupKind> startup;
     ItemIdGenerator::GetPowerupKindsForBoosters(LevelController::Instance()->GetCurStartupBoosters(), startup);
     if (!startup.empty()) {
@@ -133,6 +140,13 @@ Engine::Routine LevelStarter::StartLevel() {
     EventManager::Fire(Tovask::Events::Level_Started{});
     EventManager::Fire(Tovask::Events::Level_SublevelStarted{0});
     lock_.Clear();
+}
+
+Engine::Routine LevelStarter::ShowStartupBanner() {
+    BoardView& view = context_->view;
+    bool pressed = false;
+    co_await WaitSecondsOrPress(view.ShowStartupBanner(), pressed);
+    if (pressed) view.SkipStartupBanner();
 }
 
 void LevelStarter::Run(Engine::Routine routine) { context_->Start(std::move(routine)); }

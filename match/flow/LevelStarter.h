@@ -53,6 +53,8 @@ public:
         std::shared_ptr<ILevelWindows> windows;
         // The logic and cosmetic seeds; drawn from the engine's random service when unset.
         std::optional<uint32_t> seed;
+        // The tutorial step running in the level; none when unset.
+        std::shared_ptr<ITutorialStep> tutorial;
     };
     // Before the scene's first frame.
     void Configure(Options options) { options_ = std::move(options); }
@@ -111,6 +113,9 @@ protected:
 private:
     bool BuildLevel();
     Engine::Routine StartLevel();
+    // The goals banner; a press ends it early.
+    Engine::Routine ShowStartupBanner();
+    const ITutorialStep& Tutorial() const;
     // Runs a move or sequence; an error inside it ends the level.
     void Run(Engine::Routine routine);
     void EndAfterError(const std::exception& error);
@@ -137,7 +142,7 @@ private:
     std::unique_ptr<PossibleMove> possible_;
     std::unique_ptr<LevelFinale> finale_;
     std::unique_ptr<MoveLoop> loop_;
-    NoTutorialStep tutorial_;
+    NoTutorialStep noTutorial_;
     std::unique_ptr<DirectionArrows> directions_;
     std::unique_ptr<HintsController> hints_;
     std::unique_ptr<GlintsController> glints_;

@@ -26,6 +26,7 @@ struct Timings {
 
     // Goals and the level's start and end.
     float GoalFlight = 1.25f;  // an item's flight into the goal panel
+    float GoalFlightJitter = 0.25f;  // each flight is up to this much longer or shorter, at random
     float GoalFlightFinalHold = 0.1f;
     float ItemHide = 0.3f;  // a cleared item no goal takes fades out
     float GoalsSettle = 1.0f;  // after the last flight has landed

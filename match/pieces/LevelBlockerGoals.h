@@ -6,8 +6,9 @@
 namespace Velmoran::Game::Match {
 
 // Credits broken and spread blockers to the running level's goals by their
-// goal ids; each lands on the panel at once, and an item whose blocker is
-// credited leaves the board's store with it.
+// goal ids. A cell blocker whose template has a flight, and the item of an
+// item blocker that flies in with its item, fly to the panel; the others
+// land at once, and their items leave the board's store with them.
 class LevelBlockerGoals final : public IBlockerGoals {
 public:
     explicit LevelBlockerGoals(BlockerManager& manager) : manager_(&manager) {}

@@ -172,7 +172,8 @@ Engine::SceneManager::Builder LevelSceneBuilder(LevelSceneOptions options) {
                            .windows = options.windows
                                           ? std::shared_ptr<ILevelWindows>(options.windows, [](ILevelWindows*) {})
                                           : std::make_shared<HeadlessLevelWindows>(),
-                           .seed = options.seed});
+                           .seed = options.seed,
+                           .tutorial = {}});
     };
 }
 

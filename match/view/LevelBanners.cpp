@@ -73,6 +73,14 @@ void LevelBanners::ShowStartup(float total) {
     });
 }
 
+void LevelBanners::SkipStartup() {
+    auto* banner = startup_.Get();
+    if (banner == nullptr) return;
+    Engine::Tweens::Kill(*banner);
+    if (auto* rect = banner->GetComponent<Engine::RectTransform>()) Engine::Tweens::Kill(*rect);
+    banner->SetActive(false);
+}
+
 void LevelBanners::ShowNoMoves(float hold) {
     auto* banner = noMoves_.Get();
     if (banner == nullptr) return;

@@ -30,6 +30,8 @@ public:
 
     // Slides the goals banner in, holds it and slides it out within `total` seconds.
     void ShowStartup(float total);
+    // The goals banner goes at once, its slides cut short.
+    void SkipStartup();
     // Shows the "no moves" banner for `hold` seconds.
     void ShowNoMoves(float hold);
     // The overlay's flash starts and ends within `inDuration`; the win banner stays.

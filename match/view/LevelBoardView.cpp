@@ -4,6 +4,7 @@
 
 #include "match/flow/input/TouchesDetector.h"
 #include "match/model/MatchForces.h"
+#include "match/view/BlockerLabel.h"
 #include "match/view/GoalFlight.h"
 #include "match/view/ItemGlints.h"
 #include "match/view/ItemLook.h"
@@ -34,6 +35,7 @@ constexpr float kSelectedScale = 1.12f;
 constexpr float kMatchPulse = 0.15f;
 constexpr float kSwell = 1.35f;
 constexpr float kPlacedGrow = 0.3f;
+constexpr float kFlightFade = 0.1f;
 
 // Calls the view's per-frame step from the board's object.
 class BoardViewSync final : public Engine::Component {
@@ -273,31 +275,43 @@ void LevelBoardView::ShowMatchFx(ItemHandle item, PositionInfo, float delay) {
     Engine::Tweens::PunchScale(root, {0.25f, 0.25f, 0}, kMatchPulse)->SetDelay(delay);
 }
 
-float LevelBoardView::FlyItemToGoal(ItemHandle item, PositionInfo, int slot, float delay) {
-    const float total = delay + timings_.GoalFlight + timings_.GoalFlightFinalHold;
-    Entry* entry = Find(item);
-    if (entry == nullptr) {
-        // A cleared item without a picture still flies, in that it lands on time.
-        return total;
+float LevelBoardView::FlyToGoal(const GoalFlightOrder& order) {
+    const float total = order.Timing.Total();
+    auto* board = board_.Get();
+    if (board == nullptr || model_ == nullptr) return total;
+    Engine::GameObject* flier = nullptr;
+    if (order.Item) {
+        Entry* entry = Find(order.Item);
+        // An item without a picture still flies, in that it lands on time.
+        if (entry == nullptr) return total;
+        // A matched item keeps its match effect; anything else stops where it is.
+        if (!entry->leaving) Engine::Tweens::Kill(*entry->view.Root());
+        entry->leaving = true;
+        entry->view.SetSortingOrder(BoardOrder::Flying);
+        flier = entry->view.Root();
+    } else {
+        flier = &BlockerPicture(order);
     }
-    entry->leaving = true;
-    ItemView view = entry->view;
-    view.SetSortingOrder(BoardOrder::Flying);
-    const Engine::Vec2 icon = topPanel_.IconScreenPos(slot);
-    Engine::Vec3 target = BoardLocalOfScreen(icon);
-    target.y -= 0.35f;
-    const GoalFlight flight{.Delay = delay,
-                            .Duration = timings_.GoalFlight,
-                            .FinalHold = timings_.GoalFlightFinalHold,
-                            .FinalScale = 1.2f};
-    const float worldX = view.Root()->Position().x;
-    auto sequence = flight.Build(view, worldX, target);
-    if (sequence) {
-        const float fadeAt = std::max(0.0f, total - 0.1f);
-        sequence->Insert(fadeAt, view.Fade(0, 0.1f));
-    }
-    Engine::Destroy(*view.Root(), total);
+    Engine::Vec3 target = BoardLocalOfScreen(topPanel_.IconScreenPos(order.Slot));
+    target.x += order.TargetOffset.x;
+    target.y += order.TargetOffset.y;
+    auto sequence = GoalFlight{order.Timing}.Build(*flier, flier->Position().x, target);
+    if (order.FadesOut && order.Item)
+        if (Entry* entry = Find(order.Item)) sequence->Insert(std::max(0.0f, total - kFlightFade), entry->view.Fade(0, kFlightFade));
+    Engine::Destroy(*flier, total);
     return total;
+}
+
+// A broken cell blocker's picture, at its place on the board, for its flight.
+Engine::GameObject& LevelBoardView::BlockerPicture(const GoalFlightOrder& order) {
+    const Field& field = model_->GetField();
+    const Engine::Vec2 low = field.GetCellWorldPos(order.From);
+    const Engine::Vec2 high = field.GetCellWorldPos({order.From.Col + order.Width - 1, order.From.Row + order.Height - 1});
+    const Engine::Vec2 size{Field::CellSize * static_cast<float>(order.Width),
+                            Field::CellSize * static_cast<float>(order.Height)};
+    return AddSprite(*board_, "Flying " + order.BlockerId, BlockerSprite(order.BlockerId), size, (low + high) * 0.5f,
+                     BoardOrder::Flying)
+        .Object();
 }
 
 float LevelBoardView::HideItem(ItemHandle item, PositionInfo) {
@@ -328,6 +342,8 @@ float LevelBoardView::ShowStartupBanner() {
     banners_.ShowStartup(timings_.StartupBanner);
     return timings_.StartupBanner;
 }
+
+void LevelBoardView::SkipStartupBanner() { banners_.SkipStartup(); }
 
 float LevelBoardView::ShowNoMovesBanner() {
     banners_.ShowNoMoves(timings_.NoMovesBanner);

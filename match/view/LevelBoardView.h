@@ -81,7 +81,7 @@ public:
     void ApplyForcesForMatch(std::span<const PositionInfo> matched) override;
     void ShowImpactFx(PositionInfo pos) override;
     void ShowMatchFx(ItemHandle item, PositionInfo from, float delay) override;
-    float FlyItemToGoal(ItemHandle item, PositionInfo from, int slot, float delay) override;
+    float FlyToGoal(const GoalFlightOrder& order) override;
     float HideItem(ItemHandle item, PositionInfo from) override;
     void ShowGoalCount(int slot, int visibleCount, bool completed) override;
     void ShowMoves(int value, bool unlimited) override;
@@ -89,6 +89,7 @@ public:
     void PlaySound(LevelSound sound) override;
     void PreloadSound(LevelSound sound) override;
     float ShowStartupBanner() override;
+    void SkipStartupBanner() override;
     float ShowNoMovesBanner() override;
     float ShowFinalOverlay() override;
     void ShowTapToSkip() override;
@@ -137,6 +138,7 @@ private:
     Entry& Ensure(ItemHandle handle, const FieldItem& item, Engine::Vec2 localPos);
     void Dress(Entry& entry, const FieldItem& item);
     void Drop(uint64_t key);
+    Engine::GameObject& BlockerPicture(const GoalFlightOrder& order);
     Engine::Vec2 CellPos(PositionInfo pos) const;
     Engine::Vec3 BoardLocalOfScreen(Engine::Vec2 screen) const;
     Engine::Vec2 SublevelFocus(int index) const;

@@ -33,7 +33,8 @@ public:
     void ApplyForcesForMatch(std::span<const PositionInfo>) override {}
     void ShowImpactFx(PositionInfo) override {}
     void ShowMatchFx(ItemHandle, PositionInfo, float) override {}
-    float FlyItemToGoal(ItemHandle, PositionInfo, int, float delay) override;
+    // The flight starts after its delay and ends with its final hold.
+    float FlyToGoal(const GoalFlightOrder& order) override { return order.Timing.Total(); }
     float HideItem(ItemHandle, PositionInfo) override { return timings_.ItemHide; }
     void ShowGoalCount(int, int, bool) override {}
     void ShowMoves(int, bool) override {}
@@ -41,6 +42,7 @@ public:
     void PlaySound(LevelSound) override {}
     void PreloadSound(LevelSound) override {}
     float ShowStartupBanner() override { return timings_.StartupBanner; }
+    void SkipStartupBanner() override {}
     float ShowNoMovesBanner() override { return timings_.NoMovesBanner; }
     float ShowFinalOverlay() override { return timings_.FinalOverlayIn; }
     void ShowTapToSkip() override {}

@@ -12,7 +12,14 @@ using Quenzal::Utils::LogTag;
 namespace {
 
 CellBlockerTemplate Cell(std::string id, CellBlockerKind kind, std::string goalId = {}, int width = 1, int height = 1) {
-    return {std::move(id), kind, std::move(goalId), {}, width, height};
+    return {std::move(id), kind, std::move(goalId), {}, width, height, std::nullopt};
+}
+
+// The kinds whose picture stays after the break fly it into the goal panel;
+// the candies of one chest leave it one after another.
+CellBlockerTemplate Flying(CellBlockerTemplate cell, float maxDelay = 0) {
+    cell.Flight = BlockerFlightSettings{.MaxDelay = maxDelay};
+    return cell;
 }
 
 ItemBlockerTemplate Item(std::string id, ItemBlockerType kind, std::string goalId, std::string futureGoalId = {}) {
@@ -24,19 +31,19 @@ ItemBlockerTemplate Item(std::string id, ItemBlockerType kind, std::string goalI
 BlockerTemplates BlockerTemplates::Shipped() {
     BlockerTemplates t;
     using K = CellBlockerKind;
-    t.Add(Cell("cell_bear_2x1", K::Bear, "goal_bear", 2, 1));
+    t.Add(Flying(Cell("cell_bear_2x1", K::Bear, "goal_bear", 2, 1)));
     t.Add(Cell("cell_box", K::Box));
     for (int i = 1; i <= 8; ++i)
-        t.Add(Cell("cell_candy" + std::to_string(i), K::Candy, "goal_candy", 2, 2));
+        t.Add(Flying(Cell("cell_candy" + std::to_string(i), K::Candy, "goal_candy", 2, 2), 0.3f));
     t.Add(Cell("cell_chain", K::Chain));
-    t.Add(Cell("cell_chest", K::Chest, "", 2, 2));
+    t.Add(Flying(Cell("cell_chest", K::Chest, "", 2, 2)));
     t.Add(Cell("cell_chest_closed", K::ChestClosed, "", 2, 2));
     t.Add(Cell("cell_chest_locked", K::ChestLocked, "", 2, 2));
-    t.Add(Cell("cell_dirty", K::Dirty));
+    t.Add(Flying(Cell("cell_dirty", K::Dirty)));
     t.Add(Cell("cell_ice", K::Ice));
     t.Add(Cell("cell_ice_2", K::Ice));
     t.Add(Cell("cell_jelly", K::Jelly));
-    t.Add(Cell("cell_leaf", K::Leaf));
+    t.Add(Flying(Cell("cell_leaf", K::Leaf), 0.2f));
     t.Add(Cell("cell_yarn", K::Yarn, "goal_yarn"));
     using I = ItemBlockerType;
     t.Add(Item("item_bubble", I::Bubble, "goal_bubble"));

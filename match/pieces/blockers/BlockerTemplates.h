@@ -1,17 +1,21 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "state/defs/common/CommonInfo.h"
 
+#include "match/flow/GoalFlightOrder.h"
 #include "match/model/ItemKinds.h"
 #include "match/pieces/blockers/CellBlockerKind.h"
 #include "match/pieces/blockers/ItemBlockerType.h"
 
 namespace Velmoran::Game::Match {
 
-// What the template of a cell blocker sets: its kind, identity, goals and size.
+// What the template of a cell blocker sets: its kind, identity, goals and
+// size, and, for a blocker whose picture stays after its break, the flight
+// that takes that picture into the goal panel.
 struct CellBlockerTemplate {
     std::string Id;
     CellBlockerKind Kind = CellBlockerKind::Box;
@@ -19,6 +23,7 @@ struct CellBlockerTemplate {
     std::string FutureGoalId;  // empty: the id
     int Width = 1;
     int Height = 1;
+    std::optional<BlockerFlightSettings> Flight;  // none: it lands on the panel at once
 };
 
 // What the template of an item blocker sets.

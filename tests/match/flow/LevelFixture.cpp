@@ -220,29 +220,33 @@ void LevelTest::Start(const Grid& board, const Goals& goals, int moves, const st
     test_ = std::make_shared<Testing::TestBoard>(setup);
     test_->level().Settings.MovesCount = moves;
     test_->level().Settings.Hints = hintSettings;
+    test_->level().Settings.ShowStartupGoalsPanel = startupBanner;
     for (const auto& [id, count] : goals) test_->level().CommonGoals.MatchItems.push_back({id, count});
 
     auto test = test_;
     auto journalOf = journal;
     auto signalsOf = signals;
     auto windowsOf = windows;
+    auto tutorialOf = tutorial;
     const unsigned seed = setup.seed;
     Velmoran::RegisterGameScenes(
         {.consentScreen = {},
          .titleScreen = {},
          .soundObjects = {},
-         .levelScene = [test, journalOf, signalsOf, windowsOf, seed, failWith](Engine::Scene&) {
+         .levelScene = [test, journalOf, signalsOf, windowsOf, tutorialOf, seed, failWith](Engine::Scene&) {
              auto& starter = Engine::GameObject::Create("LevelStarter")->AddComponent<LevelStarter>();
              starter.Configure({.pieces = [test, journalOf, signalsOf, failWith](const LevelPiecesContext&) {
                                     return std::make_unique<TestPieces>(test, journalOf, signalsOf, failWith);
                                 },
                                 .windows = windowsOf,
-                                .seed = seed});
+                                .seed = seed,
+                                .tutorial = tutorialOf});
          }});
     Container::TryCreate();
     journal->Restart();
     Velmoran::State::LevelController::Instance()->StartLevel("level_001_01", true, boosters, Velmoran::State::LoadingMode::Tip);
     for (int frame = 0; frame < 60 * 60; ++frame) {
+        if (onStartFrame) onStartFrame(frame);
         Frames(1);
         if (LevelStarter::Instance() && LevelStarter::Instance()->IsWaitingForMove()) break;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,14 @@
 namespace FlowTesting {
 
 using Testing::Grid;
+
+// No match stands; swapping the bottom row's A up into the row above makes
+// a line of A.
+inline const Grid OneMatchAway = {"CDEBC",
+                                  "DEBCD",
+                                  "EBCDE",
+                                  "AADEB",
+                                  "BCABC"};
 
 // What the level showed, announced and decided, one line each, with the
 // game time since `origin`: "0.150 sound Merge", "0.150 matched A (3,4) 0.015".
@@ -73,6 +82,16 @@ public:
 private:
     std::shared_ptr<Journal> journal_;
     std::shared_ptr<Journal> signals_;
+};
+
+// A tutorial step whose panel the test opens and closes; it forces nothing.
+class TutorialPanel final : public Velmoran::Game::Match::ITutorialStep {
+public:
+    std::optional<Velmoran::State::Common::PositionInfo> ForcedHint() const override { return std::nullopt; }
+    std::optional<std::string> TryGetStepOption(std::string_view) const override { return std::nullopt; }
+    bool IsStepPanelOpen() const override { return open; }
+
+    bool open = false;
 };
 
 // Blockers that are never hit: a board without any.
@@ -160,8 +179,8 @@ protected:
     ~LevelTest() override;
 
     // Starts the level on `board` (every item predefined, spawns drawing
-    // A to E) and waits until it takes the first move; `failWith` makes the
-    // generator throw that error.
+    // A to E) and waits until it takes the first move, a minute at most;
+    // `failWith` makes the generator throw that error.
     void Start(const Grid& board, const Goals& goals = {}, int moves = 20, const std::string& failWith = {});
     // Runs the level until nothing is left to happen.
     void Settle();
@@ -189,9 +208,13 @@ protected:
     std::shared_ptr<Journal> journal = std::make_shared<Journal>();
     // The arrows, the finger and the praise.
     std::shared_ptr<Journal> signals = std::make_shared<Journal>();
-    // The hint settings of the next level started.
+    // The hint settings of the next level started, whether it shows the goals
+    // banner, and what the test does on each frame of its start.
     Velmoran::State::LevelHintsInfo hintSettings;
+    bool startupBanner = false;
+    std::function<void(int frame)> onStartFrame;
     std::shared_ptr<RecordingWindows> windows = std::make_shared<RecordingWindows>(journal);
+    std::shared_ptr<TutorialPanel> tutorial = std::make_shared<TutorialPanel>();
     EventListener listener{journal};
 
 private:

@@ -25,13 +25,6 @@ using ::testing::IsSupersetOf;
 using ::testing::Not;
 using Velmoran::State::LevelController;
 
-// One swap of the bottom row's A up into the row above makes a line of A.
-const Grid OneMatchAway = {"CDEBC",
-                           "DEBCD",
-                           "EBCDE",
-                           "AADEB",
-                           "BCABC"};
-
 class MoveLoopTest : public LevelTest {
 protected:
     void SwapIntoTheLine() { starter().HandleSwap(Cell(2, 0), Cell(2, 1)); }
@@ -44,8 +37,8 @@ TEST_F(MoveLoopTest, APlainSwapTakesAMoveClearsItsMatchAndCascadesUntilQuiet) {
     SwapIntoTheLine();
     Settle();
 
-    // The swapped item's cell holds the match's powerup; the goal's flights
-    // land after the move has ended.
+    // The swapped item's cell holds the match's powerup; the goal's flights,
+    // each of its own length, land after the move has ended.
     EXPECT_THAT(Lines(), ElementsAre("0.000 move taken", "0.000 move starts",
                                      "0.150 powerup cell (2,1) of 3", "0.150 sound Merge",
                                      "0.150 matched A (0,1) 0.000", "0.150 matched A (1,1) 0.015",
@@ -53,7 +46,7 @@ TEST_F(MoveLoopTest, APlainSwapTakesAMoveClearsItsMatchAndCascadesUntilQuiet) {
                                      "0.687 powerup cell (2,4) of 3", "0.687 sound Merge",
                                      "0.687 matched B (1,4) 0.000", "0.687 matched B (2,4) 0.015",
                                      "0.687 matched B (3,4) 0.030", "0.987 sound voice", "1.103 move ends",
-                                     "1.700 goal 0 shows 9", "1.715 goal 0 shows 8", "1.730 goal 0 shows 7"));
+                                     "1.484 goal 0 shows 9", "1.502 goal 0 shows 8", "1.768 goal 0 shows 7"));
     EXPECT_EQ(Board(), (Grid{"DDBDC",
                              "CDECD",
                              "DEBDE",

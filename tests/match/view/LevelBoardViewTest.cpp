@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -42,14 +43,14 @@ class LevelBoardViewTest : public Testing::EngineTest {
 protected:
     ~LevelBoardViewTest() override { Container::Destroy(); }
 
-    void Start(bool windowed) {
+    void Start(bool windowed, const std::string& level = "level_002_01") {
         Velmoran::RegisterGameScenes(
             {.consentScreen = {},
              .titleScreen = {},
              .soundObjects = {},
              .levelScene = LevelSceneBuilder({.windows = &windows, .seed = kSeed, .windowed = windowed})});
         Container::TryCreate();
-        Velmoran::State::LevelController::Instance()->StartLevel("level_002_01", true, {},
+        Velmoran::State::LevelController::Instance()->StartLevel(level, true, {},
                                                                  Velmoran::State::LoadingMode::Tip);
         for (int frame = 0; frame < 60 * 60 && !Waiting(); ++frame) Frames(1);
         ASSERT_TRUE(Waiting());
@@ -104,15 +105,49 @@ protected:
     }
 };
 
-TEST_F(LevelBoardViewTest, TheSameSeedAndMovesEndTheSameWithTheViewAsWithout) {
-    Start(false);
-    const std::string headless = "start\n" + Describe() + "\n" + PlayMoves(10);
+struct Replay {
+    std::string level;
+    int moves;
+    std::string flier;  // a picture that flies into the goals in the window; empty: none looked for
+};
+
+// Notes, once a frame while it lives, whether an object of a name is there.
+class ObjectWatch final : public Engine::Component {
+public:
+    std::string name;
+    std::shared_ptr<bool> seen = std::make_shared<bool>(false);
+
+protected:
+    void OnLateUpdate() override {
+        if (Engine::FindObjectByName(name) != nullptr) *seen = true;
+    }
+};
+
+class LevelReplayWithViewTest : public LevelBoardViewTest, public ::testing::WithParamInterface<Replay> {};
+
+// The plain level, and one whose bears fly into the goals as they break;
+// each played to its win.
+TEST_P(LevelReplayWithViewTest, TheSameSeedAndMovesEndTheSameWithTheViewAsWithout) {
+    const Replay replay = GetParam();
+    Start(false, replay.level);
+    std::string headless = "start\n" + Describe() + "\n";
+    headless += PlayMoves(replay.moves);
     Container::Destroy();
     Restart();
-    Start(true);
-    const std::string drawn = "start\n" + Describe() + "\n" + PlayMoves(10);
+    Start(true, replay.level);
+    auto& watch = Engine::GameObject::Create("Watch")->AddComponent<ObjectWatch>();
+    watch.name = replay.flier;
+    const std::shared_ptr<bool> flown = watch.seen;
+    std::string drawn = "start\n" + Describe() + "\n";
+    drawn += PlayMoves(replay.moves);
     EXPECT_EQ(drawn, headless);
+    EXPECT_TRUE(LevelStarter::Instance() && LevelStarter::Instance()->LevelWon()) << "played to its win";
+    if (!replay.flier.empty()) EXPECT_TRUE(*flown) << replay.flier << " never flew";
 }
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelReplayWithViewTest,
+                         ::testing::Values(Replay{"level_002_01", 10, ""},
+                                           Replay{"level_009_01", 10, "Flying cell_bear_2x1"}));
 
 TEST_F(LevelBoardViewTest, OnceTheTweensEndEveryItemIsDrawnInItsCell) {
     Start(true);

@@ -9,13 +9,6 @@ namespace {
 
 using namespace Velmoran::Game::Match;
 
-// Swiping the bottom row's A up makes a line of A in the row above.
-const Grid OneMatchAway = {"CDEBC",
-                           "DEBCD",
-                           "EBCDE",
-                           "AADEB",
-                           "BCABC"};
-
 class LevelTouchesTest : public LevelTest {};
 
 // The swipes of a player reach the real level: a refused one only holds
