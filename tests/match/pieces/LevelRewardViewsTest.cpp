@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 #include "app/scenes/GameScenes.h"
@@ -77,7 +78,8 @@ TEST_F(LevelRewardViewsTest, TappingTheDialOpensTheWinStreakWindowOnlyWhileTheBo
 // cell to the gold counter.
 TEST_F(LevelRewardViewsTest, AWonLevelsFinalPowerupsSendCoinsToTheGoldCounter) {
     Start("level_001_01");
-    std::set<const Engine::GameObject*> coins, plusOnes;
+    // Held weakly, so a gone picture's place is never taken for a new one's.
+    std::set<std::weak_ptr<const Engine::GameObject>, std::owner_less<>> coins, plusOnes;
     for (int frame = 0; frame < 60 * 600 && LevelStarter::Instance() && !LevelStarter::Instance()->LevelWon(); ++frame) {
         if (Waiting()) ASSERT_TRUE(LevelStarter::Instance()->PlayFirstPossibleMove());
         Frames(1);
@@ -87,8 +89,8 @@ TEST_F(LevelRewardViewsTest, AWonLevelsFinalPowerupsSendCoinsToTheGoldCounter) {
     ASSERT_NE(layer, nullptr);
     for (int frame = 0; frame < 60 * 20; ++frame) {
         for (const auto& child : layer->Children()) {
-            if (child->Name() == "FlyingGold") coins.insert(child.get());
-            if (child->Name() == "PlusOneGold") plusOnes.insert(child.get());
+            if (child->Name() == "FlyingGold") coins.insert(child);
+            if (child->Name() == "PlusOneGold") plusOnes.insert(child);
         }
         Frames(1);
     }
