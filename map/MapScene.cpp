@@ -63,15 +63,7 @@ constexpr float kHudY = 860;
 constexpr Engine::Color kHudText{0.30f, 0.20f, 0.12f, 1};
 
 Engine::Label& HudLabel(GameObject& parent, const std::string& name, Engine::Vec2 size, Engine::Vec2 at, float font) {
-    auto& object = *GameObject::Create(name, &parent);
-    auto& rect = object.AddComponent<Engine::RectTransform>();
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    auto& label = object.AddComponent<Engine::Label>();
-    label.SetFontSize(font);
-    label.SetColor(kHudText);
-    label.SetRaycastTarget(false);
-    return label;
+    return Game::UI::PlainText(parent, name, size, at, font, kHudText);
 }
 
 // A plate with an icon at its left and the counter's label on it.

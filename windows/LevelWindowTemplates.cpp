@@ -38,11 +38,7 @@ Engine::Image& Picture(GameObject& parent, const std::string& name, const std::s
 
 Engine::Label& Text(GameObject& parent, const std::string& name, Vec2 size, Vec2 position, float fontSize,
                     Engine::Color color = kPanelText) {
-    auto& label = Part(parent, name, size, position).AddComponent<Engine::Label>();
-    label.SetFontSize(fontSize);
-    label.SetColor(color);
-    label.SetRaycastTarget(false);
-    return label;
+    return PlainText(parent, name, size, position, fontSize, color);
 }
 
 // The label of a template button, whose key the window may change.

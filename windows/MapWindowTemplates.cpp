@@ -5,7 +5,6 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/RectTransform.h"
 #include "presentation/sound/MusicButton.h"
 #include "presentation/sound/SoundButton.h"
 #include "windows/FacebookButtonIdle.h"
@@ -29,19 +28,6 @@ GameObject& LabelledButton(GameObject& panel, const std::string& name, const std
 
 Engine::Button* ButtonOf(GameObject& object) { return object.GetComponent<Engine::Button>(); }
 
-// A label its window fills itself.
-Engine::Label& PlainText(GameObject& panel, const std::string& name, Vec2 size, Vec2 at, float fontSize) {
-    auto& object = *GameObject::Create(name, &panel);
-    auto& rect = object.AddComponent<Engine::RectTransform>();
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    auto& label = object.AddComponent<Engine::Label>();
-    label.SetFontSize(fontSize);
-    label.SetColor(kPanelText);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
 // A switch of the settings, grey while off.
 template <class Switch>
 void AudioSwitch(GameObject& panel, const std::string& name, const std::string& key, float x) {
@@ -63,7 +49,7 @@ void AddSignIn(GameObject& panel, MapSettingsWindow& window) {
     facebook.loginButton = &face;
     facebook.loginingProgress = &progress;
     window.loginButton = &facebook;
-    window.userIdText = &PlainText(panel, "UserId", {800, 70}, {0, 20}, 36);
+    window.userIdText = &PlainText(panel, "UserId", {800, 70}, {0, 20}, 36, kPanelText);
     window.logoutButton = ButtonOf(LabelledButton(panel, "LogoutButton", ButtonTextKey("sign_out"), kWide, {0, -90}));
 }
 
@@ -91,7 +77,7 @@ void SetUpLangSelect(WindowTemplateParts& parts, LangSelectWindow& window) {
 
 void SetUpAboutGame(WindowTemplateParts& parts, AboutGameWindow& window) {
     GameObject& panel = *parts.content;
-    window.version = &PlainText(panel, "Version", {800, 70}, {0, 300}, 40);
+    window.version = &PlainText(panel, "Version", {800, 70}, {0, 300}, 40, kPanelText);
     window.privacyButton = ButtonOf(LabelledButton(panel, "PrivacyButton", "common/privacy_policy_window/privacy_btn",
                                                    kWide, {0, 130}));
     window.termsButton = ButtonOf(LabelledButton(panel, "TermsButton", "common/privacy_policy_window/terms_btn",

@@ -37,17 +37,23 @@ void Stretch(GameObject& object) {
     rect.SetSizeDelta({0, 0});
 }
 
-GameObject& LocalizedText(GameObject& parent, const std::string& name, const std::string& key, Vec2 size, Vec2 position,
-                 float fontSize, Engine::Color color) {
+Engine::Label& PlainText(GameObject& parent, const std::string& name, Vec2 size, Vec2 position, float fontSize,
+                         Engine::Color color) {
     auto& object = *GameObject::Create(name, &parent);
     Rect(object, size, position);
     auto& label = object.AddComponent<Engine::Label>();
     label.SetFontSize(fontSize);
     label.SetColor(color);
     label.SetRaycastTarget(false);
+    return label;
+}
+
+GameObject& LocalizedText(GameObject& parent, const std::string& name, const std::string& key, Vec2 size, Vec2 position,
+                 float fontSize, Engine::Color color) {
+    auto& label = PlainText(parent, name, size, position, fontSize, color);
     label.SetText(key);
-    object.AddComponent<Quenzal::Common::LocaleText>().Id = key;
-    return object;
+    label.Object().AddComponent<Quenzal::Common::LocaleText>().Id = key;
+    return label.Object();
 }
 
 GameObject& SpriteButton(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 size,

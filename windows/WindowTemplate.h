@@ -5,6 +5,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/render/Color.h"
+#include "platform/ui/Label.h"
 #include "presentation/windows/WindowController.h"
 #include "presentation/windows/WindowType.h"
 #include "windows/GameWindow.h"
@@ -46,6 +47,9 @@ std::string ButtonTextKey(const std::string& button);
 // The parts every template is made of, for screens built the same way.
 // A rectangle filling its parent.
 void Stretch(Engine::GameObject& object);
+// A label its owner fills itself; it takes no clicks.
+Engine::Label& PlainText(Engine::GameObject& parent, const std::string& name, Engine::Vec2 size, Engine::Vec2 position,
+                         float fontSize, Engine::Color color);
 // A label showing the locale text of `key`; it takes no clicks.
 Engine::GameObject& LocalizedText(Engine::GameObject& parent, const std::string& name, const std::string& key,
                                   Engine::Vec2 size, Engine::Vec2 position, float fontSize, Engine::Color color);

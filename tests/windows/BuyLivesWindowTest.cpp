@@ -18,16 +18,6 @@ using Quenzal::State::LivesController;
 using Velmoran::State::BalanceController;
 using Velmoran::State::Outlet;
 
-struct FakeVideo : IRewardedVideo {
-    bool VideoIsReady() const override { return true; }
-    void ShowRewardedAd(AdType type, std::function<void(bool)> done) override {
-        shown.push_back(type);
-        done(rewards);
-    }
-    bool rewards = true;
-    std::vector<AdType> shown;
-};
-
 // Out of lives, the window opened by a start that waits for them.
 class BuyLivesWindowTest : public LevelWindowsTest {
 protected:

@@ -53,16 +53,6 @@ struct FakeLevel : ILevelFlow {
     std::vector<Boosters> restarts;
 };
 
-struct FakeVideo : IRewardedVideo {
-    bool VideoIsReady() const override { return true; }
-    void ShowRewardedAd(AdType type, std::function<void(bool)> done) override {
-        shown.push_back(type);
-        done(rewards);
-    }
-    bool rewards = true;
-    std::vector<AdType> shown;
-};
-
 struct FakeStreak : IWinStreakTier {
     int CurrentTier() const override { return tier; }
     int tier = 0;

@@ -1,6 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 
 #include "app/scenes/GameScenes.h"
 #include "core/logging/Log.h"
@@ -12,8 +15,20 @@
 #include "tests/support/EngineTest.h"
 #include "state/boosters/BoostersController.h"
 #include "windows/GameWindowList.h"
+#include "windows/RewardedVideo.h"
 
 namespace Testing {
+
+// A video that is always ready and, unless told otherwise, watched to its end.
+struct FakeVideo : Velmoran::Game::UI::IRewardedVideo {
+    bool VideoIsReady() const override { return true; }
+    void ShowRewardedAd(Velmoran::Game::UI::AdType type, std::function<void(bool)> done) override {
+        shown.push_back(type);
+        done(rewards);
+    }
+    bool rewards = true;
+    std::vector<Velmoran::Game::UI::AdType> shown;
+};
 
 // The whole game state on a fresh save, the game's scenes (an empty level
 // scene) and windows, and the UI, level and loading log lines.
