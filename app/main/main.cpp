@@ -31,6 +31,7 @@
 #include "platform/desktop/DesktopRenderPort.h"
 #include "platform/desktop/SdlVideo.h"
 #include "presentation/sound/SoundObjects.h"
+#include "services/GameServices.h"
 #include "state/VelmoranGameState.h"
 #include "windows/GameWindowList.h"
 #include "windows/PrivacyPolicyWindow.h"
@@ -84,6 +85,8 @@ bool Run(const Velmoran::CommandLine& options) {
         runtimeOptions.input = std::make_unique<Engine::Desktop::DesktopInput>();
         runtimeOptions.audio = std::make_unique<Engine::Desktop::DesktopAudio>();
     }
+    // The services outlive the runtime: quitting inside a level still reports.
+    const Velmoran::Tools::GameServices services;
     Engine::Runtime runtime(std::move(runtimeOptions));
     Velmoran::RegisterShippedAssets();
     // The road confirms the headless screen by itself, and its level ends

@@ -248,6 +248,7 @@ void LevelStarter::OnApplicationQuit() {
         if (auto* time = Quenzal::State::TimeController::Instance()) time->RegisterRageQuit();
         if (auto* analytics = State::Outlet<State::ILevelAnalytics>::Get())
             analytics->OnLevelFinished(State::FinishLevelResult::LEVEL_RAGEQUIT, levels->GetCurrentLevelResult(false));
+        if (auto* analytics = State::Outlet<State::IAnalytics>::Get()) analytics->OnAppQuit("RAGEQUIT", "LEVEL");
     }
     CloseSaveBatch();
 }

@@ -26,8 +26,13 @@ public:
     // The player signed in to, or out of, the social network.
     virtual void LoginFB() {}
     virtual void LogoutFB() {}
-    // The player left the game on purpose: how ("SETTINGS_QUIT") and from where ("MAP").
+    // The player left the game: how ("SETTINGS_QUIT", or "RAGEQUIT" in the
+    // middle of a level) and from where ("MAP", "LEVEL").
     virtual void OnAppQuit(std::string_view /*quitType*/, std::string_view /*source*/) {}
+    // The player accepted the privacy policy (sent once per save).
+    virtual void FirePolicySigned() {}
+    // Ads were on and the placement's cooldown over, yet no video was there.
+    virtual void FireRewardedAdEmpty(std::string_view /*placement*/) {}
 };
 
 // How an attempt at a level ended, as the level-end events name it.

@@ -50,6 +50,11 @@ TEST(PlayRoad, TheGamePlaysTheRoadHeadlessAndSavesWhatItPlayed) {
     // The first possible move wins the first level well within its moves.
     EXPECT_NE(lines[4].find("result=won"), std::string::npos) << lines[4];
     EXPECT_STREQ(level.attribute("state").value(), "COMPLETED");
+    // Every provider stand-in logs the level's events.
+    for (const char* event : {"analytics amplitude: level_start level=level_001_01 attempt=1",
+                              "analytics firebase: level_win level=level_001_01 attempt=1 goal_percent=95",
+                              "analytics facebook: Level Won levelId=level_001_01 "})
+        EXPECT_NE(run.output.find(event), std::string::npos) << event;
     // The start balance, the first win's gold and one gold per move left.
     EXPECT_GT(save.child("root").child("balance").attribute("hardCurrency").as_int(), 1000 + 30) << lines[4];
 }

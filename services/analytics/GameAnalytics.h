@@ -1,0 +1,28 @@
+#pragma once
+#include <string_view>
+
+#include "state/links/IAnalytics.h"
+
+namespace Velmoran::Tools {
+
+// The game state's analytics outlets, answered by the analytics facade. A
+// source or quit text the facade does not know is logged and nothing is sent.
+class GameAnalytics final : public State::IAnalytics, public State::ILevelAnalytics {
+public:
+    void GoldFlow(int amount, std::string_view source) override;
+    void BoosterGoldFlow(State::BoosterName name, int hardCurrency) override;
+    void BoosterFlow(State::BoosterName name, int count, std::string_view source) override;
+    void ContentEnd() override;
+    void LoginFB() override;
+    void LogoutFB() override;
+    void OnAppQuit(std::string_view quitType, std::string_view source) override;
+    void FirePolicySigned() override;
+    void FireRewardedAdEmpty(std::string_view placement) override;
+
+    void OnLevelStart(const State::LevelAttemptStats& stats) override;
+    void OnLevelFinished(State::FinishLevelResult result, const State::LevelResultInfo& levelResult) override;
+    void OnLevelWon(const State::LevelAttemptStats& stats, bool repeated) override;
+    void OnLevelLose(const State::LevelResultInfo& levelResult, bool repeated) override;
+};
+
+}  // namespace Velmoran::Tools
