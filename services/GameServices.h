@@ -2,14 +2,18 @@
 #include <memory>
 #include <vector>
 
+#include "services/ads/AdService.h"
+#include "services/ads/RewardedVideos.h"
+#include "services/ads/StandInAdMediation.h"
 #include "services/analytics/GameAnalytics.h"
 #include "services/analytics/LogAnalyticsProvider.h"
 
 namespace Velmoran::Tools {
 
 // The outside services as this build has them, set up for the life of the
-// game: every analytics provider is the logging stand-in, and the game
-// state's analytics outlets go to the analytics facade. Taken away again
+// game: every analytics provider is the logging stand-in and the ad service
+// is its stand-in; the game state's analytics and ad outlets and the
+// windows' rewarded videos go to the facades over them. Taken away again
 // when it ends.
 class GameServices {
 public:
@@ -21,6 +25,9 @@ public:
 private:
     std::vector<std::unique_ptr<LogAnalyticsProvider>> providers_;
     GameAnalytics analytics_;
+    Tovask::Tools::Ad::StandInAdMediation adMediation_;
+    Tovask::Tools::Ad::AdService adService_;
+    Tovask::Tools::Ad::RewardedVideos rewardedVideos_;
 };
 
 }  // namespace Velmoran::Tools

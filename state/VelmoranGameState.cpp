@@ -2,6 +2,7 @@
 
 #include "state/PendingControllers.h"
 #include "state/ScenesController.h"
+#include "state/ads/AdController.h"
 #include "state/balance/BalanceController.h"
 #include "state/boosters/BoostersController.h"
 #include "state/chests/ChestsController.h"

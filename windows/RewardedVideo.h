@@ -1,14 +1,16 @@
 #pragma once
 #include <functional>
 
+#include "state/common/AdType.h"
+
 namespace Velmoran::Game::UI {
 
-// The placements of the rewarded videos the windows offer.
-enum class AdType { FINISH_LEVEL_X2 = 1, ADD_MOVES = 3, ADD_LIVE_ON_LEVEL = 4, ADD_LIVE_ON_MAP = 5 };
+// The placements of the rewarded videos.
+using AdType = Tovask::Tools::Ad::AdType;
 
-// Rewarded videos as the windows offer them. The ad service implements it
-// once it exists (State::Outlet<IRewardedVideo>); until then no video is
-// ever ready and none rewards.
+// Rewarded videos as the windows offer them. The services layer implements
+// it (State::Outlet<IRewardedVideo>); without it no video is ever ready and
+// none rewards.
 class IRewardedVideo {
 public:
     virtual ~IRewardedVideo() = default;

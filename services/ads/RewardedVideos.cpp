@@ -1,0 +1,36 @@
+#include "services/ads/RewardedVideos.h"
+
+#include <utility>
+
+#include "core/logging/Log.h"
+#include "services/ads/AdManager.h"
+#include "state/ads/AdController.h"
+
+namespace Tovask::Tools::Ad {
+
+using Velmoran::State::AdController;
+
+bool RewardedVideos::VideoIsReady() const {
+    const AdController* ads = AdController::Instance();
+    return ads && ads->VideoIsReady();
+}
+
+void RewardedVideos::ShowRewardedAd(AdType type, std::function<void(bool rewarded)> done) {
+    const AdController* ads = AdController::Instance();
+    if (!ads || !ads->TimerIsReady(type)) {
+        Quenzal::Utils::Log::TraceWarningFormat(Quenzal::Utils::LogTag::Common,
+                                                "Rewarded video '{0}' asked for while it cools down",
+                                                AdManager::GetPlacementName(type));
+        if (done) done(false);
+        return;
+    }
+    AdManager::ShowRewardedAd(
+        [type, done = std::move(done)](AdManager::Result result) {
+            if (done) done(result == AdManager::Result::Finished);
+            if (result != AdManager::Result::Finished) return;
+            if (AdController* controller = AdController::Instance()) controller->SaveRewardTime(type);
+        },
+        type);
+}
+
+}  // namespace Tovask::Tools::Ad

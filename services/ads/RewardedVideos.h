@@ -1,0 +1,18 @@
+#pragma once
+#include <functional>
+
+#include "windows/RewardedVideo.h"
+
+namespace Tovask::Tools::Ad {
+
+// The windows' rewarded videos, paced by the ads controller: a video can be
+// offered while ads are on and the service has one; a placement whose
+// cooldown runs shows nothing and does not reward. A watched video starts
+// its placement's cooldown.
+class RewardedVideos final : public Velmoran::Game::UI::IRewardedVideo {
+public:
+    bool VideoIsReady() const override;
+    void ShowRewardedAd(AdType type, std::function<void(bool rewarded)> done) override;
+};
+
+}  // namespace Tovask::Tools::Ad
