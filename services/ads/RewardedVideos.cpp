@@ -4,6 +4,7 @@
 
 #include "core/logging/Log.h"
 #include "services/ads/AdManager.h"
+#include "services/ads/RewardedAdResult.h"
 #include "state/ads/AdController.h"
 
 namespace Tovask::Tools::Ad {
@@ -25,12 +26,7 @@ void RewardedVideos::ShowRewardedAd(AdType type, std::function<void(bool rewarde
         return;
     }
     AdManager::ShowRewardedAd(
-        [type, done = std::move(done)](AdManager::Result result) {
-            if (done) done(result == AdManager::Result::Finished);
-            if (result != AdManager::Result::Finished) return;
-            if (AdController* controller = AdController::Instance()) controller->SaveRewardTime(type);
-        },
-        type);
+        [type, done = std::move(done)](AdManager::Result result) { SettleRewardedAd(type, result, done); }, type);
 }
 
 }  // namespace Tovask::Tools::Ad
