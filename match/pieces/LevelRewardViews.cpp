@@ -1,6 +1,7 @@
 #include "match/pieces/LevelRewardViews.h"
 
 #include "match/flow/LevelStarter.h"
+#include "match/view/LevelLayers.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "state/pets/PetController.h"
@@ -10,7 +11,7 @@ namespace Velmoran::Game::Match {
 namespace {
 
 // Above the level's panels, below the game's windows.
-constexpr int kCanvasOrder = 11;
+constexpr int kCanvasOrder = LevelLayers::Widgets;
 constexpr const char* kPopupSprite = "fx/daily_task_popup";
 
 constexpr PowerupKind kPowerups[] = {PowerupKind::BOMB, PowerupKind::ROCKET_H, PowerupKind::ROCKET_V,

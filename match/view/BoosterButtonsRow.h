@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "match/view/BoosterButtonView.h"
+#include "match/view/LevelLayers.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 
@@ -15,7 +16,7 @@ namespace Velmoran::Game::Match {
 class BoosterButtonsRow {
 public:
     // Under the game windows and the dimming behind them.
-    static constexpr int SortingOrder = 9;
+    static constexpr int SortingOrder = LevelLayers::Widgets;
     static constexpr float Spacing = 230;
     // The row's middle, right of the screen's middle: the pet owl sits in the lower left corner.
     static constexpr float Middle = 110;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "match/view/LevelLayers.h"
 #include "match/view/ViewUi.h"
 #include "platform/CanvasGroup.h"
 #include "platform/animation/Animator.h"
@@ -15,7 +16,7 @@ namespace Velmoran::Game::Match {
 namespace {
 
 // Above the board, below the level's panels and banners.
-constexpr int kCanvasOrder = 8;
+constexpr int kCanvasOrder = LevelLayers::Praise;
 constexpr int kWords = 3;
 // Over the board, which sits a little below the screen's middle.
 constexpr Engine::Vec2 kAt{0, -60};

@@ -9,6 +9,7 @@
 #include "match/view/ItemGlints.h"
 #include "match/view/ItemLook.h"
 #include "match/view/ItemPathTween.h"
+#include "match/view/LevelLayers.h"
 #include "match/view/MatchCameraController.h"
 #include "match/view/ViewSprites.h"
 #include "match/view/ViewUi.h"
@@ -30,7 +31,6 @@ namespace {
 // The board sits a little below the screen's middle, under the top panel.
 constexpr Engine::Vec2 kBoardCentre{0, -0.45f};
 constexpr float kCameraDepth = -10;
-constexpr int kScreenOrder = 10;
 constexpr float kSelectedScale = 1.12f;
 constexpr float kMatchPulse = 0.15f;
 constexpr float kSwell = 1.35f;
@@ -100,7 +100,7 @@ void LevelBoardView::BuildCamera(Engine::GameObject& scene) {
 // pointer target under the board's object, below the level's panels.
 void LevelBoardView::BuildTouchSurface() {
     auto& surface = *Engine::GameObject::Create("TouchSurface", board_.Get());
-    surface.AddComponent<Engine::Canvas>().SetSortingOrder(0);
+    surface.AddComponent<Engine::Canvas>().SetSortingOrder(LevelLayers::Touches);
     ViewUi::Stretched(surface, "Touches").AddComponent<Engine::PointerTarget>();
     detector_ = &board_->AddComponent<TouchesDetector>();
 }
@@ -112,7 +112,7 @@ void LevelBoardView::BuildScreen() {
     if (scene == nullptr) return;
     auto& screen = *Engine::GameObject::Create("LevelScreen", scene);
     auto& canvas = screen.AddComponent<Engine::Canvas>();
-    canvas.SetSortingOrder(kScreenOrder);
+    canvas.SetSortingOrder(LevelLayers::Screen);
     screen.AddComponent<Engine::CanvasScaler>();
     screen_ = &screen;
     std::vector<LevelTopPanel::Slot> slots;

@@ -7,6 +7,7 @@
 #include "match/view/BoosterTips.h"
 #include "match/view/BoostersVorlisk.h"
 #include "match/view/LevelBoardView.h"
+#include "match/view/LevelLayers.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 
@@ -19,10 +20,10 @@ namespace Velmoran::Game::Match {
 // to `overlayClicked`. Its objects go with it.
 class LevelBoosterView final : public IBoosterView {
 public:
-    // The order of the level's screen, under the game windows of the same
-    // order (they come later); shown, the overlay and then the tip's canvas
-    // move after the level's screen, so they draw over it.
-    static constexpr int SortingOrder = 10;
+    // Over the level's screen and its buttons, under the game windows and
+    // their dimming; shown, the overlay and then the tip's canvas move last,
+    // so the tip draws over the dark.
+    static constexpr int SortingOrder = LevelLayers::BoosterOverlay;
 
     // Under `scene`; the board and its view outlive it. The use animations
     // wait `applicationDelay` (the timing profile's) before the impact.

@@ -48,6 +48,8 @@ TEST_F(LevelBoostersUnderWindowsTest, TheGameWindowsDrawAboveTheButtonsTheOverla
     OpenSettings();
     Engine::DrawList drawn = Engine::BuildDrawList();
     EXPECT_TRUE(drawn.IsAbove("Panel", "Picture")) << "the window over the buttons";
+    for (const char* part : {"LevelTopPanel", "BackButton", "Picture"})
+        EXPECT_TRUE(drawn.IsAbove("BlackScreen", part)) << "the window's dimming over " << part;
     Current<LevelSettingsWindow>()->Controller()->ForceHide();
     runtime().RunFor(1);
 
@@ -59,6 +61,7 @@ TEST_F(LevelBoostersUnderWindowsTest, TheGameWindowsDrawAboveTheButtonsTheOverla
     EXPECT_TRUE(drawn.IsAbove("Message", "VorliskPiece0"));
     EXPECT_TRUE(drawn.IsAbove("Panel", "VorliskPiece0")) << "the window over the dark";
     EXPECT_TRUE(drawn.IsAbove("Panel", "Message")) << "the window over the tip";
+    EXPECT_TRUE(drawn.IsAbove("BlackScreen", "VorliskPiece0")) << "the window's dimming over the booster's";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "match/view/LevelLayers.h"
 #include "match/view/ViewUi.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -14,7 +15,7 @@ namespace Velmoran::Game::Match {
 namespace {
 
 // Over the board, under the level's panels, banners and closing overlay.
-constexpr int kCanvasOrder = 9;
+constexpr int kCanvasOrder = LevelLayers::Widgets;
 constexpr Engine::Vec2 kSize{260, 260};
 constexpr Engine::Vec2 kAt{170, 230};  // from the screen's lower left corner
 
