@@ -24,7 +24,10 @@ void MapHolder::OnRemoved() {
     SceneSingleton::OnRemoved();
 }
 
-void MapHolder::Setup() { UpdateState(); }
+void MapHolder::Setup() {
+    if (auto* tasks = taskManager.Get()) tasks->Setup(true);
+    UpdateState();
+}
 
 void MapHolder::UpdateState() { StartRoutine(UpdateStateRoutine()); }
 
@@ -38,6 +41,7 @@ Engine::Routine MapHolder::UpdateStateRoutine() {
     ChangeReadyState(false);
     // Each feature that opens a window by itself takes its turn here, in the
     // chain's order, and is awaited until its window has hidden.
+    if (auto* tasks = taskManager.Get()) co_await tasks->UpdateState();
     if (auto* dailyRewards = Quenzal::State::DailyRewardsController::Instance())
         co_await dailyRewards->TryShowRoutine();
     ChangeReadyState(true);

@@ -7,6 +7,7 @@
 #include "core/instances/SceneSingleton.h"
 #include "events/records/SceneEvents.h"
 #include "map/MapElementsActivator.h"
+#include "map/TaskManager.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 
@@ -24,6 +25,7 @@ public:
 
     // Set in the scene.
     Engine::Ref<MapElementsActivator> mapElementsActivator;
+    Engine::Ref<TaskManager> taskManager;
 
     // Binds the map to the state, then one run of the start-up chain.
     void Setup() override;

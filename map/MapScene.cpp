@@ -3,6 +3,7 @@
 #include "map/MapButton.h"
 #include "map/MapElementsActivator.h"
 #include "map/MapHolder.h"
+#include "map/MapTasksScene.h"
 #include "map/StartLevelButton.h"
 #include "platform/GameObject.h"
 #include "platform/render/Material.h"
@@ -78,7 +79,8 @@ GameObject& HudPlate(GameObject& canvas, const std::string& name, const std::str
     return plate;
 }
 
-void AddHud(GameObject& canvas) {
+// Returns the stars plate.
+GameObject& AddHud(GameObject& canvas) {
     auto& lives = HudPlate(canvas, "LivePanel", "ui/heart", -360);
     auto& panel = lives.AddComponent<Game::UI::LivePanel>();
     panel.liveCountText = &HudLabel(lives, "Count", {100, 100}, {-110, 0}, 48);
@@ -99,6 +101,7 @@ void AddHud(GameObject& canvas) {
 
     Game::UI::SpriteButton(canvas, "SettingsButton", "ui/button_settings", {110, 110}, {470, kHudY - 130})
         .AddComponent<Game::UI::SettingsButton>();
+    return stars;
 }
 
 }  // namespace
@@ -106,7 +109,8 @@ void AddHud(GameObject& canvas) {
 void BuildMapScene() {
     auto& root = *GameObject::Create("[MapHolder]");
     auto& activator = root.AddComponent<MapElementsActivator>();
-    root.AddComponent<MapHolder>().mapElementsActivator = &activator;
+    auto& holder = root.AddComponent<MapHolder>();
+    holder.mapElementsActivator = &activator;
 
     // Not the windows' "UICanvas": windows and their dimming stay root canvases
     // fitted to the screen.
@@ -119,7 +123,8 @@ void BuildMapScene() {
     picture.SetSprite("ui/map_background");
     picture.SetRaycastTarget(false);
     AddPlayButton(canvas, activator);
-    AddHud(canvas);
+    GameObject& stars = AddHud(canvas);
+    holder.taskManager = &AddMapTasks(root, canvas, activator, stars);
 }
 
 }  // namespace Velmoran::Game::Map

@@ -20,22 +20,6 @@ namespace {
 constexpr Engine::Color kPanelText{0.3f, 0.2f, 0.12f, 1};
 constexpr float kTitleY = 440;
 
-GameObject& Part(GameObject& parent, const std::string& name, Vec2 size, Vec2 position) {
-    auto& object = *GameObject::Create(name, &parent);
-    auto& rect = object.AddComponent<Engine::RectTransform>();
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return object;
-}
-
-Engine::Image& Picture(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 size,
-                       Vec2 position) {
-    auto& image = Part(parent, name, size, position).AddComponent<Engine::Image>();
-    image.SetSprite(sprite);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 Engine::Label& Text(GameObject& parent, const std::string& name, Vec2 size, Vec2 position, float fontSize,
                     Engine::Color color = kPanelText) {
     return PlainText(parent, name, size, position, fontSize, color);

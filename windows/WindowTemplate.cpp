@@ -31,6 +31,20 @@ Engine::RectTransform& Rect(GameObject& object, Vec2 size, Vec2 position = {}) {
 
 }  // namespace
 
+GameObject& Part(GameObject& parent, const std::string& name, Vec2 size, Vec2 position) {
+    auto& object = *GameObject::Create(name, &parent);
+    Rect(object, size, position);
+    return object;
+}
+
+Engine::Image& Picture(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 size,
+                       Vec2 position) {
+    auto& image = Part(parent, name, size, position).AddComponent<Engine::Image>();
+    image.SetSprite(sprite);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
 void Stretch(GameObject& object) {
     auto& rect = object.AddComponent<Engine::RectTransform>();
     rect.SetAnchors({0, 0}, {1, 1});

@@ -5,6 +5,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/render/Color.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "presentation/windows/WindowController.h"
 #include "presentation/windows/WindowType.h"
@@ -53,6 +54,11 @@ Engine::Label& PlainText(Engine::GameObject& parent, const std::string& name, En
 // A label showing the locale text of `key`; it takes no clicks.
 Engine::GameObject& LocalizedText(Engine::GameObject& parent, const std::string& name, const std::string& key,
                                   Engine::Vec2 size, Engine::Vec2 position, float fontSize, Engine::Color color);
+// An empty rectangle of that size at that place.
+Engine::GameObject& Part(Engine::GameObject& parent, const std::string& name, Engine::Vec2 size, Engine::Vec2 position);
+// A picture that takes no clicks.
+Engine::Image& Picture(Engine::GameObject& parent, const std::string& name, const std::string& sprite,
+                       Engine::Vec2 size, Engine::Vec2 position);
 // A button drawn as `sprite`.
 Engine::GameObject& SpriteButton(Engine::GameObject& parent, const std::string& name, const std::string& sprite,
                                  Engine::Vec2 size, Engine::Vec2 position);

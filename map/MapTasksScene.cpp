@@ -1,0 +1,113 @@
+#include "map/MapTasksScene.h"
+
+#include <string>
+#include <vector>
+
+#include "map/MapButton.h"
+#include "map/TaskHolder.h"
+#include "map/TaskSteps.h"
+#include "map/TasksButton.h"
+#include "platform/animation/Animator.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "windows/WindowTemplate.h"
+
+namespace Velmoran::Game::Map {
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Vec2;
+
+// Placeholder pictures: a task object is a dim ruin until its task is done.
+constexpr Engine::Color kUndone{0.35f, 0.35f, 0.38f, 0.55f};
+constexpr Engine::Color kDone{1, 1, 1, 1};
+constexpr Vec2 kTaskObjectSize{220, 150};
+// A locked zone's task objects stay as built.
+const std::vector<State::ZoneState> kShownInZones{State::ZoneState::IN_PROGRESS, State::ZoneState::READY_TO_ACTIVATE,
+                                                   State::ZoneState::COMPLETED};
+
+struct ZoneTable {
+    std::string zoneId;
+    Vec2 at;
+    std::vector<std::pair<std::string, Vec2>> tasks;  // paid tasks, by their place in the zone
+};
+
+// The objects the shipped map's paid tasks revive.
+const std::vector<ZoneTable>& ZoneTables() {
+    static const std::vector<ZoneTable> tables{
+        {"zone_01", {0, 260},
+         {{"unlock_zone_01", {-250, 170}}, {"unlock_characters_zone_01", {0, 170}}, {"unlock_pet_owl", {250, 170}},
+          {"fix_house_zone_01", {-130, -10}}, {"destroy_wall_zone_01", {130, -10}}}},
+        {"zone_02", {0, -250},
+         {{"unlock_zone_02", {-250, 0}}, {"fix_bakery_zone_02", {0, 0}}, {"light_lanterns_zone_02", {250, 0}}}},
+    };
+    return tables;
+}
+
+std::string TaskSprite(const std::string& taskId) { return "map/tasks/" + taskId; }
+
+// The animator's stage shows as the picture's colour.
+TaskHolder& AddTaskObject(GameObject& zone, const std::string& taskId, Vec2 at) {
+    auto& object = *GameObject::Create(taskId, &zone);
+    auto& rect = object.AddComponent<Engine::RectTransform>();
+    rect.SetSizeDelta(kTaskObjectSize);
+    rect.SetAnchoredPosition(at);
+    auto& picture = object.AddComponent<Engine::Image>();
+    picture.SetSprite(TaskSprite(taskId));
+    picture.SetColor(kUndone);
+    picture.SetRaycastTarget(false);
+    auto& anim = object.AddComponent<Engine::Animator>();
+    anim.SetClipSet("Map/TaskObject");
+    Engine::Ref<Engine::Image> image(&picture);
+    anim.AddStateEnterListener([image](Engine::Animator&, const std::string& state) {
+        auto* look = image.Get();
+        if (!look) return;
+        const bool done = state == "start_done" || state == "quest_do";
+        look->SetColor(done ? kDone : kUndone);
+    });
+    return object.AddComponent<TaskHolder>();
+}
+
+TaskSteps& AddZone(GameObject& canvas, const ZoneTable& table, TaskManager& manager) {
+    auto& zone = *GameObject::Create("Tasks_" + table.zoneId, &canvas);
+    zone.AddComponent<Engine::RectTransform>().SetAnchoredPosition(table.at);
+    std::vector<TasksOnZone> groups;
+    for (const auto& [taskId, at] : table.tasks) {
+        TaskHolder& holder = AddTaskObject(zone, taskId, at);
+        const Engine::Vec3 focus{table.at.x + at.x, table.at.y + at.y, -10};
+        groups.push_back({{{taskId, &holder, focus}}});
+        manager.taskIcons[taskId] = TaskSprite(taskId);
+    }
+    // Added with its table filled: it reads the table when created.
+    return zone.AddComponent<TaskSteps>(table.zoneId, std::move(groups), kShownInZones);
+}
+
+void AddTasksButton(GameObject& canvas, MapElementsActivator& activator) {
+    auto& object = Game::UI::SpriteButton(canvas, "TasksButton", "ui/button_tasks", {170, 170}, {-400, -700});
+    auto& icon = *GameObject::Create("TaskIcon", &object);
+    auto& rect = icon.AddComponent<Engine::RectTransform>();
+    rect.SetSizeDelta({80, 80});
+    rect.SetAnchoredPosition({60, 60});
+    auto& picture = icon.AddComponent<Engine::Image>();
+    picture.SetRaycastTarget(false);
+    icon.SetActive(false);
+    auto& anim = object.AddComponent<Engine::Animator>();
+    auto& button = object.AddComponent<UI::TasksButton>();
+    button.buttonAnimator = &anim;
+    button.taskIcon = &picture;
+    activator.elements.push_back(
+        {State::MapElementsController::Elements::TASKS_BUTTON, &object.AddComponent<UI::MapButton>()});
+}
+
+}  // namespace
+
+TaskManager& AddMapTasks(GameObject& root, GameObject& canvas, MapElementsActivator& activator, GameObject& starsPanel) {
+    auto& manager = root.AddComponent<TaskManager>();
+    manager.starsPanel = &starsPanel;
+    for (const ZoneTable& table : ZoneTables()) manager.steps.emplace_back(&AddZone(canvas, table, manager));
+    AddTasksButton(canvas, activator);
+    return manager;
+}
+
+}  // namespace Velmoran::Game::Map

@@ -1,0 +1,85 @@
+#include "map/TaskManager.h"
+
+#include "events/EventManager.h"
+#include "map/MapHolder.h"
+#include "map/StartLevelButton.h"
+#include "state/links/Outlet.h"
+#include "state/tasks/TaskController.h"
+
+namespace Velmoran::Game::Map {
+
+using Quenzal::Events::EventManager;
+using State::TaskController;
+using State::TaskInfo;
+
+namespace {
+constexpr const char* kDefaultIcon = "ui/task_icon";
+}
+
+void TaskManager::OnCreate() {
+    EventManager::Subscribe<Tovask::Events::OnTaskComplete>(this, &TaskManager::OnTaskComplete);
+    State::Outlet<Game::UI::ITaskMap>::Set(this);
+}
+
+void TaskManager::OnRemoved() {
+    if (EventManager::Exists())
+        EventManager::Unsubscribe<Tovask::Events::OnTaskComplete>(this, &TaskManager::OnTaskComplete);
+    if (State::Outlet<Game::UI::ITaskMap>::Get() == this) State::Outlet<Game::UI::ITaskMap>::Set(nullptr);
+}
+
+void TaskManager::Setup(bool isInstantly) {
+    auto* tasks = TaskController::Instance();
+    std::vector<const TaskInfo*> available;
+    for (const TaskInfo* task : tasks->GetCurrentMapTasksInfo())
+        if (tasks->IsAvailable(*task)) available.push_back(task);
+    for (const TaskInfo* task : available) {
+        if (task->ReqStars >= 1) {
+            // Every zone that knows the task looks at it and announces it.
+            for (const auto& zone : steps) {
+                const auto* step = zone.Get();
+                if (!step || !step->TrySetCameraOnAvailableTask(task->Id, isInstantly)) continue;
+                if (tasks->ReadyToComplete(*task) || !tasks->IsShown(*task))
+                    EventManager::Fire(Tovask::Events::OnShowNewTask{*task});
+            }
+            continue;
+        }
+        int reqStars = 0;
+        if (!tasks->TryComplete(*task, reqStars)) continue;
+        EventManager::Fire(Tovask::Events::OnTaskAnimationComplete{*task});
+        UpdateMapState();
+    }
+}
+
+Engine::Routine TaskManager::UpdateState() {
+    Setup(false);
+    co_return;
+}
+
+void TaskManager::TrySetFocusOnTask(const std::string& taskId) {
+    for (const auto& zone : steps)
+        if (const auto* step = zone.Get(); step && step->TrySetCameraOnAvailableTask(taskId, false)) return;
+}
+
+void TaskManager::OnTaskComplete(const Tovask::Events::OnTaskComplete& e) { TrySetFocusOnTask(e.taskInfo.Id); }
+
+std::string TaskManager::TaskIcon(const std::string& taskId) const {
+    const auto found = taskIcons.find(taskId);
+    return found == taskIcons.end() ? kDefaultIcon : found->second;
+}
+
+// No task has customization windows, so the map reacts at once.
+void TaskManager::FireTaskCompleteEvent(const TaskInfo& task) {
+    EventManager::Fire(Tovask::Events::OnTaskAnimationComplete{task});
+    TrySetFocusOnTask(task.Id);
+    UpdateMapState();
+}
+
+void TaskManager::UpdateMapState() {
+    if (auto* map = MapHolder::Instance()) map->UpdateState();
+}
+
+void TaskManager::PressPlay() {
+    if (auto* button = StartLevelButton::Instance()) button->OnClick();
+}
+
+}  // namespace Velmoran::Game::Map

@@ -1,0 +1,48 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "events/records/SceneEvents.h"
+#include "map/TaskSteps.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "state/defs/story/TaskInfo.h"
+#include "windows/links/ITaskMap.h"
+
+namespace Velmoran::Game::Map {
+
+// The tasks on the map: it announces the tasks that become available and
+// looks at them, completes the free ones, and once a paid task's row has
+// played lets its map object react and runs the map's start-up chain again.
+// While it lives it is what the tasks windows reach of the map.
+class TaskManager : public Engine::Component, public Game::UI::ITaskMap {
+public:
+    // Set in the scene: the zones' task tables, the task icons by task id and
+    // the heads-up stars plate.
+    std::vector<Engine::Ref<TaskSteps>> steps;
+    std::map<std::string, std::string> taskIcons;
+    Engine::Ref<Engine::GameObject> starsPanel;
+
+    void Setup(bool isInstantly);
+    // Step of the map's start-up chain.
+    Engine::Routine UpdateState();
+    void TrySetFocusOnTask(const std::string& taskId);
+
+    std::string TaskIcon(const std::string& taskId) const override;
+    void FireTaskCompleteEvent(const State::TaskInfo& task) override;
+    void UpdateMapState() override;
+    void PressPlay() override;
+    Engine::GameObject* StarsPanel() const override { return starsPanel.Get(); }
+
+protected:
+    void OnCreate() override;
+    void OnRemoved() override;
+
+private:
+    void OnTaskComplete(const Tovask::Events::OnTaskComplete& e);
+};
+
+}  // namespace Velmoran::Game::Map

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/scenes/GameScenes.h"
+#include "events/EventManager.h"
+#include "map/MapHolder.h"
+#include "map/MapScene.h"
+#include "map/ScrollableCamera.h"
+#include "map/StartLevelButton.h"
+#include "map/TaskHolder.h"
+#include "map/TaskSteps.h"
+#include "map/TasksButton.h"
+#include "platform/Application.h"
+#include "platform/SceneManager.h"
+#include "platform/Scene.h"
+#include "platform/animation/Animator.h"
+#include "presentation/windows/WindowManager.h"
+#include "state/DefsController.h"
+#include "state/VelmoranGameState.h"
+#include "state/balance/BalanceController.h"
+#include "state/daily/DailyRewardsController.h"
+#include "state/progress/ProgressController.h"
+#include "state/tasks/TaskController.h"
+#include "tests/support/EngineTest.h"
+#include "windows/GameWindowList.h"
+#include "windows/MapTasksWindow.h"
+#include "windows/NotEnoughtStarsWindow.h"
+#include "windows/StartLevelWindow.h"
+#include "windows/flying/FlyingIcon.h"
+
+namespace Testing {
+namespace {
+
+using Container = Quenzal::State::GameStateOf<Velmoran::State::VelmoranGameState>;
+using Quenzal::Common::UI::WindowManager;
+using Quenzal::Common::UI::WindowState;
+using Quenzal::Events::EventManager;
+using Velmoran::Game::Map::MapHolder;
+using Velmoran::Game::Map::ScrollableCamera;
+using Velmoran::Game::Map::TaskHolder;
+using Velmoran::Game::Map::TaskSteps;
+using Velmoran::Game::Map::TaskView;
+using Velmoran::Game::Map::UI::TasksButton;
+using Velmoran::Game::UI::MapTasksWindow;
+using Velmoran::Game::UI::NotEnoughtStarsWindow;
+using Velmoran::State::ProgressController;
+using Velmoran::State::TaskController;
+using Velmoran::State::TaskInfo;
+
+// The shipped first map with its tasks, on a fresh save whose levels the
+// tests win.
+class MapTasksTest : public EngineTest {
+protected:
+    MapTasksTest() {
+        Engine::Application::SetDevelopmentBuild(true);
+        Velmoran::RegisterGameScenes(
+            {.consentScreen = {}, .titleScreen = {}, .soundObjects = {}, .mapScene = Velmoran::Game::Map::BuildMapScene, .levelScene = {}});
+        Velmoran::Game::UI::RegisterGameWindows();
+        EventManager::Subscribe<Tovask::Events::OnTaskAnimationComplete>(this, &MapTasksTest::OnAnimationComplete);
+        EventManager::Subscribe<Tovask::Events::OnShowNewTask>(this, &MapTasksTest::OnShowNewTask);
+        Engine::SceneManager::LoadScene("map_01");
+        Frames(30);
+        // Today's bonus is taken: its window stays out of the map's chain.
+        Quenzal::State::DailyRewardsController::Instance()->SaveTimeAfterRewarded();
+    }
+    ~MapTasksTest() override {
+        EventManager::Unsubscribe<Tovask::Events::OnTaskAnimationComplete>(this, &MapTasksTest::OnAnimationComplete);
+        EventManager::Unsubscribe<Tovask::Events::OnShowNewTask>(this, &MapTasksTest::OnShowNewTask);
+        Container::Destroy();
+        Engine::Application::SetDevelopmentBuild(false);
+    }
+
+    // Wins the first `count` levels (a star each), then the map runs its chain.
+    void WinLevels(int count) {
+        auto* progress = ProgressController::Instance();
+        for (int i = 0; i < count; ++i) {
+            const std::string id = progress->GetActiveLevelId();
+            Velmoran::State::LevelResultInfo result;
+            result.Id = id;
+            result.GoalsPercentage = 1;
+            progress->OnLevelEnded(result, *Velmoran::State::DefsController::Instance()->GetLevelInfoById(id));
+        }
+        MapHolder::Instance()->UpdateState();
+        Frames(2);
+        animated.clear();
+    }
+    static const TaskInfo& Task(const std::string& id) {
+        const TaskInfo* task = nullptr;
+        TaskController::TryGetTaskInfo(id, task);
+        return *task;
+    }
+    static int Stars() { return ProgressController::Instance()->GetStarsOnCurrentMap(); }
+    static TasksButton& Button() {
+        return *Engine::FindFirstOfType<TasksButton>();
+    }
+    // The tasks window after a press on the tasks button, or null.
+    MapTasksWindow* OpenTasks() {
+        Button().Object().GetComponent<Engine::Button>()->Click();
+        Frames(40);
+        return Open<MapTasksWindow>();
+    }
+    template <class W>
+    static W* Open() {
+        auto* window = WindowManager::Instance().CurrentWindow();
+        return window && window->IsInteractable() ? window->Object().GetComponent<W>() : nullptr;
+    }
+    static std::vector<std::string> RowTasks(const MapTasksWindow& window) {
+        std::vector<std::string> ids;
+        for (const auto& row : window.Rows()) ids.push_back(row->Task()->Id);
+        return ids;
+    }
+    // The animator of the map's object of that task.
+    static Engine::Animator& AnimatorOf(const std::string& taskId) {
+        for (const auto& zone : MapHolder::Instance()->taskManager->steps)
+            if (auto* object = zone->Object().FindChild(taskId)) return *object->GetComponent<Engine::Animator>();
+        throw std::runtime_error("no task object " + taskId);
+    }
+    static bool Told(const Engine::Animator& animator, const std::string& call) {
+        for (const auto& c : animator.Calls())
+            if (c == call) return true;
+        return false;
+    }
+
+    void OnAnimationComplete(const Tovask::Events::OnTaskAnimationComplete& e) { animated.push_back(e.taskInfo.Id); }
+    void OnShowNewTask(const Tovask::Events::OnShowNewTask& e) { announced.push_back(e.taskInfo.Id); }
+
+    std::vector<std::string> animated;
+    std::vector<std::string> announced;
+};
+
+TEST_F(MapTasksTest, TheWindowListsTheAvailablePaidTasksWithTheirTitlesAndPrices) {
+    WinLevels(2);
+    // The free gift of the second level completes by itself, without a row.
+    EXPECT_TRUE(TaskController::Instance()->TaskIsCompleted("welcome_gift_zone_01"));
+
+    MapTasksWindow* window = OpenTasks();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(RowTasks(*window), std::vector<std::string>{"unlock_zone_01"});
+    const TaskView& row = *window->Rows()[0];
+    EXPECT_EQ(row.starsCount->Text(), "1");
+    EXPECT_EQ(row.titleText->Text(), "Clear the path to the village");
+    EXPECT_EQ(row.iconImage->Sprite(), "map/tasks/unlock_zone_01");
+    EXPECT_TRUE(row.panelActive->ActiveSelf());
+    EXPECT_FALSE(row.panelCompleted->ActiveSelf());
+    // A first sight records the task and flips the row in.
+    EXPECT_TRUE(TaskController::Instance()->IsShown(Task("unlock_zone_01")));
+    Frames(30);
+    EXPECT_FLOAT_EQ(row.Angle(), 0);
+    EXPECT_FALSE(window->endTasksDiscriptiontext->ActiveSelf());
+    EXPECT_FALSE(window->tutorArrow->ActiveSelf());
+    // The stars stay in sight above the dimming while the window is open.
+    ASSERT_NE(window->StarsPanelCopy(), nullptr);
+    window->exitButton->Click();
+    Frames(40);
+    EXPECT_FALSE(WindowManager::Instance().HasWindows());
+    EXPECT_EQ(window->StarsPanelCopy(), nullptr);
+}
+
+TEST_F(MapTasksTest, PayingATaskSpendsItsStarsTheMapObjectReactsAndTheNextTaskShows) {
+    WinLevels(3);
+    ASSERT_EQ(Stars(), 3);
+    const int gold = Velmoran::State::BalanceController::Instance()->GetBalance().HardCurrency();
+    Button().IsTutor = true;
+    MapTasksWindow* window = OpenTasks();
+    ASSERT_NE(window, nullptr);
+    // In tutorial mode the window stays until a task is paid.
+    EXPECT_TRUE(window->tutorArrow->ActiveSelf());
+    EXPECT_FALSE(Button().IsTutor);
+    window->exitButton->Click();
+    Frames(40);
+    ASSERT_EQ(Open<MapTasksWindow>(), window);
+
+    TaskView& row = *window->Rows()[0];
+    row.completeButton->Click();
+    EXPECT_EQ(Stars(), 2);
+    EXPECT_TRUE(TaskController::Instance()->TaskIsCompleted("unlock_zone_01"));
+    EXPECT_EQ(Velmoran::State::BalanceController::Instance()->GetBalance().HardCurrency(), gold + 50);
+    EXPECT_FALSE(MapHolder::Instance()->IsReady());
+    EXPECT_FALSE(window->tutorArrow->ActiveSelf());
+    EXPECT_EQ(ScrollableCamera::Instance()->FocusTarget().y, 260 + 170);
+    Frames(10);
+    EXPECT_EQ(window->Object().GetComponentsInChildren<Velmoran::Game::UI::FlyingIcon>().size(), 2u);  // template and one star
+
+    // 0.42 s per star, the turn, 0.2 s and the task's two seconds.
+    Frames(60);
+    EXPECT_TRUE(row.panelCompleted->ActiveSelf());
+    EXPECT_FALSE(row.panelActive->ActiveSelf());
+    EXPECT_TRUE(animated.empty());
+    Frames(140);
+    EXPECT_EQ(animated, std::vector<std::string>{"unlock_zone_01"});
+    EXPECT_TRUE(Told(AnimatorOf("unlock_zone_01"), "SetTrigger quest_do"));
+    EXPECT_FALSE(window->Object().ActiveSelf());
+    EXPECT_TRUE(MapHolder::Instance()->IsReady());
+    // The next task is announced and listed.
+    EXPECT_EQ(announced.back(), "unlock_characters_zone_01");
+    window = OpenTasks();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(RowTasks(*window), std::vector<std::string>{"unlock_characters_zone_01"});
+}
+
+TEST_F(MapTasksTest, WithoutTheStarsTheNotEnoughStarsWindowSendsThePlayerToTheNextLevel) {
+    WinLevels(1);
+    ProgressController::Instance()->SetStars(0);
+    MapTasksWindow* tasks = OpenTasks();
+    ASSERT_NE(tasks, nullptr);
+    tasks->Rows()[0]->completeButton->Click();
+    Frames(40);
+    EXPECT_FALSE(TaskController::Instance()->TaskIsCompleted("unlock_zone_01"));
+    auto* notEnough = Open<NotEnoughtStarsWindow>();
+    ASSERT_NE(notEnough, nullptr);
+    EXPECT_EQ(tasks->Controller()->State(), WindowState::Hidden);
+
+    notEnough->OKButton->Click();
+    Frames(40);
+    auto* start = Open<Velmoran::Game::UI::StartLevelWindow>();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->StartLevelId(), "level_002_01");
+}
+
+TEST_F(MapTasksTest, TheButtonAnnouncesNewPaidTasksOnlyAndStopsWhenPressed) {
+    WinLevels(1);
+    Engine::Animator& animator = *Button().buttonAnimator;
+    struct Case {
+        const char* task;
+        bool animates;
+    };
+    for (const Case c : {Case{"unlock_zone_01", false},  // a tutorial task
+                         Case{"welcome_gift_zone_01", false}, Case{"unlock_characters_zone_01", true}}) {
+        SCOPED_TRACE(c.task);
+        animator.ResetTrigger(TasksButton::NEW_QUEST_TRIGGER_NAME);
+        Button().taskIcon->Object().SetActive(false);
+        EventManager::Fire(Tovask::Events::OnShowNewTask{Task(c.task)});
+        EXPECT_EQ(animator.IsTriggerSet(TasksButton::NEW_QUEST_TRIGGER_NAME), c.animates);
+        EXPECT_EQ(Button().taskIcon->Object().ActiveSelf(), c.animates);
+    }
+    EXPECT_EQ(Button().taskIcon->Sprite(), "map/tasks/unlock_characters_zone_01");
+    ASSERT_NE(OpenTasks(), nullptr);
+    EXPECT_FALSE(animator.IsTriggerSet(TasksButton::NEW_QUEST_TRIGGER_NAME));
+    EXPECT_TRUE(Told(animator, "SetTrigger end_quest"));
+}
+
+TEST_F(MapTasksTest, WithNoTaskToPayTheButtonOpensNothingAndTheWindowSaysSo) {
+    Button().OnButtonClick();
+    Frames(40);
+    EXPECT_FALSE(WindowManager::Instance().HasWindows());
+
+    WindowManager::ShowWindowImmediate<MapTasksWindow>([](MapTasksWindow& w) { w.Show(true); });
+    auto* window = Open<MapTasksWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->Rows().empty());
+    EXPECT_TRUE(window->endTasksDiscriptiontext->ActiveSelf());
+    EXPECT_FALSE(window->tutorArrow->ActiveSelf());
+}
+
+TEST_F(MapTasksTest, AZoneShowsTheLatestCompletedStageAndTheStagesAfterIt) {
+    auto stage = [](const std::string& name) {
+        auto object = Engine::GameObject::Create(name);
+        return std::pair{&object->AddComponent<Engine::Animator>(), Engine::Ref<Engine::Component>(&object->AddComponent<TaskHolder>())};
+    };
+    const auto [first, firstHolder] = stage("first");
+    const auto [second, secondHolder] = stage("second");
+    const auto [third, thirdHolder] = stage("third");
+    TaskController::Instance()->ReceiveReward(Task("unlock_characters_zone_01"));
+    auto zone = Engine::GameObject::Create("Zone");
+    zone->AddComponent<TaskSteps>(
+        "zone_01",
+        std::vector<Velmoran::Game::Map::TasksOnZone>{{{{"unlock_zone_01", firstHolder, {}},
+                                                        {"unlock_characters_zone_01", secondHolder, {}},
+                                                        {"unlock_pet_owl", thirdHolder, {}}}}},
+        std::vector<Velmoran::State::ZoneState>{Velmoran::State::ZoneState::IN_PROGRESS,
+                                                Velmoran::State::ZoneState::READY_TO_UNLOCK});
+    Frames(1);
+    EXPECT_TRUE(first->Calls().empty());
+    EXPECT_TRUE(Told(*second, "SetTrigger start_done"));
+    EXPECT_TRUE(Told(*third, "SetTrigger start_undone"));
+
+    EventManager::Fire(Tovask::Events::OnZoneRevive{});
+    EXPECT_TRUE(Told(*third, "SetTrigger fadein"));
+    EXPECT_TRUE(first->Calls().empty());
+}
+
+}  // namespace
+}  // namespace Testing

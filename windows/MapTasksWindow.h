@@ -1,0 +1,59 @@
+#pragma once
+#include <vector>
+
+#include "events/records/SceneEvents.h"
+#include "events/records/WindowEvents.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/ui/Button.h"
+#include "windows/GameWindow.h"
+#include "windows/TaskView.h"
+#include "windows/TasksWindowStars.h"
+
+namespace Velmoran::Game::UI {
+
+// Where the player spends stars: one row per available task of the current
+// map with its price, a flight of stars into the row paid for, and the
+// window closes itself once the task's map object has reacted. While it is
+// open a copy of the stars panel stays above the dimming. The star flight
+// is its TasksWindowStars beside it.
+class MapTasksWindow : public GameWindow<MapTasksWindow> {
+public:
+    // Set on the template.
+    Engine::Ref<Map::TaskView> templete;
+    Engine::Ref<Engine::GameObject> tasksParent;
+    Engine::Ref<Engine::Button> exitButton;
+    Engine::Ref<Engine::GameObject> tutorArrow;
+    Engine::Ref<Engine::GameObject> endTasksDiscriptiontext;
+    float rowHeight = 170;
+
+    void RemapAfterClone(const Engine::CloneMap& map) override;
+
+    // In tutorial mode the exit button waits until a task is paid.
+    void Show(bool isTutor);
+    void Hide();
+
+    // The rows of this opening, in map order.
+    const std::vector<Engine::Ref<Map::TaskView>>& Rows() const { return allTasks_; }
+    Engine::GameObject* StarsPanelCopy() const { return newStarsPanel_.Get(); }
+
+protected:
+    void OnCreate() override;
+    void OnRemoved() override;
+
+private:
+    void Init(bool isTutor);
+    void ClearRows();
+    void SubscribeExitButton();
+    void DuplicateStarsPanel();
+    void OnCompleteClick(int reqStars, Engine::GameObject& starsPivot);
+    void OnTaskComplete(const Tovask::Events::OnTaskAnimationComplete& e);
+    void OnWindowShow(const Quenzal::Events::Window_Appear& e);
+    void OnWindowHide(const Quenzal::Events::Window_Hide& e);
+    void UnsubscribeTaskComplete();
+
+    std::vector<Engine::Ref<Map::TaskView>> allTasks_;
+    Engine::Ref<Engine::GameObject> newStarsPanel_;
+};
+
+}  // namespace Velmoran::Game::UI

@@ -1,0 +1,90 @@
+#include "windows/TasksWindowTemplates.h"
+
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "windows/TasksWindowStars.h"
+#include "windows/flying/FlyingIcon.h"
+
+namespace Velmoran::Game::UI {
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Vec2;
+
+constexpr Engine::Color kPanelText{0.30f, 0.20f, 0.12f, 1};
+constexpr Vec2 kRowSize{800, 150};
+
+Engine::Label& Caption(GameObject& parent, const std::string& name, Vec2 size, Vec2 at, float fontSize,
+                       Engine::Color color = kPanelText) {
+    auto& label = Part(parent, name, size, at).AddComponent<Engine::Label>();
+    label.SetFontSize(fontSize);
+    label.SetColor(color);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+// The face with the task's icon, title and the price on the pay button.
+void AddActiveFace(GameObject& row, Map::TaskView& view) {
+    auto& face = Part(row, "PanelActive", kRowSize, {});
+    view.panelActive = &face;
+    view.iconImage = &Picture(face, "Icon", "ui/task_icon", {120, 120}, {-320, 0});
+    view.titleText = &Caption(face, "Title", {420, 120}, {-40, 0}, 40);
+    auto& pay = SpriteButton(face, "CompleteButton", "ui/button", {200, 110}, {280, 0});
+    view.completeButton = pay.GetComponent<Engine::Button>();
+    Picture(pay, "Star", "ui/star", {70, 70}, {-50, 0});
+    view.starsCount = &Caption(pay, "StarsCount", {90, 90}, {35, 0}, 48, Engine::Color::White());
+}
+
+// The face of a paid task: its check mark and the word for done.
+void AddCompletedFace(GameObject& row, Map::TaskView& view) {
+    auto& face = Part(row, "PanelCompleted", kRowSize, {});
+    view.panelCompleted = &face;
+    LocalizedText(face, "Done", "windows/map_tasks/done", {500, 120}, {-80, 0}, 44, kPanelText);
+    view.checkmark = &Picture(face, "Checkmark", "ui/checkmark", {110, 110}, {280, 0});
+    face.SetActive(false);
+}
+
+void AddRowTemplate(GameObject& list, MapTasksWindow& window) {
+    auto& row = Part(list, "TaskRow", kRowSize, {});
+    row.AddComponent<Engine::Image>().SetSprite("ui/task_row");
+    auto& view = row.AddComponent<Map::TaskView>();
+    AddActiveFace(row, view);
+    AddCompletedFace(row, view);
+    window.templete = &view;
+}
+
+}  // namespace
+
+void SetUpMapTasks(WindowTemplateParts& parts, MapTasksWindow& window) {
+    GameObject& panel = *parts.content;
+    window.exitButton = SpriteButton(panel, "ExitButton", "ui/button_close", {120, 120}, {390, 490})
+                            .GetComponent<Engine::Button>();
+    auto& list = Part(panel, "Tasks", {800, 700}, {0, 280});
+    window.tasksParent = &list;
+    AddRowTemplate(list, window);
+    auto& end = LocalizedText(panel, "EndTasksText", "windows/map_tasks/no_tasks", {800, 200}, {0, 0}, 44, kPanelText);
+    end.SetActive(false);
+    window.endTasksDiscriptiontext = &end;
+    auto& arrow = Picture(panel, "TutorArrow", "ui/tutorial_arrow", {100, 100}, {280, 380}).Object();
+    arrow.SetActive(false);
+    window.tutorArrow = &arrow;
+
+    auto& star = Picture(*parts.root, "FlyingMapStar", "ui/star", {70, 70}, {});
+    star.Object().SetActive(false);
+    auto& stars = parts.root->AddComponent<TasksWindowStars>();
+    stars.flyingMapStar = &star.Object().AddComponent<FlyingIcon>();
+}
+
+void SetUpNotEnoughtStars(WindowTemplateParts& parts, NotEnoughtStarsWindow& window) {
+    LocalizedText(*parts.content, "Message", "windows/not_enought_stars/message", {800, 300}, {0, 100}, 44,
+                  kPanelText);
+    window.OKButton = parts.buttons.at(0)->GetComponent<Engine::Button>();
+}
+
+}  // namespace Velmoran::Game::UI
