@@ -25,6 +25,7 @@ void MapHolder::OnRemoved() {
 }
 
 void MapHolder::Setup() {
+    if (auto* zones = zonesManager.Get()) zones->Setup();
     if (auto* tasks = taskManager.Get()) tasks->Setup(true);
     UpdateState();
 }
@@ -41,6 +42,7 @@ Engine::Routine MapHolder::UpdateStateRoutine() {
     ChangeReadyState(false);
     // Each feature that opens a window by itself takes its turn here, in the
     // chain's order, and is awaited until its window has hidden.
+    if (auto* zones = zonesManager.Get()) co_await zones->UpdateState();
     if (auto* tasks = taskManager.Get()) co_await tasks->UpdateState();
     if (auto* dailyRewards = Quenzal::State::DailyRewardsController::Instance())
         co_await dailyRewards->TryShowRoutine();

@@ -8,6 +8,7 @@
 #include "events/records/SceneEvents.h"
 #include "map/MapElementsActivator.h"
 #include "map/TaskManager.h"
+#include "map/ZonesManager.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 
@@ -25,6 +26,7 @@ public:
 
     // Set in the scene.
     Engine::Ref<MapElementsActivator> mapElementsActivator;
+    Engine::Ref<ZonesManager> zonesManager;
     Engine::Ref<TaskManager> taskManager;
 
     // Binds the map to the state, then one run of the start-up chain.

@@ -124,7 +124,9 @@ void BuildMapScene() {
     picture.SetRaycastTarget(false);
     AddPlayButton(canvas, activator);
     GameObject& stars = AddHud(canvas);
-    holder.taskManager = &AddMapTasks(root, canvas, activator, stars);
+    const MapTasks tasks = AddMapTasks(root, canvas, activator, stars);
+    holder.zonesManager = &tasks.zones;
+    holder.taskManager = &tasks.tasks;
 }
 
 }  // namespace Velmoran::Game::Map

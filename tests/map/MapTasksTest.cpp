@@ -21,6 +21,7 @@
 #include "state/VelmoranGameState.h"
 #include "state/balance/BalanceController.h"
 #include "state/daily/DailyRewardsController.h"
+#include "state/map/MapController.h"
 #include "state/progress/ProgressController.h"
 #include "state/tasks/TaskController.h"
 #include "tests/support/EngineTest.h"
@@ -111,11 +112,15 @@ protected:
         for (const auto& row : window.Rows()) ids.push_back(row->Task()->Id);
         return ids;
     }
-    // The animator of the map's object of that task.
-    static Engine::Animator& AnimatorOf(const std::string& taskId) {
+    // The animator of the map's object of that task, or of the zone's picture.
+    static Engine::Animator& AnimatorOf(const std::string& taskId, const std::string& zoneId = "zone_01") {
         for (const auto& zone : MapHolder::Instance()->taskManager->steps)
             if (auto* object = zone->Object().FindChild(taskId)) return *object->GetComponent<Engine::Animator>();
-        throw std::runtime_error("no task object " + taskId);
+        return *MapHolder::Instance()->zonesManager->zoneHolders.at(zoneId == "zone_01" ? 0 : 1)->Object()
+                    .GetComponent<Engine::Animator>();
+    }
+    static Velmoran::State::ZoneState ZoneState(const std::string& zoneId) {
+        return Velmoran::State::MapController::Instance()->GetZoneProgressById(zoneId)->State;
     }
     static bool Told(const Engine::Animator& animator, const std::string& call) {
         for (const auto& c : animator.Calls())
@@ -179,7 +184,7 @@ TEST_F(MapTasksTest, PayingATaskSpendsItsStarsTheMapObjectReactsAndTheNextTaskSh
     EXPECT_EQ(Velmoran::State::BalanceController::Instance()->GetBalance().HardCurrency(), gold + 50);
     EXPECT_FALSE(MapHolder::Instance()->IsReady());
     EXPECT_FALSE(window->tutorArrow->ActiveSelf());
-    EXPECT_EQ(ScrollableCamera::Instance()->FocusTarget().y, 260 + 170);
+    EXPECT_EQ(ScrollableCamera::Instance()->FocusTarget().y, 260);
     Frames(10);
     EXPECT_EQ(window->Object().GetComponentsInChildren<Velmoran::Game::UI::FlyingIcon>().size(), 2u);  // template and one star
 
@@ -190,9 +195,14 @@ TEST_F(MapTasksTest, PayingATaskSpendsItsStarsTheMapObjectReactsAndTheNextTaskSh
     EXPECT_TRUE(animated.empty());
     Frames(140);
     EXPECT_EQ(animated, std::vector<std::string>{"unlock_zone_01"});
-    EXPECT_TRUE(Told(AnimatorOf("unlock_zone_01"), "SetTrigger quest_do"));
+    // The task revives the first zone: it turns alive, then its task objects fade in.
+    EXPECT_TRUE(Told(AnimatorOf("zone"), "SetTrigger activate"));
+    EXPECT_EQ(ZoneState("zone_01"), Velmoran::State::ZoneState::COMPLETED);
+    EXPECT_FALSE(Told(AnimatorOf("fix_house_zone_01"), "SetTrigger fadein"));
     EXPECT_FALSE(window->Object().ActiveSelf());
     EXPECT_TRUE(MapHolder::Instance()->IsReady());
+    Frames(70);
+    EXPECT_TRUE(Told(AnimatorOf("fix_house_zone_01"), "SetTrigger fadein"));
     // The next task is announced and listed.
     EXPECT_EQ(announced.back(), "unlock_characters_zone_01");
     window = OpenTasks();
@@ -252,6 +262,29 @@ TEST_F(MapTasksTest, WithNoTaskToPayTheButtonOpensNothingAndTheWindowSaysSo) {
     EXPECT_TRUE(window->Rows().empty());
     EXPECT_TRUE(window->endTasksDiscriptiontext->ActiveSelf());
     EXPECT_FALSE(window->tutorArrow->ActiveSelf());
+}
+
+TEST_F(MapTasksTest, TheLastTaskOfAZoneOpensTheNextZoneOnTheNextRunOfTheChain) {
+    // The first zone opened out of its fog when the map first started.
+    EXPECT_TRUE(Told(AnimatorOf("zone"), "SetTrigger start_fog"));
+    EXPECT_TRUE(Told(AnimatorOf("zone"), "SetTrigger fog_out"));
+    WinLevels(5);
+    EXPECT_EQ(ZoneState("zone_01"), Velmoran::State::ZoneState::IN_PROGRESS);
+    EXPECT_TRUE(Told(AnimatorOf("zone", "zone_02"), "SetTrigger start_fog"));
+    ProgressController::Instance()->SetStars(6);
+    for (const char* id : {"unlock_zone_01", "unlock_characters_zone_01", "unlock_pet_owl", "fix_house_zone_01",
+                           "destroy_wall_zone_01"}) {
+        int reqStars = 0;
+        ASSERT_TRUE(TaskController::Instance()->TryComplete(Task(id), reqStars)) << id;
+    }
+    EXPECT_EQ(ZoneState("zone_02"), Velmoran::State::ZoneState::READY_TO_UNLOCK);
+    announced.clear();
+    MapHolder::Instance()->UpdateState();
+    Frames(30);
+    EXPECT_EQ(ZoneState("zone_02"), Velmoran::State::ZoneState::IN_PROGRESS);
+    EXPECT_TRUE(Told(AnimatorOf("zone", "zone_02"), "SetTrigger fog_out"));
+    EXPECT_EQ(announced, std::vector<std::string>{"unlock_zone_02"});
+    EXPECT_TRUE(MapHolder::Instance()->IsReady());
 }
 
 TEST_F(MapTasksTest, AZoneShowsTheLatestCompletedStageAndTheStagesAfterIt) {
