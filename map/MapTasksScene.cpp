@@ -77,12 +77,12 @@ TaskHolder& AddTaskObject(GameObject& zone, const std::string& taskId, Vec2 at) 
 }
 
 // The zone's picture behind its task objects; the animator's state shows as its colour.
-ZoneHolder& AddZonePicture(GameObject& zone, const std::string& zoneId) {
+ZoneHolder& AddZonePicture(GameObject& zone) {
     auto& object = *GameObject::Create("Zone", &zone);
     auto& rect = object.AddComponent<Engine::RectTransform>();
     rect.SetSizeDelta(kZoneSize);
     auto& picture = object.AddComponent<Engine::Image>();
-    picture.SetSprite("map/" + zoneId);
+    picture.SetSprite("map/zone_plate");
     picture.SetColor(kFog);
     picture.SetRaycastTarget(false);
     auto& anim = object.AddComponent<Engine::Animator>();
@@ -101,7 +101,7 @@ ZoneHolder& AddZonePicture(GameObject& zone, const std::string& zoneId) {
 TaskSteps& AddZone(GameObject& canvas, const ZoneTable& table, TaskManager& manager, ZonesManager& zones) {
     auto& zone = *GameObject::Create("Tasks_" + table.zoneId, &canvas);
     zone.AddComponent<Engine::RectTransform>().SetAnchoredPosition(table.at);
-    ZoneHolder& picture = AddZonePicture(zone, table.zoneId);
+    ZoneHolder& picture = AddZonePicture(zone);
     zones.zoneHolders.emplace_back(&picture);
     const Engine::Vec3 zoneFocus{table.at.x, table.at.y, -10};
     std::vector<TasksOnZone> groups{{{{table.reviveTask, &picture, zoneFocus}}}};
@@ -118,6 +118,7 @@ TaskSteps& AddZone(GameObject& canvas, const ZoneTable& table, TaskManager& mana
 
 void AddTasksButton(GameObject& canvas, MapElementsActivator& activator) {
     auto& object = Game::UI::SpriteButton(canvas, "TasksButton", "ui/button_tasks", {170, 170}, {-400, -700});
+    Game::UI::Picture(object, "Star", "ui/star", {110, 110}, {});
     auto& icon = *GameObject::Create("TaskIcon", &object);
     auto& rect = icon.AddComponent<Engine::RectTransform>();
     rect.SetSizeDelta({80, 80});
