@@ -56,14 +56,9 @@ std::string TaskSprite(const std::string& taskId) { return "map/tasks/" + taskId
 
 // The animator's stage shows as the picture's colour.
 TaskHolder& AddTaskObject(GameObject& zone, const std::string& taskId, Vec2 at) {
-    auto& object = *GameObject::Create(taskId, &zone);
-    auto& rect = object.AddComponent<Engine::RectTransform>();
-    rect.SetSizeDelta(kTaskObjectSize);
-    rect.SetAnchoredPosition(at);
-    auto& picture = object.AddComponent<Engine::Image>();
-    picture.SetSprite(TaskSprite(taskId));
+    auto& picture = Game::UI::Picture(zone, taskId, TaskSprite(taskId), kTaskObjectSize, at);
     picture.SetColor(kUndone);
-    picture.SetRaycastTarget(false);
+    auto& object = picture.Object();
     auto& anim = object.AddComponent<Engine::Animator>();
     anim.SetClipSet("Map/TaskObject");
     Engine::Ref<Engine::Image> image(&picture);
@@ -78,13 +73,9 @@ TaskHolder& AddTaskObject(GameObject& zone, const std::string& taskId, Vec2 at) 
 
 // The zone's picture behind its task objects; the animator's state shows as its colour.
 ZoneHolder& AddZonePicture(GameObject& zone) {
-    auto& object = *GameObject::Create("Zone", &zone);
-    auto& rect = object.AddComponent<Engine::RectTransform>();
-    rect.SetSizeDelta(kZoneSize);
-    auto& picture = object.AddComponent<Engine::Image>();
-    picture.SetSprite("map/zone_plate");
+    auto& picture = Game::UI::Picture(zone, "Zone", "map/zone_plate", kZoneSize, {});
     picture.SetColor(kFog);
-    picture.SetRaycastTarget(false);
+    auto& object = picture.Object();
     auto& anim = object.AddComponent<Engine::Animator>();
     anim.SetClipSet("Map/Zone");
     Engine::Ref<Engine::Image> image(&picture);
@@ -119,13 +110,8 @@ TaskSteps& AddZone(GameObject& canvas, const ZoneTable& table, TaskManager& mana
 void AddTasksButton(GameObject& canvas, MapElementsActivator& activator) {
     auto& object = Game::UI::SpriteButton(canvas, "TasksButton", "ui/button_tasks", {170, 170}, {-400, -700});
     Game::UI::Picture(object, "Star", "ui/star", {110, 110}, {});
-    auto& icon = *GameObject::Create("TaskIcon", &object);
-    auto& rect = icon.AddComponent<Engine::RectTransform>();
-    rect.SetSizeDelta({80, 80});
-    rect.SetAnchoredPosition({60, 60});
-    auto& picture = icon.AddComponent<Engine::Image>();
-    picture.SetRaycastTarget(false);
-    icon.SetActive(false);
+    auto& picture = Game::UI::Picture(object, "TaskIcon", "", {80, 80}, {60, 60});
+    picture.Object().SetActive(false);
     auto& anim = object.AddComponent<Engine::Animator>();
     auto& button = object.AddComponent<UI::TasksButton>();
     button.buttonAnimator = &anim;

@@ -20,25 +20,16 @@ using Engine::Vec2;
 constexpr Engine::Color kPanelText{0.30f, 0.20f, 0.12f, 1};
 constexpr Vec2 kRowSize{800, 150};
 
-Engine::Label& Caption(GameObject& parent, const std::string& name, Vec2 size, Vec2 at, float fontSize,
-                       Engine::Color color = kPanelText) {
-    auto& label = Part(parent, name, size, at).AddComponent<Engine::Label>();
-    label.SetFontSize(fontSize);
-    label.SetColor(color);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
 // The face with the task's icon, title and the price on the pay button.
 void AddActiveFace(GameObject& row, Map::TaskView& view) {
     auto& face = Part(row, "PanelActive", kRowSize, {});
     view.panelActive = &face;
     view.iconImage = &Picture(face, "Icon", "ui/task_icon", {120, 120}, {-320, 0});
-    view.titleText = &Caption(face, "Title", {420, 120}, {-40, 0}, 40);
+    view.titleText = &PlainText(face, "Title", {420, 120}, {-40, 0}, 40, kPanelText);
     auto& pay = SpriteButton(face, "CompleteButton", "ui/button", {200, 110}, {280, 0});
     view.completeButton = pay.GetComponent<Engine::Button>();
     Picture(pay, "Star", "ui/star", {70, 70}, {-50, 0});
-    view.starsCount = &Caption(pay, "StarsCount", {90, 90}, {35, 0}, 48, Engine::Color::White());
+    view.starsCount = &PlainText(pay, "StarsCount", {90, 90}, {35, 0}, 48, Engine::Color::White());
 }
 
 // The face of a paid task: its check mark and the word for done.
