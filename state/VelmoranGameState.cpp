@@ -21,6 +21,7 @@
 #include "state/templates/TemplatesController.h"
 #include "state/social/SocialFacebookController.h"
 #include "state/tasks/TaskController.h"
+#include "state/winstreak/WinStreakController.h"
 
 namespace Velmoran::State {
 

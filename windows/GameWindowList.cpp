@@ -21,6 +21,7 @@
 #include "windows/TasksWindowTemplates.h"
 #include "windows/WindowTemplate.h"
 #include "windows/links/DailyBonusWindowOpener.h"
+#include "windows/links/PlayerWinStreakTier.h"
 #include "windows/links/SaveConflictWindowOpener.h"
 #include "windows/links/SceneWindows.h"
 #include "windows/links/StarterLevelFlow.h"
@@ -100,10 +101,12 @@ void RegisterGameWindows() {
     static DailyBonusWindowOpener dailyBonusWindow;
     static SaveConflictWindowOpener saveConflictWindow;
     static StarterLevelFlow levelFlow;
+    static PlayerWinStreakTier winStreakTier;
     State::Outlet<State::ISceneWindows>::Set(&sceneWindows);
     State::Outlet<State::IDailyBonusWindow>::Set(&dailyBonusWindow);
     State::Outlet<State::ISaveConflictWindow>::Set(&saveConflictWindow);
     State::Outlet<ILevelFlow>::Set(&levelFlow);
+    State::Outlet<IWinStreakTier>::Set(&winStreakTier);
     Engine::Resources::RegisterTemplate(WindowManager::BackgroundPath, BuildBackgroundTemplate);
     RegisterItemIconTemplates();
     Add<RateUsWindow>("Prefabs/Windows/RateUsWindow", Spec("rate_us", WindowType::RateUsWindow, {"rate", "later"}));

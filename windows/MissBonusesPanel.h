@@ -12,9 +12,9 @@
 
 namespace Velmoran::Game::UI {
 
-// The win streak's current tier, which giving up a level loses. The win
-// streak provides it (State::Outlet<IWinStreakTier>) once it exists; until
-// then there is no tier to lose.
+// The win streak's current tier, which giving up a level loses. The game's
+// windows set the player's (State::Outlet<IWinStreakTier>); without one
+// there is no tier to lose.
 class IWinStreakTier {
 public:
     virtual ~IWinStreakTier() = default;

@@ -18,7 +18,7 @@
 #include "match/pieces/blockers/BlockerManager.h"
 #include "match/pieces/blockers/BlockerTemplates.h"
 #include "match/pieces/powerups/IPowerupView.h"
-#include "match/pieces/powerups/IWinStreakController.h"
+#include "match/pieces/powerups/PlayerWinStreak.h"
 #include "match/pieces/powerups/PowerupPlacements.h"
 #include "match/pieces/powerups/Powerups.h"
 #include "match/pieces/powerups/PowerupsGenerator.h"
@@ -86,7 +86,7 @@ private:
     std::unique_ptr<ItemIdGenerator> ids_;
     std::unique_ptr<LevelBlockerGoals> blockerGoals_;
     std::unique_ptr<LevelBlockers> blockers_;
-    WinStreakStandIn winStreak_;
+    PlayerWinStreak winStreak_;
     std::unique_ptr<WinStreakDial> dial_;
     std::unique_ptr<PowerupsGenerator> generator_;
     // What the level shows: made before, and so gone after, the pieces that call it.

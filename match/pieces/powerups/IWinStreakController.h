@@ -26,7 +26,7 @@ public:
 };
 
 // Holds a win streak in memory, for levels played without the player's
-// economy (tests, the simulator) until the economy keeps the real one.
+// economy (tests); the game plays with PlayerWinStreak.
 class WinStreakStandIn final : public IWinStreakController {
 public:
     bool Active = false;
