@@ -14,6 +14,7 @@
 #include "state/links/Outlet.h"
 #include "state/links/RegisteredAs.h"
 #include "state/map/MapController.h"
+#include "state/piggybank/PiggyBankController.h"
 #include "state/progress/ProgressController.h"
 #include "windows/CloneRefs.h"
 #include "windows/CountingText.h"
@@ -33,7 +34,7 @@ std::string GoldText(int gold) { return "+" + std::to_string(gold); }
 
 void LevelWinWindow::RemapAfterClone(const Engine::CloneMap& map) {
     RemapRefs(map, starsPivot, userGoldBalance, userStarsBalance, _flyingStarPrebab, _flyingGoldPrebab,
-              mainStarTransform, goldTransform, goldImage, goldCountText, greenButton);
+              mainStarTransform, goldTransform, goldImage, goldCountText, greenButton, piggyBankAnim);
 }
 
 void LevelWinWindow::Show(const State::LevelAttemptStats& stats, const State::Common::PriceInfo& oldBalance,
@@ -59,8 +60,26 @@ void LevelWinWindow::Show(const State::LevelAttemptStats& stats, const State::Co
     if (auto* text = userGoldBalance.Get()) text->SetText(std::to_string(oldGold_));
     if (auto* text = userStarsBalance.Get()) text->SetText(std::to_string(oldStars_));
     if (auto* star = mainStarTransform.Get()) star->SetActive(!ShowsRepeatableReward());
-    Quenzal::Sound::Play(Quenzal::Sound::AudioEvent::Win);
+    // Asked once per win: a full bank uses up one of its overflow showings.
+    auto* bank = State::PiggyBankController::Instance();
+    if (bank && bank->CheckShowCollectingAnimation() && piggyBankAnim) {
+        StartRoutine(PiggyBankRoutine());
+        return;
+    }
+    if (auto* anim = piggyBankAnim.Get()) anim->Object().SetActive(false);
+    AnimateContent();
 }
+
+Engine::Routine LevelWinWindow::PiggyBankRoutine() {
+    const Engine::Ref<PiggyBankAnim> anim = piggyBankAnim;
+    anim->Object().SetActive(true);
+    anim->Animate(State::PiggyBankController::CalcGoldReward(stats_));
+    co_await anim->Animation();
+    if (auto* shown = anim.Get()) shown->Object().SetActive(false);
+    AnimateContent();
+}
+
+void LevelWinWindow::AnimateContent() { Quenzal::Sound::Play(Quenzal::Sound::AudioEvent::Win); }
 
 bool LevelWinWindow::ShowsRepeatableReward() const { return stats_.Repeated || allStarsIsCollected_; }
 

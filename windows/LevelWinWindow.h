@@ -7,6 +7,7 @@
 #include "state/common/PriceInfo.h"
 #include "state/level/LevelAttemptStats.h"
 #include "windows/GameWindow.h"
+#include "windows/PiggyBankAnim.h"
 #include "windows/flying/FlyingIcon.h"
 #include "windows/rewards/GetAndX2Button.h"
 
@@ -28,6 +29,7 @@ public:
     Engine::Ref<Engine::GameObject> mainStarTransform, goldTransform, goldImage;
     Engine::Ref<Engine::Label> goldCountText;
     Engine::Ref<Rewards::GetAndX2Button> greenButton;
+    Engine::Ref<PiggyBankAnim> piggyBankAnim;
 
     void RemapAfterClone(const Engine::CloneMap& map) override;
 
@@ -38,6 +40,9 @@ public:
 
 private:
     void SetUpButtons(bool withVideo);
+    // The coins into the piggy bank first when the bank asks for them.
+    Engine::Routine PiggyBankRoutine();
+    void AnimateContent();
     void OnCollect();
     void OnDouble();
     Engine::Routine RewardRoutine();

@@ -137,6 +137,33 @@ FlyingIcon& FlyingPicture(GameObject& parent, const std::string& name, const std
     return image.Object().AddComponent<FlyingIcon>();
 }
 
+// The piggy bank the won gold flies into: eight coins resting before the
+// pot, its lid, and the plate with the bank's total.
+PiggyBankAnim& PiggyBank(GameObject& panel) {
+    auto& bank = Part(panel, "PiggyBank", {700, 420}, {0, -60});
+    auto& anim = bank.AddComponent<PiggyBankAnim>();
+    anim.CoinsBack = &Picture(bank, "CoinsBack", "ui/coins_back_plate", {420, 110}, {-120, -130});
+    constexpr int kCoins = 8;
+    for (int i = 0; i < kCoins; ++i) {
+        const Vec2 at{-260.f + 40.f * i, -130};
+        anim.InitCoins.push_back(&Picture(bank, "Coin" + std::to_string(i), "ui/coin", {70, 70}, at));
+        auto& flying = FlyingPicture(bank, "FlyingCoin" + std::to_string(i), "ui/coin");
+        flying.Object().GetComponent<Engine::RectTransform>()->SetAnchoredPosition(at);
+        anim.Coins.push_back(&flying);
+    }
+    anim.CoinsShade = &Picture(bank, "CoinsShade", "ui/coins_shade", {420, 110}, {-120, -130});
+    auto& pot = Picture(bank, "Pot", "ui/piggy_bank", {260, 220}, {200, 0});
+    anim.targetPot = &Part(pot.Object(), "PotTarget", {10, 10}, {0, 90});
+    anim.cap = &Picture(pot.Object(), "Lid", "ui/piggy_lid", {180, 50}, {0, 120}).Object();
+    anim.targetMiss = &Part(bank, "MissTarget", {10, 10}, {340, 200});
+    auto& plate = Picture(bank, "TotalPlate", "ui/piggy_total_plate", {260, 80}, {200, -150});
+    anim.plashka = &plate.Object().AddComponent<Engine::CanvasGroup>();
+    anim.totalValue = &Text(plate.Object(), "Total", {240, 80}, {}, 44);
+    anim.rewardValue = &Text(bank, "Reward", {240, 80}, {-120, -40}, 48);
+    bank.SetActive(false);
+    return anim;
+}
+
 // The collect widget over the template's "continue", "claim" and "watch"
 // buttons: the standard get button in the middle, the pair either side.
 Rewards::GetAndX2Button& GreenButton(GameObject& panel, const std::vector<GameObject*>& buttons) {
@@ -178,6 +205,7 @@ void SetUpLevelWin(WindowTemplateParts& parts, LevelWinWindow& window) {
     window._flyingStarPrebab = &FlyingPicture(panel, "FlyingStar", "ui/star");
     window._flyingGoldPrebab = &FlyingPicture(panel, "FlyingCoin", "ui/coin");
     window.greenButton = &GreenButton(panel, parts.buttons);
+    window.piggyBankAnim = &PiggyBank(panel);
 }
 
 void SetUpLevelAddMoves(WindowTemplateParts& parts, LevelAddMovesWindow& window) {

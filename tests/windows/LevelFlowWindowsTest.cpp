@@ -312,6 +312,7 @@ TEST_F(LevelFlowWindowsTest, TheWinWindowCountsFromTheOldBalancesFliesTheStarAnd
     EXPECT_EQ(window->userGoldBalance->Text(), "9000");
     EXPECT_EQ(window->userStarsBalance->Text(), "2");
     EXPECT_FALSE(window->ShowsRepeatableReward());
+    EXPECT_FALSE(window->piggyBankAnim->Object().ActiveSelf()) << "the bank is off";
     auto& buttons = *window->greenButton;
     EXPECT_TRUE(buttons.standartGetButgton->Object().ActiveSelf());
     EXPECT_FALSE(buttons.x2Button->Object().ActiveSelf()) << "no video to double with";
@@ -319,7 +320,8 @@ TEST_F(LevelFlowWindowsTest, TheWinWindowCountsFromTheOldBalancesFliesTheStarAnd
     EXPECT_EQ(buttons.canvasGroup->Alpha(), 1);
 
     buttons.standartGetButgton->Click();
-    EXPECT_EQ(window->Object().GetComponentsInChildren<FlyingIcon>().size(), 3u) << "the star flies";
+    // The template's star and coin and the piggy bank's coins, and the star that flies.
+    EXPECT_EQ(window->Object().GetComponentsInChildren<FlyingIcon>().size(), 3u + window->piggyBankAnim->Coins.size());
     runtime().RunFor(0.2);
     EXPECT_EQ(buttons.canvasGroup->Alpha(), 0) << "the buttons faded out";
     runtime().RunFor(2.7);
@@ -342,7 +344,7 @@ TEST_F(LevelFlowWindowsTest, ARepeatedWinFliesNoStar) {
     runtime().RunFor(2.5);
     EXPECT_EQ(window->userStarsBalance->Text(), "2");
     // Only the window's own flying pictures, none flown from them.
-    EXPECT_EQ(window->Object().GetComponentsInChildren<FlyingIcon>().size(), 2u);
+    EXPECT_EQ(window->Object().GetComponentsInChildren<FlyingIcon>().size(), 2u + window->piggyBankAnim->Coins.size());
 }
 
 TEST_F(LevelFlowWindowsTest, TheWinShowsTheLevelsGoldAndARewardedVideoPaysItOnceMore) {

@@ -1,0 +1,38 @@
+#include "state/piggybank/State.h"
+
+#include "core/xml/XmlChildren.h"
+#include "state/SavedAttr.h"
+
+namespace Velmoran::State::PiggyBank {
+
+namespace XmlUtils = Quenzal::Utils::XmlUtils;
+
+namespace {
+constexpr const char* kRecord = "PiggyBank.State";
+}  // namespace
+
+State& State::Load(XmlUtils::XmlElement node) {
+    IsActive = ReadSavedAttr(node, "is_active", IsActive, kRecord);
+    CollectedGold = ReadSavedAttr(node, "collected_gold", CollectedGold, kRecord);
+    WasShownCanBuy = ReadSavedAttr(node, "was_shown_can_buy", WasShownCanBuy, kRecord);
+    WasOpenedByUser = ReadSavedAttr(node, "was_opened_by_user", WasOpenedByUser, kRecord);
+    ForceShowFullIndex = ReadSavedAttr(node, "force_show_full_index", ForceShowFullIndex, kRecord);
+    if (XmlUtils::XmlElement timer = XmlUtils::SelectSingleNode(node, "force_show_timer")) {
+        ForceShowTimer.StartTime = ReadSavedAttr(timer, "start_time", ForceShowTimer.StartTime, kRecord);
+        ForceShowTimer.DeltaTime = ReadSavedAttr(timer, "delta_time", ForceShowTimer.DeltaTime, kRecord);
+    }
+    OverflowAnimCountdown = ReadSavedAttr(node, "overflow_anim_countdown", OverflowAnimCountdown, kRecord);
+    return *this;
+}
+
+void State::Save(XmlUtils::XmlElement elem) const {
+    XmlUtils::AddAttrValue(elem, "is_active", IsActive);
+    XmlUtils::AddAttrValue(elem, "collected_gold", CollectedGold);
+    XmlUtils::AddAttrValue(elem, "was_shown_can_buy", WasShownCanBuy);
+    XmlUtils::AddAttrValue(elem, "was_opened_by_user", WasOpenedByUser);
+    XmlUtils::AddAttrValue(elem, "force_show_full_index", ForceShowFullIndex);
+    ForceShowTimer.Save(elem.append_child("force_show_timer"));
+    XmlUtils::AddAttrValue(elem, "overflow_anim_countdown", OverflowAnimCountdown);
+}
+
+}  // namespace Velmoran::State::PiggyBank
