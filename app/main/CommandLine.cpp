@@ -32,6 +32,9 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
             else Engine::Debug::LogError("--frames needs a whole number above 0; the default frame limit holds");
         } else if (option == "--play-road") {
             line.playRoad = true;
+        } else if (option == "--level") {
+            if (hasValue) line.level = argv[++i];
+            else Engine::Debug::LogError("--level needs a level id; the road plays the map's active level");
         } else if (option == "--screenshot") {
             if (hasValue) line.screenshot = argv[++i];
             else Engine::Debug::LogError("--screenshot needs a file name; no screenshot is written");

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace Velmoran {
 
@@ -9,6 +10,7 @@ namespace Velmoran {
 //   --frames N         end after N game frames (headless default 300; windowed: until closed)
 //   --screenshot FILE  write the last drawn frame as a PNG before exiting (needs a window)
 //   --play-road        play the road of one level by itself, a line per step, then exit
+//   --level ID         with --play-road: play level ID instead of the map's active one
 //   --level-screenshots DIR  write pictures of the level mid-cascade, at its first praise pop-up and at its
 //                      win banner, the level played from a fixed seed (needs a window)
 // An unknown option or a bad value is a logged error and is left out.
@@ -17,6 +19,7 @@ struct CommandLine {
     std::optional<long> frames;
     std::filesystem::path screenshot;
     bool playRoad = false;
+    std::string level;
     std::filesystem::path levelScreenshots;
 
     static CommandLine Parse(int argc, const char* const* argv);

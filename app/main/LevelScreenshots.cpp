@@ -15,6 +15,10 @@ void LevelScreenshots::Configure(Engine::Desktop::DesktopRenderPort& window, std
 void LevelScreenshots::OnUpdate() {
     const auto* level = Game::Match::LevelStarter::Instance();
     if (level == nullptr || window_ == nullptr) return;
+    if (!started_ && level->IsWaitingForMove()) {
+        started_ = true;
+        Save("start.png");
+    }
     const auto* moves = level->Moves();
     if (cascadeFrames_ < 0) {
         // The first move takes one off the counter as it starts.
@@ -25,9 +29,25 @@ void LevelScreenshots::OnUpdate() {
     }
     if (praiseFrames_ < 0 && Engine::FindFirstOfType<Game::Match::ExclamationPopup>() != nullptr) praiseFrames_ = 0;
     else if (praiseFrames_ >= 0 && praiseFrames_ < PraiseFrames && ++praiseFrames_ == PraiseFrames) Save("praise.png");
+    const bool over = level->LevelWon() || (moves != nullptr && !moves->IsInfinityMoves() && moves->Value() <= 0);
+    if (endFrames_ < 0 && over) endFrames_ = 0;
+    else if (endFrames_ >= 0 && endFrames_ < EndFrames && ++endFrames_ == EndFrames) Save("end.png");
     if (winFrames_ < 0 && Engine::FindObjectByName("WinBanner") != nullptr) winFrames_ = 0;
     else if (winFrames_ >= 0 && winFrames_ < WinFrames && ++winFrames_ == WinFrames) Save("win.png");
     WatchHint(*Game::Match::LevelStarter::Instance());
+    WatchSublevel(*Game::Match::LevelStarter::Instance());
+}
+
+// The board takes its next sublevel once its pan there has ended.
+void LevelScreenshots::WatchSublevel(Game::Match::LevelStarter& level) {
+    const auto* board = level.GetBoard();
+    if (board == nullptr) return;
+    if (board->GetField().CurSublevelInd() != sublevel_) {
+        sublevel_ = board->GetField().CurSublevelInd();
+        sublevelFrames_ = 0;
+    } else if (sublevelFrames_ >= 0 && sublevelFrames_ < SublevelFrames && ++sublevelFrames_ == SublevelFrames) {
+        Save("sublevel.png");
+    }
 }
 
 void LevelScreenshots::WatchHint(Game::Match::LevelStarter& level) {

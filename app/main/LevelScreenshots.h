@@ -11,8 +11,11 @@ class LevelStarter;
 }
 
 // Writes pictures of the level as it plays in the window, for the window
-// tests and for looking at: "cascade.png" a little after the first move
-// starts, while its items fall, "praise.png" once the first praise pop-up
+// tests and for looking at: "start.png" when the level first takes a move,
+// "cascade.png" a little after the first move starts, while its items fall,
+// "sublevel.png" a second after the board has moved on to its next
+// sublevel (a level of several), "end.png" a while after its last move
+// (won or lost), "praise.png" once the first praise pop-up
 // has sprung up, "win.png" once the win banner shows, and "hint.png" and
 // "hint-stopped.png" a little after the level's first hint shows and after
 // it stops.
@@ -23,6 +26,10 @@ public:
     static constexpr int CascadeFrames = 12;
     static constexpr int WinFrames = 45;
     static constexpr int PraiseFrames = 20;
+    // Frames after the board has moved on to its next sublevel.
+    static constexpr int SublevelFrames = 60;
+    // Frames after the moves ran out or the goals were met.
+    static constexpr int EndFrames = 120;
     // Frames after the first hint shows (its items near the top of their
     // pulse) and after it stops.
     static constexpr int HintFrames = 20;
@@ -37,12 +44,15 @@ protected:
 private:
     void Save(const char* name);
     void WatchHint(Game::Match::LevelStarter& level);
+    void WatchSublevel(Game::Match::LevelStarter& level);
 
     Engine::Desktop::DesktopRenderPort* window_ = nullptr;
     std::filesystem::path folder_;
     int startMoves_ = -1;  // the moves counter when the level was first seen
     int cascadeFrames_ = -1, winFrames_ = -1, praiseFrames_ = -1;
     int hintFrames_ = -1, hintStoppedFrames_ = -1;
+    bool started_ = false;
+    int sublevel_ = 0, sublevelFrames_ = -1, endFrames_ = -1;
 };
 
 }  // namespace Velmoran

@@ -107,7 +107,12 @@ bool Run(const Velmoran::CommandLine& options) {
     Engine::Debug::Log("Velmoran " + Engine::Application::Version() + " started " + (window ? "in a window" : "headless"));
     Engine::SceneManager::LoadScene(0);
     Engine::Ref<Velmoran::RoadPlayer> road;
-    if (options.playRoad) road = &Engine::GameObject::Create("[RoadPlayer]")->AddComponent<Velmoran::RoadPlayer>();
+    if (options.playRoad) {
+        road = &Engine::GameObject::Create("[RoadPlayer]")->AddComponent<Velmoran::RoadPlayer>();
+        road->levelId = options.level;
+    } else if (!options.level.empty()) {
+        Engine::Debug::LogError("--level is for the road (--play-road); no level is played by itself");
+    }
     if (!options.levelScreenshots.empty()) {
         if (window) AddLevelScreenshots(*window, options.levelScreenshots);
         else Engine::Debug::LogError("No level screenshots: the game runs headless");

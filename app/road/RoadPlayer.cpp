@@ -80,8 +80,9 @@ Engine::Routine RoadPlayer::Play() {
     co_await WaitFor(OnMap, "the map", STEP_TIMEOUT, met);
     if (!met) co_return;
     Step("map");
-    const State::LevelInfo* level = State::MapController::Instance()->GetActiveLevelInfo();
-    if (!level) co_return Fail("the map has no level to play");
+    const State::LevelInfo* level = levelId.empty() ? State::MapController::Instance()->GetActiveLevelInfo()
+                                                    : State::DefsController::Instance()->GetLevelInfoById(levelId);
+    if (!level) co_return Fail(levelId.empty() ? "the map has no level to play" : "no level '" + levelId + "'");
     level_ = level->Name;
     const State::LevelSceneInfo* scene = State::DefsController::Instance()->GetLevelSceneInfoById(level->LevelSceneId);
     if (!scene || !Engine::SceneManager::IsRegistered(scene->SceneName))

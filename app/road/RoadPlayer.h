@@ -9,7 +9,7 @@
 namespace Velmoran {
 
 // Plays the road of one level by itself: accepts the consent, presses play
-// on the title, starts the map's active level, plays it with the level's
+// on the title, starts the map's active level (or the one asked for), plays it with the level's
 // automatic player (first possible move) until it ends, and comes back to
 // the map; then quits. Each step prints one line:
 //
@@ -26,6 +26,8 @@ public:
 
     // Where the lines go; standard output unless set.
     std::function<void(const std::string&)> print;
+    // The level to play; the map's active one when empty.
+    std::string levelId;
 
     bool IsDone() const { return done_; }
     bool Succeeded() const { return succeeded_; }

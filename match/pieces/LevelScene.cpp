@@ -8,6 +8,7 @@
 #include "match/flow/LevelStarter.h"
 #include "match/pieces/owl/PetOwl.h"
 #include "match/pieces/owl/PetOwlView.h"
+#include "match/view/LevelBackgrounds.h"
 #include "platform/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "state/DefsController.h"
@@ -163,6 +164,7 @@ float LevelScene::GoalsProgress(const LevelGoals& goals) {
 }
 
 Engine::SceneManager::Builder LevelSceneBuilder(LevelSceneOptions options) {
+    if (options.windowed) LevelBackgrounds::RegisterShippedTemplates();
     return [options = std::move(options)](Engine::Scene&) {
         auto& starter = Engine::GameObject::Create("LevelStarter")->AddComponent<LevelStarter>();
         const bool windowed = options.windowed;

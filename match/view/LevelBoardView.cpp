@@ -9,12 +9,14 @@
 #include "match/view/ItemGlints.h"
 #include "match/view/ItemLook.h"
 #include "match/view/ItemPathTween.h"
+#include "match/view/LevelBackgrounds.h"
 #include "match/view/LevelLayers.h"
 #include "match/view/MatchCameraController.h"
 #include "match/view/ViewSprites.h"
 #include "match/view/ViewUi.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
@@ -65,7 +67,7 @@ LevelBoardView::LevelBoardView(Engine::GameObject& scene, const LevelGoals& goal
 
 // The pictures go with the view: no tween or step of theirs calls it afterwards.
 LevelBoardView::~LevelBoardView() {
-    for (const auto& object : {board_, camera_, screen_})
+    for (const auto& object : {board_, camera_, screen_, backgrounds_})
         if (auto* o = object.Get()) Engine::Destroy(*o);
 }
 
@@ -94,6 +96,7 @@ void LevelBoardView::BuildCamera(Engine::GameObject& scene) {
     MatchCameraController{}.Fit(&lens, static_cast<float>(Engine::Screen::Width()),
                                 static_cast<float>(Engine::Screen::Height()));
     camera_ = &camera;
+    backgrounds_ = &LevelBackgrounds::Build(scene, lens.OrthographicSize());
 }
 
 // The mouse reaches the board's gesture detector through a screen-wide
@@ -132,8 +135,39 @@ void LevelBoardView::BuildScreen() {
     });
 }
 
+// While the board rests only the framed sublevel shows: its cells, blockers,
+// portals, gravity marks and items (not those flying into the goals); while
+// it pans between sublevels, every one does.
+void LevelBoardView::ShowFramedSublevel() {
+    const Field& field = model_->GetField();
+    if (field.SublevelCount() < 2 || framed_ < 0 || framed_ >= field.SublevelCount()) return;
+    const bool panning = Engine::Tweens::IsTweening(*board_);
+    const IntRect rect = field.SublevelRect(framed_);
+    // Out to a cell beyond the rectangle's edge, where new items come in.
+    const Engine::Vec2 margin{Field::CellSize * 1.5f, Field::CellSize * 1.5f};
+    const Engine::Vec2 low = field.GetCellWorldPos({std::min(rect.x, rect.x + rect.width),
+                                                    std::min(rect.y, rect.y + rect.height)}) - margin;
+    const Engine::Vec2 high = field.GetCellWorldPos({std::max(rect.x, rect.x + rect.width) - 1,
+                                                     std::max(rect.y, rect.y + rect.height) - 1}) + margin;
+    const auto inside = [&](const Engine::GameObject& object) {
+        const Engine::Vec3 at = object.LocalPosition();
+        return panning || (at.x > low.x && at.x < high.x && at.y > low.y && at.y < high.y);
+    };
+    const auto show = [&](Engine::GameObject& object) { object.SetActive(inside(object)); };
+    for (const auto& child : board_->Children()) {
+        const std::string& name = child->Name();
+        if (name.starts_with("Cell ") || name.starts_with("Blocker ") || name.starts_with("cell/portal")) show(*child);
+        // The gravity's marks show and hide themselves: only their pictures are switched here.
+        if (name == "EntryArrow" || name == "ExitMark")
+            if (auto* mark = child->GetComponent<Engine::SpriteRenderer>()) mark->SetEnabled(inside(*child));
+    }
+    for (auto& [key, entry] : items_)
+        if (!entry.leaving && entry.view.Root() != nullptr) show(*entry.view.Root());
+}
+
 void LevelBoardView::Sync() {
     if (model_ == nullptr || !board_) return;
+    ShowFramedSublevel();
     blockerViews_.Sync(*blockers_, model_->GetField(), *board_);
     scratch_.clear();
     for (auto& [key, entry] : items_) {
@@ -222,6 +256,7 @@ Engine::Vec2 LevelBoardView::SublevelFocus(int index) const {
 void LevelBoardView::FocusOnSublevel(int index, float duration) {
     auto* board = board_.Get();
     if (board == nullptr) return;
+    framed_ = index;
     const Engine::Vec2 at = SublevelFocus(index);
     Engine::Tweens::Kill(*board);
     if (duration <= 0) board->SetPosition(At(at));
@@ -232,9 +267,11 @@ void LevelBoardView::ShowAllSublevels(int count, float stepDuration) {
     auto* board = board_.Get();
     if (board == nullptr) return;
     Engine::Tweens::Kill(*board);
+    framed_ = 0;
     auto sequence = Engine::Tweens::NewSequence();
     sequence->SetTarget(*board);
-    for (int index = count - 2; index >= 0; --index)
+    // The first step rests on the last sublevel, which the board frames already.
+    for (int index = count - 1; index >= 0; --index)
         sequence->Append(Engine::Tweens::Move(*board, At(SublevelFocus(index)), stepDuration));
 }
 

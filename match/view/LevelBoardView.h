@@ -142,12 +142,14 @@ private:
     Engine::Vec2 CellPos(PositionInfo pos) const;
     Engine::Vec3 BoardLocalOfScreen(Engine::Vec2 screen) const;
     Engine::Vec2 SublevelFocus(int index) const;
+    void ShowFramedSublevel();
 
     const LevelGoals* goals_;
     const ICellBlockerLooks* blockers_;
     Timings timings_;
     const Board* model_ = nullptr;
-    Engine::Ref<Engine::GameObject> scene_, board_, camera_, screen_, selection_, dial_;
+    int framed_ = 0;  // the sublevel the board frames, or moves to
+    Engine::Ref<Engine::GameObject> scene_, board_, camera_, screen_, selection_, dial_, backgrounds_;
     Engine::Ref<TouchesDetector> detector_;
     std::function<void()> backAction_;
     FieldCellsBuilder cells_;

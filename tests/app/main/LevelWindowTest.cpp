@@ -7,6 +7,7 @@
 
 #include "platform/desktop/SdlPtr.h"
 #include "tests/app/main/GameProcess.h"
+#include "tests/app/main/LevelPictures.h"
 #include "tests/platform/desktop/Pictures.h"
 
 namespace Testing {
@@ -57,11 +58,11 @@ TEST(LevelWindow, TheBoardIsDrawnMidCascadeAndUnderTheWinBanner) {
     ASSERT_TRUE(cascade);
     const auto [plates, items] = PlatesAndItems(cascade.get());
     // Of 74 x 74 samples, about a third show plates around the items and
-    // two fifths the items; the background shows neither.
+    // two fifths the items; the level's background shows neither.
     EXPECT_GT(plates, 1000) << "cell plates on the board";
     EXPECT_GT(items, 1500) << "items on the board";
     EXPECT_TRUE(Cream(PixelAt(cascade.get(), kPanelX, kPanelY))) << "the top panel";
-    ExpectBackgroundAt(cascade.get(), {{5, 1900}, {540, 1700}, {60, 1000}});
+    ExpectLevelBackgroundAt(cascade.get(), {{5, 1900}, {540, 1700}, {60, 1000}});
 
     const SurfacePtr win = Load(folder / "win.png");
     ASSERT_TRUE(win);

@@ -6,6 +6,7 @@
 
 #include "platform/desktop/SdlPtr.h"
 #include "tests/app/main/GameProcess.h"
+#include "tests/app/main/LevelPictures.h"
 #include "tests/platform/desktop/Pictures.h"
 
 namespace Testing {
@@ -33,7 +34,7 @@ TEST(PraiseWindow, APraisePopUpShowsOverTheBoardAfterABigMatch) {
     EXPECT_TRUE(Gold(PixelAt(praise.get(), kBurstX, kBurstArmY))) << "the burst behind the word";
     // The board still shows around the pop-up.
     EXPECT_FALSE(Gold(PixelAt(praise.get(), kBoardLeft + 40, kBoardBottom - 40))) << "a board cell, not the burst";
-    ExpectBackgroundAt(praise.get(), {{5, 1900}, {540, 1700}});
+    ExpectLevelBackgroundAt(praise.get(), {{5, 1900}, {540, 1700}});
 }
 
 }  // namespace

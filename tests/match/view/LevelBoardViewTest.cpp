@@ -188,6 +188,23 @@ TEST_F(LevelBoardViewTest, OnceTheTweensEndEveryItemIsDrawnInItsCell) {
     EXPECT_EQ(itemSprites, items);
 }
 
+// Behind the board the level's background, one of its scene's variants,
+// drawn for a screen 2048 pixels high, is scaled to the camera's height.
+TEST_F(LevelBoardViewTest, TheLevelsBackgroundFillsTheCamerasHeightBehindTheBoard) {
+    Start(true);
+    const Engine::GameObject* holder = Engine::FindObjectByName("BackgroundsBuilder");
+    ASSERT_NE(holder, nullptr);
+    ASSERT_EQ(holder->Children().size(), 1u);
+    const float halfHeight = Engine::Camera::Main()->OrthographicSize();
+    const Engine::GameObject& background = *holder->Children().front();
+    EXPECT_FLOAT_EQ(background.LocalScale().x, halfHeight * 200 / 2048);
+    bool drawn = false;
+    const Engine::DrawList list = Engine::BuildDrawList();
+    for (const Engine::DrawItem& d : list.Items())
+        if (d.sprite.starts_with("background/bg_forest_")) drawn = d.worldRect.height >= 2 * halfHeight - 1e-3f;
+    EXPECT_TRUE(drawn) << "a background as high as the view";
+}
+
 // The mouse drags an item onto its neighbour over the drawn board: the
 // swap reaches the level, which takes a move and plays it.
 TEST_F(LevelBoardViewTest, AMouseDragOnTheDrawnBoardSwapsTwoItems) {
