@@ -17,7 +17,6 @@ class TutorialController : public StateController<TutorialController> { using St
 class PurchasesController : public StateController<PurchasesController> { using StateController::StateController; };
 class RateUsController : public StateController<RateUsController> { using StateController::StateController; };
 class FortuneWheelController : public StateController<FortuneWheelController> { using StateController::StateController; };
-class WitchCinemaController : public StateController<WitchCinemaController> { using StateController::StateController; };
 class WelcomeBackController : public StateController<WelcomeBackController> { using StateController::StateController; };
 class OffersController : public StateController<OffersController> { using StateController::StateController; };
 class DailyOfferController : public StateController<DailyOfferController> { using StateController::StateController; };

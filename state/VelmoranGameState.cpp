@@ -20,6 +20,7 @@
 #include "state/rewards/RewardController.h"
 #include "state/LoadingController.h"
 #include "state/templates/TemplatesController.h"
+#include "state/witchcinema/WitchCinemaController.h"
 #include "state/social/SocialFacebookController.h"
 #include "state/tasks/TaskController.h"
 #include "state/winstreak/WinStreakController.h"

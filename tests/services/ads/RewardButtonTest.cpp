@@ -12,11 +12,13 @@
 #include "platform/ui/RectTransform.h"
 #include "services/ads/AdService.h"
 #include "services/ads/RewardVideoPanelDiactivator.h"
+#include "services/ads/RewardVideoWitchCinemaViews.h"
 #include "state/VelmoranGameState.h"
 #include "state/ads/AdController.h"
 #include "state/links/Outlet.h"
 #include "state/locale/LocaleController.h"
 #include "state/progress/ProgressController.h"
+#include "state/witchcinema/WitchCinemaController.h"
 #include "tests/services/ads/FakeMediation.h"
 #include "tests/support/EngineTest.h"
 
@@ -171,6 +173,29 @@ TEST_F(RewardButtonTest, AVideoElementFollowsItsButtonUnlessSwitchedOff) {
         EXPECT_EQ(element.ActiveSelf(), c.active) << c.active << c.videoAvailable;
         Engine::Destroy(holder);
     }
+}
+
+// The cinema's button counts a finished video as the chain's next step and
+// waits on the cinema's own cooldown.
+TEST_F(RewardButtonTest, TheWitchCinemaButtonCountsFinishedVideosOnTheCinemasCooldown) {
+    auto& root = *Engine::GameObject::Create("Cinema");
+    auto& cinemaView = root.AddComponent<RewardAdView>();
+    cinemaView.mainButton = &root.AddComponent<Engine::Button>();
+    auto& cinemaButton = root.AddComponent<Velmoran::Game::Ad::RewardVideoWitchCinemaViews>();
+    cinemaButton.rewardAdType = AdType::WITCH_CINEMA;
+    Frames(1);
+    auto& cinema = *Velmoran::State::WitchCinemaController::Instance();
+    ASSERT_TRUE(cinemaButton.IsTimerReady());
+
+    cinemaView.MainButton()->Click();
+    mediation.listener->OnRewardedVideoClosed();
+    EXPECT_EQ(cinema.CurrentViews(), 0);
+    cinemaView.MainButton()->Click();
+    mediation.listener->OnRewardedVideoRewarded();
+    EXPECT_EQ(cinema.CurrentViews(), 1);
+    EXPECT_EQ(mediation.shown, (std::vector<std::string>{"witch_cinema", "witch_cinema"}));
+    EXPECT_FALSE(cinemaButton.IsTimerReady());
+    EXPECT_EQ(cinemaButton.GetTimeDifference(), cinema.Cooldown());
 }
 
 }  // namespace
