@@ -23,6 +23,7 @@
 #include "state/witchcinema/WitchCinemaController.h"
 #include "state/social/SocialFacebookController.h"
 #include "state/tasks/TaskController.h"
+#include "state/tutorial/TutorialController.h"
 #include "state/winstreak/WinStreakController.h"
 
 namespace Velmoran::State {
