@@ -33,6 +33,7 @@
 #include "presentation/sound/SoundObjects.h"
 #include "services/GameServices.h"
 #include "state/VelmoranGameState.h"
+#include "tutorial/LevelTutorials.h"
 #include "windows/GameWindowList.h"
 #include "windows/PrivacyPolicyWindow.h"
 #include "windows/TitleScreen.h"
@@ -101,7 +102,8 @@ bool Run(const Velmoran::CommandLine& options) {
                                        .seed = options.levelScreenshots.empty()
                                                    ? std::nullopt
                                                    : std::optional<uint32_t>(kLevelScreenshotsSeed),
-                                       .windowed = window != nullptr})});
+                                       .windowed = window != nullptr,
+                                       .tutorial = Velmoran::Game::Tutorial::AddLevelTutorials})});
     Velmoran::Game::UI::RegisterGameWindows();
     Engine::Time::SetTargetFrameRate(kTargetFrameRate);
     Engine::Debug::Log("Velmoran " + Engine::Application::Version() + " started " + (window ? "in a window" : "headless"));

@@ -10,6 +10,7 @@
 #include "match/flow/boosters/IBoosterView.h"
 #include "match/flow/hints/IDirectionsView.h"
 #include "match/flow/hints/IHintView.h"
+#include "match/flow/input/ITutorialStep.h"
 #include "match/flow/signals/Exclamations.h"
 #include "match/model/Board.h"
 #include "match/model/IdIndex.h"
@@ -60,6 +61,8 @@ struct LevelPiecesContext {
     const State::LevelInfo& level;
     Engine::RandomStream& logicRandom;
     ILevelImpacts& impacts;
+    // What the board's touches ask of the level's tutorial; none: no tutorial.
+    const ITutorialStep* tutorial = nullptr;
 };
 
 using LevelPiecesFactory = std::function<std::unique_ptr<LevelPieces>(const LevelPiecesContext&)>;

@@ -23,6 +23,7 @@ LevelScene::LevelScene(const LevelPiecesContext& context, const State::CommonInf
                        const State::LevelFieldInfo& field, const State::DifficultyCurveInfo* curve, bool windowed)
     : level_(context.level),
       impacts_(&context.impacts),
+      tutorial_(context.tutorial ? context.tutorial : &noTutorial_),
       templates_(BlockerTemplates::Shipped()),
       kinds_(ItemKinds::FromDefs(common)) {
     templates_.RegisterItemBlockers(kinds_, common);
@@ -66,7 +67,7 @@ void LevelScene::ShowInWindow(const LevelGoals& goals) {
     ILevelMoves* moves = LevelStarter::Instance();
     if (moves != nullptr && view->Detector() != nullptr) {
         touches_ = std::make_unique<BoardTouches>(*board_, *moves, *view);
-        touches_->Listen(*view->Detector(), tutorial_);
+        touches_->Listen(*view->Detector(), *tutorial_);
     } else {
         Log::TraceError(LogTag::Match, "The board takes no touches: no level starter");
     }
@@ -175,7 +176,7 @@ Engine::SceneManager::Builder LevelSceneBuilder(LevelSceneOptions options) {
                                           ? std::shared_ptr<ILevelWindows>(options.windows, [](ILevelWindows*) {})
                                           : std::make_shared<HeadlessLevelWindows>(),
                            .seed = options.seed,
-                           .tutorial = {}});
+                           .tutorial = options.tutorial ? options.tutorial() : nullptr});
     };
 }
 

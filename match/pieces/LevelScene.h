@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -79,6 +80,8 @@ private:
 
     State::LevelInfo level_;
     ILevelImpacts* impacts_;
+    NoTutorialStep noTutorial_;
+    const ITutorialStep* tutorial_;
     BlockerTemplates templates_;
     ItemKinds kinds_;
     std::unique_ptr<SpawnTable> table_;
@@ -116,7 +119,6 @@ private:
     std::vector<std::pair<int, float>> unlocks_;
     std::vector<std::pair<std::string_view, float>> deliveryShares_;
     std::vector<std::pair<std::string_view, float>> unlockShares_;
-    NoTutorialStep tutorial_;
     std::unique_ptr<BoardTouches> touches_;
     // The dial, daily-task pop-ups and flying gold in the window; gone first.
     std::unique_ptr<LevelRewardViews> rewardViews_;
@@ -130,6 +132,8 @@ struct LevelSceneOptions {
     std::optional<uint32_t> seed;
     // The board is drawn and takes the mouse; headless runs keep the null view.
     bool windowed = false;
+    // Makes the tutorial of each level scene as it is built; none: no tutorial.
+    std::function<std::shared_ptr<ITutorialStep>()> tutorial;
 };
 
 // The builder of the level scene: its starter with the board built from the

@@ -1,0 +1,135 @@
+#include "tutorial/InLevelTutorial.h"
+
+#include "core/logging/Log.h"
+#include "events/EventManager.h"
+#include "match/flow/LevelStarter.h"
+#include "platform/RoutineAwaiters.h"
+#include "state/tutorial/TutorialController.h"
+
+namespace Velmoran::Game::Tutorial {
+
+using Quenzal::Events::EventManager;
+using Quenzal::Utils::Log;
+using Quenzal::Utils::LogTag;
+using State::TutorialController;
+namespace Events = Tovask::Events;
+
+namespace {
+
+TutorialController* Tutorials() { return TutorialController::Instance(); }
+
+void LockControls(bool locked) {
+    Match::LevelStarter* level = Match::LevelStarter::Instance();
+    if (!level) return;
+    if (locked) level->LockAllControls();
+    else level->UnlockAllControls();
+}
+
+}  // namespace
+
+void InLevelTutorial::Configure(std::string tutorId, std::vector<Engine::Ref<TutorialStepWindow>> steps,
+                                bool showBeforeLevelStart) {
+    tutorId_ = std::move(tutorId);
+    steps_ = std::move(steps);
+    showBeforeLevelStart_ = showBeforeLevelStart;
+}
+
+void InLevelTutorial::OnBegin() {
+    TutorialController* tutorials = Tutorials();
+    if (!tutorials || tutorials->IsTutorialFinished(tutorId_) || !tutorials->TryBeginTutorial(tutorId_, 0, false))
+        return;
+    if (showBeforeLevelStart_) StartTutorial();
+    else EventManager::Subscribe<Events::Level_Started>(this, &InLevelTutorial::OnLevelStarted);
+    EventManager::Subscribe<Events::Start_Move>(this, &InLevelTutorial::OnStartMove);
+    EventManager::Subscribe<Events::Finish_Move>(this, &InLevelTutorial::OnFinishMove);
+    EventManager::Subscribe<Events::Level_Completed>(this, &InLevelTutorial::OnLevelCompleted);
+}
+
+void InLevelTutorial::OnRemoved() {
+    if (TutorialController* tutorials = Tutorials()) tutorials->ResetTempTutorialCompletedIds();
+    UnsubscribeSteps();
+    EventManager::Unsubscribe<Events::Level_Completed>(this, &InLevelTutorial::OnLevelCompleted);
+}
+
+void InLevelTutorial::StartTutorial() {
+    EventManager::Fire(Events::Level_TutorialStarted{tutorId_});
+    StartNextStep(0);
+}
+
+void InLevelTutorial::StartNextStep(float delay) {
+    TutorialController* tutorials = Tutorials();
+    if (!tutorials) return;
+    if (tutorials->IsTutorialFinished(tutorId_)) {
+        tutorials->ResetTempTutorialCompletedIds();
+        UnsubscribeSteps();
+        EventManager::Fire(Events::Level_TutorialCompleted{tutorId_});
+        return;
+    }
+    StopRoutine(stepRoutine_);
+    stepRoutine_ = StartRoutine(StepRoutine(delay));
+}
+
+Engine::Routine InLevelTutorial::StepRoutine(float delay) {
+    LockControls(true);
+    if (delay > 0) co_await Engine::WaitForSeconds{delay};
+    else co_await Engine::NextFrame{};
+    OnStepStart();
+    LockControls(false);
+}
+
+TutorialStepWindow* InLevelTutorial::CurrentPanel() const {
+    const TutorialController* tutorials = Tutorials();
+    if (!tutorials || tutorials->CurTutorialName() != tutorId_) return nullptr;
+    const int index = tutorials->CurStepIndex();
+    if (index < 0 || index >= static_cast<int>(steps_.size()) || !steps_[static_cast<size_t>(index)]) {
+        Log::TraceErrorFormat(LogTag::Tutorial, "Can't find {0} id = '{1}' step = {2}", "TutorialStepWindow",
+                              tutorId_, index);
+        return nullptr;
+    }
+    return steps_[static_cast<size_t>(index)].Get();
+}
+
+void InLevelTutorial::OnStepStart() {
+    TutorialStepWindow* panel = CurrentPanel();
+    if (!panel || panel->IsOpened()) return;
+    panel->Show(0, nullptr);
+    EventManager::Fire(Events::Level_TutorStepStarted{tutorId_, Tutorials()->CurStepIndex()});
+}
+
+void InLevelTutorial::OnStepComplete() {
+    TutorialStepWindow* panel = CurrentPanel();
+    if (!panel || !panel->IsOpened()) return;
+    panel->Close();
+    EventManager::Fire(Events::Level_TutorStepCompleted{tutorId_, Tutorials()->CurStepIndex()});
+}
+
+void InLevelTutorial::Skip() {
+    OnStepComplete();
+    if (TutorialController* tutorials = Tutorials()) tutorials->EmitEvent("skip");
+    StartNextStep(SkipDelay);
+}
+
+void InLevelTutorial::OnLevelStarted(const Events::Level_Started&) { StartTutorial(); }
+
+void InLevelTutorial::OnStartMove(const Events::Start_Move&) {
+    OnStepComplete();
+    if (TutorialController* tutorials = Tutorials()) tutorials->EmitEvent("start_move");
+}
+
+void InLevelTutorial::OnFinishMove(const Events::Finish_Move&) {
+    if (TutorialController* tutorials = Tutorials()) tutorials->EmitEvent("finish_move");
+    StartNextStep(0);
+}
+
+void InLevelTutorial::OnLevelCompleted(const Events::Level_Completed& completed) {
+    if (!completed.Win) return;
+    if (TutorialController* tutorials = Tutorials()) tutorials->FinishTutorial(tutorId_, false);
+}
+
+void InLevelTutorial::UnsubscribeSteps() {
+    EventManager::Unsubscribe<Events::Level_Started>(this, &InLevelTutorial::OnLevelStarted);
+    EventManager::Unsubscribe<Events::Start_Move>(this, &InLevelTutorial::OnStartMove);
+    EventManager::Unsubscribe<Events::Finish_Move>(this, &InLevelTutorial::OnFinishMove);
+}
+
+}  // namespace Velmoran::Game::Tutorial

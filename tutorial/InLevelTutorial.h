@@ -1,0 +1,57 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "events/records/BoardEvents.h"
+#include "events/records/LevelEvents.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "tutorial/TutorialStepWindow.h"
+
+namespace Velmoran::Game::Tutorial {
+
+// The runner of one level tutorial. When it first runs it begins its
+// tutorial (unsaved when its steps pass: only a won level saves it), then
+// opens the panel of the current step at the level start and after every
+// finished move, closes it when a move starts, and reports the moves to the
+// tutorial controller, which moves the step on. Controls stay locked while a
+// step is being opened.
+class InLevelTutorial : public Engine::Component {
+public:
+    static constexpr float SkipDelay = 0.8f;
+
+    // Before the first frame: the tutorial's id and the panel of each step index.
+    void Configure(std::string tutorId, std::vector<Engine::Ref<TutorialStepWindow>> steps,
+                   bool showBeforeLevelStart = false);
+
+    void StartTutorial();
+    void StartNextStep(float delay);
+    void OnStepStart();
+    void OnStepComplete();
+    // Completes the current step, reports "skip" and opens the next one later.
+    void Skip();
+
+    const std::string& TutorId() const { return tutorId_; }
+
+protected:
+    void OnBegin() override;
+    void OnRemoved() override;
+
+private:
+    void OnLevelStarted(const Tovask::Events::Level_Started&);
+    void OnStartMove(const Tovask::Events::Start_Move&);
+    void OnFinishMove(const Tovask::Events::Finish_Move&);
+    void OnLevelCompleted(const Tovask::Events::Level_Completed& completed);
+    void UnsubscribeSteps();
+    Engine::Routine StepRoutine(float delay);
+    // The panel of the controller's current step while this tutorial runs; null otherwise.
+    TutorialStepWindow* CurrentPanel() const;
+
+    std::string tutorId_;
+    std::vector<Engine::Ref<TutorialStepWindow>> steps_;
+    bool showBeforeLevelStart_ = false;
+    Engine::RoutineHandle stepRoutine_;
+};
+
+}  // namespace Velmoran::Game::Tutorial
