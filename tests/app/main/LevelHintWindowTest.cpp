@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -51,9 +52,14 @@ bool WaitForFile(const std::filesystem::path& file, int seconds) {
 
 // A player who reaches the first level and leaves the board alone sees the
 // hint after the level's idle delay: the tiles of the hinted cells glow and
-// the finger shows the swipe. Their swipe on the board takes it down.
+// the finger shows the swipe. Their swipe on the board takes it down. The
+// player has done the level's tutorial, whose open panels hold hints back.
 TEST(LevelHintWindow, AfterTheIdleDelayTheHintIsDrawnAndASwipeOnTheBoardStopsIt) {
     GameProcess game;
+    std::filesystem::create_directories(game.DataFolder() / "velmoran");
+    std::ofstream(game.DataFolder() / "velmoran" / "save.xml")
+        << R"(<root client="2000001" version="1" state_version="3140000"><tutorial analitics_id="-1">)"
+           R"(<tutorial id="tut_level_001" value="True"/></tutorial></root>)";
     const auto shots = game.DataFolder() / "shots";
     LevelRun level = PlayFirstLevel(game, shots);
     const unsigned long window = level.window;
