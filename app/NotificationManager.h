@@ -3,8 +3,8 @@
 
 namespace Tovask::Tools {
 
-// The cross-scene keeper of the game's local notifications. Its scheduling
-// services come with the external services; for now it only exists.
+// The cross-scene keeper of the game's local notifications, made at start-up
+// with the other immortal singletons; it schedules nothing on this platform.
 class NotificationManager : public Quenzal::Common::ImmortalSingleton<NotificationManager> {
 protected:
     void CheckDescription() override {}

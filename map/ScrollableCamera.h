@@ -4,7 +4,7 @@
 
 namespace Velmoran::Game::Map {
 
-// The map's camera. The map fits one screen, so for now a focus only
+// The map's camera. The map fits one screen, so a focus only
 // records where the camera was asked to look (the last request decides);
 // nothing scrolls.
 class ScrollableCamera : public Tovask::CommonCore::SceneSingleton<ScrollableCamera> {

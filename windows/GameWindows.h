@@ -1,8 +1,7 @@
 #pragma once
 #include "windows/GameWindow.h"
 
-// The game's windows that as yet show only their panel, title and buttons;
-// each takes its own file once it fills itself from the game state.
+// The game's windows that show only their panel, title and buttons.
 namespace Velmoran::Game::UI {
 
 class RateUsWindow : public GameWindow<RateUsWindow> {};

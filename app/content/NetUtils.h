@@ -14,9 +14,9 @@ namespace Quenzal::Utils {
 // Each address is built on first use and kept for the process.
 class NetUtils {
 public:
-    static constexpr float WWWTimeout = 5;       // general requests; nothing reads it yet
+    static constexpr float WWWTimeout = 5;       // general requests
     static constexpr float WWWBundleTimeout = 25;  // stall limit of a bundle download, game seconds
-    static constexpr float WWWTimeTimeout = 60;  // time-server requests; nothing reads it yet
+    static constexpr float WWWTimeTimeout = 60;  // time-server requests
     static constexpr double WWWBundlesXmlExpirationTime = 3600;  // catalogue age limit, real seconds
 
     static constexpr std::string_view DefsFilename = "defs.xml";

@@ -29,15 +29,15 @@ struct GoalFlightTiming {
 // `From`. It ends `TargetOffset` world units from the slot's icon.
 struct GoalFlightOrder {
     int Slot = -1;
-    ItemHandle Item;
-    std::string BlockerId;
-    State::Common::PositionInfo From;
+    ItemHandle Item{};
+    std::string BlockerId{};
+    State::Common::PositionInfo From{};
     int Width = 1;
     int Height = 1;
-    Engine::Vec2 TargetOffset;
+    Engine::Vec2 TargetOffset{};
     // The flier fades out over the last tenth of a second.
     bool FadesOut = false;
-    GoalFlightTiming Timing;
+    GoalFlightTiming Timing{};
 };
 
 // How a blocker's template has its broken blocker fly in: a random start
@@ -49,7 +49,7 @@ struct BlockerFlightSettings {
     float DurationMultiplier = 1;
     float ScaleMultiplier = 1;
     float ScaleStartTimeOffset = 0;
-    Engine::Vec2 TargetOffset;
+    Engine::Vec2 TargetOffset{};
     float FinalHold = 0;  // 0: none
     float FinalScale = 0.1f;
 };

@@ -129,11 +129,11 @@ struct LevelSceneOptions {
     // The game's windows, which outlive every level; without them the headless ones.
     ILevelWindows* windows = nullptr;
     // A fixed seed for the level's random streams (tests, the benchmark).
-    std::optional<uint32_t> seed;
+    std::optional<uint32_t> seed{};
     // The board is drawn and takes the mouse; headless runs keep the null view.
     bool windowed = false;
     // Makes the tutorial of each level scene as it is built; none: no tutorial.
-    std::function<std::shared_ptr<ITutorialStep>()> tutorial;
+    std::function<std::shared_ptr<ITutorialStep>()> tutorial{};
 };
 
 // The builder of the level scene: its starter with the board built from the

@@ -30,7 +30,7 @@ public:
         std::string sprite;
         float applicationDelay = 0.5f;
         // Pushes on what stands around the cell; none for a booster without a wave.
-        std::function<void(State::Common::PositionInfo)> explosionWave;
+        std::function<void(State::Common::PositionInfo)> explosionWave{};
     };
 
     // A new instance under `parent`, inactive, at `start` (screen pixels);

@@ -11,12 +11,12 @@
 namespace Engine {
 
 struct SpriteInfo {
-    std::string name;
-    Vec2 pixelSize;
+    std::string name{};
+    Vec2 pixelSize{};
     float pixelsPerUnit = 100;
     // Where it lies in its texture, in texture pixels (a sheet or atlas); a
     // sprite that is its whole texture leaves it unset.
-    std::optional<Rect> textureRect;
+    std::optional<Rect> textureRect{};
     Vec2 WorldSize() const { return pixelSize * (1 / pixelsPerUnit); }
     Rect TextureRect() const { return textureRect.value_or(Rect{0, 0, pixelSize.x, pixelSize.y}); }
 };

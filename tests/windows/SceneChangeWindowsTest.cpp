@@ -41,8 +41,8 @@ protected:
 };
 
 // The scene-type change loads its scene without the loading scene, which is
-// what announces the end of loading: the pre-loading window used to stay on
-// the stack for good, keeping HasWindows true.
+// what announces the end of loading: the pre-loading window still leaves the
+// stack once the scene is in, so HasWindows turns false.
 TEST_F(SceneChangeWindowsTest, AChangeByTypeTakesThePreloadingWindowDownOnceTheSceneIsIn) {
     ASSERT_NE(Velmoran::State::Outlet<Velmoran::State::ISceneWindows>::Get(), nullptr);
     ScenesController::Instance()->GoToScene(ScenesController::SceneTypes::Map, ScenesController::LoadingTypes::Common,

@@ -10,7 +10,7 @@ struct BoosterButtonLook {
     bool unlockedPicture = false;
     bool plate = false;                 // the plate behind the number
     bool plus = false;                  // the badge of an empty stock
-    std::optional<int> number;          // the stock, when shown
+    std::optional<int> number{};        // the stock, when shown
     bool counter = true;                // the counter group (a tutorial may hide it)
     bool freePlate = false;
     friend bool operator==(const BoosterButtonLook&, const BoosterButtonLook&) = default;

@@ -23,7 +23,7 @@ struct CellBlockerTemplate {
     std::string FutureGoalId;  // empty: the id
     int Width = 1;
     int Height = 1;
-    std::optional<BlockerFlightSettings> Flight;  // none: it lands on the panel at once
+    std::optional<BlockerFlightSettings> Flight{};  // none: it lands on the panel at once
 };
 
 // What the template of an item blocker sets.

@@ -42,8 +42,8 @@ TEST_F(LevelCountersTest, APlayersMoveTurnsTheWarningOnOnceAndAFinalPowerupOff) 
     EXPECT_TRUE(moves.IsOver());
 }
 
-// Extra moves on an unlimited level used to end it: the minimum plus a few
-// moves, held at 0, left the level with none.
+// Extra moves on an unlimited level leave it unlimited: adding or taking
+// moves never turns it into a level with a count that can run out.
 TEST_F(LevelCountersTest, UnlimitedMovesStayUnlimited) {
     MovesCounter moves(MovesCounter::Unlimited);
     EXPECT_FALSE(moves.Dec(1, true));

@@ -81,7 +81,9 @@ TEST_F(LevelRewardViewsTest, AWonLevelsFinalPowerupsSendCoinsToTheGoldCounter) {
     // Held weakly, so a gone picture's place is never taken for a new one's.
     std::set<std::weak_ptr<const Engine::GameObject>, std::owner_less<>> coins, plusOnes;
     for (int frame = 0; frame < 60 * 600 && LevelStarter::Instance() && !LevelStarter::Instance()->LevelWon(); ++frame) {
-        if (Waiting()) ASSERT_TRUE(LevelStarter::Instance()->PlayFirstPossibleMove());
+        if (Waiting()) {
+            ASSERT_TRUE(LevelStarter::Instance()->PlayFirstPossibleMove());
+        }
         Frames(1);
     }
     ASSERT_TRUE(LevelStarter::Instance() && LevelStarter::Instance()->LevelWon());

@@ -42,7 +42,9 @@ TEST_P(BoosterButtonViewTest, DrawsTheLookOfTheStock) {
     const Stock& stock = GetParam();
     Container::TryCreate();
     BoostersController& boosters = *BoostersController::Instance();
-    if (stock.opened) ASSERT_TRUE(boosters.TryOpenBooster(BoosterName::MAGIC_WAND));
+    if (stock.opened) {
+        ASSERT_TRUE(boosters.TryOpenBooster(BoosterName::MAGIC_WAND));
+    }
     boosters.AddBooster(BoosterName::MAGIC_WAND, stock.count - boosters.GetBoosterCount(BoosterName::MAGIC_WAND));
     if (stock.unlimited)
         boosters.AddUnlimitedTime(BoosterName::MAGIC_WAND, Quenzal::State::Common::TimeDelta::FromHours(1));

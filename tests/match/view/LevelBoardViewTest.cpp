@@ -142,7 +142,9 @@ TEST_P(LevelReplayWithViewTest, TheSameSeedAndMovesEndTheSameWithTheViewAsWithou
     drawn += PlayMoves(replay.moves);
     EXPECT_EQ(drawn, headless);
     EXPECT_TRUE(LevelStarter::Instance() && LevelStarter::Instance()->LevelWon()) << "played to its win";
-    if (!replay.flier.empty()) EXPECT_TRUE(*flown) << replay.flier << " never flew";
+    if (!replay.flier.empty()) {
+        EXPECT_TRUE(*flown) << replay.flier << " never flew";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelReplayWithViewTest,

@@ -216,7 +216,7 @@ TEST_F(SoundManagerTest, PooledSourcesAreBookedPerKeyAndReusedOnceFree) {
 }
 
 // A source booked for a clip still loading is silent, yet it is not free:
-// the second key used to take it, and the first key's sound never played.
+// a second key takes another source, and the first key's sound still plays.
 TEST_F(SoundManagerTest, ASourceWaitingForItsClipStaysBookedUntilTheClipPlaysOrFails) {
     MakeManager();
     Sound::PlayInPool(AudioEvent::Merge, &key1, false);

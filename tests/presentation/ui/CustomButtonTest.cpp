@@ -87,7 +87,7 @@ TEST_F(CustomButtonTest, ADownButtonFiresOnPressAndAHoldButtonNever) {
 }
 
 // The starter hosting the delayed click went (a scene change) before it fired:
-// the button used to wait for ever and ignore every later tap.
+// the button stops waiting and takes later taps again.
 TEST_F(CustomButtonTest, AButtonWhoseDelayedClickLostItsHostTakesTapsAgain) {
     Tap();
     Engine::Destroy(*starter);

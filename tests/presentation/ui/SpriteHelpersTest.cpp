@@ -49,7 +49,7 @@ TEST_F(SpriteHelpersTest, AFrameAnimationShowsEachFrameInTurnAndKeepsTheLast) {
     EXPECT_FALSE(anim.IsPlaying());
 }
 
-// Playing on begin and when enabled used to run two routines over the same frames.
+// Playing on begin and again when enabled restarts the one routine; two never run over the same frames.
 TEST_F(SpriteHelpersTest, PlayingAgainRestartsInsteadOfRunningTwice) {
     auto templ = Engine::GameObject::CreateTemplate("Anim");
     auto& original = templ->AddComponent<RecordingAnimation>();
@@ -75,7 +75,7 @@ TEST_F(SpriteHelpersTest, AnImageAnimationShowsItsFramesAsTheOverrideSprite) {
     EXPECT_EQ(image.Sprite(), "base");
 }
 
-// The starting sprite used to be drawn from all but the last one.
+// The starting sprite is drawn from all of them, the last one included.
 TEST_F(SpriteHelpersTest, ASpriteCyclerMayStartOnAnySpriteAndCyclesThroughAll) {
     auto templ = Engine::GameObject::CreateTemplate("Cycler");
     auto& cycler = templ->AddComponent<ImageSpriteCycler>();

@@ -171,8 +171,7 @@ TEST_F(WindowManagerTest, AWindowBelowTheTopThatHidesLeavesTheStackItself) {
     EXPECT_EQ(StackNames(), (Strings{"Beta", "Gamma"}));
 }
 
-// A window still appearing ignores Hide(), which used to keep both hide-all
-// loops spinning for ever.
+// A window still appearing ignores Hide(); both hide-all loops still end.
 TEST_F(WindowManagerTest, HideAllEndsWithAWindowStillAppearingAndHidesItOnceShown) {
     Define<BetaWindow>("Beta", {.startAnim = Start::FromLeft});
     OpenNow<AlphaWindow>();

@@ -169,7 +169,7 @@ TEST_F(BlockerManagerTest, AnItemIsUnlockedWhenNoItemLockerOfItsOrderOrHigherLie
     EXPECT_TRUE(m.IsUnlocked({2, 0}, itemAt(2))) << "jelly locks no item";
 }
 
-// Fault mended: a blocker id without template or without definition is
+// A blocker id without template or without definition is
 // refused with an error naming it, and the level starts without it.
 TEST_F(BlockerManagerTest, RefusesABlockerWithoutTemplateOrDefinitionAndStartsWithoutIt) {
     BlockerBoard b({"A A"});

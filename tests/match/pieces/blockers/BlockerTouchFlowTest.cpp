@@ -77,7 +77,7 @@ TEST_F(BlockerTouchFlowTest, ABearOpensWhenTheLastLockerOverItBreaks) {
     EXPECT_EQ(level.board.goals().Placed, (std::vector<std::string>{"cell_ice", "cell_ice", "goal_bear"}));
 }
 
-// Fault mended: a locker larger than a cell unlocks under every cell it
+// A locker larger than a cell unlocks under every cell it
 // covers, so a bear lying under a cell other than its anchor opens too.
 TEST_F(BlockerTouchFlowTest, ALockerOfSeveralCellsUnlocksUnderEachOfThem) {
     Level level({".  .B A",
@@ -127,7 +127,7 @@ TEST_F(BlockerTouchFlowTest, AYarnBallBrokenBesideAMatchSpreadsYarnAroundIt) {
     EXPECT_EQ(level.board.goals().Count("goal_yarn_ball"), 1);
 }
 
-// Fault mended: a delivered item blocker completes its goal exactly once,
+// A delivered item blocker completes its goal exactly once,
 // also when its item is gone before the delivery is handled.
 TEST_F(BlockerTouchFlowTest, ADeliveredItemBlockerIsCreditedOnceItsStepsAreShownOrItsItemIsGone) {
     Level level({"Ak A"});
@@ -185,7 +185,7 @@ TEST_F(BlockerTouchFlowTest, HittingTheLidShowsTheCandyAtOnce) {
               (std::vector<std::string>{"cell_chest_closed", "goal_candy", "cell_chest"}));
 }
 
-// Fault mended: the level's goals see a delivered cake and a broken bubble
+// The level's goals see a delivered cake and a broken bubble
 // each once, counter and visible count alike, so the level can finish.
 TEST_F(BlockerTouchFlowTest, DeliveredAndBrokenItemBlockersCompleteTheLevelsGoals) {
     BlockerBoard board({"Ak Au"});
@@ -229,7 +229,7 @@ TEST_F(BlockerTouchFlowTest, ABrokenLayerLeavesItsItemOnlyInAnEmptyCell) {
     EXPECT_EQ(ErrorsLogged("Can't spawn item at"), 1u);
 }
 
-// Fault mended: every kind's break ends by the timing profile, so no touch,
+// Every kind's break ends by the timing profile, so no touch,
 // event or move waits for ever on a break animation; every broken item
 // blocker is credited exactly once.
 TEST_F(BlockerTouchFlowTest, EveryKindsBreakEndsWithinItsProfileLength) {

@@ -104,7 +104,7 @@ TEST_F(YarnSpreadingTest, ABrokenYarnBallSpreadsAroundItsCellAndDropsTargetsOffT
                                     "Wy AY A"}));
 }
 
-// Fault mended: spawn entries naming different ids each make their own id,
+// Spawn entries naming different ids each make their own id,
 // not all the last entry's.
 TEST_F(YarnSpreadingTest, SpawnEntriesOfDifferentIdsEachMakeTheirOwn) {
     BlockerBoard b({"A  A",
