@@ -248,6 +248,15 @@ TEST_F(MoveLoopTest, ABoardWithoutAMoveGetsABombWhereNoShuffleHelps) {
                              "AB"}));
 }
 
+TEST_F(MoveLoopTest, ABoardThatNoBombAndNoFreshFillCanHelpSaysSoOnce) {
+    // A lone item: no pair to swap, no neighbour for a bomb to hit, and no
+    // fresh item makes a move.
+    Start({"A"});
+
+    EXPECT_THAT(startLines, ElementsAre("level scene starts", "level started", "sublevel 0 started"));
+    EXPECT_EQ(ErrorsLogged("No moves available :("), 1u);
+}
+
 TEST_F(MoveLoopTest, ASecondLockWhileLockedIsRefusedAndTheFirstStillEnds) {
     Start(OneMatchAway);
 
