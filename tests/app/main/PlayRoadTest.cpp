@@ -55,6 +55,10 @@ TEST(PlayRoad, TheGamePlaysTheRoadHeadlessAndSavesWhatItPlayed) {
                               "analytics firebase: level_win level=level_001_01 attempt=1 goal_percent=95",
                               "analytics facebook: Level Won levelId=level_001_01 "})
         EXPECT_NE(run.output.find(event), std::string::npos) << event;
+    // A first start from an empty data folder is no failure, and the level
+    // finds every template it asks for.
+    EXPECT_EQ(run.output.find("Exception"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Failed load"), std::string::npos) << run.output;
     // The start balance, the first win's gold and one gold per move left.
     EXPECT_GT(save.child("root").child("balance").attribute("hardCurrency").as_int(), 1000 + 30) << lines[4];
 }
