@@ -6,6 +6,7 @@
 #include "core/config/VersionUtility.h"
 #include "core/logging/Log.h"
 #include "core/xml/XmlUtils.h"
+#include "platform/Files.h"
 #include "state/GameState.h"
 
 // The two save documents: how they are built from the controllers, written,
@@ -32,9 +33,17 @@ pugi::xml_node RootOf(const pugi::xml_document* document) {
 // counts, and the slot goes on to the next one.
 XmlUtils::SaveSlot SlotOf(bool localSave) { return XmlUtils::SaveSlot(GameState::GetStateName(localSave)); }
 
+// A first start has none of the three files: there is nothing to read,
+// and no read failure to report (the load says the document is empty).
+bool HasAnySaveFile(const XmlUtils::SaveSlot& slot) {
+    return Engine::Files::Exists(slot.Name()) || Engine::Files::Exists(slot.TempName()) ||
+           Engine::Files::Exists(slot.BackupName());
+}
+
 std::unique_ptr<pugi::xml_document> ReadSaveDocument(bool localSave) {
-    return SlotOf(localSave).ReadNewest(true, [localSave](const pugi::xml_document& document,
-                                                                 const std::string& fileName) {
+    const XmlUtils::SaveSlot slot = SlotOf(localSave);
+    if (!HasAnySaveFile(slot)) return nullptr;
+    return slot.ReadNewest(true, [localSave](const pugi::xml_document& document, const std::string& fileName) {
         if (RootOf(&document)) return true;
         Log::TraceErrorFormat(LogTag::State, "GameState.Load(localSave: {0}) Error: no root element in '{1}'",
                               localSave, fileName);

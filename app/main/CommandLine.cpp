@@ -17,6 +17,13 @@ std::optional<long> PositiveNumber(std::string_view text) {
     return value;
 }
 
+std::optional<uint32_t> Seed(std::string_view text) {
+    uint32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 CommandLine CommandLine::Parse(int argc, const char* const* argv) {
@@ -35,6 +42,10 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
         } else if (option == "--level") {
             if (hasValue) line.level = argv[++i];
             else Engine::Debug::LogError("--level needs a level id; the road plays the map's active level");
+        } else if (option == "--seed") {
+            const auto seed = hasValue ? Seed(argv[++i]) : std::nullopt;
+            if (seed) line.seed = seed;
+            else Engine::Debug::LogError("--seed needs a whole number from 0 to 4294967295; levels draw their own seeds");
         } else if (option == "--screenshot") {
             if (hasValue) line.screenshot = argv[++i];
             else Engine::Debug::LogError("--screenshot needs a file name; no screenshot is written");

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,8 +12,9 @@ namespace Velmoran {
 //   --screenshot FILE  write the last drawn frame as a PNG before exiting (needs a window)
 //   --play-road        play the road of one level by itself, a line per step, then exit
 //   --level ID         with --play-road: play level ID instead of the map's active one
-//   --level-screenshots DIR  write pictures of the level mid-cascade, at its first praise pop-up and at its
-//                      win banner, the level played from a fixed seed (needs a window)
+//   --level-screenshots DIR  write pictures of the level as it plays (LevelScreenshots), the level
+//                      played from a fixed seed (needs a window)
+//   --seed N           every level plays from seed N (0 to 4294967295), as a level's start logs it
 // An unknown option or a bad value is a logged error and is left out.
 struct CommandLine {
     bool headless = false;
@@ -21,6 +23,7 @@ struct CommandLine {
     bool playRoad = false;
     std::string level;
     std::filesystem::path levelScreenshots;
+    std::optional<uint32_t> seed;
 
     static CommandLine Parse(int argc, const char* const* argv);
 };

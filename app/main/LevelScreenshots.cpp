@@ -2,6 +2,7 @@
 
 #include "match/flow/LevelStarter.h"
 #include "match/view/ExclamationPopup.h"
+#include "platform/CanvasGroup.h"
 #include "platform/Debug.h"
 #include "platform/SceneManager.h"
 
@@ -34,6 +35,7 @@ void LevelScreenshots::OnUpdate() {
     else if (endFrames_ >= 0 && endFrames_ < EndFrames && ++endFrames_ == EndFrames) Save("end.png");
     if (winFrames_ < 0 && Engine::FindObjectByName("WinBanner") != nullptr) winFrames_ = 0;
     else if (winFrames_ >= 0 && winFrames_ < WinFrames && ++winFrames_ == WinFrames) Save("win.png");
+    WatchMoneyPanel();
     WatchHint(*Game::Match::LevelStarter::Instance());
     WatchSublevel(*Game::Match::LevelStarter::Instance());
 }
@@ -48,6 +50,16 @@ void LevelScreenshots::WatchSublevel(Game::Match::LevelStarter& level) {
     } else if (sublevelFrames_ >= 0 && sublevelFrames_ < SublevelFrames && ++sublevelFrames_ == SublevelFrames) {
         Save("sublevel.png");
     }
+}
+
+// Half way into the top panel's change to the gold.
+void LevelScreenshots::WatchMoneyPanel() {
+    if (moneyShown_) return;
+    const auto* panel = Engine::FindObjectByName("MoneyPanel");
+    const auto* group = panel ? panel->GetComponent<Engine::CanvasGroup>() : nullptr;
+    if (group == nullptr || group->Alpha() < 0.5f) return;
+    moneyShown_ = true;
+    Save("money.png");
 }
 
 void LevelScreenshots::WatchHint(Game::Match::LevelStarter& level) {

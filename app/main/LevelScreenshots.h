@@ -16,7 +16,8 @@ class LevelStarter;
 // "sublevel.png" a second after the board has moved on to its next
 // sublevel (a level of several), "end.png" a while after its last move
 // (won or lost), "praise.png" once the first praise pop-up
-// has sprung up, "win.png" once the win banner shows, and "hint.png" and
+// has sprung up, "win.png" once the win banner shows, "money.png" half way
+// into the top panel's first change to the gold, and "hint.png" and
 // "hint-stopped.png" a little after the level's first hint shows and after
 // it stops.
 class LevelScreenshots final : public Engine::Component {
@@ -45,13 +46,14 @@ private:
     void Save(const char* name);
     void WatchHint(Game::Match::LevelStarter& level);
     void WatchSublevel(Game::Match::LevelStarter& level);
+    void WatchMoneyPanel();
 
     Engine::Desktop::DesktopRenderPort* window_ = nullptr;
     std::filesystem::path folder_;
     int startMoves_ = -1;  // the moves counter when the level was first seen
     int cascadeFrames_ = -1, winFrames_ = -1, praiseFrames_ = -1;
     int hintFrames_ = -1, hintStoppedFrames_ = -1;
-    bool started_ = false;
+    bool started_ = false, moneyShown_ = false;
     int sublevel_ = 0, sublevelFrames_ = -1, endFrames_ = -1;
 };
 

@@ -8,6 +8,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "app/ShippedAssets.h"
@@ -23,6 +24,7 @@
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "platform/Prefs.h"
+#include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
@@ -66,6 +68,14 @@ std::unique_ptr<Engine::Desktop::DesktopRenderPort> OpenWindow(const Engine::Des
     return window ? std::make_unique<Engine::Desktop::DesktopRenderPort>(std::move(window)) : nullptr;
 }
 
+// The seed every level plays from; none: each level draws its own from the
+// engine's stream.
+std::optional<uint32_t> LevelSeed(const Velmoran::CommandLine& options) {
+    if (options.seed) return options.seed;
+    if (!options.levelScreenshots.empty()) return kLevelScreenshotsSeed;
+    return std::nullopt;
+}
+
 // Kept across scenes, so it sees every level.
 void AddLevelScreenshots(Engine::Desktop::DesktopRenderPort& window, const std::filesystem::path& folder) {
     auto& holder = *Engine::GameObject::Create("[LevelScreenshots]");
@@ -89,6 +99,9 @@ bool Run(const Velmoran::CommandLine& options) {
     // The services outlive the runtime: quitting inside a level still reports.
     const Velmoran::Tools::GameServices services;
     Engine::Runtime runtime(std::move(runtimeOptions));
+    // The runtime starts its stream from a fixed seed; every run of the game
+    // gives the levels that draw their seeds from it other boards.
+    Engine::Random::InitState(std::random_device{}());
     Velmoran::RegisterShippedAssets();
     // The road confirms the headless screen by itself, and its level ends
     // without the game's windows.
@@ -99,9 +112,7 @@ bool Run(const Velmoran::CommandLine& options) {
                                   .mapScene = Velmoran::Game::Map::BuildMapScene,
                                   .levelScene = Velmoran::Game::Match::LevelSceneBuilder(
                                       {.windows = realConsent ? &Velmoran::Game::UI::GameLevelWindows() : nullptr,
-                                       .seed = options.levelScreenshots.empty()
-                                                   ? std::nullopt
-                                                   : std::optional<uint32_t>(kLevelScreenshotsSeed),
+                                       .seed = LevelSeed(options),
                                        .windowed = window != nullptr,
                                        .tutorial = Velmoran::Game::Tutorial::AddLevelTutorials})});
     Velmoran::Game::UI::RegisterGameWindows();

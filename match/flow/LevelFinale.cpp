@@ -90,8 +90,9 @@ void LevelFinale::TakeFinalMoves(int moves) {
 
 void LevelFinale::OnSuccessBuyMoves(int movesValue, int price, const std::vector<PowerupKind>& bonusPowerups) {
     EventManager::Fire(Tovask::Events::Level_ExtraMovesAdded{movesValue});
-    if (auto* analytics = State::Outlet<State::IAnalytics>::Get()) analytics->GoldFlow(price, "moves_buy");
+    // The spend is reported after it, so the event quotes the balance left.
     State::BalanceController::Instance()->SubBalance(State::Common::PriceInfo::FromHardCurrency(price));
+    if (auto* analytics = State::Outlet<State::IAnalytics>::Get()) analytics->GoldFlow(price, "moves_buy");
     level_->moves.Inc(movesValue);
     level_->view.ShowMoves(level_->moves.Value(), level_->moves.IsInfinityMoves());
     level_->view.ShowGoalsPanel();

@@ -45,6 +45,8 @@ void LevelStarter::PostStart() {
 
 bool LevelStarter::BuildLevel() {
     const uint32_t seed = options_.seed.value_or(static_cast<uint32_t>(Engine::Random::Range(0, 0x7fffffff)));
+    // The game's --seed replays the level from it.
+    Log::Trace(LogTag::Match, "Level '" + levelInfo_->Name + "' starts from seed " + std::to_string(seed));
     logicRandom_.Seed(seed);
     cosmeticRandom_.Seed(seed ^ 0x5bd1e995u);
     try {

@@ -117,7 +117,7 @@ bool RefillFreeCellsAfresh(Board& board, ItemIdGenerator& ids) {
             return true;
         }
     }
-    Engine::Debug::LogError("No moves available :(");
+    Engine::Debug::LogWarning("No moves available: the free items made afresh still have none");
     return false;
 }
 

@@ -165,7 +165,8 @@ float LevelScene::GoalsProgress(const LevelGoals& goals) {
 }
 
 Engine::SceneManager::Builder LevelSceneBuilder(LevelSceneOptions options) {
-    if (options.windowed) LevelBackgrounds::RegisterShippedTemplates();
+    // The level's precache asks for its background also when no window draws it.
+    LevelBackgrounds::RegisterShippedTemplates();
     return [options = std::move(options)](Engine::Scene&) {
         auto& starter = Engine::GameObject::Create("LevelStarter")->AddComponent<LevelStarter>();
         const bool windowed = options.windowed;

@@ -44,7 +44,7 @@ void LevelTopPanel::Build(Engine::GameObject& canvas, const std::vector<Slot>& s
     money_->SetInteractable(false);
     money_->SetBlocksRaycasts(false);
     goldIcon_ = &ViewUi::Image(money, "GoldIcon", "ui/gold_coin", {130, 130}, {-220, 0}).Object();
-    gold_ = &ViewUi::Label(money, "Gold", "0", {400, 130}, {60, 0}, 100, kText);
+    gold_ = &ViewUi::Label(money, "Gold", "0", {400, 130}, {60, 0}, 100, kText).Object().AddComponent<LevelGoldCounter>();
 }
 
 void LevelTopPanel::ShowMoves(int value, bool unlimited) {
@@ -74,26 +74,18 @@ void LevelTopPanel::Swap(Engine::CanvasGroup* shown, Engine::CanvasGroup* hidden
     hidden->SetBlocksRaycasts(false);
     Engine::Tweens::Kill(*shown);
     Engine::Tweens::Kill(*hidden);
-    Engine::Tweens::Fade(*shown, 1, FadeDuration);
-    Engine::Tweens::Fade(*hidden, 0, FadeDuration);
+    // One half fades out before the other fades in: both at once would draw
+    // the moves, the goals and the gold over each other.
+    Engine::Tweens::Fade(*hidden, 0, FadeDuration / 2);
+    Engine::Tweens::Fade(*shown, 1, FadeDuration / 2)->SetDelay(FadeDuration / 2);
 }
 
 void LevelTopPanel::SetGold(int gold) {
-    goldShown_ = gold;
-    if (auto* label = gold_.Get()) label->SetText(std::to_string(gold));
+    if (auto* counter = gold_.Get()) counter->Show(gold);
 }
 
 void LevelTopPanel::AnimateGoldTo(int target) {
-    auto* gold = gold_.Get();
-    if (gold == nullptr) return;
-    Engine::Ref<Engine::Label> label(gold);
-    auto tween = Engine::Tweens::To<float>([shown = goldShown_] { return static_cast<float>(shown); },
-                                           [label](float value) {
-                                               if (auto* l = label.Get()) l->SetText(std::to_string(static_cast<int>(value)));
-                                           },
-                                           static_cast<float>(target), FadeDuration * 2);
-    tween->SetTarget(*gold);
-    goldShown_ = target;
+    if (auto* counter = gold_.Get()) counter->CountTo(target);
 }
 
 Engine::Vec2 LevelTopPanel::MovesScreenPos() const {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "match/view/LevelGoldCounter.h"
 #include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -12,7 +13,8 @@ namespace Velmoran::Game::Match {
 
 // The panel at the top of the level: the moves counter and the goal slots
 // (each its icon and visible count, ticked off when done), and in its place
-// at the level's end the player's gold. The two halves fade over 0.5 s; only
+// at the level's end the player's gold, which follows the balance. Changing
+// halves takes 0.5 s: the shown one fades out, then the other fades in; only
 // the shown one takes touches.
 class LevelTopPanel {
 public:
@@ -47,10 +49,10 @@ private:
 
     Engine::Ref<Engine::GameObject> root_, goldIcon_;
     Engine::Ref<Engine::CanvasGroup> goals_, money_;
-    Engine::Ref<Engine::Label> moves_, gold_;
+    Engine::Ref<Engine::Label> moves_;
+    Engine::Ref<LevelGoldCounter> gold_;
     std::vector<Engine::Ref<Engine::GameObject>> icons_;
     std::vector<Engine::Ref<Engine::Label>> counts_;
-    int goldShown_ = 0;
 };
 
 }  // namespace Velmoran::Game::Match

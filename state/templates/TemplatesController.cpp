@@ -78,12 +78,11 @@ void TemplatesController::StartPrecache() {
     if (auto* windows = Outlet<ISceneWindows>::Get()) windows->PreloadMatchWindows();
 }
 
+// The board makes its items and blockers, and the level its tutorial, from
+// the definitions: of a level's templates only its goal icons and its
+// background are read, so only those are asked for.
 void TemplatesController::StartPrecacheLevelTemplates(const LevelInfo& levelInfo) {
     StartPrecacheItemIcons(SelectGoalsItemIconIds(levelInfo));
-    StartPrecacheFieldItems(SelectAllFieldItemIds(levelInfo));
-    StartPrecacheCellAnomalies(SelectAllCellAnomalyIds(levelInfo));
-    StartPrecacheItemAnomalies(SelectAllItemAnomalyIds(levelInfo));
-    StartPrecacheLevelTutorials(SelectLevelTutorialsIds(levelInfo));
     StartPrecacheLevelBackgrounds(SelectLevelBackgroundsIds(levelInfo));
 }
 

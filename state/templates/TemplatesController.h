@@ -38,6 +38,7 @@ public:
 
     // The active level's templates and windows; nothing without a level run.
     void StartPrecache();
+    // What the level's scene reads of them: its goal icons and its background.
     void StartPrecacheLevelTemplates(const LevelInfo& levelInfo);
     void StartPrecacheItemIcons(const Ids& ids);
     void StartPrecacheFieldItems(const Ids& ids);

@@ -81,6 +81,19 @@ TEST_F(GameStateFilesTest, ARebuildReadsTheFilesAgainAfterANewerClientsSaveWasRe
     EXPECT_EQ(Probe<0>::Instance()->value, 5);
 }
 
+// A first start has no save to read: that is said once per document, as
+// information, with no read failure reported.
+TEST_F(GameStateFilesTest, AFirstStartWithoutSaveFilesIsNoFailure) {
+    Start();
+
+    EXPECT_TRUE(state->IsFirstSession());
+    EXPECT_TRUE(LoggedContaining("GameState.Load(empty) Path"));
+    for (const LogLine& line : Logged()) {
+        EXPECT_EQ(line.text.find("Exception"), std::string::npos) << line.text;
+        EXPECT_EQ(line.type, Engine::LogType::Log) << line.text;
+    }
+}
+
 TEST_F(GameStateFilesTest, AMissingSaveIsRestoredFromItsBackup) {
     WriteFile("save.xml.bac", kGoodSave);
     Start();

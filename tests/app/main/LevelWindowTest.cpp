@@ -45,8 +45,22 @@ SurfacePtr Load(const std::filesystem::path& file) {
     return picture;
 }
 
+// Where the top panel's moves counter and its goal title and count are
+// drawn (from the top left), clear of the gold's coin and digits.
+constexpr SDL_Rect kMovesArea{80, 80, 160, 170}, kGoalTitleArea{300, 40, 180, 45}, kGoalCountArea{300, 245, 180, 45};
+
+// The samples of an area, every other pixel, drawn in the panel's text colour
+// (any blend of it over the cream panel) rather than the panel's own.
+int InkIn(SDL_Surface* picture, SDL_Rect area) {
+    int ink = 0;
+    for (int y = area.y; y < area.y + area.h; y += 2)
+        for (int x = area.x; x < area.x + area.w; x += 2) ink += PixelAt(picture, x, y).r < 200;
+    return ink;
+}
+
 // The road plays the first level in the window by itself and the game
-// pictures it as its first move cascades and at its win banner.
+// pictures it as its first move cascades, at its win banner and as the top
+// panel changes to the gold.
 TEST(LevelWindow, TheBoardIsDrawnMidCascadeAndUnderTheWinBanner) {
     GameProcess game;
     const auto folder = game.DataFolder() / "shots";
@@ -70,6 +84,14 @@ TEST(LevelWindow, TheBoardIsDrawnMidCascadeAndUnderTheWinBanner) {
     const auto [winPlates, winItems] = PlatesAndItems(win.get());
     EXPECT_GT(winPlates, 500) << "the board around the banner";
     EXPECT_GT(winItems, 700) << "the items around the banner";
+
+    // Half way into the change the gold shows and the moves and goals have gone.
+    const SurfacePtr money = Load(folder / "money.png");
+    ASSERT_TRUE(money);
+    EXPECT_EQ(InkIn(money.get(), kMovesArea), 0) << "the moves counter under the gold";
+    EXPECT_EQ(InkIn(money.get(), kGoalTitleArea), 0) << "the goals' title under the gold";
+    EXPECT_EQ(InkIn(money.get(), kGoalCountArea), 0) << "the goal's count under the gold";
+    EXPECT_GT(InkIn(money.get(), {470, 110, 260, 110}), 100) << "the gold's digits";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,8 +56,49 @@ TEST(PlayRoad, TheGamePlaysTheRoadHeadlessAndSavesWhatItPlayed) {
                               "analytics firebase: level_win level=level_001_01 attempt=1 goal_percent=95",
                               "analytics facebook: Level Won levelId=level_001_01 "})
         EXPECT_NE(run.output.find(event), std::string::npos) << event;
+    // A first start from an empty data folder is no failure, and the level
+    // finds every template it asks for.
+    EXPECT_EQ(run.output.find("Exception"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Failed load"), std::string::npos) << run.output;
     // The start balance, the first win's gold and one gold per move left.
     EXPECT_GT(save.child("root").child("balance").attribute("hardCurrency").as_int(), 1000 + 30) << lines[4];
+}
+
+// The seed the run's level logged at its start; empty when none.
+std::string LoggedSeed(const std::string& output) {
+    const std::string mark = "' starts from seed ";
+    const std::size_t at = output.find(mark);
+    if (at == std::string::npos) return {};
+    const std::size_t from = at + mark.size();
+    return output.substr(from, output.find('\n', from) - from);
+}
+
+std::string FinishLine(const std::string& output) {
+    for (const std::string& line : RoadLines(output))
+        if (Step(line) == "road step=finish") return line;
+    return {};
+}
+
+// Two runs of the game play the level from seeds of their own; two runs with
+// --seed play it from that seed, the same board and the same result.
+TEST(PlayRoad, EachRunDrawsTheLevelsSeedAndTheSeedOptionReplaysIt) {
+    const GameProcess games[4];
+    std::future<GameRun> runs[4];
+    for (int i = 0; i < 4; ++i)
+        runs[i] = std::async(std::launch::async, [&game = games[i], seeded = i >= 2] {
+            return game.Run(seeded ? "--headless --play-road --seed 7" : "--headless --play-road");
+        });
+    GameRun done[4];
+    for (int i = 0; i < 4; ++i) done[i] = runs[i].get();
+
+    const std::string first = LoggedSeed(done[0].output);
+    ASSERT_FALSE(first.empty()) << done[0].output;
+    EXPECT_NE(first, LoggedSeed(done[1].output)) << "two runs, two boards";
+    EXPECT_EQ(LoggedSeed(done[2].output), "7");
+    EXPECT_EQ(LoggedSeed(done[3].output), "7");
+    const std::string replayed = FinishLine(done[2].output);
+    ASSERT_FALSE(replayed.empty()) << done[2].output;
+    EXPECT_EQ(FinishLine(done[3].output), replayed);
 }
 
 }  // namespace

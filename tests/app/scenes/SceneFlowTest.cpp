@@ -183,14 +183,14 @@ TEST_F(SceneFlowTest, AnUnknownSceneIsLoggedAndThePlayerStaysWhereTheyWere) {
 
 TEST_F(SceneFlowTest, EnteringALevelPrecachesItsTemplatesBeforeTheLevelScene) {
     Engine::Application::SetDevelopmentBuild(true);
-    Engine::Resources::RegisterTemplate("Prefabs/Level/FieldItems/bomb",
-                                        [] { return Engine::GameObject::CreateTemplate("bomb"); });
+    Engine::Resources::RegisterTemplate("Prefabs/Level/ItemIcons/apple",
+                                        [] { return Engine::GameObject::CreateTemplate("apple"); });
     Velmoran::State::LevelController::Instance()->StartLevel("level_001_01", true, {}, LoadingMode::Tip);
     Frames(10);
 
     EXPECT_EQ(Active(), "Match");
     EXPECT_EQ(windows.matchPreloads, 1);
-    EXPECT_EQ(Velmoran::State::TemplatesController::Instance()->FieldItems().count("bomb"), 1u);
+    EXPECT_EQ(Velmoran::State::TemplatesController::Instance()->ItemIcons().count("apple"), 1u);
 }
 
 TEST_F(SceneFlowTest, ReloadingTheCurrentSceneGoesThroughTheLoadingScene) {

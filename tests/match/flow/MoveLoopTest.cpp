@@ -14,6 +14,8 @@
 #include "state/balance/BalanceController.h"
 #include "state/defs/level/LevelSettingsInfo.h"
 #include "state/level/LevelController.h"
+#include "state/links/IAnalytics.h"
+#include "state/links/Outlet.h"
 #include "tests/match/flow/LevelFixture.h"
 
 namespace FlowTesting {
@@ -115,7 +117,21 @@ TEST_F(MoveLoopTest, LosingFocusWritesTheLevelsHeldBackSavesAtOnce) {
     EXPECT_FALSE(Quenzal::State::GameState::Instance()->IsUnsaveMode());
 }
 
+// The balance each reported gold flow saw.
+class GoldFlows final : public Velmoran::State::IAnalytics {
+public:
+    GoldFlows() { Velmoran::State::Outlet<Velmoran::State::IAnalytics>::Set(this); }
+    ~GoldFlows() override { Velmoran::State::Outlet<Velmoran::State::IAnalytics>::Set(nullptr); }
+    void GoldFlow(int amount, std::string_view source) override {
+        seen.push_back(std::string(source) + " " + std::to_string(amount) + " balance " +
+                       std::to_string(Velmoran::State::BalanceController::Instance()->GetHardCurrency()));
+    }
+
+    std::vector<std::string> seen;
+};
+
 TEST_F(MoveLoopTest, OutOfMovesTheOfferOfMovesLetsTheLevelGoOnOnceBought) {
+    const GoldFlows flows;
     Start(OneMatchAway, {{"A", 10}}, 1);
 
     SwapIntoTheLine();
@@ -130,6 +146,7 @@ TEST_F(MoveLoopTest, OutOfMovesTheOfferOfMovesLetsTheLevelGoOnOnceBought) {
     EXPECT_THAT(Happenings(), Contains("extra moves 5"));
     EXPECT_EQ(starter().Moves()->Value(), 5);
     EXPECT_EQ(Velmoran::State::BalanceController::Instance()->GetHardCurrency(), 100);
+    EXPECT_THAT(flows.seen, ElementsAre("moves_buy 900 balance 100")) << "reported after the spend";
     EXPECT_TRUE(starter().IsWaitingForMove());
 }
 
@@ -246,6 +263,15 @@ TEST_F(MoveLoopTest, ABoardWithoutAMoveGetsABombWhereNoShuffleHelps) {
     EXPECT_THAT(startLines, ElementsAre("level scene starts", "placed bomb (0,1)", "level started", "sublevel 0 started"));
     EXPECT_EQ(Board(), (Grid{"bA",
                              "AB"}));
+}
+
+TEST_F(MoveLoopTest, ABoardThatNoBombAndNoFreshFillCanHelpSaysSoOnce) {
+    // A lone item: no pair to swap, no neighbour for a bomb to hit, and no
+    // fresh item makes a move.
+    Start({"A"});
+
+    EXPECT_THAT(startLines, ElementsAre("level scene starts", "level started", "sublevel 0 started"));
+    EXPECT_EQ(ErrorsLogged("No moves available :("), 1u);
 }
 
 TEST_F(MoveLoopTest, ASecondLockWhileLockedIsRefusedAndTheFirstStillEnds) {

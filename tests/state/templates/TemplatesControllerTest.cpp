@@ -61,6 +61,19 @@ TEST_F(TemplatesControllerTest, ALevelNeedsItsItemsWithTheirDependentsTheBlocker
     EXPECT_THAT(TemplatesController::SelectLevelBackgroundsIds(Level()), ElementsAre("bg1"));
 }
 
+// The board and the tutorial are made from the definitions; a level run
+// asks for no template of theirs.
+TEST_F(TemplatesControllerTest, ALevelRunAsksForItsGoalIconsAndItsBackgroundOnly) {
+    Templates().StartPrecacheLevelTemplates(Level());
+
+    for (const char* path : {"Prefabs/Level/ItemIcons/red", "Prefabs/Level/ItemIcons/ice_2",
+                             "Prefabs/Level/Backgrounds/bg1"})
+        EXPECT_TRUE(Templates().HasActiveOperationWithPath(path)) << path;
+    for (const char* path : {"Prefabs/Level/FieldItems/bomb", "Prefabs/Level/CellAnomalies/ice_2",
+                             "Prefabs/Level/ItemAnomalies/cake", "Prefabs/Level/Tutorials/t1"})
+        EXPECT_FALSE(Templates().HasActiveOperationWithPath(path)) << path;
+}
+
 TEST_F(TemplatesControllerTest, EachTemplateLoadsOnceAndAMissingOneIsLoggedAndSkipped) {
     Templates().StartPrecacheFieldItems({"bomb", "ghost"});
     Templates().StartPrecacheFieldItems({"bomb"});
