@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -121,10 +122,16 @@ protected:
         return text.str();
     }
 
+    // The forced cell of the hint showing: the hinted move's item is the last of its cells.
+    static std::optional<PositionInfo> ForcedHintCell() {
+        const HintsController* hints = LevelStarter::Instance()->Hints();
+        if (!hints || !hints->IsForcedHint() || hints->CurHintCells().empty()) return std::nullopt;
+        return hints->CurHintCells().back();
+    }
     std::shared_ptr<ITutorialStep> step_;
 };
 
-TEST_F(InLevelTutorialTest, TheFirstLevelWalksItsPlayerThroughTwoForcedSwapsAndSavesTheTutorialOnceWon) {
+TEST_F(InLevelTutorialTest, TheFirstLevelWalksItsPlayerThroughTwoForcedSwapsWithTheirItemsHighlighted) {
     Start();
     RunUntilWaiting();
     EXPECT_EQ(Where(), "tut_level_001:0");
@@ -142,6 +149,7 @@ TEST_F(InLevelTutorialTest, TheFirstLevelWalksItsPlayerThroughTwoForcedSwapsAndS
                        {{5, 2}, Direction::RIGHT}}),
               (std::vector<bool>{true, true, false, false}));
     EXPECT_FALSE(TutorialGate::AllowsDoubleTap(*step_, {3, 2}));
+    EXPECT_EQ(ForcedHintCell(), (PositionInfo{3, 2})) << "the glowing item";
 
     Swap({3, 2}, Direction::DOWN);
     EXPECT_EQ(OpenPanelText(), "");  // the move closed it
@@ -157,6 +165,7 @@ TEST_F(InLevelTutorialTest, TheFirstLevelWalksItsPlayerThroughTwoForcedSwapsAndS
     EXPECT_EQ(Where(), "tut_level_001:1");
     EXPECT_EQ(OpenPanelText(), "Well done! Now swipe this one to the right.");
     EXPECT_EQ(Allowed({{{5, 2}, Direction::RIGHT}, {{3, 2}, Direction::DOWN}}), (std::vector<bool>{true, false}));
+    EXPECT_EQ(ForcedHintCell(), (PositionInfo{5, 2}));
 
     Swap({5, 2}, Direction::RIGHT);
     RunUntilWaiting();
@@ -164,6 +173,7 @@ TEST_F(InLevelTutorialTest, TheFirstLevelWalksItsPlayerThroughTwoForcedSwapsAndS
     EXPECT_EQ(Where(), "idle");
     EXPECT_EQ(OpenPanelText(), "");
     EXPECT_EQ(Allowed({{{0, 0}, Direction::UP}}), (std::vector<bool>{true}));
+    EXPECT_EQ(ForcedHintCell(), std::nullopt);
     for (int move = 0; move < 40 && LevelStarter::Instance() && Velmoran::State::LevelController::Instance()->IsLevelActive(); ++move) {
         LevelStarter::Instance()->PlayFirstPossibleMove();
         RunUntilWaiting();
