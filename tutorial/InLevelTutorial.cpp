@@ -5,6 +5,7 @@
 #include "match/flow/LevelStarter.h"
 #include "platform/RoutineAwaiters.h"
 #include "state/tutorial/TutorialController.h"
+#include "tutorial/TutorStepHandler.h"
 
 namespace Velmoran::Game::Tutorial {
 
@@ -17,6 +18,13 @@ namespace Events = Tovask::Events;
 namespace {
 
 TutorialController* Tutorials() { return TutorialController::Instance(); }
+
+// The handlers of the runner's object act at every step, then those of the step's panel.
+template <class Call>
+void RunHandlers(const Engine::GameObject& runner, const Engine::GameObject& panel, Call call) {
+    for (const Engine::GameObject* object : {&runner, &panel})
+        for (TutorStepHandler* handler : object->GetComponents<TutorStepHandler>()) call(*handler);
+}
 
 void LockControls(bool locked) {
     Match::LevelStarter* level = Match::LevelStarter::Instance();
@@ -36,7 +44,7 @@ void InLevelTutorial::Configure(std::string tutorId, std::vector<Engine::Ref<Tut
 
 void InLevelTutorial::OnBegin() {
     TutorialController* tutorials = Tutorials();
-    if (!tutorials || tutorials->IsTutorialFinished(tutorId_) || !tutorials->TryBeginTutorial(tutorId_, 0, false))
+    if (!tutorials || tutorials->IsTutorialFinished(tutorId_) || !tutorials->TryBeginTutorial(tutorId_, 0, true))
         return;
     if (showBeforeLevelStart_) StartTutorial();
     else EventManager::Subscribe<Events::Level_Started>(this, &InLevelTutorial::OnLevelStarted);
@@ -93,6 +101,7 @@ void InLevelTutorial::OnStepStart() {
     TutorialStepWindow* panel = CurrentPanel();
     if (!panel || panel->IsOpened()) return;
     panel->Show(0, nullptr);
+    RunHandlers(Object(), panel->Object(), [](TutorStepHandler& handler) { handler.OnStepStart(); });
     EventManager::Fire(Events::Level_TutorStepStarted{tutorId_, Tutorials()->CurStepIndex()});
 }
 
@@ -100,6 +109,7 @@ void InLevelTutorial::OnStepComplete() {
     TutorialStepWindow* panel = CurrentPanel();
     if (!panel || !panel->IsOpened()) return;
     panel->Close();
+    RunHandlers(Object(), panel->Object(), [](TutorStepHandler& handler) { handler.OnStepComplete(); });
     EventManager::Fire(Events::Level_TutorStepCompleted{tutorId_, Tutorials()->CurStepIndex()});
 }
 
@@ -122,8 +132,9 @@ void InLevelTutorial::OnFinishMove(const Events::Finish_Move&) {
 }
 
 void InLevelTutorial::OnLevelCompleted(const Events::Level_Completed& completed) {
-    if (!completed.Win) return;
-    if (TutorialController* tutorials = Tutorials()) tutorials->FinishTutorial(tutorId_, false);
+    TutorialController* tutorials = Tutorials();
+    if (!completed.Win || !tutorials || tutorials->IsTutorialFinished(tutorId_)) return;
+    tutorials->FinishTutorial(tutorId_, false);
 }
 
 void InLevelTutorial::UnsubscribeSteps() {

@@ -13,6 +13,8 @@
 #include "state/locale/LocaleController.h"
 #include "tutorial/InLevelTutorial.h"
 #include "tutorial/LevelTutorialStep.h"
+#include "tutorial/TutorApplyForcedPositions.h"
+#include "tutorial/TutorPanelClearOfBoard.h"
 
 namespace Velmoran::Game::Tutorial {
 
@@ -27,18 +29,19 @@ std::string Translate(const std::string& key) {
     return locale ? locale->Trans(key) : key;
 }
 
-// A hidden panel above the booster buttons, letting touches through to the board once open.
+// A hidden panel, placed below the board as it opens, letting touches through to the board once open.
 Engine::Ref<TutorialStepWindow> AddPanel(Engine::GameObject& canvas, const std::string& tutorId, int index) {
-    auto& panel = Match::ViewUi::Image(canvas, "Step" + std::to_string(index), "ui/panel_tip", {1000, 220},
+    auto& panel = Match::ViewUi::Image(canvas, "Step" + std::to_string(index), "ui/panel_tip", {1000, 170},
                                        {0, 420}, {0.5f, 0})
                       .Object();
     Engine::Label& text =
-        Match::ViewUi::Label(panel, "Message", Translate(StepTextKey(tutorId, index)), {940, 180}, {0, 0}, 34, kText);
+        Match::ViewUi::Label(panel, "Message", Translate(StepTextKey(tutorId, index)), {940, 140}, {0, 0}, 34, kText);
     auto& group = panel.AddComponent<Engine::CanvasGroup>();
     group.SetBlocksRaycasts(false);
     panel.SetActive(false);
     auto& window = panel.AddComponent<TutorialStepWindow>();
     window.Configure(group, &text);
+    panel.AddComponent<TutorPanelClearOfBoard>();
     return &window;
 }
 
@@ -49,6 +52,7 @@ void AddTutorial(const State::TutorialInfo& tutorial) {
     canvas.AddComponent<Engine::CanvasScaler>();
     std::vector<Engine::Ref<TutorialStepWindow>> panels;
     for (const State::TutorialStepInfo& step : tutorial.Steps) panels.push_back(AddPanel(canvas, tutorial.Id, step.Index));
+    runner.AddComponent<TutorApplyForcedPositions>();
     runner.AddComponent<InLevelTutorial>().Configure(tutorial.Id, std::move(panels));
 }
 

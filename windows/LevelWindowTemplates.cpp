@@ -3,6 +3,7 @@
 #include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -51,35 +52,47 @@ void AddGoals(GameObject& panel, StartLevelWindow& window) {
 }
 
 // One button of the booster row: its plates, icon, stock and choice marks.
+// Its whole square takes the tap. A locked booster is veiled, its padlock
+// over the counter's corner; the check of a chosen one takes the counter's place.
 UIChooseBoostBtn& AddBoosterButton(GameObject& row, State::BoosterName name, float x) {
+    constexpr Vec2 kCorner{60, -60};
     const std::string id = Tovask::Helpers::EnumHelpers::ToLower(name);
     auto& object = Part(row, id, {180, 180}, {x, 0});
+    object.AddComponent<Engine::PointerTarget>();
     object.AddComponent<Engine::Button>();
     auto& button = object.AddComponent<UIChooseBoostBtn>();
-    button._inactiveBkgr = &Picture(object, "Inactive", "ui/booster_frame_inactive", {180, 180}, {});
     button._normalBkgr = &Picture(object, "Normal", "ui/booster_panel", {180, 180}, {});
     button._checkedBkgr = &Picture(object, "Checked", "ui/booster_button_checked", {180, 180}, {});
     button._boosterIcon = &Picture(object, "Icon", "", {120, 120}, {});
     button._activeSprite = BoosterSprite(name);
     button._disabledSprite = BoosterSprite(name) + "_locked";
-    button._counterBg = &Picture(object, "CounterBg", "ui/counter_frame", {70, 70}, {60, -60});
-    button._countText = &Text(object, "Count", {70, 70}, {60, -60}, 36, Engine::Color::White());
-    button._plus = &Picture(object, "Plus", "ui/plus_button", {60, 60}, {60, -60});
-    button._checkmark = &Picture(object, "Checkmark", "ui/checkmark_button", {60, 60}, {60, 60});
+    button._counterBg = &Picture(object, "CounterBg", "ui/counter_frame", {70, 70}, kCorner);
+    button._countText = &Text(object, "Count", {70, 70}, kCorner, 36, Engine::Color::White());
+    button._plus = &Picture(object, "Plus", "ui/badge_plus", {70, 70}, kCorner);
+    auto& check = Text(object, "Checkmark", {70, 70}, kCorner, 60, Engine::Color::White());
+    check.SetText("\u2714");
+    button._checkmark = &check;
+    auto& veil = Picture(object, "Inactive", "", {180, 180}, {});
+    veil.SetColor({0.22f, 0.22f, 0.26f, 0.6f});
+    Picture(veil.Object(), "Padlock", "boosters/padlock", {80, 80}, kCorner);
+    button._inactiveBkgr = &veil;
     button._timeText = &Text(object, "Time", {180, 40}, {0, -110}, 30);
-    button._freePlate = &Picture(object, "Free", "ui/free_plate", {120, 40}, {0, 80}).Object();
+    auto& free = Picture(object, "Free", "ui/booster_free_plate", {160, 44}, {0, 80});
+    LocalizedText(free.Object(), "FreeText", "windows/start_level/free", {150, 40}, {}, 26, kPanelText);
+    button._freePlate = &free.Object();
     button._message = &Text(object, "Message", {360, 60}, {0, 120}, 30);
     button._message->Object().SetActive(false);
     button._warningTextKey = "level/boosters/locked_warning";
     return button;
 }
 
+// The super rocket has no definition (its stock went to the lamp), so it has no button.
 void AddBoosters(GameObject& panel, StartLevelWindow& window) {
     auto& row = Part(panel, "Boosters", {800, 220}, {0, -190});
     auto& boosters = row.AddComponent<BoostersSelectPanel>();
     const State::BoosterName names[] = {State::BoosterName::STARTUP_BOMB, State::BoosterName::STARTUP_ROCKET,
-                                        State::BoosterName::STARTUP_SUPER_ROCKET, State::BoosterName::STARTUP_LAMP};
-    float x = -300;
+                                        State::BoosterName::STARTUP_LAMP};
+    float x = -200;
     for (State::BoosterName name : names) {
         boosters._boosterBtns.push_back({name, &AddBoosterButton(row, name, x)});
         x += 200;

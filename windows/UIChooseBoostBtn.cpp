@@ -1,5 +1,8 @@
 #include "windows/UIChooseBoostBtn.h"
 
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "platform/tween/UiTweens.h"
 #include "platform/ui/Button.h"
 #include "state/locale/LocaleController.h"
 #include "windows/BindClick.h"
@@ -8,6 +11,8 @@
 namespace Velmoran::Game::UI {
 
 namespace {
+
+constexpr float kWarningRise = 120, kWarningSeconds = 1.5f, kWarningFadeSeconds = 0.5f;
 
 template <class T>
 void ShowObject(const Engine::Ref<T>& part, bool shown) {
@@ -90,10 +95,26 @@ void UIChooseBoostBtn::OnPointerClick() {
         for (const auto& listener : listeners) listener(*this);
         return;
     }
-    if (auto* message = _message.Get()) {
-        message->SetText(Translate(_warningTextKey));
-        message->Object().SetActive(true);
-    }
+    ShowWarning();
+}
+
+// The warning shows where it began, rises and fades; a second tap starts it again.
+void UIChooseBoostBtn::ShowWarning() {
+    Engine::Label* message = _message.Get();
+    if (!message) return;
+    Engine::GameObject& object = message->Object();
+    if (!warningStart_) warningStart_ = object.LocalPosition();
+    Engine::Tweens::Kill(object);
+    Engine::Tweens::Kill(*message);
+    message->SetText(Translate(_warningTextKey));
+    message->SetAlpha(1);
+    object.SetLocalPosition(*warningStart_);
+    object.SetActive(true);
+    Engine::Tweens::LocalMoveY(object, warningStart_->y + kWarningRise, kWarningSeconds);
+    Engine::Tweens::Fade(*message, 0, kWarningFadeSeconds)->SetDelay(kWarningSeconds - kWarningFadeSeconds);
+    Engine::Tweens::Delay(kWarningSeconds, [shown = Engine::Ref<Engine::GameObject>(&object)] {
+        if (auto* warning = shown.Get()) warning->SetActive(false);
+    })->SetTarget(object);
 }
 
 }  // namespace Velmoran::Game::UI

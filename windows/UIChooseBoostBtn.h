@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ public:
     Engine::Ref<Engine::Label> _countText, _timeText;
     Engine::Ref<Engine::Graphic> _plus, _checkmark, _counterBg;
     Engine::Ref<Engine::GameObject> _freePlate;
-    // Shows the warning text of a booster not yet opened.
+    // The warning of a booster not yet opened: it rises from where it sits and fades.
     Engine::Ref<Engine::Label> _message;
     std::string _warningTextKey;
 
@@ -51,10 +52,12 @@ protected:
 
 private:
     void OnStateChanged();
+    void ShowWarning();
 
     bool isAvailable_ = false;
     bool isChecked_ = false;
     bool isForced_ = false;
+    std::optional<Engine::Vec3> warningStart_;
 };
 
 }  // namespace Velmoran::Game::UI

@@ -39,8 +39,8 @@ struct StateMigrationHelpers {
     // and the first level started but not completed ends the walk.
     // Dialogues shown (after the first level, the three opening ones first).
     static void TryMigrateDialogues(const Apply& markShown);
-    // Tasks completed. The balance loaded before them holds their rewards
-    // already, so the caller completes them without paying again.
+    // Tasks completed, each with its reward paid: nothing in such a save
+    // tells whether its balance holds it.
     static void TryMigrateMapTasks(const Apply& completeTask);
     static void TryMigrateMapQuests();
     static void TryMigrateZonesProgress();

@@ -38,7 +38,9 @@ void TaskController::Load(pugi::xml_node node) {
     if (StateMigrationHelpers::NeedResetProgress(version)) return;
     if (StateMigrationHelpers::TryMigrateProgress(version)) {
         state_ = Task::State{};
-        StateMigrationHelpers::TryMigrateMapTasks([this](const std::string& id) { CompleteWithoutReward(id); });
+        StateMigrationHelpers::TryMigrateMapTasks([this](const std::string& id) {
+            if (const TaskInfo* task = nullptr; TryGetTaskInfo(id, task)) ReceiveReward(*task);
+        });
     } else {
         state_ = Task::State{}.Load(node);
     }
@@ -191,13 +193,6 @@ bool TaskController::AllStarsIsCollected() const {
 TaskProgress& TaskController::Record(const TaskInfo& task) {
     if (TaskProgress* record = state_.Progress.Find(task.Id)) return *record;
     return state_.Progress.Set(task.Id, TaskProgress(task.Id));
-}
-
-void TaskController::CompleteWithoutReward(const std::string& taskId) {
-    const TaskInfo* task = nullptr;
-    if (!TryGetTaskInfo(taskId, task)) return;
-    Record(*task).State = TaskState::COMPLETED;
-    Owner().Save();
 }
 
 }  // namespace Velmoran::State

@@ -76,9 +76,6 @@ public:
 private:
     Task::TaskProgress& Record(const TaskInfo& task);
     const Task::TaskProgress* FindRecord(const std::string& taskId) const { return state_.Progress.Find(taskId); }
-    // The rebuild of older saves: the balance they carry holds the rewards
-    // already, so the task is completed without paying it again.
-    void CompleteWithoutReward(const std::string& taskId);
 
     Task::State state_;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -121,10 +122,25 @@ protected:
         return text.str();
     }
 
+    // The forced cell of the hint showing: the hinted move's item is the last of its cells.
+    static std::optional<PositionInfo> ForcedHintCell() {
+        const HintsController* hints = LevelStarter::Instance()->Hints();
+        if (!hints || !hints->IsForcedHint() || hints->CurHintCells().empty()) return std::nullopt;
+        return hints->CurHintCells().back();
+    }
+    // Plays the first level's two forced swaps.
+    void PassTheTutorial() {
+        RunUntilWaiting();
+        Swap({3, 2}, Direction::DOWN);
+        RunUntilWaiting();
+        Swap({5, 2}, Direction::RIGHT);
+        RunUntilWaiting();
+    }
+
     std::shared_ptr<ITutorialStep> step_;
 };
 
-TEST_F(InLevelTutorialTest, TheFirstLevelWalksItsPlayerThroughTwoForcedSwapsAndSavesTheTutorialOnceWon) {
+TEST_F(InLevelTutorialTest, TheFirstLevelWalksItsPlayerThroughTwoForcedSwapsWithTheirItemsHighlighted) {
     Start();
     RunUntilWaiting();
     EXPECT_EQ(Where(), "tut_level_001:0");
@@ -142,6 +158,7 @@ TEST_F(InLevelTutorialTest, TheFirstLevelWalksItsPlayerThroughTwoForcedSwapsAndS
                        {{5, 2}, Direction::RIGHT}}),
               (std::vector<bool>{true, true, false, false}));
     EXPECT_FALSE(TutorialGate::AllowsDoubleTap(*step_, {3, 2}));
+    EXPECT_EQ(ForcedHintCell(), (PositionInfo{3, 2})) << "the glowing item";
 
     Swap({3, 2}, Direction::DOWN);
     EXPECT_EQ(OpenPanelText(), "");  // the move closed it
@@ -157,17 +174,35 @@ TEST_F(InLevelTutorialTest, TheFirstLevelWalksItsPlayerThroughTwoForcedSwapsAndS
     EXPECT_EQ(Where(), "tut_level_001:1");
     EXPECT_EQ(OpenPanelText(), "Well done! Now swipe this one to the right.");
     EXPECT_EQ(Allowed({{{5, 2}, Direction::RIGHT}, {{3, 2}, Direction::DOWN}}), (std::vector<bool>{true, false}));
+    EXPECT_EQ(ForcedHintCell(), (PositionInfo{5, 2}));
 
     Swap({5, 2}, Direction::RIGHT);
     RunUntilWaiting();
-    // Past its last step the tutorial is done, but saved only by a win.
+    // Past its last step the tutorial is done and finished for good, whatever the level's end.
     EXPECT_EQ(Where(), "idle");
     EXPECT_EQ(OpenPanelText(), "");
     EXPECT_EQ(Allowed({{{0, 0}, Direction::UP}}), (std::vector<bool>{true}));
+    EXPECT_EQ(ForcedHintCell(), std::nullopt);
+    Tutorials().ResetTempTutorialCompletedIds();
+    EXPECT_TRUE(Tutorials().IsTutorialFinished("tut_level_001"));
     for (int move = 0; move < 40 && LevelStarter::Instance() && Velmoran::State::LevelController::Instance()->IsLevelActive(); ++move) {
         LevelStarter::Instance()->PlayFirstPossibleMove();
         RunUntilWaiting();
     }
+    EXPECT_NE(SavedTutorial().find(R"(<tutorial id="tut_level_001" value="True"/>)"), std::string::npos)
+        << SavedTutorial();
+}
+
+TEST_F(InLevelTutorialTest, ARetryAfterTheLastStepPlaysTheLevelWithoutTheTutorial) {
+    Start();
+    PassTheTutorial();
+    ASSERT_EQ(Where(), "idle");
+    Velmoran::State::LevelController::Instance()->RestartLevel({});
+    RunUntilWaiting();
+    EXPECT_EQ(Where(), "idle");
+    EXPECT_EQ(OpenPanelText(), "");
+    EXPECT_EQ(ForcedHintCell(), std::nullopt);
+    EXPECT_EQ(Allowed({{{3, 2}, Direction::LEFT}, {{0, 0}, Direction::UP}}), (std::vector<bool>{true, true}));
     EXPECT_NE(SavedTutorial().find(R"(<tutorial id="tut_level_001" value="True"/>)"), std::string::npos)
         << SavedTutorial();
 }

@@ -110,54 +110,63 @@ TEST_F(StartLevelWindowTest, ADifficultyWithoutTitleOrArtIsLoggedAndLeftBlank) {
     EXPECT_EQ(ErrorsLogged("level_008_01 can't find sprite for difficulty 2"), 1u);
 }
 
-TEST_F(StartLevelWindowTest, TheBoosterRowShowsStockChoicesAndUnlimitedBoostersLocked) {
+TEST_F(StartLevelWindowTest, TheBoosterRowShowsStockChoicesAndWarnsOfABoosterNotOpened) {
     GiveBooster(BoosterName::STARTUP_BOMB, 3);
     GiveBooster(BoosterName::STARTUP_ROCKET, 0);
-    GiveBooster(BoosterName::STARTUP_LAMP, 0);
-    Velmoran::State::BoostersController::Instance()->AddUnlimitedTime(
-        BoosterName::STARTUP_LAMP, Quenzal::State::Common::TimeDelta::FromMin(42));
-    // The super rocket is not opened: preselected, it still is not taken.
+    // The lamp is not opened: preselected, it still is not taken.
     StartLevelWindow& window =
-        Show("level_001_01", true, std::vector{BoosterName::STARTUP_ROCKET, BoosterName::STARTUP_SUPER_ROCKET});
+        Show("level_001_01", true, std::vector{BoosterName::STARTUP_ROCKET, BoosterName::STARTUP_LAMP});
 
     UIChooseBoostBtn& bomb = Button(window, BoosterName::STARTUP_BOMB);
     EXPECT_TRUE(bomb.IsNormal());
     EXPECT_EQ(bomb._countText->Text(), "3");
     EXPECT_TRUE(bomb._countText->Enabled());
     EXPECT_FALSE(bomb._plus->Enabled());
+    EXPECT_FALSE(bomb._inactiveBkgr->Object().ActiveSelf());
 
     UIChooseBoostBtn& rocket = Button(window, BoosterName::STARTUP_ROCKET);
     EXPECT_TRUE(rocket.IsChosen()) << "preselected for the restart though none is in stock";
+    EXPECT_TRUE(rocket._checkmark->Object().ActiveSelf());
     EXPECT_TRUE(rocket._plus->Enabled());
 
+    UIChooseBoostBtn& lamp = Button(window, BoosterName::STARTUP_LAMP);
+    EXPECT_FALSE(lamp.IsAvailable());
+    EXPECT_TRUE(lamp.IsChecked());
+    EXPECT_TRUE(lamp._inactiveBkgr->Object().ActiveSelf());
+    EXPECT_FALSE(lamp._plus->Object().ActiveSelf());
+
+    EXPECT_THAT(window._boostersSelectPanel->GetChosenBoosters(), ElementsAre(BoosterName::STARTUP_ROCKET));
+
+    // Taps: the stocked bomb toggles, the closed lamp warns for a moment.
+    bomb.Object().GetComponent<Engine::Button>()->Click();
+    EXPECT_TRUE(bomb.IsChosen());
+    bomb.Object().GetComponent<Engine::Button>()->Click();
+    EXPECT_FALSE(bomb.IsChosen());
+    lamp.Object().GetComponent<Engine::Button>()->Click();
+    EXPECT_TRUE(lamp._message->Object().ActiveSelf());
+    EXPECT_EQ(lamp._message->Text(), "Opens later in the game");
+    runtime().RunFor(2);
+    EXPECT_FALSE(lamp._message->Object().ActiveSelf());
+
+    Velmoran::State::BoostersController::Instance()->SubBooster(BoosterName::STARTUP_BOMB, 3);
+    EXPECT_FALSE(bomb._countText->Enabled());
+    EXPECT_TRUE(bomb._plus->Enabled());
+}
+
+TEST_F(StartLevelWindowTest, AnUnlimitedBoosterComesChosenAndLockedWithItsMinutes) {
+    GiveBooster(BoosterName::STARTUP_LAMP, 0);
+    Velmoran::State::BoostersController::Instance()->AddUnlimitedTime(
+        BoosterName::STARTUP_LAMP, Quenzal::State::Common::TimeDelta::FromMin(42));
+    StartLevelWindow& window = Show("level_001_01");
     UIChooseBoostBtn& lamp = Button(window, BoosterName::STARTUP_LAMP);
     EXPECT_TRUE(lamp.IsChosen());
     EXPECT_TRUE(lamp.IsForced());
     EXPECT_EQ(lamp._timeText->Text(), "42 min");
     EXPECT_TRUE(lamp._freePlate->ActiveSelf());
     EXPECT_FALSE(lamp._checkmark->Enabled());
-
-    UIChooseBoostBtn& superRocket = Button(window, BoosterName::STARTUP_SUPER_ROCKET);
-    EXPECT_FALSE(superRocket.IsAvailable());
-    EXPECT_TRUE(superRocket.IsChecked());
-
-    EXPECT_THAT(window._boostersSelectPanel->GetChosenBoosters(),
-                ElementsAre(BoosterName::STARTUP_ROCKET, BoosterName::STARTUP_LAMP));
-
-    // Taps: the stocked bomb toggles, the locked lamp stays, the closed one warns.
-    bomb.Object().GetComponent<Engine::Button>()->Click();
-    EXPECT_TRUE(bomb.IsChosen());
-    bomb.Object().GetComponent<Engine::Button>()->Click();
-    EXPECT_FALSE(bomb.IsChosen());
+    EXPECT_FALSE(lamp._countText->Enabled());
     lamp.Object().GetComponent<Engine::Button>()->Click();
-    EXPECT_TRUE(lamp.IsChosen());
-    superRocket.Object().GetComponent<Engine::Button>()->Click();
-    EXPECT_TRUE(superRocket._message->Object().ActiveSelf());
-    EXPECT_EQ(superRocket._message->Text(), "Opens later in the game");
-
-    Velmoran::State::BoostersController::Instance()->SubBooster(BoosterName::STARTUP_BOMB, 3);
-    EXPECT_FALSE(bomb._countText->Enabled());
-    EXPECT_TRUE(bomb._plus->Enabled());
+    EXPECT_THAT(window._boostersSelectPanel->GetChosenBoosters(), ElementsAre(BoosterName::STARTUP_LAMP));
 }
 
 TEST_F(StartLevelWindowTest, AnEmptyBoosterOpensItsShopAndIsChosenOnceBought) {

@@ -117,35 +117,38 @@ TEST_F(TaskControllerTest, ARecordWithAnUnknownStateLogsKeepsNoRecordsAndStaysIn
 // The shipped tasks of map_01 cost 10 stars in all.
 using ShippedTasksTest = StoryStateTest;
 
-TEST_F(ShippedTasksTest, OldSavesRebuildTheirTasksWithoutPayingAgainAndCapTheirStars) {
+TEST_F(ShippedTasksTest, OldSavesRebuildTheirTasksWithTheirRewardsAndCapTheirStars) {
     const std::string saved = R"(<tasks><reward_received id="unlock_zone_01" state="COMPLETED" stars="1"/>
         <reward_received id="fix_bakery_zone_02" state="COMPLETED" stars="2"/></tasks>)";
+    // The rebuild stops at the active fourth level: the fifth, completed, pays nothing.
     const auto levels = [](int stars) {
-        return Levels({{"level_001_01", "COMPLETED"}, {"level_002_01", "COMPLETED"}, {"level_003_01", "ACTIVE"}},
+        return Levels({{"level_001_01", "COMPLETED"}, {"level_002_01", "COMPLETED"}, {"level_003_01", "COMPLETED"},
+                       {"level_004_01", "ACTIVE"}, {"level_005_01", "COMPLETED"}},
                       stars);
     };
     struct Case {
         int version, stars;
         std::string expected;
-        int starsAfter;
+        int starsAfter, gold;
     };
     const std::vector<Case> cases{
-        {2999999, 25, "<tasks/>", 0},  // nor the progress: the stars start again
-        // Rebuilt from the first two levels; the gold of 3.2.5 holds their rewards already.
+        {2999999, 25, "<tasks/>", 0, 500},  // nor the progress: the stars start again
+        // Rebuilt from the first three levels, each task paying its 50 gold.
         {3020500, 25,
          R"(<tasks><reward_received id="unlock_zone_01" state="COMPLETED" stars="0"/>
-            <reward_received id="unlock_characters_zone_01" state="COMPLETED" stars="0"/></tasks>)",
-         10},
+            <reward_received id="unlock_characters_zone_01" state="COMPLETED" stars="0"/>
+            <reward_received id="unlock_pet_owl" state="COMPLETED" stars="0"/></tasks>)",
+         10, 650},
         // Read as saved; 3 stars in tasks leave room for 7 more.
-        {3020600, 25, saved, 7},
-        {3111399, 5, saved, 5},
-        {3111400, 25, saved, 25},
+        {3020600, 25, saved, 7, 500},
+        {3111399, 5, saved, 5, 500},
+        {3111400, 25, saved, 25, 500},
     };
     for (const Case& c : cases) {
         StartOn(c.version, kBalance + levels(c.stars) + saved);
         EXPECT_EQ(Saved("tasks"), Text(c.expected)) << c.version;
         EXPECT_EQ(Progress().GetStarsOnCurrentMap(), c.starsAfter) << c.version;
-        EXPECT_EQ(Gold(), 500) << c.version;
+        EXPECT_EQ(Gold(), c.gold) << c.version;
     }
 }
 
