@@ -44,7 +44,7 @@ void InLevelTutorial::Configure(std::string tutorId, std::vector<Engine::Ref<Tut
 
 void InLevelTutorial::OnBegin() {
     TutorialController* tutorials = Tutorials();
-    if (!tutorials || tutorials->IsTutorialFinished(tutorId_) || !tutorials->TryBeginTutorial(tutorId_, 0, true))
+    if (!tutorials || tutorials->IsTutorialFinished(tutorId_) || !tutorials->TryBeginTutorial(tutorId_, 0, false))
         return;
     if (showBeforeLevelStart_) StartTutorial();
     else EventManager::Subscribe<Events::Level_Started>(this, &InLevelTutorial::OnLevelStarted);
@@ -132,9 +132,8 @@ void InLevelTutorial::OnFinishMove(const Events::Finish_Move&) {
 }
 
 void InLevelTutorial::OnLevelCompleted(const Events::Level_Completed& completed) {
-    TutorialController* tutorials = Tutorials();
-    if (!completed.Win || !tutorials || tutorials->IsTutorialFinished(tutorId_)) return;
-    tutorials->FinishTutorial(tutorId_, false);
+    if (!completed.Win) return;
+    if (TutorialController* tutorials = Tutorials()) tutorials->FinishTutorial(tutorId_, false);
 }
 
 void InLevelTutorial::UnsubscribeSteps() {

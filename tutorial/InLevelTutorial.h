@@ -12,12 +12,11 @@
 namespace Velmoran::Game::Tutorial {
 
 // The runner of one level tutorial. When it first runs it begins its
-// tutorial, which is saved as finished once its last step passes (or when
-// the level is won before), so a retry does not run it again. It opens the
-// panel of the current step at the level start and after every finished
-// move, runs the step's handlers, closes the panel when a move starts, and
-// reports the moves to the tutorial controller, which moves the step on.
-// Controls stay locked while a step is being opened.
+// tutorial (unsaved when its steps pass: only a won level saves it), then
+// opens the panel of the current step at the level start and after every
+// finished move, runs the step's handlers, closes the panel when a move
+// starts, and reports the moves to the tutorial controller, which moves the
+// step on. Controls stay locked while a step is being opened.
 class InLevelTutorial : public Engine::Component {
 public:
     static constexpr float SkipDelay = 0.8f;

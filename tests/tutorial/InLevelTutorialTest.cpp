@@ -128,15 +128,6 @@ protected:
         if (!hints || !hints->IsForcedHint() || hints->CurHintCells().empty()) return std::nullopt;
         return hints->CurHintCells().back();
     }
-    // Plays the first level's two forced swaps.
-    void PassTheTutorial() {
-        RunUntilWaiting();
-        Swap({3, 2}, Direction::DOWN);
-        RunUntilWaiting();
-        Swap({5, 2}, Direction::RIGHT);
-        RunUntilWaiting();
-    }
-
     std::shared_ptr<ITutorialStep> step_;
 };
 
@@ -178,31 +169,15 @@ TEST_F(InLevelTutorialTest, TheFirstLevelWalksItsPlayerThroughTwoForcedSwapsWith
 
     Swap({5, 2}, Direction::RIGHT);
     RunUntilWaiting();
-    // Past its last step the tutorial is done and finished for good, whatever the level's end.
+    // Past its last step the tutorial is done, but saved only by a win.
     EXPECT_EQ(Where(), "idle");
     EXPECT_EQ(OpenPanelText(), "");
     EXPECT_EQ(Allowed({{{0, 0}, Direction::UP}}), (std::vector<bool>{true}));
     EXPECT_EQ(ForcedHintCell(), std::nullopt);
-    Tutorials().ResetTempTutorialCompletedIds();
-    EXPECT_TRUE(Tutorials().IsTutorialFinished("tut_level_001"));
     for (int move = 0; move < 40 && LevelStarter::Instance() && Velmoran::State::LevelController::Instance()->IsLevelActive(); ++move) {
         LevelStarter::Instance()->PlayFirstPossibleMove();
         RunUntilWaiting();
     }
-    EXPECT_NE(SavedTutorial().find(R"(<tutorial id="tut_level_001" value="True"/>)"), std::string::npos)
-        << SavedTutorial();
-}
-
-TEST_F(InLevelTutorialTest, ARetryAfterTheLastStepPlaysTheLevelWithoutTheTutorial) {
-    Start();
-    PassTheTutorial();
-    ASSERT_EQ(Where(), "idle");
-    Velmoran::State::LevelController::Instance()->RestartLevel({});
-    RunUntilWaiting();
-    EXPECT_EQ(Where(), "idle");
-    EXPECT_EQ(OpenPanelText(), "");
-    EXPECT_EQ(ForcedHintCell(), std::nullopt);
-    EXPECT_EQ(Allowed({{{3, 2}, Direction::LEFT}, {{0, 0}, Direction::UP}}), (std::vector<bool>{true, true}));
     EXPECT_NE(SavedTutorial().find(R"(<tutorial id="tut_level_001" value="True"/>)"), std::string::npos)
         << SavedTutorial();
 }
