@@ -117,6 +117,17 @@ TEST_F(MapSceneTest, AWindowStillOpenWhenTheChainEndsKeepsTheButtonsHidden) {
     EXPECT_FLOAT_EQ(ButtonAlpha(), 0);
 }
 
+// Once level 2 is won the daily bonus is due on every map load; its window
+// has no day cells to take the reward from, so the chain opens none and
+// ends with the map ready.
+TEST_F(MapSceneTest, WithTheDailyBonusDueTheChainEndsReadyWithoutAWindow) {
+    Velmoran::State::ProgressController::Instance()->CompleteAllLevels();
+    MapHolder::Instance()->UpdateState();
+    Frames(30);
+    EXPECT_TRUE(MapHolder::Instance()->IsReady());
+    EXPECT_FALSE(WindowManager::Instance().HasWindows());
+}
+
 TEST_F(MapSceneTest, ADifficultyWithoutPictureOrFontIsLoggedAndTheButtonStaysUsable) {
     Button().playButtonsSprites.clear();
     Button().fontMaterials.clear();
