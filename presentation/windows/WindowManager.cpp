@@ -289,7 +289,11 @@ void WindowManager::TryToHideByBackButton() {
     auto* top = CurrentWindow();
     if (!top) return;
     if (IsClosableByBackButton(top)) {
-        top->Hide();
+        // Pressed while the window grows in, the key closes it once shown.
+        if (top->State() == WindowState::Appear)
+            top->HideWhenShown();
+        else
+            top->Hide();
         return;
     }
     auto* close = top->CloseButton.Get();

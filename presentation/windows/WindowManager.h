@@ -122,8 +122,9 @@ public:
     std::vector<WindowController*> Windows() const;
     static bool IsClosableByBackButton(const WindowController* window);
     void TryToHideByBackgroundClick();
-    // The back key on the top window: hides it when the background may, else
-    // presses its own close button when it has one.
+    // The back key on the top window: hides it when the background may (once
+    // shown, when it is still appearing), else presses its own close button
+    // when it has one.
     void TryToHideByBackButton();
     // Hides top windows while they may be closed by the background. A top
     // window still appearing is hidden once it is shown, and the pass ends.

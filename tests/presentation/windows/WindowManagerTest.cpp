@@ -294,6 +294,15 @@ TEST_F(WindowManagerTest, TheBackgroundAndTheBackKeyCloseOnlyClosableWindows) {
     EXPECT_EQ(alpha.State(), WindowState::Disapper);
 }
 
+TEST_F(WindowManagerTest, TheBackKeyWhileAWindowGrowsInClosesItOnceShown) {
+    Define<AlphaWindow>("Alpha", {.startAnim = Start::ScaleUp});
+    WindowController& alpha = OpenNow<AlphaWindow>();
+    ASSERT_EQ(alpha.State(), WindowState::Appear);
+    Manager().TryToHideByBackButton();
+    RunUntil([&] { return alpha.State() == WindowState::Hidden; }, 2);
+    EXPECT_EQ(alpha.State(), WindowState::Hidden);
+}
+
 // A window the back key cannot hide by the background closes through its
 // own close button, as a tap on it would.
 TEST_F(WindowManagerTest, TheBackKeyPressesTheCloseButtonOfAWindowThatKeepsItsOwnClosing) {
