@@ -5,11 +5,11 @@
 
 namespace Velmoran::Game::Map::UI {
 
-void UILeavingAppWindow::OnCreate() { animatorComponent = Object().GetComponent<Engine::Animator>(); }
+void UILeavingAppWindow::OnCreate() { animator_ = Object().GetComponent<Engine::Animator>(); }
 
 void UILeavingAppWindow::Open() {
     Object().SetActive(true);
-    if (auto* animator = animatorComponent.Get()) animator->SetTrigger(OPEN_TRIGGER);
+    if (auto* animator = animator_.Get()) animator->SetTrigger(OPEN_TRIGGER);
 }
 
 void UILeavingAppWindow::Close() { Object().SetActive(false); }

@@ -20,7 +20,7 @@ protected:
     void OnCreate() override;
 
 private:
-    Engine::Ref<Engine::Animator> animatorComponent;
+    Engine::Ref<Engine::Animator> animator_;
 };
 
 }  // namespace Velmoran::Game::Map::UI

@@ -23,11 +23,11 @@ WaitUntilWindowHide::~WaitUntilWindowHide() {
 }
 
 bool WaitUntilWindowHide::KeepWaiting() {
-    if (hidden_) return false;
+    if (done_) return false;
     if (!followed_ || appeared_) return true;
     Log::TraceWarningFormat(LogTag::Window, "WaitUntilWindowHide: the window of type {0} was removed without hiding.",
                             static_cast<int>(windowType_));
-    hidden_ = true;
+    done_ = true;
     return false;
 }
 
@@ -39,7 +39,7 @@ void WaitUntilWindowHide::OnWindowAppear(const Window_Appear& e) {
 }
 
 void WaitUntilWindowHide::OnWindowHide(const Window_Hide& e) {
-    if (auto* window = e.Window.Get(); window && window->Type == windowType_) hidden_ = true;
+    if (auto* window = e.Window.Get(); window && window->Type == windowType_) done_ = true;
 }
 
 }  // namespace Velmoran::Game::UI

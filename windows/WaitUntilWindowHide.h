@@ -28,7 +28,7 @@ private:
     // The last window of the type that appeared, followed until it hides.
     Engine::Ref<Quenzal::Common::UI::WindowController> appeared_;
     bool followed_ = false;
-    bool hidden_ = false;
+    bool done_ = false;
 };
 
 }  // namespace Velmoran::Game::UI

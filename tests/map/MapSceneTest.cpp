@@ -157,6 +157,17 @@ TEST_F(MapSceneTest, TheBackKeyClosesTheTopWindowOrElseOpensAndClosesTheExitPane
     EXPECT_FALSE(ExitPanel().IsOpen());
 }
 
+TEST_F(MapSceneTest, TheExitPanelsLeaveButtonQuitsTheGame) {
+    PressBack();
+    ASSERT_TRUE(ExitPanel().IsOpen());
+    Engine::GameObject* panel = ExitPanel().Object().FindChild("Panel");
+    ASSERT_NE(panel, nullptr);
+    Engine::GameObject* leave = panel->FindChild("LeaveButton");
+    ASSERT_NE(leave, nullptr);
+    leave->GetComponent<Engine::Button>()->Click();
+    EXPECT_TRUE(runtime().QuitRequested());
+}
+
 TEST_F(MapSceneTest, ADifficultyWithoutPictureOrFontIsLoggedAndTheButtonStaysUsable) {
     Button().playButtonsSprites.clear();
     Button().fontMaterials.clear();
