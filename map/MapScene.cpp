@@ -1,12 +1,15 @@
 #include "map/MapScene.h"
 
+#include "map/MapBackKey.h"
 #include "map/MapButton.h"
 #include "map/MapElementsActivator.h"
 #include "map/MapHolder.h"
 #include "map/MapTasksScene.h"
 #include "map/StartLevelButton.h"
+#include "map/UILeavingAppWindow.h"
 #include "platform/GameObject.h"
 #include "platform/render/Material.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -62,6 +65,9 @@ StartLevelButton& AddPlayButton(GameObject& canvas, MapElementsActivator& activa
 // The heads-up row along the top: lives, gold and stars, and the settings.
 constexpr float kHudY = 860;
 constexpr Engine::Color kHudText{0.30f, 0.20f, 0.12f, 1};
+// Below the windows' own sorting order, above the map.
+constexpr int kLeavingAppOrder = 5;
+constexpr Engine::Vec2 kLeavingAppPanel{900, 600};
 
 Engine::Label& HudLabel(GameObject& parent, const std::string& name, Engine::Vec2 size, Engine::Vec2 at, float font) {
     return Game::UI::PlainText(parent, name, size, at, font, kHudText);
@@ -104,6 +110,36 @@ GameObject& AddHud(GameObject& canvas) {
     return stars;
 }
 
+// The exit panel over the map and its buttons, under the windows; closed
+// until the back key opens it. Its dimming takes the taps beside the panel.
+UI::UILeavingAppWindow& AddLeavingAppPanel() {
+    auto& root = *GameObject::Create("LeavingAppPanel");
+    Game::UI::Stretch(root);
+    auto& canvas = root.AddComponent<Engine::Canvas>();
+    canvas.SetOverrideSorting(true);
+    canvas.SetSortingOrder(kLeavingAppOrder);
+    root.AddComponent<Engine::Image>().SetColor({0, 0, 0, 0.7f});
+    auto& panel = *GameObject::Create("Panel", &root);
+    panel.AddComponent<Engine::RectTransform>().SetSizeDelta(kLeavingAppPanel);
+    panel.AddComponent<Engine::Image>().SetSprite("ui/window_panel");
+    Game::UI::LocalizedText(panel, "Title", "windows/map_leave/title", {760, 120}, {0, 170}, 56, kHudText);
+    auto& window = root.AddComponent<UI::UILeavingAppWindow>();
+    auto& leave = Game::UI::SpriteButton(panel, "LeaveButton", "ui/button", {360, 130}, {0, -150});
+    Game::UI::LocalizedText(leave, "Label", Game::UI::ButtonTextKey("leave"), {360, 130}, {}, 44,
+                            Engine::Color::White());
+    Engine::Ref<UI::UILeavingAppWindow> self(&window);
+    leave.GetComponent<Engine::Button>()->AddListener([self] {
+        if (auto* w = self.Get()) w->Leave();
+    });
+    auto& close = Game::UI::SpriteButton(panel, "CloseButton", "ui/button_close", {120, 120},
+                                         {kLeavingAppPanel.x / 2 - 60, kLeavingAppPanel.y / 2 - 60});
+    close.GetComponent<Engine::Button>()->AddListener([self] {
+        if (auto* w = self.Get()) w->Close();
+    });
+    root.SetActive(false);
+    return window;
+}
+
 }  // namespace
 
 void BuildMapScene() {
@@ -127,6 +163,7 @@ void BuildMapScene() {
     const MapTasks tasks = AddMapTasks(root, canvas, activator, stars);
     holder.zonesManager = &tasks.zones;
     holder.taskManager = &tasks.tasks;
+    root.AddComponent<MapBackKey>().leavingApp = &AddLeavingAppPanel();
 }
 
 }  // namespace Velmoran::Game::Map

@@ -20,7 +20,6 @@
 #include "windows/SaveResolveConflictsWindow.h"
 #include "windows/TasksWindowTemplates.h"
 #include "windows/WindowTemplate.h"
-#include "windows/links/DailyBonusWindowOpener.h"
 #include "windows/links/PlayerWinStreakTier.h"
 #include "windows/links/SaveConflictWindowOpener.h"
 #include "windows/links/SceneWindows.h"
@@ -98,12 +97,10 @@ void SetUpSaveConflict(WindowTemplateParts& parts, SaveResolveConflictsWindow& w
 
 void RegisterGameWindows() {
     static SceneWindows sceneWindows;
-    static DailyBonusWindowOpener dailyBonusWindow;
     static SaveConflictWindowOpener saveConflictWindow;
     static StarterLevelFlow levelFlow;
     static PlayerWinStreakTier winStreakTier;
     State::Outlet<State::ISceneWindows>::Set(&sceneWindows);
-    State::Outlet<State::IDailyBonusWindow>::Set(&dailyBonusWindow);
     State::Outlet<State::ISaveConflictWindow>::Set(&saveConflictWindow);
     State::Outlet<ILevelFlow>::Set(&levelFlow);
     State::Outlet<IWinStreakTier>::Set(&winStreakTier);

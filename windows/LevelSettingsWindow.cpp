@@ -24,9 +24,12 @@ void LevelSettingsWindow::OnLeave() {
     WindowManager::ShowWindow<LevelLeaveWindow>([](LevelLeaveWindow& window) { window.Show(); });
 }
 
+// The about window is read from here: once it closes the settings come back.
 void LevelSettingsWindow::OnAbout() {
     Hide();
     WindowManager::ShowWindow<AboutGameWindow>([](AboutGameWindow& window) { window.Show(); });
+    WindowManager::EnqueueCallback(
+        [] { WindowManager::ShowWindow<LevelSettingsWindow>([](LevelSettingsWindow& window) { window.Show(); }); });
 }
 
 void LevelSettingsWindow::Hide() {

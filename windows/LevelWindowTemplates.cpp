@@ -134,12 +134,14 @@ void SetUpStartLevel(WindowTemplateParts& parts, StartLevelWindow& window) {
 namespace {
 
 // The template's close button, taken from the controller so that closing
-// runs through the window's own choice; a tap beside the panel does nothing.
+// runs through the window's own choice (the back key presses it); a tap
+// beside the panel does nothing.
 Engine::Button* TakeCloseButton(WindowTemplateParts& parts) {
     auto& controller = *parts.root->GetComponent<WindowController>();
     Engine::Button* close = controller.HideButton.Get();
     controller.HideButton = nullptr;
     controller.BackgroundHide = false;
+    controller.CloseButton = close;
     return close;
 }
 

@@ -70,9 +70,12 @@ void MapSettingsWindow::OnLeave() {
     WindowManager::ShowWindow<MapLeaveWindow>([](MapLeaveWindow& window) { window.Show(); });
 }
 
+// The about window is read from here: once it closes the settings come back.
 void MapSettingsWindow::OnAbout() {
     HideWindow();
     WindowManager::ShowWindow<AboutGameWindow>([](AboutGameWindow& window) { window.Show(); });
+    WindowManager::EnqueueCallback(
+        [] { WindowManager::ShowWindow<MapSettingsWindow>([](MapSettingsWindow& window) { window.Show(); }); });
 }
 
 void MapSettingsWindow::OnLang() {

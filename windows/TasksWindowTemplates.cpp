@@ -56,6 +56,7 @@ void SetUpMapTasks(WindowTemplateParts& parts, MapTasksWindow& window) {
     GameObject& panel = *parts.content;
     window.exitButton = SpriteButton(panel, "ExitButton", "ui/button_close", {120, 120}, {390, 490})
                             .GetComponent<Engine::Button>();
+    parts.root->GetComponent<WindowController>()->CloseButton = window.exitButton;
     auto& list = Part(panel, "Tasks", {800, 700}, {0, 280});
     window.tasksParent = &list;
     AddRowTemplate(list, window);

@@ -1,23 +1,45 @@
 #include "windows/WaitUntilWindowHide.h"
 
+#include "core/logging/Log.h"
 #include "events/EventManager.h"
-#include "presentation/windows/WindowController.h"
 
 namespace Velmoran::Game::UI {
 
 using Quenzal::Events::EventManager;
+using Quenzal::Events::Window_Appear;
 using Quenzal::Events::Window_Hide;
+using Quenzal::Utils::Log;
+using Quenzal::Utils::LogTag;
 
 WaitUntilWindowHide::WaitUntilWindowHide(Quenzal::Common::UI::WindowType windowType) : windowType_(windowType) {
+    EventManager::Subscribe<Window_Appear>(this, &WaitUntilWindowHide::OnWindowAppear);
     EventManager::Subscribe<Window_Hide>(this, &WaitUntilWindowHide::OnWindowHide);
 }
 
 WaitUntilWindowHide::~WaitUntilWindowHide() {
+    if (!EventManager::Exists()) return;
+    EventManager::Unsubscribe<Window_Appear>(this, &WaitUntilWindowHide::OnWindowAppear);
     EventManager::Unsubscribe<Window_Hide>(this, &WaitUntilWindowHide::OnWindowHide);
 }
 
+bool WaitUntilWindowHide::KeepWaiting() {
+    if (done_) return false;
+    if (!followed_ || appeared_) return true;
+    Log::TraceWarningFormat(LogTag::Window, "WaitUntilWindowHide: the window of type {0} was removed without hiding.",
+                            static_cast<int>(windowType_));
+    done_ = true;
+    return false;
+}
+
+void WaitUntilWindowHide::OnWindowAppear(const Window_Appear& e) {
+    if (auto* window = e.Window.Get(); window && window->Type == windowType_) {
+        appeared_ = window;
+        followed_ = true;
+    }
+}
+
 void WaitUntilWindowHide::OnWindowHide(const Window_Hide& e) {
-    if (auto* window = e.Window.Get(); window && window->Type == windowType_) hidden_ = true;
+    if (auto* window = e.Window.Get(); window && window->Type == windowType_) done_ = true;
 }
 
 }  // namespace Velmoran::Game::UI

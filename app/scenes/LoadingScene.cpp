@@ -4,6 +4,7 @@
 #include "events/EventManager.h"
 #include "events/records/SceneEvents.h"
 #include "platform/Application.h"
+#include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "state/LoadingController.h"
 #include "state/templates/TemplatesController.h"
@@ -25,6 +26,25 @@ bool AnyTemplateLoading() {
     return templates && templates->IsAnyOperationActive();
 }
 
+// Makes the target scene the active one as soon as it is built, before its
+// objects begin: what its first frame creates (its start-up's windows among
+// them) then lives in it and not in the loading scene, which is unloaded
+// under it.
+class ActivateOnLoad {
+public:
+    explicit ActivateOnLoad(std::string sceneName)
+        : token_(Engine::SceneManager::AddSceneLoadedListener(
+              [name = std::move(sceneName)](Engine::Scene& scene, Engine::LoadSceneMode) {
+                  if (scene.Name() == name) Engine::SceneManager::SetActiveScene(scene);
+              })) {}
+    ~ActivateOnLoad() { Engine::SceneManager::RemoveSceneLoadedListener(token_); }
+    ActivateOnLoad(const ActivateOnLoad&) = delete;
+    ActivateOnLoad& operator=(const ActivateOnLoad&) = delete;
+
+private:
+    int token_;
+};
+
 }  // namespace
 
 void LoadingScene::OnBegin() {
@@ -43,7 +63,10 @@ Engine::Routine LoadingScene::LoadProgress(std::string sceneName) {
     if (release) timer = StartRoutine(Timer());
     if (auto* templates = TemplatesController::Instance()) templates->StartPrecache();
     co_await Engine::WaitWhile{AnyTemplateLoading};
-    co_await Engine::SceneManager::LoadScene(sceneName, Engine::LoadSceneMode::Additive);
+    {
+        const ActivateOnLoad activate(sceneName);
+        co_await Engine::SceneManager::LoadScene(sceneName, Engine::LoadSceneMode::Additive);
+    }
     if (release) {
         co_await timer;
     } else {

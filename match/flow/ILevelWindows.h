@@ -33,6 +33,8 @@ public:
     // A window is open, an opening is queued or a window is loading: the
     // board takes no gesture meanwhile.
     virtual bool HasWindows() const { return false; }
+    // The back key while windows are open: the top one closes where it can.
+    virtual void HideTopWindowByBackKey() {}
 };
 
 }  // namespace Velmoran::Game::Match

@@ -228,9 +228,18 @@ void LevelStarter::OnBackBtnClicked() {
     options_.windows->ShowLevelSettings([this] { lock_.Clear(); });
 }
 
+// With a window open the back key is the window's: the settings it opened
+// close on the next press.
+void LevelStarter::OnBackKey() {
+    if (options_.windows && options_.windows->HasWindows())
+        options_.windows->HideTopWindowByBackKey();
+    else
+        OnBackBtnClicked();
+}
+
 void LevelStarter::Tick() {
     VelmoranCommonStarter::Tick();
-    if (Engine::Input::GetKeyDown(Engine::Input::KeyCode::Escape)) OnBackBtnClicked();
+    if (Engine::Input::GetKeyDown(Engine::Input::KeyCode::Escape)) OnBackKey();
     if (hints_) hints_->Update(Engine::Time::DeltaTime());
     if (glints_) glints_->Update(Engine::Time::DeltaTime());
 }

@@ -74,6 +74,7 @@ public:
     // off the counter; a region with nothing a powerup could hit spends nothing.
     void ApplyInLevelBooster(State::BoosterName booster, int cell);
     void OnBackBtnClicked();
+    void OnBackKey();
 
     // The pieces' impact step.
     Engine::Routine HandleImpactedCells(std::vector<PositionInfo> region, bool matched, float delay) override;

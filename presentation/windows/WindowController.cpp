@@ -52,6 +52,7 @@ WindowController::WindowController(const WindowController& other)
       StartAnim(other.StartAnim),
       EndAnim(other.EndAnim),
       BackgroundHide(other.BackgroundHide),
+      CloseButton(other.CloseButton),
       HideAction(other.HideAction),
       OverrideCanvas(other.OverrideCanvas),
       MaxOrderInLayer(other.MaxOrderInLayer),
@@ -62,6 +63,7 @@ WindowController::WindowController(const WindowController& other)
 
 void WindowController::RemapAfterClone(const Engine::CloneMap& map) {
     HideButton = map.Map(HideButton.Get());
+    CloseButton = map.Map(CloseButton.Get());
     OverrideCanvas = map.Map(OverrideCanvas.Get());
     transform_ = map.Map(transform_.Get());
 }

@@ -61,6 +61,10 @@ public:
     EndAnimType EndAnim = EndAnimType::ScaleDown;
     // A click on the dimming background (or the back key) may close it.
     bool BackgroundHide = false;
+    // The window's own close button, which closes it through the window's
+    // own choice; the back key presses it when the window does not close by
+    // the background.
+    Engine::Ref<Engine::Button> CloseButton;
     HideActionType HideAction = HideActionType::Deactivate;
     // The window's own sorting canvas; its order is the window's order.
     Engine::Ref<Engine::Canvas> OverrideCanvas;

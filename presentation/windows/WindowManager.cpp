@@ -86,7 +86,9 @@ void WindowManager::Register(WindowController& window) {
 void WindowManager::Unregister(WindowController& window) {
     if (Quitting() || !IsInitialized()) return;
     Log::TraceFormat(LogTag::Window, "{0} unregistered.", window);
-    if (Instance().HasWindows()) return;
+    WindowManager& manager = Instance();
+    manager.ForgetRemoved(window);
+    if (manager.HasWindows()) return;
     Log::Trace(LogTag::Window, "Cleanup.");
     if (auto* memory = Utils::MemoryManager::Instance()) memory->TrySafeClearMemory();
 }
@@ -195,9 +197,13 @@ void WindowManager::OpenInstance(std::shared_ptr<Engine::GameObject> instance, c
     OpenController(*controller, open);
 }
 
+// Without a "UICanvas" the windows gather under the manager's own object:
+// with one parent for all, the sibling order that the stack keeps is also
+// the order in which they are drawn and hit.
 void WindowManager::OpenController(WindowController& window, const Opener_& open) {
     if (window.WithParent) {
-        if (auto* parent = CurrentUIParent()) MoveUnder(window.Object(), &parent->Object());
+        auto* parent = CurrentUIParent();
+        MoveUnder(window.Object(), parent ? &parent->Object() : &Object());
     }
     open(window);
 }
@@ -281,7 +287,17 @@ void WindowManager::TryToHideByBackgroundClick() {
 
 void WindowManager::TryToHideByBackButton() {
     auto* top = CurrentWindow();
-    if (IsClosableByBackButton(top)) top->Hide();
+    if (!top) return;
+    if (IsClosableByBackButton(top)) {
+        // Pressed while the window grows in, the key closes it once shown.
+        if (top->State() == WindowState::Appear)
+            top->HideWhenShown();
+        else
+            top->Hide();
+        return;
+    }
+    auto* close = top->CloseButton.Get();
+    if (close && close->Object().ActiveInHierarchy()) close->Click();
 }
 
 // ---- hide-all ----
@@ -364,6 +380,7 @@ void WindowManager::OnShow(WindowController& window, bool force) {
             Log::TraceWarningFormat(LogTag::Window, "New window order = {0} < current max window order = {1} (new: {2}, old: {3})",
                                     order, top->MaxOrderInLayer, window, *top);
     }
+    if (auto* top = CurrentWindow(); top && top != &window) top->SetControlState(false);
     // A forced show of a window already open appears again: it moves to the top, once.
     std::erase_if(windows_, [&](const auto& w) { return w.Get() == &window || !w; });
     windows_.emplace_back(&window);
@@ -391,6 +408,7 @@ void WindowManager::SetupLayers(WindowController& window, bool force) {
         }
     }
     if (window.WithParent) window.Object().SetAsLastSibling();
+    window.SetControlState(window.IsInteractable());
     Events::EventManager::Fire(Events::Window_TopWindowChange{Engine::Ref<WindowController>(&window)});
 }
 
@@ -427,6 +445,18 @@ void WindowManager::OnHide(WindowController& window) {
         return;
     }
     RunNextQueued();
+}
+
+// A window whose object goes while it is open never reaches Hidden itself.
+void WindowManager::ForgetRemoved(WindowController& window) {
+    auto it = std::find_if(windows_.begin(), windows_.end(), [&](const auto& w) { return w.Get() == &window; });
+    if (it == windows_.end()) return;
+    Log::TraceWarningFormat(LogTag::Window, "{0} was removed while open.", window);
+    if (CurrentWindow() == &window) {
+        OnHide(window);
+        return;
+    }
+    windows_.erase(it);
 }
 
 // ---- preloads ----

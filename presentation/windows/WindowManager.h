@@ -39,11 +39,15 @@ struct WindowClass {
 // the registered template, places the window and hands its component to the
 // opener's initialiser, which fills the window and shows it.
 //
-// Open windows form a stack (the top one is interactive) kept from the
-// controllers' Window_StateChange alone: a window is pushed when it appears
-// and taken off when it starts hiding. Openings and callbacks queued while
-// windows are open run one per emptying of the stack. HasWindows (anything
-// open, queued or loading) is what automatic pop-ups wait on.
+// Open windows form a stack kept from the controllers' Window_StateChange
+// alone: a window is pushed when it appears and taken off when it starts
+// hiding. The top one is drawn above the others and alone takes input:
+// windows share one parent (the scene's "UICanvas", else the manager's own
+// object), so their sibling order is the stack's order, and the controls of
+// the windows below the top are off. A window removed while open (its scene
+// went) leaves the stack as if it had hidden. Openings and callbacks queued
+// while windows are open run one per emptying of the stack. HasWindows
+// (anything open, queued or loading) is what automatic pop-ups wait on.
 class WindowManager : public Engine::Component {
 public:
     struct ContentInfo {
@@ -118,6 +122,9 @@ public:
     std::vector<WindowController*> Windows() const;
     static bool IsClosableByBackButton(const WindowController* window);
     void TryToHideByBackgroundClick();
+    // The back key on the top window: hides it when the background may (once
+    // shown, when it is still appearing), else presses its own close button
+    // when it has one.
     void TryToHideByBackButton();
     // Hides top windows while they may be closed by the background. A top
     // window still appearing is hidden once it is shown, and the pass ends.
@@ -166,6 +173,7 @@ private:
     void OnWindowStateChange(const Events::Window_StateChange& e);
     void OnShow(WindowController& window, bool force);
     void OnHide(WindowController& window);
+    void ForgetRemoved(WindowController& window);
     void SetupLayers(WindowController& window, bool force);
     bool AnyWithBackground() const;
     void RunNextQueued();

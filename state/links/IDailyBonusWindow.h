@@ -6,7 +6,10 @@
 namespace Velmoran::State {
 
 // The daily-bonus window as the daily reward opens it by itself; the window
-// layer sets the implementation (Outlet<IDailyBonusWindow>).
+// layer sets the implementation (Outlet<IDailyBonusWindow>). The window is
+// offered only with its chain of day cells, through which the player takes
+// the day's reward: without an implementation the daily reward's step opens
+// nothing and the map's start-up goes on.
 class IDailyBonusWindow {
 public:
     virtual ~IDailyBonusWindow() = default;

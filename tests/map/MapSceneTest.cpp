@@ -5,11 +5,13 @@
 #include "app/scenes/GameScenes.h"
 #include "core/logging/Log.h"
 #include "events/EventManager.h"
+#include "map/MapBackKey.h"
 #include "map/MapHolder.h"
 #include "map/MapScene.h"
 #include "map/StartLevelButton.h"
 #include "platform/Application.h"
 #include "platform/CanvasGroup.h"
+#include "platform/Input.h"
 #include "platform/SceneManager.h"
 #include "presentation/windows/WindowManager.h"
 #include "state/VelmoranGameState.h"
@@ -28,6 +30,7 @@ using Quenzal::Common::UI::WindowManager;
 using Quenzal::Events::EventManager;
 using Velmoran::Game::Map::MapHolder;
 using Velmoran::Game::Map::StartLevelButton;
+using Velmoran::Game::Map::UI::UILeavingAppWindow;
 using Velmoran::Game::UI::StartLevelWindow;
 
 // The first map of a fresh save, built as the game builds it.
@@ -60,6 +63,15 @@ protected:
         return window ? window->Object().GetComponent<StartLevelWindow>() : nullptr;
     }
     void OnMapInited(const Tovask::Events::OnMapInited&) { ++mapInited; }
+    void PressBack() {
+        Engine::Input::QueueKeyEvent(Engine::Input::KeyCode::Escape, true);
+        Frames(1);
+        Engine::Input::QueueKeyEvent(Engine::Input::KeyCode::Escape, false);
+        Frames(1);
+    }
+    UILeavingAppWindow& ExitPanel() {
+        return *Engine::FindFirstOfType<Velmoran::Game::Map::MapBackKey>()->leavingApp.Get();
+    }
 
     int mapInited = 0;
 };
@@ -115,6 +127,45 @@ TEST_F(MapSceneTest, AWindowStillOpenWhenTheChainEndsKeepsTheButtonsHidden) {
     Frames(30);
     EXPECT_TRUE(MapHolder::Instance()->IsReady());
     EXPECT_FLOAT_EQ(ButtonAlpha(), 0);
+}
+
+// Once level 2 is won the daily bonus is due on every map load; its window
+// has no day cells to take the reward from, so the chain opens none and
+// ends with the map ready.
+TEST_F(MapSceneTest, WithTheDailyBonusDueTheChainEndsReadyWithoutAWindow) {
+    Velmoran::State::ProgressController::Instance()->CompleteAllLevels();
+    MapHolder::Instance()->UpdateState();
+    Frames(30);
+    EXPECT_TRUE(MapHolder::Instance()->IsReady());
+    EXPECT_FALSE(WindowManager::Instance().HasWindows());
+}
+
+// The back key is the top window's while one is up; on the bare map it
+// opens the exit panel and closes it again.
+TEST_F(MapSceneTest, TheBackKeyClosesTheTopWindowOrElseOpensAndClosesTheExitPanel) {
+    EXPECT_FALSE(ExitPanel().IsOpen());
+    PressBack();
+    EXPECT_TRUE(ExitPanel().IsOpen());
+    PressBack();
+    EXPECT_FALSE(ExitPanel().IsOpen());
+
+    ASSERT_NE(Press(), nullptr);
+    runtime().RunFor(1);
+    PressBack();
+    runtime().RunFor(1);
+    EXPECT_FALSE(WindowManager::Instance().HasWindows());
+    EXPECT_FALSE(ExitPanel().IsOpen());
+}
+
+TEST_F(MapSceneTest, TheExitPanelsLeaveButtonQuitsTheGame) {
+    PressBack();
+    ASSERT_TRUE(ExitPanel().IsOpen());
+    Engine::GameObject* panel = ExitPanel().Object().FindChild("Panel");
+    ASSERT_NE(panel, nullptr);
+    Engine::GameObject* leave = panel->FindChild("LeaveButton");
+    ASSERT_NE(leave, nullptr);
+    leave->GetComponent<Engine::Button>()->Click();
+    EXPECT_TRUE(runtime().QuitRequested());
 }
 
 TEST_F(MapSceneTest, ADifficultyWithoutPictureOrFontIsLoggedAndTheButtonStaysUsable) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/logging/Log.h"
 #include "events/EventManager.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -214,6 +215,22 @@ TEST_F(GameWindowsTest, WaitUntilWindowHideWaitsForAHideOfItsType) {
     Manager().CurrentWindow()->ForceHide();
     Frames(2);
     EXPECT_TRUE(done);
+}
+
+// A scene that goes takes its windows with it, unhidden: whoever waits for
+// one must not wait for ever.
+TEST_F(GameWindowsTest, WaitUntilWindowHideEndsWhenItsWindowIsRemovedWithoutHiding) {
+    Quenzal::Utils::Log::SetActiveTags({Quenzal::Utils::LogTag::Window});
+    auto host = Engine::GameObject::Create("Host");
+    bool done = false;
+    host->AddComponent<Host>().StartRoutine(WaitForHide(WindowType::DailyBonusWindow, done));
+    WindowManager::ShowWindowImmediate<DailyBonusWindow>();
+    Frames(2);
+    EXPECT_FALSE(done);
+    Engine::Destroy(Manager().CurrentWindow()->Object());
+    Frames(2);
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(LoggedContaining("was removed without hiding"));
 }
 
 }  // namespace

@@ -91,5 +91,23 @@ TEST_F(LevelLeaveWindowsTest, AboutHidesTheSettingsBeforeTheAboutWindowOpens) {
     EXPECT_TRUE(LevelController::Instance()->IsLevelActive());
 }
 
+// About is read from the settings, so closing it (by its close button or
+// the back key) goes back to them; the back key then closes the settings.
+TEST_F(LevelLeaveWindowsTest, ClosingAboutReturnsToTheSettingsItWasOpenedFrom) {
+    GameLevelWindows().ShowLevelSettings({});
+    Frames(2);
+    runtime().RunFor(1);
+    Current<LevelSettingsWindow>()->aboutButton->Click();
+    runtime().RunFor(1);
+    ASSERT_NE(Current<AboutGameWindow>(), nullptr);
+    GameLevelWindows().HideTopWindowByBackKey();
+    runtime().RunFor(1);
+    ASSERT_NE(Current<LevelSettingsWindow>(), nullptr);
+    EXPECT_EQ(WindowManager::Instance().CurrentWindow()->Type, Quenzal::Common::UI::WindowType::LevelSettingsWindow);
+    GameLevelWindows().HideTopWindowByBackKey();
+    runtime().RunFor(1);
+    EXPECT_FALSE(WindowManager::Instance().HasWindows());
+}
+
 }  // namespace
 }  // namespace Testing

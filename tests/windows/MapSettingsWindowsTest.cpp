@@ -69,6 +69,16 @@ TEST_F(MapSettingsWindowsTest, EachButtonHidesTheSettingsBeforeItsWindowOpens) {
     }
 }
 
+TEST_F(MapSettingsWindowsTest, ClosingAboutReturnsToTheSettingsItWasOpenedFrom) {
+    OpenSettings().aboutButton->Click();
+    runtime().RunFor(1);
+    ASSERT_NE(Current<AboutGameWindow>(), nullptr);
+    WindowManager::Instance().CurrentWindow()->Hide();
+    runtime().RunFor(1);
+    ASSERT_NE(WindowManager::Instance().CurrentWindow(), nullptr);
+    EXPECT_EQ(WindowManager::Instance().CurrentWindow()->Type, Quenzal::Common::UI::WindowType::MapSettingsWindow);
+}
+
 TEST_F(MapSettingsWindowsTest, SigningInShowsTheIdAndTheSignOutWithoutReopeningAndSigningOutTakesThemAway) {
     sdk.loginSucceeds = true;
     sdk.userId = "4711";

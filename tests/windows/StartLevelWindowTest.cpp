@@ -209,7 +209,11 @@ TEST_F(StartLevelWindowTest, PlayStartsTheLevelWithTheChosenBoostersOrOffersLive
     EXPECT_FALSE(levels->IsLevelActive());
     EXPECT_NE(Current<BuyLivesWindow>(), nullptr) << "no life: the lives are offered";
 
+    // Under the lives window the start-level window takes no input.
+    window._okButton->Click();
+    EXPECT_FALSE(levels->IsLevelActive());
     Quenzal::State::LivesController::Instance()->ForceAddLive(1);
+    WindowManager::Instance().CurrentWindow()->ForceHide();
     window._okButton->Click();
     ASSERT_TRUE(levels->IsLevelActive());
     EXPECT_EQ(levels->GetCurLevelInfo().Name, "level_001_01");

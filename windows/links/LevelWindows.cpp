@@ -45,6 +45,8 @@ void LevelWindows::ShowWinStreak() {
 
 bool LevelWindows::HasWindows() const { return WindowManager::Instance().HasWindows(); }
 
+void LevelWindows::HideTopWindowByBackKey() { WindowManager::Instance().TryToHideByBackButton(); }
+
 Match::ILevelWindows& GameLevelWindows() {
     static LevelWindows windows;
     return windows;

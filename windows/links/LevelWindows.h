@@ -16,6 +16,7 @@ public:
     void ShowLevelSettings(std::function<void()> shown) override;
     void ShowWinStreak() override;
     bool HasWindows() const override;
+    void HideTopWindowByBackKey() override;
 };
 
 // The one the game's level scenes are given.

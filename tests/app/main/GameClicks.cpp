@@ -21,6 +21,12 @@ std::string ClickAt(unsigned long window, int x, int y) {
            " " + std::to_string(static_cast<int>(y * scale)) + " click 1";
 }
 
+std::string PressBackKey(unsigned long window) {
+    const auto [width, height] = WindowSize(window);
+    return "xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(width / 2) + " " +
+           std::to_string(height / 2) + " key Escape";
+}
+
 std::string Swipe(unsigned long window, int col, int row, bool up) {
     const double scale = static_cast<double>(WindowSize(window).second) / 1920;
     const auto at = [scale](int v) { return std::to_string(static_cast<int>(v * scale)); };

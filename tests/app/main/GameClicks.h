@@ -22,6 +22,9 @@ inline bool Cream(Rgb c) { return c.r > 200 && c.g > 190 && c.b > 150; }
 
 // An xdotool click at a point of the picture.
 std::string ClickAt(unsigned long window, int x, int y);
+// An xdotool press of the back key (Escape) with the mouse over the window,
+// which gives it the keyboard.
+std::string PressBackKey(unsigned long window);
 // An xdotool drag of the mouse from the first level's cell to the next one
 // to the right or up, as a player swipes.
 std::string Swipe(unsigned long window, int col, int row, bool up);

@@ -40,6 +40,13 @@ public:
     SceneTypes GetSceneType() const override { return SceneTypes::Map; }
 };
 
+// What a scene's start-up opens on its first frame, without a parent, as the
+// map's chain opens its windows.
+class FirstFrameOpener : public Engine::Component {
+protected:
+    void OnBegin() override { Engine::GameObject::Create("OpenedOnTheFirstFrame"); }
+};
+
 // The window system as a scene change sees it: every call noted, every
 // callback run at once.
 struct WindowsRecorder : Velmoran::State::ISceneWindows {
@@ -86,6 +93,7 @@ protected:
         });
         Engine::SceneManager::Register("map_01", 2, [](Engine::Scene&) {
             Engine::GameObject::Create("Starter")->AddComponent<MapProbe>();
+            Engine::GameObject::Create("Opener")->AddComponent<FirstFrameOpener>();
         });
         Engine::SceneManager::Register("Match", 3, [](Engine::Scene&) {});
         listener_ = Engine::SceneManager::AddSceneLoadedListener([this](Engine::Scene& scene, Engine::LoadSceneMode) {
@@ -144,6 +152,19 @@ TEST_F(SceneFlowTest, InADevelopmentBuildLoadingFinishesOneFrameAfterTheTargetLo
     EXPECT_EQ(timeline.finishedFrames[0], timeline.targetFrame + 1);
     EXPECT_LT(timeline.finishedAt[0] - timeline.loadingSceneAt, 0.2);
     EXPECT_EQ(Active(), "map_01");
+}
+
+// The loading scene is unloaded under the new scene: what the new scene
+// creates before loading has finished must not go with it.
+TEST_F(SceneFlowTest, WhatTheNewSceneCreatesOnItsFirstFrameStaysInIt) {
+    Velmoran::State::MapController::Instance()->GoToMap(LoadingMode::Common);
+    Frames(120);
+
+    ASSERT_EQ(timeline.finishedAt.size(), 1u);
+    EXPECT_THAT(Loaded(), ::testing::ElementsAre("map_01"));
+    const Engine::GameObject* opened = Engine::FindObjectByName("OpenedOnTheFirstFrame");
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->GetScene(), Engine::SceneManager::GetSceneByName("map_01"));
 }
 
 TEST_F(SceneFlowTest, GoingToTheSameSceneDoesNothingUnlessForcedAndTheCurrentMapIsLoadedAgain) {

@@ -191,6 +191,11 @@ void RecordingWindows::ShowLevelSettings(std::function<void()> shown) {
     if (shown) shown();
 }
 
+void RecordingWindows::HideTopWindowByBackKey() {
+    journal_->Note("back key closes the top window");
+    open = false;
+}
+
 // The level's own log lines reach the captured platform log.
 LevelTest::LevelTest() {
     Quenzal::Utils::Log::ResetState();

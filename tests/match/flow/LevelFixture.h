@@ -160,6 +160,7 @@ public:
     void ShowRestartLevel(const std::string& levelName, const std::vector<Velmoran::State::BoosterName>&) override;
     void ShowLevelSettings(std::function<void()> shown) override;
     bool HasWindows() const override { return open; }
+    void HideTopWindowByBackKey() override;
 
     bool open = false;
 

@@ -301,6 +301,22 @@ TEST_F(MoveLoopTest, TheBackKeyOpensTheSettingsOnlyWhileTheBoardWaits) {
     EXPECT_TRUE(starter().InputLock()) << "the open window holds the board";
 }
 
+// The settings the back key opened close on its next press.
+TEST_F(MoveLoopTest, TheBackKeyOpensTheSettingsAndThenClosesTheWindowOnTop) {
+    Start(OneMatchAway, {{"A", 10}});
+    const auto pressBack = [this] {
+        Engine::Input::QueueKeyEvent(Engine::Input::KeyCode::Escape, true);
+        Frames(1);
+        Engine::Input::QueueKeyEvent(Engine::Input::KeyCode::Escape, false);
+        Frames(1);
+    };
+    pressBack();
+    EXPECT_THAT(Happenings(), Contains("settings window"));
+    pressBack();
+    EXPECT_THAT(Happenings(), Contains("back key closes the top window"));
+    EXPECT_FALSE(starter().InputLock());
+}
+
 TEST_F(MoveLoopTest, AnImpactTakesItsItemsAtOnceAndHandsThemOnAfterItsDelay) {
     Start(OneMatchAway, {{"A", 10}});
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/CanvasWalk.h"
 #include "state/pause/PauseController.h"
 #include "tests/presentation/windows/WindowFixture.h"
 
@@ -290,6 +291,75 @@ TEST_F(WindowManagerTest, TheBackgroundAndTheBackKeyCloseOnlyClosableWindows) {
     beta.Hide();
     Manager().TryToHideByBackgroundClick();
     EXPECT_EQ(alpha.State(), WindowState::Disapper);
+}
+
+TEST_F(WindowManagerTest, TheBackKeyWhileAWindowGrowsInClosesItOnceShown) {
+    Define<AlphaWindow>("Alpha", {.startAnim = Start::ScaleUp});
+    WindowController& alpha = OpenNow<AlphaWindow>();
+    ASSERT_EQ(alpha.State(), WindowState::Appear);
+    Manager().TryToHideByBackButton();
+    RunUntil([&] { return alpha.State() == WindowState::Hidden; }, 2);
+    EXPECT_EQ(alpha.State(), WindowState::Hidden);
+}
+
+// A window the back key cannot hide by the background closes through its
+// own close button, as a tap on it would.
+TEST_F(WindowManagerTest, TheBackKeyPressesTheCloseButtonOfAWindowThatKeepsItsOwnClosing) {
+    Define<BetaWindow>("Beta", {.backgroundHide = false});
+    WindowController& beta = OpenNow<BetaWindow>();
+    Frames(2);
+    int presses = 0;
+    auto close = Engine::GameObject::Create("OwnClose", &beta.Object());
+    close->AddComponent<Engine::Button>().AddListener([&] { ++presses; });
+    beta.CloseButton = close->GetComponent<Engine::Button>();
+    Manager().TryToHideByBackButton();
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(beta.IsVisible());
+}
+
+// In a scene without "UICanvas" a kept-alive window lives under the
+// manager, in the scene that outlives the others, and a window opened over
+// it came from the scene's own templates.
+TEST_F(WindowManagerTest, WithoutAUICanvasTheTopWindowIsDrawnAboveAndAloneTakesInput) {
+    Engine::Destroy(*uiCanvas_);
+    Manager().MapPreload();
+    Frames(3);
+    WindowController& kept = OpenNow<KeptWindow>();
+    Frames(2);
+    WindowController& alpha = OpenNow<AlphaWindow>();
+    Frames(2);
+    kept.Object().AddComponent<Engine::Image>();
+    alpha.Object().AddComponent<Engine::Image>();
+
+    const auto drawn = Engine::CollectCanvasElements();
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(&drawn.back().graphic->Object(), &alpha.Object());
+    EXPECT_FALSE(kept.HideButton->IsInteractable());
+    EXPECT_TRUE(alpha.HideButton->IsInteractable());
+
+    alpha.HideButton->Click();
+    Frames(2);
+    EXPECT_EQ(StackNames(), Strings{"Kept"});
+    EXPECT_TRUE(kept.HideButton->IsInteractable());
+}
+
+// A scene that goes takes its open windows with it, without their hiding.
+TEST_F(WindowManagerTest, AWindowRemovedWhileOpenLeavesTheStackAndTheQueueGoesOn) {
+    WindowController& alpha = OpenNow<AlphaWindow>();
+    WindowController& beta = OpenNow<BetaWindow>();
+    Frames(2);
+    int queued = 0;
+    WindowManager::EnqueueCallback([&] { ++queued; });
+    Engine::Destroy(alpha.Object());
+    Frames(1);
+    EXPECT_EQ(StackNames(), Strings{"Beta"});
+    EXPECT_EQ(queued, 0);
+    Engine::Destroy(beta.Object());
+    Frames(1);
+    EXPECT_TRUE(StackNames().empty());
+    EXPECT_EQ(queued, 1);
+    EXPECT_TRUE(LoggedContaining("Beta was removed while open."));
+    EXPECT_FALSE(Manager().HasWindows());
 }
 
 }  // namespace
