@@ -147,6 +147,27 @@ TEST_F(DrawListPainterTest, TurnedPicturesAndLabelsTurnAboutTheirPivot) {
                                        {240, 1919 - 630}});
 }
 
+// Measured with the font it is drawn in, a long text breaks into lines inside
+// its rectangle, and where two lines are too tall for it, it is drawn smaller.
+TEST_F(DrawListPainterTest, ALongTextWrapsAndShrinksInsideItsRectangle) {
+    auto& canvas = MakeCanvas(0);
+    for (const float y : {300.f, -300.f}) {
+        auto& label = Make<Engine::Label>(canvas, {0, y}, {400, y > 0 ? 200.f : 60.f});
+        label.SetText("Your progress is saved. Leave the game now?");
+        label.SetFontSize(44);
+        label.SetColor({1, 1, 0, 1});
+    }
+    const auto picture = Screenshot();
+    ASSERT_TRUE(picture);
+    // Screen pixels from the bottom: the tall rectangle spans 1160 to 1360, the low one 630 to 690.
+    const int tall = YellowIn(picture.get(), 340, 740, 1160, 1360), low = YellowIn(picture.get(), 340, 740, 630, 690);
+    EXPECT_GT(YellowIn(picture.get(), 340, 740, 1260, 1360), 300) << "the first line";
+    EXPECT_GT(YellowIn(picture.get(), 340, 740, 1160, 1260), 300) << "the second line";
+    EXPECT_GT(low, 300) << "the shrunk text";
+    EXPECT_LT(low, tall * 3 / 4) << "drawn smaller";
+    EXPECT_EQ(YellowIn(picture.get(), 0, 1080, 0, 1920), tall + low) << "nothing outside the rectangles";
+}
+
 TEST_F(DrawListPainterTest, AFadingLabelKeepsOnePicture) {
     auto& canvas = MakeCanvas(0);
     auto& group = canvas.AddComponent<Engine::CanvasGroup>();
