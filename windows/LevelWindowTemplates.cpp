@@ -213,6 +213,7 @@ void SetUpLevelAddMoves(WindowTemplateParts& parts, LevelAddMovesWindow& window)
     window.closeButton = TakeCloseButton(parts);
     LocalizedText(panel, "Moves", "windows/level_add_moves/moves", {500, 90}, {0, 330}, 56, kPanelText);
     window.addItemsImage = &Picture(panel, "Bonus", "", {300, 120}, {0, 220});
+    window.addItemsImage->SetPreserveAspect(true);
     window.itemsImages = {"", "boosters/bomb_and_rocket_h", "boosters/lamp"};
     auto& goals = Part(panel, "Goals", {800, 200}, {0, 40});
     for (int i = 0; i < 4; ++i) {

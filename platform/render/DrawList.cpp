@@ -116,6 +116,7 @@ void AddCanvasItems(std::vector<DrawItem>& out) {
         if (auto* image = dynamic_cast<const Image*>(&graphic)) {
             item.sprite = image->ShownSprite();
             item.fillAmount = image->FillAmount();
+            item.preserveAspect = image->PreserveAspect();
         } else if (auto* label = dynamic_cast<const Label*>(&graphic)) {
             item.kind = DrawItem::Kind::Label;
             const TextLayout& layout = label->Layout(element.localRect.Size(), measurer);

@@ -37,6 +37,7 @@ struct DrawItem {
     Vec2 pivot{};
     Color color{};      // the final colour: tint and canvas-group alpha applied
     float fillAmount = 1;
+    bool preserveAspect = false;  // Image: drawn in its picture's shape inside the rectangle
     const Material* material = nullptr;
     int layerValue = 0;  // sprites: the sorting layer's value
     int order = 0;       // sprites: the order in the layer; canvas items: the canvas's sorting order
