@@ -165,18 +165,20 @@ PiggyBankAnim& PiggyBank(GameObject& panel) {
 }
 
 // The collect widget over the template's "continue", "claim" and "watch"
-// buttons: the standard get button in the middle, the pair either side.
+// buttons: the standard get button in the middle, the pair either side of
+// it, within the panel.
 Rewards::GetAndX2Button& GreenButton(GameObject& panel, const std::vector<GameObject*>& buttons) {
     auto& widget = Part(panel, "GreenButton", {}, {});
     Stretch(widget);
     widget.AddComponent<Engine::CanvasGroup>();
     auto& green = widget.AddComponent<Rewards::GetAndX2Button>();
     for (GameObject* button : buttons) button->SetParent(&widget, false);
+    constexpr float kPairX = 200;
     auto* standard = buttons.at(0)->GetComponent<Engine::RectTransform>();
-    auto* get = buttons.at(1)->GetComponent<Engine::RectTransform>();
-    const Vec2 left = standard->AnchoredPosition();
-    standard->SetAnchoredPosition({0, left.y});
-    get->SetAnchoredPosition(left);
+    const float y = standard->AnchoredPosition().y;
+    standard->SetAnchoredPosition({0, y});
+    buttons.at(1)->GetComponent<Engine::RectTransform>()->SetAnchoredPosition({-kPairX, y});
+    buttons.at(2)->GetComponent<Engine::RectTransform>()->SetAnchoredPosition({kPairX, y});
     green.standartGetButgton = buttons.at(0)->GetComponent<Engine::Button>();
     green.getButton = buttons.at(1)->GetComponent<Engine::Button>();
     green.x2Button = buttons.at(2)->GetComponent<Engine::Button>();

@@ -54,7 +54,7 @@ private:
         bool richText = false;
         float fontSize = 0;
         Vec2 box{};
-        const TextMeasurer* measurer = nullptr;
+        const TextMeasurer* measurer = nullptr;  // compared, never followed
         TextLayout layout;
     };
     mutable LaidOut laidOut_;

@@ -14,9 +14,9 @@ public:
 };
 
 // The measure without a font (headless): every character (UTF-8 code point)
-// `kAdvance` of the size wide, lines `kLineSpacing` of it apart. The desktop
-// font's letters average a little less, so a text that fits by this measure
-// fits on the screen too.
+// `kAdvance` of the size wide, lines `kLineSpacing` of it apart, a little
+// above what the desktop's font takes for the game's texts on average, so
+// layouts checked headless hold on the screen, where the real font is measured.
 class EstimatedTextMeasurer final : public TextMeasurer {
 public:
     static constexpr float kAdvance = 0.62f;

@@ -11,6 +11,7 @@
 #include "state/locale/LocaleController.h"
 #include "tests/windows/LevelWindowsFixture.h"
 #include "windows/BuyLivesWindow.h"
+#include "windows/LevelWinWindow.h"
 #include "windows/MapLeaveWindow.h"
 #include "windows/MapTasksWindow.h"
 #include "windows/NotEnoughtStarsWindow.h"
@@ -75,13 +76,15 @@ protected:
     }
 };
 
-TEST_F(WindowTextFitTest, TheLeaveStarsLivesAndTasksWindowsKeepTheirTextsOnTheirPanelsInEachLanguage) {
+TEST_F(WindowTextFitTest, TheLeaveStarsLivesTasksAndWinWindowsKeepTheirTextsOnTheirPanelsInEachLanguage) {
     const std::vector<std::pair<std::string, std::function<void()>>> windows = {
         {"leave", [] { WindowManager::ShowWindow<MapLeaveWindow>([](MapLeaveWindow& w) { w.Show(); }); }},
         {"not enough stars",
          [] { WindowManager::ShowWindow<NotEnoughtStarsWindow>([](NotEnoughtStarsWindow& w) { w.Show(); }); }},
         {"buy lives", [] { WindowManager::ShowWindow<BuyLivesWindow>([](BuyLivesWindow& w) { w.Show(); }); }},
         {"tasks", [] { WindowManager::ShowWindow<MapTasksWindow>([](MapTasksWindow& w) { w.Show(false); }); }},
+        // With all three of its collect buttons up.
+        {"level win", [] { WindowManager::ShowWindowImmediate<LevelWinWindow>(); }},
     };
     SetLives(2);
     for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Russian}) {
