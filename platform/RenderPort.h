@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/render/DrawList.h"
+#include "platform/ui/TextMeasurer.h"
 
 namespace Engine {
 
@@ -12,6 +13,11 @@ class RenderPort {
 public:
     virtual ~RenderPort() = default;
     virtual void Render(const DrawList& frame) = 0;
+    // What labels are laid out with: without a font of its own, the estimate.
+    virtual const TextMeasurer& Measurer() const { return estimate_; }
+
+private:
+    EstimatedTextMeasurer estimate_;
 };
 
 class NullRenderPort final : public RenderPort {

@@ -47,7 +47,11 @@ void LevelAddMovesWindow::Show(const State::LevelAttemptStats& levelAttemptStats
     price_ = MovesController::GetCurMovesPrice();
     if (auto* text = priceText.Get()) text->SetText(std::to_string(price_));
     const auto step = static_cast<size_t>(MovesController::GetShowCounter());
-    if (auto* image = addItemsImage.Get()) image->SetSprite(step < itemsImages.size() ? itemsImages[step] : "");
+    if (auto* image = addItemsImage.Get()) {
+        // A step without bonus powerups shows no picture rather than a blank plate.
+        image->SetSprite(step < itemsImages.size() ? itemsImages[step] : "");
+        image->SetEnabled(!image->Sprite().empty());
+    }
     // Offered only while a video can be watched.
     if (auto* button = videoButton.Get()) button->Object().SetActive(RewardedVideo().VideoIsReady());
     GameWindow::Show();

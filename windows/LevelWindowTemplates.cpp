@@ -180,18 +180,20 @@ PiggyBankAnim& PiggyBank(GameObject& panel) {
 }
 
 // The collect widget over the template's "continue", "claim" and "watch"
-// buttons: the standard get button in the middle, the pair either side.
+// buttons: the standard get button in the middle, the pair either side of
+// it, within the panel.
 Rewards::GetAndX2Button& GreenButton(GameObject& panel, const std::vector<GameObject*>& buttons) {
     auto& widget = Part(panel, "GreenButton", {}, {});
     Stretch(widget);
     widget.AddComponent<Engine::CanvasGroup>();
     auto& green = widget.AddComponent<Rewards::GetAndX2Button>();
     for (GameObject* button : buttons) button->SetParent(&widget, false);
+    constexpr float kPairX = 200;
     auto* standard = buttons.at(0)->GetComponent<Engine::RectTransform>();
-    auto* get = buttons.at(1)->GetComponent<Engine::RectTransform>();
-    const Vec2 left = standard->AnchoredPosition();
-    standard->SetAnchoredPosition({0, left.y});
-    get->SetAnchoredPosition(left);
+    const float y = standard->AnchoredPosition().y;
+    standard->SetAnchoredPosition({0, y});
+    buttons.at(1)->GetComponent<Engine::RectTransform>()->SetAnchoredPosition({-kPairX, y});
+    buttons.at(2)->GetComponent<Engine::RectTransform>()->SetAnchoredPosition({kPairX, y});
     green.standartGetButgton = buttons.at(0)->GetComponent<Engine::Button>();
     green.getButton = buttons.at(1)->GetComponent<Engine::Button>();
     green.x2Button = buttons.at(2)->GetComponent<Engine::Button>();
@@ -228,6 +230,7 @@ void SetUpLevelAddMoves(WindowTemplateParts& parts, LevelAddMovesWindow& window)
     window.closeButton = TakeCloseButton(parts);
     LocalizedText(panel, "Moves", "windows/level_add_moves/moves", {500, 90}, {0, 330}, 56, kPanelText);
     window.addItemsImage = &Picture(panel, "Bonus", "", {300, 120}, {0, 220});
+    window.addItemsImage->SetPreserveAspect(true);
     window.itemsImages = {"", "boosters/bomb_and_rocket_h", "boosters/lamp"};
     auto& goals = Part(panel, "Goals", {800, 200}, {0, 40});
     for (int i = 0; i < 4; ++i) {

@@ -6,6 +6,7 @@
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/DrawListPainter.h"
 #include "platform/desktop/FontBook.h"
+#include "platform/desktop/FontMeasurer.h"
 #include "platform/desktop/LabelTextures.h"
 #include "platform/desktop/SpriteAtlas.h"
 
@@ -23,6 +24,8 @@ public:
     explicit DesktopRenderPort(std::unique_ptr<DesktopWindow> window);
 
     void Render(const DrawList& frame) override;
+    // Labels are laid out with the font they are drawn in.
+    const TextMeasurer& Measurer() const override { return measurer_; }
     // Draws the game as it is now (as the last render showed it, when no
     // frame ran since) off screen at the full logical size and writes it as
     // a PNG; false, with the reason logged, when it cannot.
@@ -37,6 +40,7 @@ private:
 
     std::unique_ptr<DesktopWindow> window_;
     FontBook fonts_;
+    FontMeasurer measurer_{fonts_};
     SpriteAtlas atlas_;
     LabelTextures labels_;
     DrawListPainter painter_;

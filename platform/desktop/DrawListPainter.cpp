@@ -30,6 +30,14 @@ SpriteBatch::Corners Turned(const Rect& rect, float degrees, Vec2 pivot) {
             logical(rect.XMin(), rect.YMin())};
 }
 
+// The largest part of `area` in the shape of `picture`, centred in it.
+Rect InPictureShape(const Rect& area, const SDL_Rect& picture) {
+    if (picture.w <= 0 || picture.h <= 0 || area.height == 0) return area;
+    const float shape = static_cast<float>(picture.w) / static_cast<float>(picture.h);
+    const float width = std::min(area.width, area.height * shape), height = width / shape;
+    return {area.x + (area.width - width) / 2, area.y + (area.height - height) / 2, width, height};
+}
+
 }  // namespace
 
 void DrawListPainter::Draw(const DrawList& frame) {
@@ -44,7 +52,7 @@ void DrawListPainter::DrawPicture(const DrawItem& item) {
     const float fill = std::clamp(item.fillAmount, 0.f, 1.f);
     if (fill <= 0 || Channel(item.color.a) == 0 || !OnScreen(item.screenRect)) return;
     const SDL_Color color{Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), Channel(item.color.a)};
-    const Rect& area = item.unturnedRect;
+    Rect area = item.unturnedRect;
     if (item.sprite.empty()) {
         const Rect filled{area.x, area.y, area.width * fill, area.height};
         return batch_.Add(nullptr, {}, Turned(filled, item.rotation, item.pivot), color);
@@ -54,6 +62,7 @@ void DrawListPainter::DrawPicture(const DrawItem& item) {
     // The part drawn as fractions of the picture, across from the left and down from the top.
     const SDL_Rect& whole = sprite->source;
     const SDL_Rect& shown = sprite->shown;
+    if (item.preserveAspect) area = InPictureShape(area, whole);
     const float left = static_cast<float>(shown.x - whole.x) / whole.w;
     const float right = std::min(static_cast<float>(shown.x + shown.w - whole.x) / whole.w, fill);
     const float top = static_cast<float>(shown.y - whole.y) / whole.h;

@@ -8,7 +8,9 @@ namespace Engine::Desktop {
 
 // Draws a frame's draw list as it comes, bottom first: sprites and images as
 // their sprite's picture (or a plain coloured rectangle without a sprite)
-// over their screen rectangle, cut to their fill amount from the left; labels
+// over their screen rectangle (or, for an image that preserves its aspect,
+// over the largest part of it in the picture's shape, centred), cut to their
+// fill amount from the left; labels
 // centred in theirs; each turned about its pivot. Screen rectangles count
 // pixels from the bottom of the game's screen, which this turns into the
 // window's logical units. Pictures wholly off the screen or too faint to

@@ -181,6 +181,8 @@ const std::pair<std::string_view, Rgb> kPlates[] = {
     {"button", {0.30f, 0.70f, 0.34f}},
     {"panel", {0.96f, 0.92f, 0.82f}},
     {"plate", {0.96f, 0.92f, 0.82f}},
+    // A list's rows (the tasks'), behind their texts.
+    {"row", {0.90f, 0.82f, 0.66f}},
     {"frame", {0.62f, 0.46f, 0.30f}},
     {"window", {0.96f, 0.92f, 0.82f}},
     {"background", {0.18f, 0.36f, 0.30f}},

@@ -19,7 +19,8 @@ namespace Engine::Desktop {
 //   "hint_combo") give shapes of their own, drawn pointing up;
 // - the win-streak dial's pieces ("dial/ring", "dial/back", "dial/nest",
 //   "dial/tier_<n>") and the daily-task pop-up have shapes of their own;
-// - cells, panels, plates, buttons, frames and backgrounds are flat plates;
+// - cells, panels, plates, rows, buttons, frames and backgrounds are flat
+//   plates;
 // - "blocker/<label>" is a see-through tinted plate showing the label (a
 //   look of a joined set, "blocker/jelly#6", as its kind);
 // - anything else is a grey plate showing the name.

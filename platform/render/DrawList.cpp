@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/GameObject.h"
+#include "platform/Runtime.h"
 #include "platform/internal/SceneWalk.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -95,6 +96,7 @@ void AddSprites(std::vector<DrawItem>& out) {
 }
 
 void AddCanvasItems(std::vector<DrawItem>& out) {
+    const TextMeasurer& measurer = Runtime::Current().GetRenderPort().Measurer();
     for (const CanvasElement& element : CollectCanvasElements()) {
         Graphic& graphic = *element.graphic;
         if (!graphic.Draws() || !element.hasRect) continue;
@@ -114,18 +116,27 @@ void AddCanvasItems(std::vector<DrawItem>& out) {
         if (auto* image = dynamic_cast<const Image*>(&graphic)) {
             item.sprite = image->ShownSprite();
             item.fillAmount = image->FillAmount();
+            item.preserveAspect = image->PreserveAspect();
         } else if (auto* label = dynamic_cast<const Label*>(&graphic)) {
             item.kind = DrawItem::Kind::Label;
-            item.text = label->VisibleRuns();
+            const TextLayout& layout = label->Layout(element.localRect.Size(), measurer);
+            item.text = layout.Apply(label->VisibleRuns());
             for (auto& run : item.text) run.color = run.color * graphic.Tint() * Color{1, 1, 1, element.alpha};
             item.font = label->Font();
-            item.fontSize = label->FontSize();
+            item.fontSize = layout.fontSize;
+            item.textSize = layout.size;
         }
         out.push_back(std::move(item));
     }
 }
 
 }  // namespace
+
+Rect DrawItem::TextRect() const {
+    const float scale = worldRect.height > 0 ? screenRect.height / worldRect.height : 0;
+    const Vec2 size = textSize * scale, centre = unturnedRect.Center();
+    return {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+}
 
 const DrawItem* DrawList::Find(std::string_view object) const {
     int i = IndexOf(object);

@@ -23,9 +23,11 @@ struct DrawItem {
     std::string object{};       // the object's name
     const GameObject* source{}; // valid during the frame it was built in
     std::string sprite{};       // Sprite and Image
-    std::vector<TextRun> text{};  // Label: the visible runs, colours included
+    // Label: the visible runs, colours included, with "\n" where lines break.
+    std::vector<TextRun> text{};
     std::string font{};
-    float fontSize = 0;
+    float fontSize = 0;  // Label: the size the text is drawn at, fitted to its rectangle
+    Vec2 textSize{};     // Label: its whole text's lines, in UI units
     Rect worldRect{};   // world units for sprites; UI units for canvas items
     Rect screenRect{};  // pixels from the screen's lower left corner; a turned item's bounds
     // What is drawn is `unturnedRect` (screen pixels) turned anticlockwise by
@@ -35,9 +37,14 @@ struct DrawItem {
     Vec2 pivot{};
     Color color{};      // the final colour: tint and canvas-group alpha applied
     float fillAmount = 1;
+    bool preserveAspect = false;  // Image: drawn in its picture's shape inside the rectangle
     const Material* material = nullptr;
     int layerValue = 0;  // sprites: the sorting layer's value
     int order = 0;       // sprites: the order in the layer; canvas items: the canvas's sorting order
+
+    // Label: where its whole text is drawn, in screen pixels, unturned: its
+    // lines centred in the rectangle.
+    Rect TextRect() const;
 };
 
 // What a frame shows, bottom first: the main camera's sprites by sorting

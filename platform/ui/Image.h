@@ -7,7 +7,9 @@ namespace Engine {
 
 // A sprite drawn over its rectangle, or a plain coloured rectangle without
 // one. The override sprite, when set, is drawn in place of the sprite. The
-// fill amount (0 to 1) is how much of it is drawn, for filled images.
+// fill amount (0 to 1) is how much of it is drawn, for filled images. A
+// picture that preserves its aspect keeps its own shape: it is drawn as large
+// as fits in the rectangle, centred there, instead of stretched over it.
 class Image : public ClonableComponent<Image, Graphic> {
 public:
     const std::string& Sprite() const { return sprite_; }
@@ -18,6 +20,8 @@ public:
     const std::string& ShownSprite() const { return overrideSprite_.empty() ? sprite_ : overrideSprite_; }
     float FillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);  // clamped to [0, 1]
+    bool PreserveAspect() const { return preserveAspect_; }
+    void SetPreserveAspect(bool on) { preserveAspect_ = on; }
     // Sizes the rectangle to the shown sprite's size in pixels; an unknown
     // sprite leaves it as it is (and is logged once).
     void SetNativeSize();
@@ -27,6 +31,7 @@ private:
     std::string sprite_;
     std::string overrideSprite_;
     float fillAmount_ = 1;
+    bool preserveAspect_ = false;
 };
 
 }  // namespace Engine

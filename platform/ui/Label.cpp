@@ -12,4 +12,18 @@ std::vector<TextRun> Label::VisibleRuns() const {
     return RichText::Truncate(std::move(runs), maxVisible_);
 }
 
+const TextLayout& Label::Layout(Vec2 box, const TextMeasurer& measurer) const {
+    LaidOut& cached = laidOut_;
+    if (cached.measurer == &measurer && cached.text == text_ && cached.richText == richText_ &&
+        cached.fontSize == fontSize_ && cached.box == box)
+        return cached.layout;
+    std::string plain;
+    if (richText_)
+        for (const TextRun& run : RichText::Parse(text_, GetColor())) plain += run.text;
+    else
+        plain = text_;
+    cached = {text_, richText_, fontSize_, box, &measurer, TextLayout::Fit(plain, fontSize_, kMinFontSize, box, measurer)};
+    return cached.layout;
+}
+
 }  // namespace Engine

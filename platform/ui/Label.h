@@ -5,15 +5,21 @@
 
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RichText.h"
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/TextMeasurer.h"
 
 namespace Engine {
 
 // A text in a canvas, in the label's colour, with colour tags (see RichText)
 // when rich text is on. Only the first `MaxVisibleCharacters` shown
-// characters are drawn (a typing effect counts it up).
+// characters are drawn (a typing effect counts it up). The text is wrapped
+// inside the label's rectangle and, where the wrapped lines do not fit it,
+// drawn smaller, down to kMinFontSize (see TextLayout).
 class Label : public ClonableComponent<Label, Graphic> {
 public:
     static constexpr int kAllCharacters = std::numeric_limits<int>::max();
+    // The smallest size a text is shrunk to, in UI units: still readable on a phone.
+    static constexpr float kMinFontSize = 22;
 
     const std::string& Text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
@@ -31,6 +37,9 @@ public:
 
     // What is drawn: the visible characters in runs of one colour.
     std::vector<TextRun> VisibleRuns() const;
+    // The whole text laid out in a rectangle of `box` UI units; kept while
+    // the text, its size, the box and the measurer stay the same.
+    const TextLayout& Layout(Vec2 box, const TextMeasurer& measurer) const;
     bool Draws() const override { return true; }
 
 private:
@@ -39,6 +48,16 @@ private:
     int maxVisible_ = kAllCharacters;
     std::string font_;
     float fontSize_ = 36;
+
+    struct LaidOut {
+        std::string text;
+        bool richText = false;
+        float fontSize = 0;
+        Vec2 box{};
+        const TextMeasurer* measurer = nullptr;  // compared, never followed
+        TextLayout layout;
+    };
+    mutable LaidOut laidOut_;
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/scenes/GameScenes.h"
@@ -78,7 +79,9 @@ TEST_F(LevelBoosterViewTest, AClickArmsTheHatTheOverlayDisarmsItAndACellTakesIt)
     const Engine::DrawItem* tip = drawn.Find("Message");
     ASSERT_NE(tip, nullptr);
     ASSERT_FALSE(tip->text.empty());
-    EXPECT_EQ(tip->text.front().text, "Tap a cell: the hat clears it and the eight around it.");
+    std::string tipText = tip->text.front().text;
+    std::replace(tipText.begin(), tipText.end(), '\n', ' ');  // wrapped to its panel
+    EXPECT_EQ(tipText, "Tap a cell: the hat clears it and the eight around it.");
     EXPECT_EQ(drawn.Find("Picture"), nullptr) << "the buttons are hidden";
 
     Click({40, 40});  // the screen's corner, under the dark

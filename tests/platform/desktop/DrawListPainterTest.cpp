@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -145,6 +146,57 @@ TEST_F(DrawListPainterTest, TurnedPicturesAndLabelsTurnAboutTheirPivot) {
     // and the word would lie unturned, and below the bar's pivot.
     ExpectBackgroundAt(picture.get(), {{540 + 170, 1919 - (1440 + 170)}, {240, 1919 - 1010}, {440, 1919 - 660},
                                        {240, 1919 - 630}});
+}
+
+// A bomb's picture is round: over a wide rectangle it is drawn round in the
+// middle when it keeps its aspect, and stretched across it when it does not.
+TEST_F(DrawListPainterTest, APictureThatKeepsItsAspectIsDrawnInItsOwnShape) {
+    auto& canvas = MakeCanvas(0);
+    for (const float y : {300.f, -300.f}) {
+        auto& bonus = Make<Engine::Image>(canvas, {0, y}, {300, 120});
+        bonus.SetSprite("boosters/bomb_and_rocket_h");
+        bonus.SetPreserveAspect(y > 0);
+    }
+    const auto picture = Screenshot();
+    ASSERT_TRUE(picture);
+    // The widest row of the bomb's colour in a band of screen pixels (from the bottom).
+    const auto widest = [&](int y0, int y1) {
+        int widest = 0;
+        for (int y = y0; y < y1; ++y) {
+            int row = 0;
+            for (int x = 340; x < 740; ++x) {
+                const SDL_Color c = At(picture.get(), {static_cast<float>(x), static_cast<float>(y)});
+                row += c.b > 90 && c.r > 70;
+            }
+            widest = std::max(widest, row);
+        }
+        return widest;
+    };
+    const int kept = widest(1200, 1320), stretched = widest(600, 720);
+    EXPECT_GT(kept, 70) << "the bomb is drawn";
+    EXPECT_LE(kept, 122) << "no wider than the rectangle is tall";
+    EXPECT_GT(stretched, 200) << "a picture that does not keep its aspect fills its rectangle";
+}
+
+// Measured with the font it is drawn in, a long text breaks into lines inside
+// its rectangle, and where two lines are too tall for it, it is drawn smaller.
+TEST_F(DrawListPainterTest, ALongTextWrapsAndShrinksInsideItsRectangle) {
+    auto& canvas = MakeCanvas(0);
+    for (const float y : {300.f, -300.f}) {
+        auto& label = Make<Engine::Label>(canvas, {0, y}, {400, y > 0 ? 200.f : 60.f});
+        label.SetText("Your progress is saved. Leave the game now?");
+        label.SetFontSize(44);
+        label.SetColor({1, 1, 0, 1});
+    }
+    const auto picture = Screenshot();
+    ASSERT_TRUE(picture);
+    // Screen pixels from the bottom: the tall rectangle spans 1160 to 1360, the low one 630 to 690.
+    const int tall = YellowIn(picture.get(), 340, 740, 1160, 1360), low = YellowIn(picture.get(), 340, 740, 630, 690);
+    EXPECT_GT(YellowIn(picture.get(), 340, 740, 1260, 1360), 300) << "the first line";
+    EXPECT_GT(YellowIn(picture.get(), 340, 740, 1160, 1260), 300) << "the second line";
+    EXPECT_GT(low, 300) << "the shrunk text";
+    EXPECT_LT(low, tall * 3 / 4) << "drawn smaller";
+    EXPECT_EQ(YellowIn(picture.get(), 0, 1080, 0, 1920), tall + low) << "nothing outside the rectangles";
 }
 
 TEST_F(DrawListPainterTest, AFadingLabelKeepsOnePicture) {

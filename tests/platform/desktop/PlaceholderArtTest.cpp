@@ -91,20 +91,25 @@ TEST_F(PlaceholderArtTest, TheCloseButtonIsARedCrossNotAButtonPlate) {
     EXPECT_NE(Mask(cross), Mask(art.Draw("ui/button")));
 }
 
+int WhitePixels(const SurfacePtr& picture) {
+    int white = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const Pixel p = At(picture, x, y);
+            white += p.r > 230 && p.g > 230 && p.b > 230;
+        }
+    return white;
+}
+
 TEST_F(PlaceholderArtTest, CellsAndPanelsAreFlatPlatesAndOtherNamesShowTheName) {
-    for (const char* name : {"cell_plate", "panel_back", "button_green", "background_forest"}) {
+    for (const char* name : {"cell_plate", "panel_back", "button_green", "background_forest", "ui/task_row"}) {
         const SurfacePtr plate = art.Draw(name);
         EXPECT_EQ(At(plate, 1, kSize / 2).a, 255) << name << ": a plate fills its edges";
         EXPECT_EQ(At(plate, kSize / 2, 1).a, 255) << name;
     }
-    const SurfacePtr unknown = art.Draw("something_unheard_of");
-    int white = 0;
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            const Pixel p = At(unknown, x, y);
-            white += p.r > 230 && p.g > 230 && p.b > 230;
-        }
-    EXPECT_GT(white, 50) << "the fallback plate shows the name in white";
+    // A task's row is stretched behind its texts: its name must not show through them.
+    EXPECT_EQ(WhitePixels(art.Draw("ui/task_row")), 0) << "the task row is a plain plate";
+    EXPECT_GT(WhitePixels(art.Draw("something_unheard_of")), 50) << "the fallback plate shows the name in white";
 }
 
 TEST_F(PlaceholderArtTest, EachPictureIsMadeOnceIntoASharedAtlasPage) {
