@@ -1,4 +1,4 @@
-#include "state/common/PriceInfo.h"
+#include "common/PriceInfo.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "state/common/TimeDelta.h"
+#include "common/TimeDelta.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "state/common/PositionInfo.h"
+#include "common/PositionInfo.h"
 
 #include <cstdlib>
 
