@@ -16,6 +16,7 @@
 #include "state/defs/story/TaskInfo.h"
 #include "state/progress/ProgressController.h"
 #include "tests/support/EngineTest.h"
+#include "tests/windows/BoundWindowLinks.h"
 #include "windows/GameWindowList.h"
 #include "windows/GameWindows.h"
 #include "windows/StartLevelWindow.h"
@@ -33,6 +34,9 @@ using Velmoran::Game::UI::StartLevelWindow;
 // The first map of a fresh save, built as the game builds it.
 class MapSceneTest : public EngineTest {
 protected:
+    // Bound before the game state comes and after it goes, as in the game.
+    BoundWindowLinks windowLinks_;
+
     MapSceneTest() {
         Engine::Application::SetDevelopmentBuild(true);
         Quenzal::Utils::Log::ResetState();

@@ -25,6 +25,7 @@
 #include "state/progress/ProgressController.h"
 #include "state/tasks/TaskController.h"
 #include "tests/support/EngineTest.h"
+#include "tests/windows/BoundWindowLinks.h"
 #include "windows/GameWindowList.h"
 #include "windows/MapTasksWindow.h"
 #include "windows/NotEnoughtStarsWindow.h"
@@ -54,6 +55,9 @@ using Velmoran::State::TaskInfo;
 // tests win.
 class MapTasksTest : public EngineTest {
 protected:
+    // Bound before the game state comes and after it goes, as in the game.
+    BoundWindowLinks windowLinks_;
+
     MapTasksTest() {
         Engine::Application::SetDevelopmentBuild(true);
         Velmoran::RegisterGameScenes(

@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "platform/desktop/SdlPtr.h"
-#include "tests/app/main/GameClicks.h"
-#include "tests/app/main/GameProcess.h"
+#include "tests/game/GameClicks.h"
+#include "tests/game/GameProcess.h"
 #include "tests/platform/desktop/Pictures.h"
 
 namespace Testing {

@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "tests/app/main/GameProcess.h"
+#include "tests/game/GameProcess.h"
 
 namespace Testing {
 

@@ -1,4 +1,4 @@
-#include "app/main/CommandLine.h"
+#include "game/CommandLine.h"
 
 #include <charconv>
 #include <string>

@@ -8,8 +8,8 @@
 #include <string>
 #include <thread>
 
-#include "tests/app/main/GameClicks.h"
-#include "tests/app/main/GameProcess.h"
+#include "tests/game/GameClicks.h"
+#include "tests/game/GameProcess.h"
 
 namespace Testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/app/main/GameClicks.h"
+#include "tests/game/GameClicks.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/desktop/SdlPtr.h"
-#include "tests/app/main/GameProcess.h"
-#include "tests/app/main/LevelPictures.h"
+#include "tests/game/GameProcess.h"
+#include "tests/game/LevelPictures.h"
 #include "tests/platform/desktop/Pictures.h"
 
 namespace Testing {

@@ -11,11 +11,13 @@
 #include <string>
 
 #include "app/ShippedAssets.h"
-#include "app/main/CommandLine.h"
-#include "app/main/LevelScreenshots.h"
 #include "app/road/HeadlessConsentScreen.h"
 #include "app/road/RoadPlayer.h"
 #include "app/scenes/GameScenes.h"
+#include "game/CommandLine.h"
+#include "game/GameServices.h"
+#include "game/GameWindowOutlets.h"
+#include "game/LevelScreenshots.h"
 #include "map/MapScene.h"
 #include "match/pieces/LevelScene.h"
 #include "platform/Application.h"
@@ -31,7 +33,6 @@
 #include "platform/desktop/DesktopRenderPort.h"
 #include "platform/desktop/SdlVideo.h"
 #include "presentation/sound/SoundObjects.h"
-#include "services/GameServices.h"
 #include "state/VelmoranGameState.h"
 #include "tutorial/LevelTutorials.h"
 #include "windows/GameWindowList.h"
@@ -86,8 +87,10 @@ bool Run(const Velmoran::CommandLine& options) {
         runtimeOptions.input = std::make_unique<Engine::Desktop::DesktopInput>();
         runtimeOptions.audio = std::make_unique<Engine::Desktop::DesktopAudio>();
     }
-    // The services outlive the runtime: quitting inside a level still reports.
+    // The services and the windows' links outlive the runtime: quitting inside
+    // a level still reports, and the state's last save still finds its windows.
     const Velmoran::Tools::GameServices services;
+    const Velmoran::GameWindowOutlets windowOutlets;
     Engine::Runtime runtime(std::move(runtimeOptions));
     Velmoran::RegisterShippedAssets();
     // The road confirms the headless screen by itself, and its level ends

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/desktop/SdlPtr.h"
-#include "tests/app/main/GameProcess.h"
+#include "tests/game/GameProcess.h"
 #include "tests/platform/desktop/Pictures.h"
 
 namespace Testing {

@@ -1,4 +1,4 @@
-#include "app/main/LevelScreenshots.h"
+#include "game/LevelScreenshots.h"
 
 #include "match/flow/LevelStarter.h"
 #include "match/view/ExclamationPopup.h"

@@ -7,7 +7,7 @@
 
 #include <pugixml.hpp>
 
-#include "tests/app/main/GameProcess.h"
+#include "tests/game/GameProcess.h"
 
 namespace Testing {
 namespace {

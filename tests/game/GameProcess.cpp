@@ -1,4 +1,4 @@
-#include "tests/app/main/GameProcess.h"
+#include "tests/game/GameProcess.h"
 
 #include <sys/wait.h>
 

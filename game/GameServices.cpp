@@ -1,4 +1,4 @@
-#include "services/GameServices.h"
+#include "game/GameServices.h"
 
 #include "core/utils/EnumHelpers.h"
 #include "services/ads/AdManager.h"

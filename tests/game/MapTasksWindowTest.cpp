@@ -11,8 +11,8 @@
 #include <pugixml.hpp>
 
 #include "platform/desktop/SdlPtr.h"
-#include "tests/app/main/GameClicks.h"
-#include "tests/app/main/GameProcess.h"
+#include "tests/game/GameClicks.h"
+#include "tests/game/GameProcess.h"
 #include "tests/platform/desktop/Pictures.h"
 
 namespace Testing {
