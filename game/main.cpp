@@ -18,7 +18,7 @@
 #include "game/GameServices.h"
 #include "game/GameWindowOutlets.h"
 #include "game/LevelScreenshots.h"
-#include "map/MapScene.h"
+#include "game/SceneOutlets.h"
 #include "match/pieces/LevelScene.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
@@ -99,14 +99,14 @@ bool Run(const Velmoran::CommandLine& options) {
     Velmoran::RegisterGameScenes({.consentScreen = realConsent ? AddConsentScreen : AddHeadlessConsentScreen,
                                   .titleScreen = AddTitleScreen,
                                   .soundObjects = Quenzal::Common::EnsureSoundObjects,
-                                  .mapScene = Velmoran::Game::Map::BuildMapScene,
-                                  .levelScene = Velmoran::Game::Match::LevelSceneBuilder(
+                                  .mapScene = Velmoran::BuildBoundMapScene,
+                                  .levelScene = Velmoran::BoundLevelScene(Velmoran::Game::Match::LevelSceneBuilder(
                                       {.windows = realConsent ? &Velmoran::Game::UI::GameLevelWindows() : nullptr,
                                        .seed = options.levelScreenshots.empty()
                                                    ? std::nullopt
                                                    : std::optional<uint32_t>(kLevelScreenshotsSeed),
                                        .windowed = window != nullptr,
-                                       .tutorial = Velmoran::Game::Tutorial::AddLevelTutorials})});
+                                       .tutorial = Velmoran::Game::Tutorial::AddLevelTutorials}))});
     Velmoran::Game::UI::RegisterGameWindows();
     Engine::Time::SetTargetFrameRate(kTargetFrameRate);
     Engine::Debug::Log("Velmoran " + Engine::Application::Version() + " started " + (window ? "in a window" : "headless"));

@@ -16,6 +16,7 @@
 #include "state/defs/story/TaskInfo.h"
 #include "state/progress/ProgressController.h"
 #include "tests/support/EngineTest.h"
+#include "tests/map/BoundMapScene.h"
 #include "tests/windows/BoundWindowLinks.h"
 #include "windows/GameWindowList.h"
 #include "windows/GameWindows.h"
@@ -42,7 +43,7 @@ protected:
         Quenzal::Utils::Log::ResetState();
         Quenzal::Utils::Log::SetActiveTags({Quenzal::Utils::LogTag::UI});
         Velmoran::RegisterGameScenes(
-            {.consentScreen = {}, .titleScreen = {}, .soundObjects = {}, .mapScene = Velmoran::Game::Map::BuildMapScene, .levelScene = {}});
+            {.consentScreen = {}, .titleScreen = {}, .soundObjects = {}, .mapScene = BuildBoundMapScene, .levelScene = {}});
         Velmoran::Game::UI::RegisterGameWindows();
         EventManager::Subscribe<Tovask::Events::OnMapInited>(this, &MapSceneTest::OnMapInited);
         Engine::SceneManager::LoadScene("map_01");

@@ -25,6 +25,7 @@
 #include "state/progress/ProgressController.h"
 #include "state/tasks/TaskController.h"
 #include "tests/support/EngineTest.h"
+#include "tests/map/BoundMapScene.h"
 #include "tests/windows/BoundWindowLinks.h"
 #include "windows/GameWindowList.h"
 #include "windows/MapTasksWindow.h"
@@ -61,7 +62,7 @@ protected:
     MapTasksTest() {
         Engine::Application::SetDevelopmentBuild(true);
         Velmoran::RegisterGameScenes(
-            {.consentScreen = {}, .titleScreen = {}, .soundObjects = {}, .mapScene = Velmoran::Game::Map::BuildMapScene, .levelScene = {}});
+            {.consentScreen = {}, .titleScreen = {}, .soundObjects = {}, .mapScene = BuildBoundMapScene, .levelScene = {}});
         Velmoran::Game::UI::RegisterGameWindows();
         EventManager::Subscribe<Tovask::Events::OnTaskAnimationComplete>(this, &MapTasksTest::OnAnimationComplete);
         EventManager::Subscribe<Tovask::Events::OnShowNewTask>(this, &MapTasksTest::OnShowNewTask);
