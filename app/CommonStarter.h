@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/Ref.h"
-#include "state/common/AudioEvent.h"
+#include "common/AudioEvent.h"
 
 namespace Quenzal {
 

@@ -2,8 +2,8 @@
 
 namespace Velmoran {
 
-// The map scene's own objects as its starter reaches them; the map layer
-// sets the implementation (State::Outlet<IMapScene>) while a map scene is
+// The map scene's own objects as its starter reaches them; the game binds
+// the map's implementation (State::Outlet<IMapScene>) while a map scene is
 // loaded.
 class IMapScene {
 public:

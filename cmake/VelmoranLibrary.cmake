@@ -2,8 +2,8 @@
 # declares as dependencies in the global property VELMORAN_GRAPH, one entry
 # "NAME|DIR|DEP,DEP,...". velmoran_write_graph() writes that list out for the
 # include check (tools/check-includes.py), which allows a folder's #include
-# "…" lines to reach only its own folder and those of the targets it depends
-# on, directly or through them.
+# "…" lines to reach only its own folder and those of the targets it declares,
+# and requires each declared target to be included somewhere in the folder.
 function(velmoran_record name dir)
   string(REPLACE ";" "," deps "${ARGN}")
   set_property(GLOBAL APPEND PROPERTY VELMORAN_GRAPH "${name}|${dir}|${deps}")
@@ -36,7 +36,7 @@ endfunction()
 # per mirrored test folder tests/DIR.
 function(velmoran_tests name dir)
   cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPENDS" ${ARGN})
-  velmoran_record(${name} tests/${dir} ${ARG_DEPENDS} velmoran_test_support)
+  velmoran_record(${name} tests/${dir} ${ARG_DEPENDS})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
   foreach(ex IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/tests/${dir}/${ex}/")
@@ -45,7 +45,7 @@ function(velmoran_tests name dir)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} velmoran_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "VELMORAN_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content")
 endfunction()

@@ -3,7 +3,6 @@
 #include "events/EventManager.h"
 #include "presentation/windows/WindowManager.h"
 #include "state/daily/DailyRewardsController.h"
-#include "state/links/Outlet.h"
 #include "windows/StartLevelWindow.h"
 
 namespace Velmoran::Game::Map {
@@ -14,13 +13,11 @@ using Quenzal::Events::EventManager;
 void MapHolder::OnCreate() {
     SceneSingleton::OnCreate();
     EventManager::Subscribe<Tovask::Events::OnTaskComplete>(this, &MapHolder::OnTaskComplete);
-    State::Outlet<IMapScene>::Set(this);
 }
 
 void MapHolder::OnRemoved() {
     if (EventManager::Exists())
         EventManager::Unsubscribe<Tovask::Events::OnTaskComplete>(this, &MapHolder::OnTaskComplete);
-    if (State::Outlet<IMapScene>::Get() == this) State::Outlet<IMapScene>::Set(nullptr);
     SceneSingleton::OnRemoved();
 }
 

@@ -142,7 +142,7 @@ UI::UILeavingAppWindow& AddLeavingAppPanel() {
 
 }  // namespace
 
-void BuildMapScene() {
+MapHolder& BuildMapScene() {
     auto& root = *GameObject::Create("[MapHolder]");
     auto& activator = root.AddComponent<MapElementsActivator>();
     auto& holder = root.AddComponent<MapHolder>();
@@ -164,6 +164,7 @@ void BuildMapScene() {
     holder.zonesManager = &tasks.zones;
     holder.taskManager = &tasks.tasks;
     root.AddComponent<MapBackKey>().leavingApp = &AddLeavingAppPanel();
+    return holder;
 }
 
 }  // namespace Velmoran::Game::Map

@@ -3,7 +3,6 @@
 #include "events/EventManager.h"
 #include "map/MapHolder.h"
 #include "map/StartLevelButton.h"
-#include "state/links/Outlet.h"
 #include "state/tasks/TaskController.h"
 
 namespace Velmoran::Game::Map {
@@ -18,13 +17,11 @@ constexpr const char* kDefaultIcon = "ui/task_icon";
 
 void TaskManager::OnCreate() {
     EventManager::Subscribe<Tovask::Events::OnTaskComplete>(this, &TaskManager::OnTaskComplete);
-    State::Outlet<Game::UI::ITaskMap>::Set(this);
 }
 
 void TaskManager::OnRemoved() {
     if (EventManager::Exists())
         EventManager::Unsubscribe<Tovask::Events::OnTaskComplete>(this, &TaskManager::OnTaskComplete);
-    if (State::Outlet<Game::UI::ITaskMap>::Get() == this) State::Outlet<Game::UI::ITaskMap>::Set(nullptr);
 }
 
 void TaskManager::Setup(bool isInstantly) {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "state/StateController.h"
-#include "state/common/LoadingMode.h"
-#include "state/common/SceneTypes.h"
+#include "common/LoadingMode.h"
+#include "common/SceneTypes.h"
 
 namespace Velmoran::State {
 

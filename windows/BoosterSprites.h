@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "state/common/BoosterName.h"
+#include "common/BoosterName.h"
 
 namespace Velmoran::Game::UI {
 

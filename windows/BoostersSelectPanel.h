@@ -6,7 +6,7 @@
 #include "events/records/EconomyEvents.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
-#include "state/common/BoosterName.h"
+#include "common/BoosterName.h"
 #include "windows/UIChooseBoostBtn.h"
 
 namespace Velmoran::Game::UI {

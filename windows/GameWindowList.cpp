@@ -5,13 +5,12 @@
 
 #include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
+#include "platform/Resources.h"
+#include "platform/TypeName.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/Resources.h"
-#include "platform/TypeName.h"
 #include "presentation/windows/WindowManager.h"
-#include "state/links/Outlet.h"
 #include "windows/GameWindows.h"
 #include "windows/ItemIconTemplates.h"
 #include "windows/LevelWindowTemplates.h"
@@ -20,10 +19,6 @@
 #include "windows/SaveResolveConflictsWindow.h"
 #include "windows/TasksWindowTemplates.h"
 #include "windows/WindowTemplate.h"
-#include "windows/links/PlayerWinStreakTier.h"
-#include "windows/links/SaveConflictWindowOpener.h"
-#include "windows/links/SceneWindows.h"
-#include "windows/links/StarterLevelFlow.h"
 
 namespace Velmoran::Game::UI {
 
@@ -96,14 +91,6 @@ void SetUpSaveConflict(WindowTemplateParts& parts, SaveResolveConflictsWindow& w
 }  // namespace
 
 void RegisterGameWindows() {
-    static SceneWindows sceneWindows;
-    static SaveConflictWindowOpener saveConflictWindow;
-    static StarterLevelFlow levelFlow;
-    static PlayerWinStreakTier winStreakTier;
-    State::Outlet<State::ISceneWindows>::Set(&sceneWindows);
-    State::Outlet<State::ISaveConflictWindow>::Set(&saveConflictWindow);
-    State::Outlet<ILevelFlow>::Set(&levelFlow);
-    State::Outlet<IWinStreakTier>::Set(&winStreakTier);
     Engine::Resources::RegisterTemplate(WindowManager::BackgroundPath, BuildBackgroundTemplate);
     RegisterItemIconTemplates();
     Add<RateUsWindow>("Prefabs/Windows/RateUsWindow", Spec("rate_us", WindowType::RateUsWindow, {"rate", "later"}));

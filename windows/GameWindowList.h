@@ -5,8 +5,7 @@ namespace Velmoran::Game::UI {
 // Registers the game's 38 window templates (beside them the dimming
 // background and the goal items' icons) with the resources and the window
 // manager, with the windows kept alive and those the map and the level
-// preload, and hands the game state the window system it opens windows
-// through. The templates belong to the engine, so call
+// preload. The templates belong to the engine, so call
 // it once per engine; the manager keeps its registrations for the process.
 void RegisterGameWindows();
 

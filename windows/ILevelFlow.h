@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "state/common/BoosterName.h"
-#include "state/common/PowerupKind.h"
+#include "common/BoosterName.h"
+#include "common/PowerupKind.h"
 
 namespace Velmoran::Game::UI {
 

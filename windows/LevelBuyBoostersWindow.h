@@ -8,8 +8,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "state/common/BoosterName.h"
-#include "state/common/PriceInfo.h"
+#include "common/BoosterName.h"
+#include "common/PriceInfo.h"
 #include "state/defs/economy/BoosterSetInfo.h"
 #include "windows/GameWindow.h"
 

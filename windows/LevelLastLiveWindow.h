@@ -5,7 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "presentation/helpers/LocaleText.h"
-#include "state/common/BoosterName.h"
+#include "common/BoosterName.h"
 #include "windows/GameWindow.h"
 
 namespace Velmoran::Game::UI {

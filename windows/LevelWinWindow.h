@@ -4,7 +4,7 @@
 #include "platform/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "state/common/PriceInfo.h"
+#include "common/PriceInfo.h"
 #include "state/level/LevelAttemptStats.h"
 #include "windows/GameWindow.h"
 #include "windows/PiggyBankAnim.h"

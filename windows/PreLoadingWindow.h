@@ -8,7 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/tween/Tween.h"
-#include "state/common/LoadingMode.h"
+#include "common/LoadingMode.h"
 #include "windows/GameWindow.h"
 
 namespace Velmoran::Game::UI {

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "state/common/AdType.h"
+#include "common/AdType.h"
 
 namespace Velmoran::Game::UI {
 

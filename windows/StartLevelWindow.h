@@ -12,7 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "presentation/helpers/LocaleText.h"
-#include "state/common/BoosterName.h"
+#include "common/BoosterName.h"
 #include "windows/BoostersSelectPanel.h"
 #include "windows/GameWindow.h"
 #include "windows/LevelGoalsPanel.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "state/common/NetBundleTags.h"
+#include "common/NetBundleTags.h"
 #include "app/content/Hash128.h"
 #include "core/xml/XmlRecords.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "state/common/NetBundleTags.h"
+#include "common/NetBundleTags.h"
 #include "app/content/BundlesType.h"
 #include "app/content/CheckDiskSpaceResult.h"
 #include "app/content/DownloadingOpts.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "state/common/NetBundleTags.h"
+#include "common/NetBundleTags.h"
 #include "app/content/BundlesType.h"
 #include "platform/RuntimePlatform.h"
 #include "platform/SystemLanguage.h"

@@ -2,9 +2,9 @@
 
 namespace Velmoran {
 
-// The running level as the road's automatic player drives it; the level
-// scene sets the implementation (State::Outlet<ILevelAutoPlay>) while it is
-// loaded.
+// The running level as the road's automatic player drives it; the game
+// binds the level scene's implementation (State::Outlet<ILevelAutoPlay>)
+// while it is loaded.
 class ILevelAutoPlay {
 public:
     virtual ~ILevelAutoPlay() = default;

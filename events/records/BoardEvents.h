@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "state/common/PowerupKind.h"
-#include "state/common/PowerupsComboKind.h"
+#include "common/PowerupKind.h"
+#include "common/PowerupsComboKind.h"
 #include "platform/Vector.h"
-#include "state/common/PositionInfo.h"
+#include "common/PositionInfo.h"
 
 // What happens on the board during a level: moves, the moves counter, cleared
 // items, powerups and cell blockers. Delays are seconds a listener waits

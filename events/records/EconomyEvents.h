@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "state/common/BoosterName.h"
-#include "state/common/PriceInfo.h"
+#include "common/BoosterName.h"
+#include "common/PriceInfo.h"
 
 // Currencies, stars and boosters, the steps of an in-app purchase, and the
 // timed features. Every publisher has changed its state before it fires, so

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "state/common/BoosterName.h"
+#include "common/BoosterName.h"
 
 // The course of one level: start, sublevels, goals, end and win, in-level
 // boosters and in-level tutorials. Indices count from 0.

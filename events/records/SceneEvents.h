@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "state/common/SceneTypes.h"
+#include "common/SceneTypes.h"
 
 namespace Velmoran::State {
 struct TaskInfo;

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "state/common/NetBundleTags.h"
+#include "common/NetBundleTags.h"
 #include "platform/SystemLanguage.h"
 #include "platform/Vector.h"
-#include "state/common/TimeDelta.h"
+#include "common/TimeDelta.h"
 
 // The player's lives and settings, the application's focus, content loading,
 // tutorial progress and the tutorial overlay.

@@ -2,7 +2,7 @@
 #include <typeindex>
 
 #include "platform/Ref.h"
-#include "state/common/WindowState.h"
+#include "common/WindowState.h"
 
 namespace Quenzal::Common::UI {
 class WindowController;

@@ -6,7 +6,7 @@
 #include "match/model/Board.h"
 #include "match/model/FieldItem.h"
 #include "match/model/ItemHandle.h"
-#include "state/common/PositionInfo.h"
+#include "common/PositionInfo.h"
 
 namespace Velmoran::Game::Match {
 

@@ -3,7 +3,7 @@
 
 #include "match/model/ItemHandle.h"
 #include "platform/Vector.h"
-#include "state/common/PositionInfo.h"
+#include "common/PositionInfo.h"
 
 namespace Velmoran::Game::Match {
 

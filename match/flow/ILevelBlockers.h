@@ -5,7 +5,7 @@
 #include "match/model/ItemHandle.h"
 #include "match/model/MatchStep.h"
 #include "platform/Routine.h"
-#include "state/common/PositionInfo.h"
+#include "common/PositionInfo.h"
 
 namespace Velmoran::Game::Match {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "state/common/BoosterName.h"
-#include "state/common/PriceInfo.h"
+#include "common/BoosterName.h"
+#include "common/PriceInfo.h"
 #include "state/level/LevelAttemptStats.h"
 
 namespace Velmoran::Game::Match {

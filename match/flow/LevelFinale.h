@@ -8,8 +8,8 @@
 #include "match/flow/LevelContext.h"
 #include "match/flow/PossibleMove.h"
 #include "platform/Routine.h"
-#include "state/common/BoosterName.h"
-#include "state/common/PowerupKind.h"
+#include "common/BoosterName.h"
+#include "common/PowerupKind.h"
 
 namespace Velmoran::Game::Match {
 

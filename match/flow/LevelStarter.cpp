@@ -24,12 +24,6 @@ using Quenzal::Utils::Log;
 using Quenzal::Utils::LogTag;
 using State::LevelController;
 
-void LevelStarter::OnBegin() {
-    VelmoranCommonStarter::OnBegin();
-    State::Outlet<ILevelAutoPlay>::Set(this);
-    State::Outlet<State::ILevelGoals>::Set(this);
-}
-
 void LevelStarter::PostStart() {
     if (auto* state = Quenzal::State::GameState::Instance()) saveLock_.emplace(state->BeginUnsaveGroup());
     VelmoranCommonStarter::PostStart();
@@ -266,8 +260,6 @@ void LevelStarter::OnApplicationQuit() {
 
 void LevelStarter::OnRemoved() {
     CloseSaveBatch();
-    if (State::Outlet<ILevelAutoPlay>::Get() == this) State::Outlet<ILevelAutoPlay>::Set(nullptr);
-    if (State::Outlet<State::ILevelGoals>::Get() == this) State::Outlet<State::ILevelGoals>::Set(nullptr);
     VelmoranCommonStarter::OnRemoved();
 }
 

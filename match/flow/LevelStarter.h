@@ -105,7 +105,6 @@ public:
     GlintsController* Glints() { return glints_.get(); }
 
 protected:
-    void OnBegin() override;
     void Tick() override;
     void OnAppFocus(bool focus) override;
     void OnApplicationQuit() override;

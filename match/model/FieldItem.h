@@ -3,7 +3,7 @@
 
 #include "match/model/IdIndex.h"
 #include "match/model/ItemPath.h"
-#include "state/common/PowerupKind.h"
+#include "common/PowerupKind.h"
 #include "state/defs/field/AnomalyInfo.h"
 
 namespace Velmoran::Game::Match {

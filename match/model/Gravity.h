@@ -7,7 +7,7 @@
 #include "match/model/ItemHandle.h"
 #include "match/model/PathStepKind.h"
 #include "match/model/WayCell.h"
-#include "state/common/PositionInfo.h"
+#include "common/PositionInfo.h"
 
 namespace Velmoran::Game::Match {
 

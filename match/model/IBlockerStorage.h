@@ -1,5 +1,5 @@
 #pragma once
-#include "state/common/PositionInfo.h"
+#include "common/PositionInfo.h"
 
 namespace Velmoran::Game::Match {
 

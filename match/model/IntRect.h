@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "state/common/PositionInfo.h"
+#include "common/PositionInfo.h"
 
 namespace Velmoran::Game::Match {
 

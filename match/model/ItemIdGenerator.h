@@ -5,10 +5,10 @@
 
 #include "match/model/IdExclusion.h"
 #include "match/model/IdIndex.h"
-#include "state/common/PowerupKind.h"
+#include "common/PowerupKind.h"
 #include "platform/Random.h"
-#include "state/common/PositionInfo.h"
-#include "state/common/BoosterName.h"
+#include "common/PositionInfo.h"
+#include "common/BoosterName.h"
 #include "state/defs/level/DifficultyCurveInfo.h"
 
 namespace Velmoran::Game::Match {

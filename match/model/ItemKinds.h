@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "match/model/IdIndex.h"
-#include "state/common/PowerupKind.h"
+#include "common/PowerupKind.h"
 #include "state/defs/common/CommonInfo.h"
 #include "state/defs/level/LevelInfo.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "match/model/GoalSlot.h"
-#include "state/common/PowerupKind.h"
+#include "common/PowerupKind.h"
 #include "state/defs/level/LevelInfo.h"
 
 namespace Velmoran::Game::Match {

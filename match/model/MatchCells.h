@@ -2,7 +2,7 @@
 #include <array>
 #include <span>
 
-#include "state/common/PositionInfo.h"
+#include "common/PositionInfo.h"
 
 namespace Velmoran::Game::Match {
 

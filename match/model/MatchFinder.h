@@ -5,7 +5,7 @@
 #include "match/model/IdIndex.h"
 #include "match/model/MatchCells.h"
 #include "match/model/PossibleMatchData.h"
-#include "state/common/PositionInfo.h"
+#include "common/PositionInfo.h"
 #include "state/defs/field/Direction.h"
 
 namespace Velmoran::Game::Match {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/Vector.h"
-#include "state/common/PositionInfo.h"
+#include "common/PositionInfo.h"
 
 namespace Velmoran::Game::Match {
 

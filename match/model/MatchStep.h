@@ -4,7 +4,7 @@
 
 #include "match/model/ItemHandle.h"
 #include "match/model/MatchCells.h"
-#include "state/common/PositionInfo.h"
+#include "common/PositionInfo.h"
 
 namespace Velmoran::Game::Match {
 

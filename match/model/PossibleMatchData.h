@@ -1,7 +1,7 @@
 #pragma once
 #include "match/model/MatchCells.h"
-#include "state/common/PowerupKind.h"
-#include "state/common/PositionInfo.h"
+#include "common/PowerupKind.h"
+#include "common/PositionInfo.h"
 #include "state/defs/field/Direction.h"
 
 namespace Velmoran::Game::Match {

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "state/common/PowerupKind.h"
-#include "state/common/PowerupsComboKind.h"
+#include "common/PowerupKind.h"
+#include "common/PowerupsComboKind.h"
 
 namespace Velmoran::Game::Match {
 

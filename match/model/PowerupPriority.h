@@ -1,5 +1,5 @@
 #pragma once
-#include "state/common/PowerupKind.h"
+#include "common/PowerupKind.h"
 
 namespace Velmoran::Game::Match {
 

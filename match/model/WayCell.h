@@ -1,7 +1,7 @@
 #pragma once
 #include "match/model/ItemHandle.h"
 #include "match/model/Offset.h"
-#include "state/common/PositionInfo.h"
+#include "common/PositionInfo.h"
 #include "state/defs/field/Direction.h"
 
 namespace Velmoran::Game::Match {

@@ -8,7 +8,7 @@
 #include "platform/Vector.h"
 #include "platform/animation/AnimationEventReceiver.h"
 #include "platform/animation/Animator.h"
-#include "state/common/PositionInfo.h"
+#include "common/PositionInfo.h"
 
 namespace Velmoran::Game::Match {
 

@@ -5,7 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/ui/Label.h"
-#include "state/common/BoosterName.h"
+#include "common/BoosterName.h"
 
 namespace Velmoran::Game::Match {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "state/common/PositionInfo.h"
+#include "common/PositionInfo.h"
 
 namespace Velmoran::Game::Match {
 

@@ -2,7 +2,7 @@
 #include <utility>
 #include <vector>
 
-#include "state/common/PositionInfo.h"
+#include "common/PositionInfo.h"
 #include "state/defs/field/LevelFieldInfo.h"
 
 namespace Velmoran::Game::Match {

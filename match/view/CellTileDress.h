@@ -1,7 +1,7 @@
 #pragma once
 #include "match/view/CellNeighbors.h"
 #include "platform/Vector.h"
-#include "state/common/PositionInfo.h"
+#include "common/PositionInfo.h"
 
 namespace Velmoran::Game::Match {
 

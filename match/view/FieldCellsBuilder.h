@@ -6,7 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/render/SpriteRenderer.h"
-#include "state/common/PositionInfo.h"
+#include "common/PositionInfo.h"
 
 namespace Velmoran::Game::Match {
 

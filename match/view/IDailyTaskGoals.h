@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "state/common/PowerupKind.h"
-#include "state/common/PowerupsComboKind.h"
+#include "common/PowerupKind.h"
+#include "common/PowerupsComboKind.h"
 
 namespace Velmoran::Game::Match {
 

@@ -5,7 +5,7 @@
 #include "match/model/Field.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
-#include "state/common/PositionInfo.h"
+#include "common/PositionInfo.h"
 
 namespace Velmoran::Game::Match {
 

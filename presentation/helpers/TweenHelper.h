@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/GameObject.h"
 #include "platform/tween/Sequence.h"
-#include "state/common/SceneTypes.h"
+#include "common/SceneTypes.h"
 
 namespace Quenzal::Common {
 

@@ -7,7 +7,7 @@
 
 #include "core/utils/EnumContainerFactory.h"
 #include "presentation/sound/ClipInfo.h"
-#include "state/common/AudioEvent.h"
+#include "common/AudioEvent.h"
 
 namespace Quenzal::Utils {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/Component.h"
-#include "state/common/AudioEvent.h"
+#include "common/AudioEvent.h"
 
 namespace Quenzal::Utils {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/GameObject.h"
 #include "presentation/sound/SoundKey.h"
-#include "state/common/AudioEvent.h"
+#include "common/AudioEvent.h"
 
 namespace Quenzal {
 

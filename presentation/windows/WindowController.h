@@ -10,7 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "presentation/windows/WindowType.h"
-#include "state/common/WindowState.h"
+#include "common/WindowState.h"
 
 namespace Quenzal::Common::UI {
 

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "state/common/AdType.h"
+#include "common/AdType.h"
 
 namespace Tovask::Tools::Ad {
 

@@ -7,7 +7,7 @@
 #include "platform/Ref.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/RewardAdView.h"
-#include "state/common/TimeDelta.h"
+#include "common/TimeDelta.h"
 
 namespace Tovask::Tools::Ad {
 

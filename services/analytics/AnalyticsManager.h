@@ -6,7 +6,7 @@
 #include "services/analytics/AnalyticsParams.h"
 #include "services/analytics/GoldFlowSource.h"
 #include "services/analytics/IAnalyticsProvider.h"
-#include "state/common/BoosterName.h"
+#include "common/BoosterName.h"
 #include "state/defs/economy/RewardPackItemInfo.h"
 #include "state/defs/economy/RewardType.h"
 #include "state/defs/economy/SingleRewardItemInfo.h"

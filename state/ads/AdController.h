@@ -1,7 +1,7 @@
 #pragma once
 #include "state/StateController.h"
 #include "state/ads/AdState.h"
-#include "state/common/AdType.h"
+#include "common/AdType.h"
 #include "state/defs/services/AdsInfo.h"
 #include "state/links/IStarterHooks.h"
 

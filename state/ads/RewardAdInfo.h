@@ -1,6 +1,6 @@
 #pragma once
 #include "core/xml/XmlRecords.h"
-#include "state/common/TimeDelta.h"
+#include "common/TimeDelta.h"
 #include "state/time/OffTimer.h"
 
 namespace Velmoran::State {

@@ -1,7 +1,7 @@
 #pragma once
 #include "state/StateController.h"
 #include "state/balance/State.h"
-#include "state/common/PriceInfo.h"
+#include "common/PriceInfo.h"
 
 namespace Velmoran::State {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/xml/XmlRecords.h"
-#include "state/common/PriceInfo.h"
+#include "common/PriceInfo.h"
 
 namespace Velmoran::State::Balance {
 

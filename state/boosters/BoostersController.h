@@ -4,9 +4,9 @@
 
 #include "state/StateController.h"
 #include "state/boosters/State.h"
-#include "state/common/BoosterName.h"
-#include "state/common/PriceInfo.h"
-#include "state/common/TimeDelta.h"
+#include "common/BoosterName.h"
+#include "common/PriceInfo.h"
+#include "common/TimeDelta.h"
 #include "state/defs/economy/BoosterInfo.h"
 #include "state/defs/economy/BoosterSetInfo.h"
 #include "state/defs/economy/BoosterType.h"

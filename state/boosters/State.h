@@ -3,7 +3,7 @@
 
 #include "core/xml/XmlDicts.h"
 #include "core/xml/XmlRecords.h"
-#include "state/common/BoosterName.h"
+#include "common/BoosterName.h"
 #include "state/time/OffTimer.h"
 
 namespace Velmoran::State::Boosters {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "state/StateController.h"
-#include "state/common/PowerupKind.h"
-#include "state/common/PowerupsComboKind.h"
-#include "state/common/TimeDelta.h"
+#include "common/PowerupKind.h"
+#include "common/PowerupsComboKind.h"
+#include "common/TimeDelta.h"
 #include "state/dailytasks/State.h"
 #include "state/defs/economy/DailyTasksDefs.h"
 #include "state/level/LevelAttemptStats.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "state/common/OrderedDict.h"
+#include "common/OrderedDict.h"
 
 namespace Velmoran::State {
 

@@ -10,7 +10,7 @@
 #include "core/xml/XmlAttributes.h"
 #include "core/xml/XmlChildren.h"
 #include "core/xml/XmlError.h"
-#include "state/common/PositionInfo.h"
+#include "common/PositionInfo.h"
 #include "state/defs/DefsDict.h"
 
 // How the definitions document is read, beyond the plain attribute readers:

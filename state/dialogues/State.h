@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/xml/XmlRecords.h"
-#include "state/common/OrderedDict.h"
+#include "common/OrderedDict.h"
 #include "state/defs/story/DialogueState.h"
 
 namespace Velmoran::State {

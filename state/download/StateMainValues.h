@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "state/common/PriceInfo.h"
+#include "common/PriceInfo.h"
 
 namespace Velmoran::State {
 

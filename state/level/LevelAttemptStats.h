@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "state/common/PowerupKind.h"
-#include "state/common/PowerupsComboKind.h"
-#include "state/common/BoosterName.h"
+#include "common/PowerupKind.h"
+#include "common/PowerupsComboKind.h"
+#include "common/BoosterName.h"
 
 namespace Velmoran::State {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "state/common/BoosterName.h"
+#include "common/BoosterName.h"
 
 namespace Velmoran::State {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "state/common/BoosterName.h"
-#include "state/common/PriceInfo.h"
+#include "common/BoosterName.h"
+#include "common/PriceInfo.h"
 
 namespace Velmoran::State {
 

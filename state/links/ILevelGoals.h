@@ -3,8 +3,8 @@
 namespace Velmoran::State {
 
 // The running level's goals as the level controller reads them into a result;
-// the level scene sets the implementation (Outlet<ILevelGoals>) while it is
-// loaded.
+// the game binds the level scene's implementation (Outlet<ILevelGoals>)
+// while it is loaded.
 class ILevelGoals {
 public:
     virtual ~ILevelGoals() = default;

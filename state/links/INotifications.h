@@ -1,5 +1,5 @@
 #pragma once
-#include "state/common/TimeDelta.h"
+#include "common/TimeDelta.h"
 
 namespace Velmoran::State {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "state/common/LoadingMode.h"
+#include "common/LoadingMode.h"
 
 namespace Velmoran::State {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "state/StateController.h"
-#include "state/common/PriceInfo.h"
-#include "state/common/TimeDelta.h"
+#include "common/PriceInfo.h"
+#include "common/TimeDelta.h"
 #include "state/lives/State.h"
 
 namespace Quenzal::State {

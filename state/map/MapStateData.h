@@ -4,7 +4,7 @@
 
 #include <pugixml.hpp>
 
-#include "state/common/OrderedDict.h"
+#include "common/OrderedDict.h"
 #include "state/defs/map/MapDataInfo.h"
 #include "state/defs/map/QuestState.h"
 #include "state/defs/map/ZoneState.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/utils/EnumHelpers.h"
-#include "state/common/BoosterName.h"
+#include "common/BoosterName.h"
 
 namespace Velmoran::State {
 

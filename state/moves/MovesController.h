@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "events/records/LevelEvents.h"
-#include "state/common/PowerupKind.h"
+#include "common/PowerupKind.h"
 #include "state/StateController.h"
 
 namespace Velmoran::State {

@@ -3,7 +3,7 @@
 
 #include <pugixml.hpp>
 
-#include "state/common/OrderedDict.h"
+#include "common/OrderedDict.h"
 #include "state/defs/level/LevelProgress.h"
 
 namespace Velmoran::State {

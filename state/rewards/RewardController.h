@@ -2,8 +2,8 @@
 #include <string>
 
 #include "state/StateController.h"
-#include "state/common/BoosterName.h"
-#include "state/common/PriceInfo.h"
+#include "common/BoosterName.h"
+#include "common/PriceInfo.h"
 #include "state/defs/economy/RewardPackItemInfo.h"
 #include "state/defs/economy/RewardType.h"
 #include "state/links/IEconomyHooks.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "state/common/TimeDelta.h"
+#include "common/TimeDelta.h"
 
 // The culture-independent text of a span that the play time is saved in:
 // an optional "-", whole days and a "." when there are any, hours, minutes

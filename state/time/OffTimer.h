@@ -1,7 +1,7 @@
 #pragma once
 #include "core/utils/DateTime.h"
 #include "core/xml/XmlRecords.h"
-#include "state/common/TimeDelta.h"
+#include "common/TimeDelta.h"
 
 namespace Quenzal::State::Common {
 

@@ -5,7 +5,7 @@
 
 #include "core/utils/DateTime.h"
 #include "state/StateController.h"
-#include "state/common/TimeDelta.h"
+#include "common/TimeDelta.h"
 #include "state/time/ITimeCtrl.h"
 #include "state/time/TimeState.h"
 

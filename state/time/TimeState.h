@@ -4,7 +4,7 @@
 
 #include "core/utils/DateTime.h"
 #include "core/xml/XmlRecords.h"
-#include "state/common/TimeDelta.h"
+#include "common/TimeDelta.h"
 
 namespace Quenzal::State {
 

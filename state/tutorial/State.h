@@ -1,6 +1,6 @@
 #pragma once
 #include "core/xml/XmlRecords.h"
-#include "state/common/OrderedDict.h"
+#include "common/OrderedDict.h"
 
 namespace Velmoran::State::Tutorial {
 

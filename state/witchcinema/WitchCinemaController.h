@@ -1,7 +1,7 @@
 #pragma once
 #include "core/utils/DateTime.h"
 #include "state/StateController.h"
-#include "state/common/TimeDelta.h"
+#include "common/TimeDelta.h"
 #include "state/defs/economy/SingleRewardItemInfo.h"
 #include "state/defs/services/WitchCinemaInfo.h"
 #include "state/witchcinema/WitchCinemaState.h"

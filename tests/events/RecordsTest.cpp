@@ -8,7 +8,7 @@
 #include "events/records/SceneEvents.h"
 #include "events/records/StateEvents.h"
 #include "events/records/WindowEvents.h"
-#include "state/common/PowerupsComboKind.h"
+#include "common/PowerupsComboKind.h"
 #include "state/defs/story/TaskInfo.h"
 
 namespace Testing {

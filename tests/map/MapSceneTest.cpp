@@ -18,6 +18,8 @@
 #include "state/defs/story/TaskInfo.h"
 #include "state/progress/ProgressController.h"
 #include "tests/support/EngineTest.h"
+#include "tests/map/BoundMapScene.h"
+#include "tests/windows/BoundWindowLinks.h"
 #include "windows/GameWindowList.h"
 #include "windows/GameWindows.h"
 #include "windows/StartLevelWindow.h"
@@ -36,12 +38,15 @@ using Velmoran::Game::UI::StartLevelWindow;
 // The first map of a fresh save, built as the game builds it.
 class MapSceneTest : public EngineTest {
 protected:
+    // Bound before the game state comes and after it goes, as in the game.
+    BoundWindowLinks windowLinks_;
+
     MapSceneTest() {
         Engine::Application::SetDevelopmentBuild(true);
         Quenzal::Utils::Log::ResetState();
         Quenzal::Utils::Log::SetActiveTags({Quenzal::Utils::LogTag::UI});
         Velmoran::RegisterGameScenes(
-            {.consentScreen = {}, .titleScreen = {}, .soundObjects = {}, .mapScene = Velmoran::Game::Map::BuildMapScene, .levelScene = {}});
+            {.consentScreen = {}, .titleScreen = {}, .soundObjects = {}, .mapScene = BuildBoundMapScene, .levelScene = {}});
         Velmoran::Game::UI::RegisterGameWindows();
         EventManager::Subscribe<Tovask::Events::OnMapInited>(this, &MapSceneTest::OnMapInited);
         Engine::SceneManager::LoadScene("map_01");

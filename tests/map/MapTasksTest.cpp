@@ -25,6 +25,8 @@
 #include "state/progress/ProgressController.h"
 #include "state/tasks/TaskController.h"
 #include "tests/support/EngineTest.h"
+#include "tests/map/BoundMapScene.h"
+#include "tests/windows/BoundWindowLinks.h"
 #include "windows/GameWindowList.h"
 #include "windows/MapTasksWindow.h"
 #include "windows/NotEnoughtStarsWindow.h"
@@ -54,10 +56,13 @@ using Velmoran::State::TaskInfo;
 // tests win.
 class MapTasksTest : public EngineTest {
 protected:
+    // Bound before the game state comes and after it goes, as in the game.
+    BoundWindowLinks windowLinks_;
+
     MapTasksTest() {
         Engine::Application::SetDevelopmentBuild(true);
         Velmoran::RegisterGameScenes(
-            {.consentScreen = {}, .titleScreen = {}, .soundObjects = {}, .mapScene = Velmoran::Game::Map::BuildMapScene, .levelScene = {}});
+            {.consentScreen = {}, .titleScreen = {}, .soundObjects = {}, .mapScene = BuildBoundMapScene, .levelScene = {}});
         Velmoran::Game::UI::RegisterGameWindows();
         EventManager::Subscribe<Tovask::Events::OnTaskAnimationComplete>(this, &MapTasksTest::OnAnimationComplete);
         EventManager::Subscribe<Tovask::Events::OnShowNewTask>(this, &MapTasksTest::OnShowNewTask);

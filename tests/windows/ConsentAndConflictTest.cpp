@@ -10,6 +10,7 @@
 #include "state/links/ISaveConflictWindow.h"
 #include "state/links/Outlet.h"
 #include "tests/support/EngineTest.h"
+#include "tests/windows/BoundWindowLinks.h"
 #include "windows/GameWindowList.h"
 #include "windows/PrivacyPolicyWindow.h"
 #include "windows/SaveResolveConflictsWindow.h"
@@ -35,6 +36,9 @@ public:
 
 class ConsentAndConflictTest : public EngineTest {
 protected:
+    // Bound before the game state comes and after it goes, as in the game.
+    BoundWindowLinks windowLinks_;
+
     ConsentAndConflictTest() {
         game_->Reload(false);
         Engine::GameObject::Create("UICanvas")->AddComponent<Engine::Canvas>();

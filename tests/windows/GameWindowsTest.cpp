@@ -17,6 +17,7 @@
 #include "presentation/windows/WindowManager.h"
 #include "tests/presentation/BaseGame.h"
 #include "tests/support/EngineTest.h"
+#include "tests/windows/BoundWindowLinks.h"
 #include "windows/GameWindowList.h"
 #include "windows/BuyLivesWindow.h"
 #include "windows/GameWindows.h"
@@ -44,6 +45,9 @@ using Quenzal::Common::UI::WindowType;
 
 class GameWindowsTest : public EngineTest {
 protected:
+    // Bound before the game state comes and after it goes, as in the game.
+    BoundWindowLinks windowLinks_;
+
     GameWindowsTest() {
         Engine::GameObject::Create("UICanvas")->AddComponent<Engine::Canvas>();
         RegisterGameWindows();

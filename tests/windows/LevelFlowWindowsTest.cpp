@@ -61,6 +61,8 @@ struct FakeStreak : IWinStreakTier {
 class LevelFlowWindowsTest : public LevelWindowsTest {
 protected:
     LevelFlowWindowsTest() {
+        // The fake level in place of the running level's flow.
+        Outlet<ILevelFlow>::Set(nullptr);
         Outlet<ILevelFlow>::Set(&level);
         Velmoran::State::BalanceController::Instance()->SetHardCurrency(10000);
         // A new level starts at the first purchase step.
@@ -164,6 +166,7 @@ TEST_F(LevelFlowWindowsTest, TheFirstCloseShowsWhatGivingUpLosesAndTheSecondGive
     WinTheDailyTasksLevel();
     FakeStreak streak;
     streak.tier = 2;
+    Outlet<IWinStreakTier>::Set(nullptr);
     Outlet<IWinStreakTier>::Set(&streak);
     stats.AddMatchedItem("apple", 4);
     LevelAddMovesWindow& window = OpenAddMoves();

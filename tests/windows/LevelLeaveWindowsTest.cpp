@@ -6,7 +6,7 @@
 #include "events/records/BoardEvents.h"
 #include "state/level/LevelController.h"
 #include "tests/windows/LevelWindowsFixture.h"
-#include "state/common/TimeDelta.h"
+#include "common/TimeDelta.h"
 #include "windows/AboutGameWindow.h"
 #include "windows/GameWindows.h"
 #include "windows/LevelLeaveWindow.h"

@@ -8,6 +8,7 @@
 #include "state/links/ISceneWindows.h"
 #include "state/links/Outlet.h"
 #include "tests/support/EngineTest.h"
+#include "tests/windows/BoundWindowLinks.h"
 #include "windows/GameWindowList.h"
 #include "windows/GameWindows.h"
 
@@ -28,6 +29,9 @@ public:
 
 class SceneChangeWindowsTest : public EngineTest {
 protected:
+    // Bound before the game state comes and after it goes, as in the game.
+    BoundWindowLinks windowLinks_;
+
     SceneChangeWindowsTest() {
         game_->Reload(false);
         Velmoran::Game::UI::RegisterGameWindows();

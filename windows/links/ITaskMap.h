@@ -8,7 +8,7 @@ namespace Velmoran::Game::UI {
 
 // What the tasks windows ask of the open map: the tasks' icons, the map's
 // reaction to a paid task, another run of its start-up chain, its play
-// button and its stars panel. The map scene sets it up
+// button and its stars panel. The game binds the map scene's
 // (State::Outlet<ITaskMap>) while it is loaded; without it the windows show
 // default icons and a paid task ends with its row.
 class ITaskMap {

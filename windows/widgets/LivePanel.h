@@ -6,7 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/ui/Label.h"
-#include "state/common/TimeDelta.h"
+#include "common/TimeDelta.h"
 
 namespace Velmoran::Game::UI {
 

@@ -6,7 +6,7 @@
 #include "events/records/EconomyEvents.h"
 #include "match/flow/ILevelMoves.h"
 #include "match/flow/boosters/IBoosterButtonView.h"
-#include "state/common/BoosterName.h"
+#include "common/BoosterName.h"
 
 namespace Velmoran::Game::Match {
 

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "match/model/IntRect.h"
-#include "state/common/BoosterName.h"
-#include "state/common/PositionInfo.h"
+#include "common/BoosterName.h"
+#include "common/PositionInfo.h"
 
 namespace Velmoran::Game::Match {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "state/common/BoosterName.h"
+#include "common/BoosterName.h"
 
 namespace Velmoran::Game::Match {
 

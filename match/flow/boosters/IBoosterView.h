@@ -1,6 +1,6 @@
 #pragma once
-#include "state/common/BoosterName.h"
-#include "state/common/PositionInfo.h"
+#include "common/BoosterName.h"
+#include "common/PositionInfo.h"
 
 namespace Velmoran::Game::Match {
 

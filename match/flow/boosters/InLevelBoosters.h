@@ -5,8 +5,8 @@
 #include "match/flow/boosters/BoosterButton.h"
 #include "match/flow/boosters/IBoosterView.h"
 #include "platform/Ref.h"
-#include "state/common/BoosterName.h"
-#include "state/common/PositionInfo.h"
+#include "common/BoosterName.h"
+#include "common/PositionInfo.h"
 
 namespace Velmoran::Game::Match {
 

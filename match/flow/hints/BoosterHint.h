@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "match/model/LevelGoals.h"
-#include "state/common/BoosterName.h"
+#include "common/BoosterName.h"
 
 namespace Velmoran::Game::Match {
 

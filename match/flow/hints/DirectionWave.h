@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "match/model/Field.h"
-#include "state/common/PositionInfo.h"
+#include "common/PositionInfo.h"
 
 namespace Velmoran::Game::Match {
 

@@ -5,7 +5,7 @@
 #include "match/model/Board.h"
 #include "match/model/PossibleMatchData.h"
 #include "platform/Random.h"
-#include "state/common/PositionInfo.h"
+#include "common/PositionInfo.h"
 #include "state/defs/field/Direction.h"
 
 namespace Velmoran::Game::Match {

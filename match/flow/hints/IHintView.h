@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "match/model/ItemHandle.h"
-#include "state/common/PositionInfo.h"
+#include "common/PositionInfo.h"
 #include "state/defs/field/Direction.h"
 
 namespace Velmoran::Game::Match {

@@ -5,7 +5,7 @@
 #include "match/flow/input/ITouchFeedback.h"
 #include "match/model/Board.h"
 #include "platform/Ref.h"
-#include "state/common/PositionInfo.h"
+#include "common/PositionInfo.h"
 #include "state/defs/field/Direction.h"
 
 namespace Velmoran::Game::Match {

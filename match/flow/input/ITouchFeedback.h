@@ -2,7 +2,7 @@
 #include "match/model/ItemHandle.h"
 #include "match/model/ItemMotion.h"
 #include "platform/Vector.h"
-#include "state/common/PositionInfo.h"
+#include "common/PositionInfo.h"
 #include "state/defs/field/Direction.h"
 
 namespace Velmoran::Game::Match {

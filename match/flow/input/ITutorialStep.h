@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "state/common/PositionInfo.h"
+#include "common/PositionInfo.h"
 
 namespace Velmoran::Game::Match {
 

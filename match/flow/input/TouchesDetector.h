@@ -7,7 +7,7 @@
 #include "platform/Component.h"
 #include "platform/Vector.h"
 #include "platform/ui/PointerHandlers.h"
-#include "state/common/PositionInfo.h"
+#include "common/PositionInfo.h"
 #include "state/defs/field/Direction.h"
 
 namespace Velmoran::Game::Match {

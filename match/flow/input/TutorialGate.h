@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "match/flow/input/ITutorialStep.h"
-#include "state/common/PositionInfo.h"
+#include "common/PositionInfo.h"
 #include "state/defs/field/Direction.h"
 
 namespace Velmoran::Game::Match::TutorialGate {

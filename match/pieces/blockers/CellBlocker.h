@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "match/pieces/blockers/BlockerTemplates.h"
-#include "state/common/PositionInfo.h"
+#include "common/PositionInfo.h"
 #include "state/defs/field/AnomalyInfo.h"
 
 namespace Velmoran::Game::Match {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "match/pieces/blockers/BlockerManager.h"
-#include "state/common/PositionInfo.h"
+#include "common/PositionInfo.h"
 
 namespace Velmoran::Game::Match {
 

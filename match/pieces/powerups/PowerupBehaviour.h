@@ -5,8 +5,8 @@
 #include "match/model/ItemHandle.h"
 #include "match/pieces/powerups/IPowerupView.h"
 #include "match/pieces/powerups/PowerupTimings.h"
-#include "state/common/PositionInfo.h"
-#include "state/common/PowerupKind.h"
+#include "common/PositionInfo.h"
+#include "common/PowerupKind.h"
 
 namespace Velmoran::Game::Match {
 

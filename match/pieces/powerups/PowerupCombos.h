@@ -2,9 +2,9 @@
 #include <span>
 
 #include "match/model/Board.h"
-#include "state/common/PositionInfo.h"
-#include "state/common/PowerupKind.h"
-#include "state/common/PowerupsComboKind.h"
+#include "common/PositionInfo.h"
+#include "common/PowerupKind.h"
+#include "common/PowerupsComboKind.h"
 
 namespace Velmoran::Game::Match {
 

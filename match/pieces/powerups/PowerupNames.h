@@ -2,8 +2,8 @@
 #include <optional>
 #include <string_view>
 
-#include "state/common/PowerupKind.h"
-#include "state/common/PowerupsComboKind.h"
+#include "common/PowerupKind.h"
+#include "common/PowerupsComboKind.h"
 
 namespace Velmoran::Game::Match {
 

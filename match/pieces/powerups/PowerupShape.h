@@ -2,8 +2,8 @@
 #include <optional>
 #include <span>
 
-#include "state/common/PositionInfo.h"
-#include "state/common/PowerupKind.h"
+#include "common/PositionInfo.h"
+#include "common/PowerupKind.h"
 
 namespace Velmoran::Game::Match {
 

@@ -3,8 +3,8 @@
 #include <span>
 
 #include "match/model/Timings.h"
-#include "state/common/PositionInfo.h"
-#include "state/common/PowerupKind.h"
+#include "common/PositionInfo.h"
+#include "common/PowerupKind.h"
 
 namespace Velmoran::Game::Match {
 

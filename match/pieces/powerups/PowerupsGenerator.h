@@ -10,8 +10,8 @@
 #include "match/pieces/powerups/WinStreakDial.h"
 #include "match/view/IFlyingGold.h"
 #include "platform/Vector.h"
-#include "state/common/PositionInfo.h"
-#include "state/common/PowerupKind.h"
+#include "common/PositionInfo.h"
+#include "common/PowerupKind.h"
 
 namespace Velmoran::Game::Match {
 

@@ -4,8 +4,8 @@
 
 #include <pugixml.hpp>
 
-#include "state/common/PriceInfo.h"
-#include "state/common/TimeDelta.h"
+#include "common/PriceInfo.h"
+#include "common/TimeDelta.h"
 
 namespace Velmoran::State {
 

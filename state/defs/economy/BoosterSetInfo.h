@@ -4,8 +4,8 @@
 
 #include <pugixml.hpp>
 
-#include "state/common/BoosterName.h"
-#include "state/common/PriceInfo.h"
+#include "common/BoosterName.h"
+#include "common/PriceInfo.h"
 
 namespace Velmoran::State {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/utils/EnumNames.h"
-#include "state/common/BoosterName.h"
+#include "common/BoosterName.h"
 
 namespace Velmoran::State {
 

@@ -4,7 +4,7 @@
 
 #include <pugixml.hpp>
 
-#include "state/common/TimeDelta.h"
+#include "common/TimeDelta.h"
 
 namespace Velmoran::State {
 

@@ -3,7 +3,7 @@
 
 #include <pugixml.hpp>
 
-#include "state/common/PositionInfo.h"
+#include "common/PositionInfo.h"
 #include "state/defs/field/Direction.h"
 
 namespace Velmoran::State {

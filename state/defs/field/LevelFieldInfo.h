@@ -5,7 +5,7 @@
 
 #include <pugixml.hpp>
 
-#include "state/common/PositionInfo.h"
+#include "common/PositionInfo.h"
 #include "state/defs/field/CellInfo.h"
 
 namespace Velmoran::State {

@@ -3,7 +3,7 @@
 
 #include <pugixml.hpp>
 
-#include "state/common/PriceInfo.h"
+#include "common/PriceInfo.h"
 
 namespace Velmoran::State {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <pugixml.hpp>
 
-#include "state/common/PositionInfo.h"
+#include "common/PositionInfo.h"
 #include "state/defs/level/LevelGoalsInfo.h"
 
 namespace Velmoran::State {

@@ -4,7 +4,7 @@
 
 #include <pugixml.hpp>
 
-#include "state/common/TimeDelta.h"
+#include "common/TimeDelta.h"
 #include "state/defs/conditions/AccesibilityConditionInfo.h"
 #include "state/defs/economy/SingleRewardItemInfo.h"
 

@@ -4,7 +4,7 @@
 
 #include <pugixml.hpp>
 
-#include "state/common/PriceInfo.h"
+#include "common/PriceInfo.h"
 #include "state/defs/conditions/AccesibilityConditionInfo.h"
 
 namespace Velmoran::State {

@@ -6,7 +6,7 @@
 
 #include <pugixml.hpp>
 
-#include "state/common/PositionInfo.h"
+#include "common/PositionInfo.h"
 
 namespace Velmoran::State {
 

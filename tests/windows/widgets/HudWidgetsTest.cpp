@@ -5,7 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Label.h"
 #include "state/balance/BalanceController.h"
-#include "state/common/TimeDelta.h"
+#include "common/TimeDelta.h"
 #include "state/level/LevelController.h"
 #include "tests/windows/LevelWindowsFixture.h"
 #include "windows/widgets/CurrentGoldText.h"

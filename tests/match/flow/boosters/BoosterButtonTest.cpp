@@ -9,7 +9,7 @@
 
 #include "platform/GameObject.h"
 #include "state/boosters/BoostersController.h"
-#include "state/common/TimeDelta.h"
+#include "common/TimeDelta.h"
 #include "tests/match/flow/LevelFixture.h"
 
 namespace FlowTesting {

@@ -1,0 +1,22 @@
+#pragma once
+#include "state/links/OutletBinding.h"
+#include "windows/links/GameWindowLinks.h"
+
+namespace Velmoran {
+
+// The windows' links bound to their outlets for the life of the game.
+class GameWindowOutlets {
+public:
+    GameWindowOutlets() = default;
+    GameWindowOutlets(const GameWindowOutlets&) = delete;
+    GameWindowOutlets& operator=(const GameWindowOutlets&) = delete;
+
+private:
+    Game::UI::GameWindowLinks links_;
+    State::OutletBinding<State::ISceneWindows> sceneWindows_{links_.sceneWindows};
+    State::OutletBinding<State::ISaveConflictWindow> saveConflictWindow_{links_.saveConflictWindow};
+    State::OutletBinding<Game::UI::ILevelFlow> levelFlow_{links_.levelFlow};
+    State::OutletBinding<Game::UI::IWinStreakTier> winStreakTier_{links_.winStreakTier};
+};
+
+}  // namespace Velmoran

@@ -1,0 +1,94 @@
+#include "tests/game/GameClicks.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace Testing {
+namespace {
+
+// Where the map's play button sits, in the game's logical picture.
+constexpr int kMapPlayX = 540, kMapPlayY = 1660;
+// Where the start-level window's play button sits.
+constexpr int kLevelPlayX = 540, kLevelPlayY = 1370;
+
+}  // namespace
+
+std::string ClickAt(unsigned long window, int x, int y) {
+    // The window keeps the game's shape, so one scale maps the picture onto it.
+    const double scale = static_cast<double>(WindowSize(window).second) / 1920;
+    return "xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(static_cast<int>(x * scale)) +
+           " " + std::to_string(static_cast<int>(y * scale)) + " click 1";
+}
+
+std::string PressBackKey(unsigned long window) {
+    const auto [width, height] = WindowSize(window);
+    return "xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(width / 2) + " " +
+           std::to_string(height / 2) + " key Escape";
+}
+
+std::string Swipe(unsigned long window, int col, int row, bool up) {
+    const double scale = static_cast<double>(WindowSize(window).second) / 1920;
+    const auto at = [scale](int v) { return std::to_string(static_cast<int>(v * scale)); };
+    const int x = kBoardMiddleX + (col - 3) * kCellStep, y = kBoardMiddleY - (row - 3) * kCellStep;
+    const std::string id = std::to_string(window);
+    return "xdotool mousemove --window " + id + " " + at(x) + " " + at(y) + " mousedown 1 mousemove --window " + id +
+           " " + at(up ? x : x + kCellStep) + " " + at(up ? y - kCellStep : y) + " sleep 0.1 mouseup 1";
+}
+
+Rgb ShownAt(unsigned long window, int x, int y) {
+    const double scale = static_cast<double>(WindowSize(window).second) / 1920;
+    return WindowPixel(window, static_cast<int>(x * scale), static_cast<int>(y * scale));
+}
+
+unsigned long WaitForTitle(const std::filesystem::path& save) {
+    const unsigned long window = WaitForGameWindow();
+    for (int i = 0; window != 0 && i < 100 && !std::filesystem::exists(save); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return window;
+}
+
+void ClickThroughToTheLevel(unsigned long window) {
+    const auto isGreen = [](Rgb c) { return Green(c); };
+    ASSERT_TRUE(WaitForPixel(window, kPlayX - 150, kPlayY, isGreen, 10)) << "the title's play button";
+    EXPECT_EQ(std::system(ClickAt(window, kPlayX, kPlayY).c_str()), 0);
+    // The play button grows in once the map has started up and takes input.
+    EXPECT_TRUE(WaitForPixel(window, kMapPlayX - 150, kMapPlayY, isGreen, 60)) << "the map's play button";
+    // The loading screen fades out over the map.
+    EXPECT_TRUE(WaitForPixel(window, 540, 700, [](Rgb c) { return !Cream(c); }, 10)) << "no window before the click";
+    EXPECT_EQ(std::system(ClickAt(window, kMapPlayX, kMapPlayY).c_str()), 0);
+    EXPECT_TRUE(WaitForPixel(window, 540, 700, [](Rgb c) { return Cream(c); }, 10)) << "the start-level window's panel";
+    EXPECT_TRUE(WaitForPixel(window, kLevelPlayX - 150, kLevelPlayY, isGreen, 10)) << "the window's play button";
+    // The window takes clicks once it has grown in: the click is tried again
+    // until the loading screen covers the button.
+    bool left = false;
+    for (int i = 0; i < 10 && !left; ++i) {
+        EXPECT_EQ(std::system(ClickAt(window, kLevelPlayX, kLevelPlayY).c_str()), 0);
+        left = WaitForPixel(window, kLevelPlayX - 150, kLevelPlayY, [](Rgb c) { return !Green(c); }, 2);
+    }
+    EXPECT_TRUE(left) << "the window's play button leads to the level";
+}
+
+LevelRun PlayFirstLevel(const GameProcess& game, const std::filesystem::path& shots) {
+    game.GiveConsent();
+    LevelRun level;
+    level.running = std::async(std::launch::async,
+                               [&game, shots] { return game.Run("--level-screenshots '" + shots.string() + "'"); });
+    level.window = WaitForTitle(game.DataFolder() / "velmoran" / "save.xml");
+    if (level.window != 0) ClickThroughToTheLevel(level.window);
+    return level;
+}
+
+GameRun CloseUntilQuit(unsigned long window, std::future<GameRun>& running) {
+    for (int i = 0; i < 60 && running.wait_for(std::chrono::seconds(0)) != std::future_status::ready; ++i) {
+        CloseWindow(window);
+        running.wait_for(std::chrono::seconds(1));
+    }
+    if (running.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        ADD_FAILURE() << "the game did not quit on close";
+        return {};
+    }
+    return running.get();
+}
+
+}  // namespace Testing

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "tests/game/GameClicks.h"
+#include "tests/game/GameProcess.h"
+
+namespace Testing {
+namespace {
+
+// In the game's logical picture: the map's play button; the start-level
+// window's panel, play button and close button (the buy-lives window's
+// close sits at the same place); the buy-lives window's heart; the map's
+// exit panel.
+constexpr int kMapPlayX = 540, kMapPlayY = 1660;
+constexpr int kPanelX = 540, kPanelY = 700;
+constexpr int kLevelPlayX = 540, kLevelPlayY = 1370;
+constexpr int kCloseX = 930, kCloseY = 470;
+constexpr int kHeartX = 540, kHeartY = 940;
+constexpr int kExitPanelX = 540, kExitPanelY = 800;
+
+bool Red(Rgb c) { return c.r > 180 && c.g < 110 && c.b < 120; }
+const auto isGreen = [](Rgb c) { return Green(c); };
+const auto isCream = [](Rgb c) { return Cream(c); };
+const auto notCream = [](Rgb c) { return !Cream(c); };
+
+// Both saves of the data folder, changed alike.
+void EditSaves(const GameProcess& game, const std::function<void(pugi::xml_node root)>& edit) {
+    for (const char* name : {"save.xml", "localSave.xml"}) {
+        const auto file = game.DataFolder() / "velmoran" / name;
+        pugi::xml_document document;
+        if (!document.load_file(file.c_str())) continue;
+        edit(document.child("root"));
+        ASSERT_TRUE(document.save_file(file.c_str())) << file;
+    }
+}
+
+void SetLevelState(pugi::xml_node root, const char* level, const char* state) {
+    root.child("progress").find_child_by_attribute("levels_progress", "id", level).attribute("state").set_value(state);
+}
+
+// The road's player wins the first level; the game then runs in the window.
+struct MapRun {
+    std::future<GameRun> running;
+    unsigned long window = 0;
+};
+MapRun AfterTheFirstLevel(const GameProcess& game, const std::function<void(pugi::xml_node root)>& edit) {
+    const GameRun road = game.Run("--headless --play-road");
+    EXPECT_NE(road.output.find("result=won"), std::string::npos) << road.output;
+    EditSaves(game, edit);
+    MapRun run;
+    run.running = std::async(std::launch::async, [&game] { return game.Run(""); });
+    run.window = WaitForTitle(game.DataFolder() / "velmoran" / "save.xml");
+    return run;
+}
+
+void ToTheMap(unsigned long window) {
+    ASSERT_TRUE(WaitForPixel(window, kPlayX - 150, kPlayY, isGreen, 10)) << "the title's play button";
+    EXPECT_EQ(std::system(ClickAt(window, kPlayX, kPlayY).c_str()), 0);
+    // The play button grows in once the map's start-up has ended.
+    ASSERT_TRUE(WaitForPixel(window, kMapPlayX - 150, kMapPlayY, isGreen, 60)) << "the map is ready: its play button";
+    EXPECT_TRUE(WaitForPixel(window, kPanelX, kPanelY, notCream, 10)) << "no window over the map";
+}
+
+// The start-level window takes clicks once it has grown in: the click is
+// tried again until the window shows.
+void OpenTheStartLevelWindow(unsigned long window) {
+    bool open = false;
+    for (int i = 0; i < 10 && !open; ++i) {
+        EXPECT_EQ(std::system(ClickAt(window, kMapPlayX, kMapPlayY).c_str()), 0);
+        open = WaitForPixel(window, kLevelPlayX - 150, kLevelPlayY, isGreen, 2);
+    }
+    ASSERT_TRUE(open) << "the start-level window";
+}
+
+// Level 2 won makes the daily bonus due on every map load. Its win is
+// written into the save as the level's end writes it: the road's player
+// (first possible move) loses level 2 from the level's fixed start.
+TEST(MapFlowWindow, AfterLevelsOneAndTwoAreWonTheMapIsReadyAndTheBackKeyClosesWhatIsOnTop) {
+    GameProcess game;
+    MapRun run = AfterTheFirstLevel(game, [](pugi::xml_node root) {
+        SetLevelState(root, "level_002_01", "COMPLETED");
+        SetLevelState(root, "level_003_01", "ACTIVE");
+    });
+    ASSERT_NE(run.window, 0u) << "the game showed no window";
+    ToTheMap(run.window);
+
+    // On the bare map the back key opens the exit panel, and closes it again.
+    EXPECT_EQ(std::system(PressBackKey(run.window).c_str()), 0);
+    EXPECT_TRUE(WaitForPixel(run.window, kExitPanelX, kExitPanelY, isCream, 10)) << "the exit panel";
+    EXPECT_EQ(std::system(PressBackKey(run.window).c_str()), 0);
+    EXPECT_TRUE(WaitForPixel(run.window, kExitPanelX, kExitPanelY, notCream, 10)) << "the exit panel closed";
+
+    // Over a window it closes the window.
+    OpenTheStartLevelWindow(run.window);
+    EXPECT_EQ(std::system(PressBackKey(run.window).c_str()), 0);
+    EXPECT_TRUE(WaitForPixel(run.window, kPanelX, kPanelY, notCream, 10)) << "the start-level window closed";
+    EXPECT_TRUE(WaitForPixel(run.window, kMapPlayX - 150, kMapPlayY, isGreen, 10)) << "the map's play button";
+
+    const GameRun quit = CloseUntilQuit(run.window, run.running);
+    EXPECT_EQ(quit.exitCode, 0) << quit.output;
+    EXPECT_EQ(quit.output.find("DailyBonusWindow"), std::string::npos) << quit.output;
+}
+
+// The start-level window is kept for reuse and the buy-lives window is made
+// afresh: the one opened last is drawn on top and its close button closes it.
+TEST(MapFlowWindow, WithoutLivesTheBuyLivesWindowOpensOverTheStartLevelWindowAndClosesBackToIt) {
+    GameProcess game;
+    MapRun run = AfterTheFirstLevel(game, [](pugi::xml_node root) { root.child("lives").attribute("lives").set_value(0); });
+    ASSERT_NE(run.window, 0u) << "the game showed no window";
+    ToTheMap(run.window);
+    OpenTheStartLevelWindow(run.window);
+
+    bool offered = false;
+    for (int i = 0; i < 10 && !offered; ++i) {
+        EXPECT_EQ(std::system(ClickAt(run.window, kLevelPlayX, kLevelPlayY).c_str()), 0);
+        offered = WaitForPixel(run.window, kHeartX, kHeartY, Red, 2);
+    }
+    EXPECT_TRUE(offered) << "the buy-lives window's heart, over the start-level window";
+    EXPECT_TRUE(WaitForPixel(run.window, kLevelPlayX, kLevelPlayY, isCream, 10)) << "the buy-lives window's panel";
+
+    EXPECT_EQ(std::system(ClickAt(run.window, kCloseX, kCloseY).c_str()), 0);
+    EXPECT_TRUE(WaitForPixel(run.window, kHeartX, kHeartY, [](Rgb c) { return !Red(c); }, 10)) << "the heart gone";
+    EXPECT_TRUE(WaitForPixel(run.window, kLevelPlayX, kLevelPlayY, isGreen, 10)) << "the start-level window again";
+
+    const GameRun quit = CloseUntilQuit(run.window, run.running);
+    EXPECT_EQ(quit.exitCode, 0) << quit.output;
+    EXPECT_EQ(quit.output.find("Try to hide non-top window"), std::string::npos) << quit.output;
+}
+
+}  // namespace
+}  // namespace Testing

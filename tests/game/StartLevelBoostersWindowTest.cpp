@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "tests/game/GameClicks.h"
+#include "tests/game/GameProcess.h"
+#include "tests/game/WindowPicture.h"
+
+namespace Testing {
+namespace {
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+// A save as the title writes it, with the bomb opened and two in stock and
+// the rocket opened with none; the lamp is not opened.
+void SaveWithBombAndRocket(const GameProcess& game) {
+    const GameRun run = game.Run("--headless --frames 120");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto save = game.DataFolder() / "velmoran" / "save.xml";
+    std::string text = ReadFile(save);
+    const std::string none = R"(<boosters early_access="False" />)";
+    const auto at = text.find(none);
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, none.size(),
+                 R"(<boosters early_access="False">)"
+                 R"(<booster id="startup_bomb" count="2" opened="True" unlimited="False" />)"
+                 R"(<booster id="startup_rocket" count="0" opened="True" unlimited="False" /></boosters>)");
+    std::ofstream(save) << text;
+}
+
+// In the logical picture, the start-level window's row: the middle of each
+// button, and the corner that holds its count, plus or padlock.
+constexpr int kRowY = 1150, kBombX = 340, kRocketX = 540, kLampX = 740;
+constexpr int kCornerDx = 60, kCornerDy = 60;
+constexpr int kMapPlayX = 540, kMapPlayY = 1660;
+constexpr int kLevelPlayX = 540, kLevelPlayY = 1370;
+// The lives plate of the map's top panel.
+constexpr int kTopPanelX = 300, kTopPanelY = 130;
+
+bool Brown(Rgb c) { return c.r > c.b + 50 && c.g > c.b + 20 && c.r < 200; }
+// The veil over a locked booster: a dull grey.
+bool Veiled(Rgb c) { return std::abs(c.r - c.b) < 30 && std::abs(c.g - c.b) < 30 && c.r > 80 && c.r < 170; }
+
+// Taps the point until the window shows what `shows` asks for there: the
+// window takes taps once it has grown in.
+template <class Shows>
+bool TapUntil(unsigned long window, int x, int y, int atX, int atY, Shows shows) {
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(std::system(ClickAt(window, x, y).c_str()), 0);
+        if (WaitForPixel(window, atX, atY, shows, 2)) return true;
+    }
+    return false;
+}
+
+int SavedCount(const std::filesystem::path& save, const std::string& booster) {
+    const std::string text = ReadFile(save);
+    const auto at = text.find("<booster id=\"" + booster + "\" count=\"");
+    return at == std::string::npos ? -1 : std::atoi(text.c_str() + text.find("count=\"", at) + 7);
+}
+
+// On the map's start-level window the bomb shows its stock, the empty rocket
+// its plus and the lamp, not opened, its padlock. A tap chooses the bomb, a
+// tap on the lamp warns, and the chosen bomb goes to the level.
+TEST(StartLevelBoostersWindow, TheButtonsShowTheirStatesAndTheChosenBoosterGoesToTheLevel) {
+    GameProcess game;
+    game.GiveConsent();
+    SaveWithBombAndRocket(game);
+    const auto save = game.DataFolder() / "velmoran" / "save.xml";
+    auto running = std::async(std::launch::async, [&] { return game.Run(""); });
+    const unsigned long window = WaitForTitle(save);
+    ASSERT_NE(window, 0u) << "the game showed no window";
+    const auto isGreen = [](Rgb c) { return Green(c); };
+    ASSERT_TRUE(WaitForPixel(window, kPlayX - 150, kPlayY, isGreen, 10)) << "the title's play button";
+    EXPECT_EQ(std::system(ClickAt(window, kPlayX, kPlayY).c_str()), 0);
+    EXPECT_TRUE(WaitForPixel(window, kMapPlayX - 150, kMapPlayY, isGreen, 60)) << "the map's play button";
+    EXPECT_TRUE(WaitForPixel(window, 540, 700, [](Rgb c) { return !Cream(c); }, 10)) << "no window before the click";
+    EXPECT_EQ(std::system(ClickAt(window, kMapPlayX, kMapPlayY).c_str()), 0);
+    EXPECT_TRUE(WaitForPixel(window, kLevelPlayX - 150, kLevelPlayY, isGreen, 10)) << "the window's play button";
+    // The window has faded in once the map's top panel is dimmed behind it.
+    EXPECT_TRUE(WaitForPixel(window, kTopPanelX, kTopPanelY, [](Rgb c) { return !Cream(c); }, 5)) << "the dimming";
+
+    EXPECT_TRUE(WaitForPixel(window, kBombX + kCornerDx - 28, kRowY + kCornerDy - 30, Brown, 5)) << "the bomb's count";
+    EXPECT_TRUE(Cream(ShownAt(window, kBombX - 60, kRowY - 60))) << "the bomb's plate";
+    EXPECT_TRUE(Green(ShownAt(window, kRocketX + kCornerDx + 17, kRowY + kCornerDy + 17))) << "the rocket's plus";
+    EXPECT_TRUE(Veiled(ShownAt(window, kLampX - 60, kRowY - 60))) << "the lamp's veil";
+    EXPECT_TRUE(SaveWindowPicture(window, KeptPicture("start-level-boosters.png")));
+
+    EXPECT_TRUE(TapUntil(window, kBombX, kRowY, kBombX - 60, kRowY - 60, isGreen)) << "the bomb chosen";
+    EXPECT_EQ(std::system(ClickAt(window, kLampX, kRowY).c_str()), 0);
+    EXPECT_TRUE(SaveWindowPicture(window, KeptPicture("start-level-boosters-chosen.png")));
+    EXPECT_TRUE(Veiled(ShownAt(window, kLampX - 60, kRowY - 60))) << "the lamp stays locked";
+
+    EXPECT_TRUE(TapUntil(window, kLevelPlayX, kLevelPlayY, kLevelPlayX - 150, kLevelPlayY,
+                         [](Rgb c) { return !Green(c); }))
+        << "the window's play button leads to the level";
+    for (int i = 0; i < 300 && SavedCount(save, "startup_bomb") != 1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(SavedCount(save, "startup_bomb"), 1) << "the level took the chosen bomb";
+    EXPECT_EQ(SavedCount(save, "startup_rocket"), 0);
+    const GameRun run = CloseUntilQuit(window, running);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+}  // namespace
+}  // namespace Testing

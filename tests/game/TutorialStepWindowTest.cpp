@@ -1,0 +1,100 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "platform/desktop/SdlPtr.h"
+#include "tests/game/GameClicks.h"
+#include "tests/game/GameProcess.h"
+#include "tests/game/WindowPicture.h"
+#include "tests/platform/desktop/Pictures.h"
+
+namespace Testing {
+namespace {
+
+using Engine::Desktop::SurfacePtr;
+
+// The first level's board in the game's logical picture (from the top), the
+// middle of its bottom row, and a point of the step panel below the board.
+constexpr int kBoardLeft = 170, kBoardRight = 910, kBoardTop = 660, kBoardBottom = 1400;
+constexpr int kBottomRowY = kBoardMiddleY + 3 * kCellStep, kFrameY = 1402;
+constexpr int kPanelX = 300, kPanelY = 1470;
+
+// The finger's skin, the tiles' yellow glow and the cells' blue plates.
+bool Finger(SDL_Color c) {
+    const int gb = c.g - c.b;
+    return c.r > 220 && c.g > 140 && c.g < 215 && c.b > 115 && c.b < 185 && gb >= 15 && gb <= 40;
+}
+bool Glow(SDL_Color c) { return c.b > 100 && c.r - c.b > 30 && c.g - c.b > 30 && c.r - c.g < 30 && c.r - c.g > -10; }
+bool Plate(SDL_Color c) { return c.b > 150 && c.b >= c.r + 30; }
+// The board's brown frame below its bottom row.
+bool Frame(SDL_Color c) { return c.r > c.b + 30 && c.r < 140; }
+
+std::string Text(SDL_Color c) {
+    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+}
+
+// A picture of the window read at points of the logical picture.
+class Picture {
+public:
+    explicit Picture(const std::filesystem::path& file) : surface_(IMG_Load(file.c_str())) {}
+    bool Loaded() const { return surface_ != nullptr; }
+    SDL_Color At(int x, int y) const {
+        const double scale = static_cast<double>(surface_->h) / 1920;
+        return PixelAt(surface_.get(), static_cast<int>(x * scale), static_cast<int>(y * scale));
+    }
+    // Points of the board, every fourth logical pixel, that show what `shows` asks for.
+    template <class Shows>
+    int OnBoard(Shows shows) const {
+        int count = 0;
+        for (int y = kBoardTop; y < kBoardBottom; y += 4)
+            for (int x = kBoardLeft; x < kBoardRight; x += 4) count += shows(At(x, y));
+        return count;
+    }
+
+private:
+    SurfacePtr surface_;
+};
+
+// A new player's first level opens its tutorial's first step: the item to
+// swipe down, and the items it lines up with, glow, the finger shows the
+// swipe, and the step's panel sits below the board, whose bottom row shows
+// whole.
+TEST(TutorialStepWindow, TheFirstStepHighlightsTheForcedSwipeAndLeavesTheBoardInSight) {
+    GameProcess game;
+    LevelRun level = PlayFirstLevel(game, game.DataFolder() / "shots");
+    const unsigned long window = level.window;
+    ASSERT_NE(window, 0u) << "the game showed no window";
+    // The level loads, its start banner passes and the step's panel opens.
+    EXPECT_TRUE(WaitForPixel(window, kPanelX, kPanelY, [](Rgb c) { return Cream(c); }, 60)) << "the step's panel";
+
+    // The finger comes and goes as it swipes: pictures are taken until one shows it.
+    const auto file = KeptPicture("tutorial-step.png");
+    int finger = 0, glow = 0;
+    for (int i = 0; i < 50 && (finger < 100 || glow < 300); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_TRUE(SaveWindowPicture(window, file));
+        const Picture picture(file);
+        ASSERT_TRUE(picture.Loaded()) << IMG_GetError();
+        finger = picture.OnBoard(Finger);
+        glow = picture.OnBoard(Glow);
+    }
+    EXPECT_GE(finger, 100) << "the finger over the board";
+    EXPECT_GE(glow, 300) << "the glowing tiles";
+    const Picture picture(file);
+    for (int col = 0; col < 7; ++col) {
+        // A lower corner of each cell plate of the bottom row, beside its item, and the frame below it.
+        const int x = kBoardMiddleX + (col - 3) * kCellStep - 44;
+        const SDL_Color plate = picture.At(x, kBottomRowY + 44), frame = picture.At(x, kFrameY);
+        EXPECT_TRUE(Plate(plate)) << "column " << col << ": " << Text(plate);
+        EXPECT_TRUE(Frame(frame)) << "column " << col << ": " << Text(frame);
+    }
+    const GameRun run = CloseUntilQuit(window, level.running);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+}  // namespace
+}  // namespace Testing

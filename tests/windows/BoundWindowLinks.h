@@ -1,0 +1,17 @@
+#pragma once
+#include "state/links/OutletBinding.h"
+#include "windows/links/GameWindowLinks.h"
+
+namespace Testing {
+
+// The windows' links bound to their outlets for a test's life, as the game
+// binds them. A test that fakes one of them takes it off its outlet first.
+struct BoundWindowLinks {
+    Velmoran::Game::UI::GameWindowLinks links;
+    Velmoran::State::OutletBinding<Velmoran::State::ISceneWindows> sceneWindows{links.sceneWindows};
+    Velmoran::State::OutletBinding<Velmoran::State::ISaveConflictWindow> saveConflictWindow{links.saveConflictWindow};
+    Velmoran::State::OutletBinding<Velmoran::Game::UI::ILevelFlow> levelFlow{links.levelFlow};
+    Velmoran::State::OutletBinding<Velmoran::Game::UI::IWinStreakTier> winStreakTier{links.winStreakTier};
+};
+
+}  // namespace Testing
