@@ -170,6 +170,11 @@ void Runtime::RunRealtime(long maxFrames) {
     }
 }
 
+void Runtime::RunUnpaced(long maxFrames) {
+    for (long frames = 0; (maxFrames == 0 || frames < maxFrames) && !QuitRequested(); ++frames)
+        RunFrame(kFixedStepSeconds);
+}
+
 VirtualClock* Runtime::GetVirtualClock() {
     return dynamic_cast<VirtualClock*>(clock_.get());
 }
