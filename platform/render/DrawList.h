@@ -38,6 +38,7 @@ struct DrawItem {
     const Material* material = nullptr;
     int layerValue = 0;  // sprites: the sorting layer's value
     int order = 0;       // sprites: the order in the layer; canvas items: the canvas's sorting order
+    friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 
 // What a frame shows, bottom first: the main camera's sprites by sorting
@@ -60,6 +61,8 @@ public:
     bool IsAbove(std::string_view upper, std::string_view lower) const;
     // The topmost item covering a screen point, or null.
     const DrawItem* TopmostAt(Vec2 screen) const;
+    // Whether the two show the same: the same items in the same order.
+    friend bool operator==(const DrawList&, const DrawList&) = default;
 
 private:
     std::vector<DrawItem> items_;
