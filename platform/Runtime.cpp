@@ -69,7 +69,14 @@ bool Runtime::Exists() {
 
 void Runtime::RunFrame(double realDeltaSeconds) {
     Step(realDeltaSeconds);
-    renderPort_->Render(BuildDrawList());
+    Render();
+}
+
+void Runtime::Render() {
+    if (!renderPort_->WantsDrawList()) return;
+    Presentation& presentation = impl_->presentation;
+    presentation.drawListBuilder.Build(presentation.frame);
+    renderPort_->Render(presentation.frame);
 }
 
 // A frame's game work, everything but the render.
@@ -162,7 +169,7 @@ void Runtime::RunRealtime(long maxFrames) {
             if (++frames == maxFrames || QuitRequested()) break;
         }
         if (pending >= step) pending = Steady::duration::zero();
-        renderPort_->Render(BuildDrawList());
+        Render();
         const int fps = impl_->time.targetFrameRate;
         // Unpaced, the loop still waits for the next game frame to fall due.
         const auto period = fps > 0 ? std::max(seconds(1.0 / fps), step) : step;

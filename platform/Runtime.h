@@ -95,6 +95,7 @@ public:
 
 private:
     void Step(double realDeltaSeconds);
+    void Render();
     std::optional<double> TimeToNextDue() const;
 
     std::unique_ptr<Clock> clock_;

@@ -65,6 +65,7 @@ public:
     friend bool operator==(const DrawList&, const DrawList&) = default;
 
 private:
+    friend class DrawListBuilder;
     std::vector<DrawItem> items_;
 };
 

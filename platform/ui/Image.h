@@ -10,6 +10,7 @@ namespace Engine {
 // fill amount (0 to 1) is how much of it is drawn, for filled images.
 class Image : public ClonableComponent<Image, Graphic> {
 public:
+    Image() { SetKind(Kind::Image); }
     const std::string& Sprite() const { return sprite_; }
     void SetSprite(std::string name) { sprite_ = std::move(name); }
     const std::string& OverrideSprite() const { return overrideSprite_; }

@@ -13,6 +13,7 @@ namespace Engine {
 // characters are drawn (a typing effect counts it up).
 class Label : public ClonableComponent<Label, Graphic> {
 public:
+    Label() { SetKind(Kind::Label); }
     static constexpr int kAllCharacters = std::numeric_limits<int>::max();
 
     const std::string& Text() const { return text_; }
