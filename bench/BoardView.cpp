@@ -5,7 +5,10 @@
 //   with the virtual clock jumping from wait to wait; the same move without
 //   the view is bench_LevelPlay's BM_LevelMove;
 // - one frame of a level at rest, waiting for the player: the view's step
-//   over every item and blocker, the tweens and the frame's draw list.
+//   over every item and blocker, the tweens and the frame's draw list;
+// - one frame while a move plays out (the moves run back to back, one
+//   frame at a time, the move's start outside the timing).
+// Each reports its allocations (per move, per frame).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,10 +18,12 @@
 #include <vector>
 
 #include "app/scenes/GameScenes.h"
+#include "bench/support/CountingAllocator.h"
 #include "match/flow/LevelStarter.h"
 #include "match/pieces/LevelScene.h"
 #include "platform/Debug.h"
 #include "platform/Random.h"
+#include "platform/RenderPort.h"
 #include "platform/Runtime.h"
 #include "state/VelmoranGameState.h"
 #include "state/level/LevelController.h"
@@ -45,6 +50,8 @@ struct DrawnLevel {
                                       .soundObjects = {},
                                       .levelScene = LevelSceneBuilder({.windowed = true})});
         Container::TryCreate();
+        // The null port wants no list unless asked; the view's list is what is measured.
+        dynamic_cast<Engine::NullRenderPort&>(runtime.GetRenderPort()).KeepFrames();
     }
     ~DrawnLevel() {
         Container::Destroy();
@@ -65,9 +72,16 @@ struct DrawnLevel {
     }
 };
 
+void ReportFrames(benchmark::State& state, std::uint64_t allocations) {
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["frames_per_s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+}
+
 void BM_DrawnLevelMove(benchmark::State& state) {
     DrawnLevel level;
     std::vector<double> moves;
+    std::uint64_t allocations = 0;
     uint32_t seed = 1;
     for (auto _ : state) {
         if (!level.Start(seed++)) {
@@ -77,8 +91,10 @@ void BM_DrawnLevelMove(benchmark::State& state) {
         double levelSeconds = 0.0;
         while (LevelController::Instance()->IsLevelActive() && WaitingForMove()) {
             const auto start = Clock::now();
+            const std::uint64_t allocatedBefore = Bench::Allocations();
             if (!LevelStarter::Instance()->PlayFirstPossibleMove()) break;
             level.runtime.RunUntilIdle(600);
+            allocations += Bench::Allocations() - allocatedBefore;
             const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
             moves.push_back(seconds);
             levelSeconds += seconds;
@@ -92,6 +108,7 @@ void BM_DrawnLevelMove(benchmark::State& state) {
     state.counters["median_move_us"] = sorted[sorted.size() / 2] * 1e6;
     state.counters["mean_move_us"] = total / static_cast<double>(moves.size()) * 1e6;
     state.counters["moves"] = static_cast<double>(moves.size());
+    state.counters["allocs_per_move"] = static_cast<double>(allocations) / static_cast<double>(moves.size());
 }
 BENCHMARK(BM_DrawnLevelMove)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
@@ -101,10 +118,34 @@ void BM_DrawnLevelFrameAtRest(benchmark::State& state) {
         state.SkipWithError("the level did not start");
         return;
     }
+    const std::uint64_t allocatedBefore = Bench::Allocations();
     for (auto _ : state) level.runtime.RunFrame(1.0 / 60);
-    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    ReportFrames(state, Bench::Allocations() - allocatedBefore);
 }
 BENCHMARK(BM_DrawnLevelFrameAtRest)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawnLevelFrameDuringMove(benchmark::State& state) {
+    DrawnLevel level;
+    uint32_t seed = 1;
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        if (WaitingForMove() || !LevelController::Instance()->IsLevelActive()) {
+            state.PauseTiming();
+            const bool moved = (LevelController::Instance()->IsLevelActive() || level.Start(seed++)) && WaitingForMove() &&
+                               LevelStarter::Instance()->PlayFirstPossibleMove();
+            state.ResumeTiming();
+            if (!moved) {
+                state.SkipWithError("no move played");
+                break;
+            }
+        }
+        const std::uint64_t allocatedBefore = Bench::Allocations();
+        level.runtime.RunFrame(1.0 / 60);
+        allocations += Bench::Allocations() - allocatedBefore;
+    }
+    ReportFrames(state, allocations);
+}
+BENCHMARK(BM_DrawnLevelFrameDuringMove)->Unit(benchmark::kMicrosecond);
 
 // The same frame once the level's idle delay has passed and its hint shows:
 // the hinted items pulsing, their tiles glowing, the finger swiping.
@@ -120,8 +161,9 @@ void BM_DrawnLevelFrameWithHint(benchmark::State& state) {
         state.SkipWithError("no hint showed");
         return;
     }
+    const std::uint64_t allocatedBefore = Bench::Allocations();
     for (auto _ : state) level.runtime.RunFrame(1.0 / 60);
-    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    ReportFrames(state, Bench::Allocations() - allocatedBefore);
 }
 BENCHMARK(BM_DrawnLevelFrameWithHint)->Unit(benchmark::kMicrosecond);
 

@@ -5,7 +5,9 @@
 // of one move (its cascades, refills and the finale's powerups on the last
 // one included), the slowest move before a level's last (a long chain or
 // combo), the median of the moves before a level's last (which alone carries
-// the finale, the level's saves and the way back) and the moves per second.
+// the finale, the level's saves and the way back), the median wall time of
+// a level's closing move, the moves per second and the allocations per move
+// before a level's last.
 //
 // Three players on the plain board: the level's automatic player (the first
 // possible move, else a double tap on a powerup); a player after powerups
@@ -26,6 +28,7 @@
 #include <vector>
 
 #include "app/scenes/GameScenes.h"
+#include "bench/support/CountingAllocator.h"
 #include "events/EventManager.h"
 #include "events/records/BoardEvents.h"
 #include "match/flow/LevelStarter.h"
@@ -199,6 +202,8 @@ void PlayLevels(benchmark::State& state, const char* levelId, const Player& play
 
     std::vector<double> moves;
     std::vector<double> movesBeforeLast;
+    std::vector<double> closingMoves;
+    std::uint64_t allocationsBeforeLast = 0;
     double slowest = 0.0;
     uint32_t seed = 1;
     for (auto _ : state) {
@@ -211,6 +216,7 @@ void PlayLevels(benchmark::State& state, const char* levelId, const Player& play
         double levelSeconds = 0.0;
         while (LevelController::Instance()->IsLevelActive() && WaitingForMove()) {
             const auto start = Clock::now();
+            const std::uint64_t allocatedBefore = Bench::Allocations();
             if (!play(*LevelStarter::Instance())) break;
             runtime.RunUntilIdle(600);
             const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
@@ -219,6 +225,9 @@ void PlayLevels(benchmark::State& state, const char* levelId, const Player& play
             if (LevelController::Instance()->IsLevelActive()) {
                 slowest = std::max(slowest, seconds);
                 movesBeforeLast.push_back(seconds);
+                allocationsBeforeLast += Bench::Allocations() - allocatedBefore;
+            } else {
+                closingMoves.push_back(seconds);
             }
             levelSeconds += seconds;
         }
@@ -230,6 +239,9 @@ void PlayLevels(benchmark::State& state, const char* levelId, const Player& play
     state.counters["median_move_before_last_us"] = Median(movesBeforeLast) * 1e6;
     state.counters["mean_move_us"] = total / static_cast<double>(moves.size()) * 1e6;
     state.counters["slowest_move_us"] = slowest * 1e6;
+    state.counters["median_closing_move_us"] = Median(closingMoves) * 1e6;
+    state.counters["allocs_per_move_before_last"] =
+        static_cast<double>(allocationsBeforeLast) / static_cast<double>(std::max<std::size_t>(movesBeforeLast.size(), 1));
     state.counters["moves"] = static_cast<double>(moves.size());
     state.counters["moves_per_s"] = static_cast<double>(moves.size()) / total;
     counts.Report(state);

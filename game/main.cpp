@@ -91,7 +91,12 @@ bool Run(const Velmoran::CommandLine& options) {
     auto renderPort = OpenWindow(video.get());
     Engine::Desktop::DesktopRenderPort* window = renderPort.get();
     Engine::RuntimeOptions runtimeOptions;
-    runtimeOptions.clock = std::make_unique<Engine::SystemClock>();
+    // Headless frames run unpaced, so the device clock moves with them from now.
+    const Engine::SystemClock systemClock;
+    if (window) runtimeOptions.clock = std::make_unique<Engine::SystemClock>();
+    else
+        runtimeOptions.clock =
+            std::make_unique<Engine::VirtualClock>(systemClock.UtcNowSeconds(), systemClock.LocalUtcOffsetSeconds());
     if (window) {
         runtimeOptions.renderPort = std::move(renderPort);
         runtimeOptions.input = std::make_unique<Engine::Desktop::DesktopInput>();
@@ -133,7 +138,9 @@ bool Run(const Velmoran::CommandLine& options) {
         if (window) AddLevelScreenshots(*window, options.levelScreenshots);
         else Engine::Debug::LogError("No level screenshots: the game runs headless");
     }
-    runtime.RunRealtime(options.frames.value_or(options.playRoad ? kRoadFrames : window ? 0 : kHeadlessFrames));
+    const long frames = options.frames.value_or(options.playRoad ? kRoadFrames : window ? 0 : kHeadlessFrames);
+    if (window) runtime.RunRealtime(frames);
+    else runtime.RunUnpaced(frames);
     const bool played = !options.playRoad || (road && road->Succeeded());
     Engine::Debug::Log("Frames run: " + std::to_string(Engine::Time::FrameCount()));
     if (!options.screenshot.empty()) {

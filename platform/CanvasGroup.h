@@ -11,6 +11,7 @@ class GameObject;
 // raycasts lets pointer hits pass through to what lies behind.
 class CanvasGroup : public ClonableComponent<CanvasGroup> {
 public:
+    CanvasGroup() { SetKind(Kind::CanvasGroup); }
     float Alpha() const { return alpha_; }
     // Clamped to [0, 1].
     void SetAlpha(float alpha);

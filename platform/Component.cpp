@@ -12,7 +12,8 @@ Component::~Component() {
     if (registryIndex_ != kUnregistered && Runtime::Exists()) Runtime::Current().impl().components.Remove(*this);
 }
 
-Component::Component(const Component& other) : std::enable_shared_from_this<Component>(), enabled_(other.enabled_) {}
+Component::Component(const Component& other)
+    : std::enable_shared_from_this<Component>(), enabled_(other.enabled_), kind_(other.kind_) {}
 
 void Component::SetEnabled(bool enabled) {
     if (destroyed_) {

@@ -33,6 +33,10 @@ class Runtime;
 // component is a no-op that logs an engine error.
 class Component : public std::enable_shared_from_this<Component> {
 public:
+    // The engine types its own walks look for; each says so when it is made,
+    // so a walk over components needs no cast to find them.
+    enum class Kind : unsigned char { Other, SpriteRenderer, RectTransform, Graphic, Image, Label, Canvas, CanvasGroup };
+
     Component() = default;
     virtual ~Component();
     // Copies made by cloning start unattached.
@@ -45,6 +49,8 @@ public:
     // Enabled and on an object active in hierarchy.
     bool IsActiveAndEnabled() const;
     bool IsDestroyed() const { return destroyed_; }
+    Kind GetKind() const { return kind_; }
+    bool IsGraphic() const { return kind_ == Kind::Graphic || kind_ == Kind::Image || kind_ == Kind::Label; }
 
     // Starts a routine hosted by this component; its first step runs inside
     // this call. It dies when the host's object is destroyed or deactivated.
@@ -61,6 +67,8 @@ public:
     virtual void RemapAfterClone(const class CloneMap& map);
 
 protected:
+    void SetKind(Kind kind) { kind_ = kind; }
+
     virtual void OnCreate() {}
     virtual void OnActivated() {}
     virtual void OnBegin() {}
@@ -85,6 +93,7 @@ private:
     std::shared_ptr<GameObject> keepObject_;
     std::size_t registryIndex_ = kUnregistered;  // slot in the Runtime's component list
     bool enabled_ = true;
+    Kind kind_ = Kind::Other;
     bool destroyed_ = false;
     bool dying_ = false;      // inside Destroy, before the flag is set
     bool created_ = false;

@@ -69,7 +69,14 @@ bool Runtime::Exists() {
 
 void Runtime::RunFrame(double realDeltaSeconds) {
     Step(realDeltaSeconds);
-    renderPort_->Render(BuildDrawList());
+    Render();
+}
+
+void Runtime::Render() {
+    if (!renderPort_->WantsDrawList()) return;
+    Presentation& presentation = impl_->presentation;
+    presentation.drawListBuilder.Build(presentation.frame);
+    renderPort_->Render(presentation.frame);
 }
 
 // A frame's game work, everything but the render.
@@ -162,12 +169,17 @@ void Runtime::RunRealtime(long maxFrames) {
             if (++frames == maxFrames || QuitRequested()) break;
         }
         if (pending >= step) pending = Steady::duration::zero();
-        renderPort_->Render(BuildDrawList());
+        Render();
         const int fps = impl_->time.targetFrameRate;
         // Unpaced, the loop still waits for the next game frame to fall due.
         const auto period = fps > 0 ? std::max(seconds(1.0 / fps), step) : step;
         std::this_thread::sleep_until(std::max(loopStart + period, last + (step - pending)));
     }
+}
+
+void Runtime::RunUnpaced(long maxFrames) {
+    for (long frames = 0; (maxFrames == 0 || frames < maxFrames) && !QuitRequested(); ++frames)
+        RunFrame(kFixedStepSeconds);
 }
 
 VirtualClock* Runtime::GetVirtualClock() {

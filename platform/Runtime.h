@@ -72,6 +72,10 @@ public:
     // render; loops are paced to the target frame rate. Ends on
     // Application::Quit or after `maxFrames` game frames (0: no limit).
     void RunRealtime(long maxFrames = 0);
+    // The headless game binary's loop: game frames of kFixedStepSeconds back
+    // to back, each rendered, as fast as the CPU allows. Ends like RunRealtime.
+    // Whatever follows time (a VirtualClock, timed waits) moves by the steps.
+    void RunUnpaced(long maxFrames = 0);
 
     Clock& GetClock() { return *clock_; }
     VirtualClock* GetVirtualClock();  // null for a system clock
@@ -91,6 +95,7 @@ public:
 
 private:
     void Step(double realDeltaSeconds);
+    void Render();
     std::optional<double> TimeToNextDue() const;
 
     std::unique_ptr<Clock> clock_;

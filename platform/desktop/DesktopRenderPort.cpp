@@ -26,12 +26,33 @@ DesktopRenderPort::DesktopRenderPort(std::unique_ptr<DesktopWindow> window)
     : window_(std::move(window)),
       atlas_(window_->Renderer(), fonts_.At(kNameFontSize)),
       labels_(window_->Renderer(), fonts_),
-      painter_(window_->Renderer(), atlas_, labels_) {}
+      painter_(window_->Renderer(), atlas_, labels_) {
+    SDL_AddEventWatch(&DesktopRenderPort::WatchWindow, this);
+}
+
+DesktopRenderPort::~DesktopRenderPort() {
+    SDL_DelEventWatch(&DesktopRenderPort::WatchWindow, this);
+}
+
+int DesktopRenderPort::WatchWindow(void* port, SDL_Event* event) {
+    if (event->type != SDL_WINDOWEVENT) return 0;
+    switch (event->window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: static_cast<DesktopRenderPort*>(port)->pictureLost_ = true; break;
+        default: break;
+    }
+    return 0;
+}
 
 void DesktopRenderPort::Render(const DrawList& frame) {
+    if (!pictureLost_ && frame == presented_) return;
     DrawFrame(frame);
     SDL_RenderPresent(window_->Renderer());
     labels_.EndFrame();
+    presented_ = frame;
+    pictureLost_ = false;
 }
 
 void DesktopRenderPort::DrawFrame(const DrawList& frame) {

@@ -15,13 +15,18 @@ namespace Engine::Desktop {
 // The render port of the desktop: each render draws the frame's draw list
 // into the window over the empty game area (see DrawListPainter) and shows
 // it. The pictures it draws are a cache over the game's state, made once per
-// sprite name and per label text.
+// sprite name and per label text. A frame that shows what the window
+// already shows is not drawn again: the window rests while nothing moves,
+// and draws again when its picture was lost (exposed, resized).
 class DesktopRenderPort final : public RenderPort {
 public:
     // The game area's colour where nothing is drawn.
     static constexpr SDL_Color kBackground{24, 52, 60, 255};
 
     explicit DesktopRenderPort(std::unique_ptr<DesktopWindow> window);
+    ~DesktopRenderPort() override;
+    DesktopRenderPort(const DesktopRenderPort&) = delete;
+    DesktopRenderPort& operator=(const DesktopRenderPort&) = delete;
 
     void Render(const DrawList& frame) override;
     // Labels are laid out with the font they are drawn in.
@@ -37,6 +42,8 @@ public:
 
 private:
     void DrawFrame(const DrawList& frame);
+    // Marks the shown picture lost on the window events that lose it.
+    static int WatchWindow(void* port, SDL_Event* event);
 
     std::unique_ptr<DesktopWindow> window_;
     FontBook fonts_;
@@ -44,6 +51,8 @@ private:
     SpriteAtlas atlas_;
     LabelTextures labels_;
     DrawListPainter painter_;
+    DrawList presented_;
+    bool pictureLost_ = true;
 };
 
 }  // namespace Engine::Desktop

@@ -35,6 +35,7 @@ public:
     // Where a new top-level object goes: the scene being built, else the active one.
     Scene& CreationScene() const { return building_ ? *building_ : *active_; }
     Scene& Persistent() const { return *persistent_; }
+    const std::vector<std::unique_ptr<Scene>>& LoadedList() const { return loaded_; }
     GameObject* FindObjectByName(std::string_view name) const;
 
     int AddListener(SceneManager::LoadedListener listener);

@@ -4,12 +4,21 @@
 
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/internal/RuntimeImpl.h"
 #include "platform/render/WorldTransform.h"
 
 namespace Engine {
 
 // The loaded scenes in load order, then the persistent objects' scene.
 std::vector<Scene*> ScenesInTreeOrder();
+
+// visit(scene) for each scene in that order, without gathering them first.
+template <class Visit>
+void ForEachSceneInTreeOrder(Visit&& visit) {
+    const SceneRegistry& scenes = Runtime::Current().impl().scenes;
+    for (const auto& scene : scenes.LoadedList()) visit(*scene);
+    visit(scenes.Persistent());
+}
 
 // Every object active in hierarchy, depth first in tree order, with its
 // world transform: visit(object, transform).
@@ -25,8 +34,9 @@ void ForEachActiveObject(Visit&& visit) {
         }
     };
     Walker walker{visit};
-    for (Scene* scene : ScenesInTreeOrder())
-        for (auto& root : scene->RootObjects()) walker.Walk(*root, WorldTransform{});
+    ForEachSceneInTreeOrder([&walker](Scene& scene) {
+        for (auto& root : scene.RootObjects()) walker.Walk(*root, WorldTransform{});
+    });
 }
 
 }  // namespace Engine

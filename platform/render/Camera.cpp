@@ -1,16 +1,33 @@
 #include "platform/render/Camera.h"
 
+#include <vector>
+
 #include "platform/GameObject.h"
-#include "platform/SceneManager.h"
+#include "platform/internal/RuntimeImpl.h"
 #include "platform/render/Screen.h"
 
 namespace Engine {
 
+namespace {
+
+std::vector<Camera*>& Cameras() { return Runtime::Current().impl().presentation.cameras; }
+
+}  // namespace
+
 Camera* Camera::Main() {
-    return dynamic_cast<Camera*>(FindFirstOfTypeImpl([](Component& c) {
-        auto* camera = dynamic_cast<Camera*>(&c);
-        return camera && camera->main_;
-    }));
+    for (Camera* camera : Cameras())
+        if (camera->main_ && camera->IsActiveAndEnabled()) return camera;
+    return nullptr;
+}
+
+void Camera::OnCreate() {
+    Component::OnCreate();
+    Cameras().push_back(this);
+}
+
+void Camera::OnRemoved() {
+    std::erase(Cameras(), this);
+    Component::OnRemoved();
 }
 
 Rect Camera::PixelRect() const {

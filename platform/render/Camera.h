@@ -40,6 +40,11 @@ public:
     Vec3 ScreenToViewportPoint(Vec3 screen) const;
     Vec3 ViewportToScreenPoint(Vec3 viewport) const;
 
+protected:
+    // Cameras list themselves with the runtime, so finding the main one walks only them.
+    void OnCreate() override;
+    void OnRemoved() override;
+
 private:
     float size_ = 5;
     Rect viewport_{0, 0, 1, 1};

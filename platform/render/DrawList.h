@@ -45,6 +45,7 @@ struct DrawItem {
     // Label: where its whole text is drawn, in screen pixels, unturned: its
     // lines centred in the rectangle.
     Rect TextRect() const;
+    friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 
 // What a frame shows, bottom first: the main camera's sprites by sorting
@@ -67,8 +68,11 @@ public:
     bool IsAbove(std::string_view upper, std::string_view lower) const;
     // The topmost item covering a screen point, or null.
     const DrawItem* TopmostAt(Vec2 screen) const;
+    // Whether the two show the same: the same items in the same order.
+    friend bool operator==(const DrawList&, const DrawList&) = default;
 
 private:
+    friend class DrawListBuilder;
     std::vector<DrawItem> items_;
 };
 

@@ -15,6 +15,7 @@ namespace Engine {
 // or the size set for it (a sliced or tiled sprite), times the object's scale.
 class SpriteRenderer : public ClonableComponent<SpriteRenderer, Renderer> {
 public:
+    SpriteRenderer() { SetKind(Kind::SpriteRenderer); }
     const std::string& Sprite() const { return sprite_; }
     void SetSprite(std::string name) { sprite_ = std::move(name); }
     Color GetColor() const { return color_; }

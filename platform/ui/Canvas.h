@@ -16,6 +16,7 @@ namespace Engine {
 // A canvas adds a RectTransform to its object when it has none.
 class Canvas : public ClonableComponent<Canvas> {
 public:
+    Canvas() { SetKind(Kind::Canvas); }
     bool OverrideSorting() const { return overrideSorting_; }
     void SetOverrideSorting(bool on) { overrideSorting_ = on; }
     int SortingOrder() const { return sortingOrder_; }

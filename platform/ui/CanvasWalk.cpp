@@ -25,7 +25,8 @@ struct Context {
 
 class Walker {
 public:
-    std::vector<CanvasElement> out;
+    explicit Walker(std::vector<CanvasElement>& elements) : out(elements) {}
+    std::vector<CanvasElement>& out;
 
     void Walk(const GameObject& object, Context context, const WorldTransform& parent) {
         if (!object.ActiveSelf()) return;
@@ -34,16 +35,18 @@ public:
         for (auto& component : object.Components()) {
             Component* c = component.get();
             if (!c->Enabled() || c->IsDestroyed()) continue;
-            if (auto* r = dynamic_cast<const RectTransform*>(c)) {
-                rect = r;
-            } else if (auto* graphic = dynamic_cast<Graphic*>(c)) {
-                graphics_.push_back(graphic);
-            } else if (auto* canvas = dynamic_cast<const Canvas*>(c)) {
+            if (c->GetKind() == Component::Kind::RectTransform) {
+                rect = static_cast<const RectTransform*>(c);
+            } else if (c->IsGraphic()) {
+                graphics_.push_back(static_cast<Graphic*>(c));
+            } else if (c->GetKind() == Component::Kind::Canvas) {
+                const auto* canvas = static_cast<const Canvas*>(c);
                 if (!context.canvas || canvas->OverrideSorting()) {
                     context.canvas = canvas;
                     context.order = canvas->SortingOrder();
                 }
-            } else if (auto* group = dynamic_cast<const CanvasGroup*>(c)) {
+            } else if (c->GetKind() == Component::Kind::CanvasGroup) {
+                const auto* group = static_cast<const CanvasGroup*>(c);
                 context.alpha *= group->Alpha();
                 context.blocks = context.blocks && group->BlocksRaycasts();
             }
@@ -73,12 +76,18 @@ Rect CanvasElement::WorldRect() const {
 }
 
 std::vector<CanvasElement> CollectCanvasElements() {
-    Walker walker;
-    for (Scene* scene : ScenesInTreeOrder())
-        for (auto& root : scene->RootObjects()) walker.Walk(*root, {}, WorldTransform{});
-    std::stable_sort(walker.out.begin(), walker.out.end(),
-                     [](const CanvasElement& a, const CanvasElement& b) { return a.order < b.order; });
-    return std::move(walker.out);
+    std::vector<CanvasElement> out;
+    CollectCanvasElements(out);
+    return out;
+}
+
+void CollectCanvasElements(std::vector<CanvasElement>& out) {
+    out.clear();
+    Walker walker(out);
+    ForEachSceneInTreeOrder([&walker](Scene& scene) {
+        for (auto& root : scene.RootObjects()) walker.Walk(*root, {}, WorldTransform{});
+    });
+    std::stable_sort(out.begin(), out.end(), [](const CanvasElement& a, const CanvasElement& b) { return a.order < b.order; });
 }
 
 }  // namespace Engine

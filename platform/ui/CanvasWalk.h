@@ -30,5 +30,7 @@ struct CanvasElement {
 // then in tree order (a parent before its children, earlier siblings before
 // later ones; scenes in load order).
 std::vector<CanvasElement> CollectCanvasElements();
+// The same into `out`, replacing what it held and keeping its storage.
+void CollectCanvasElements(std::vector<CanvasElement>& out);
 
 }  // namespace Engine

@@ -41,7 +41,7 @@ public:
     virtual bool Draws() const { return false; }
 
 protected:
-    Graphic() = default;
+    Graphic() { SetKind(Kind::Graphic); }
     Graphic(const Graphic& other);
 
 private:

@@ -12,6 +12,7 @@ namespace Engine {
 // as fits in the rectangle, centred there, instead of stretched over it.
 class Image : public ClonableComponent<Image, Graphic> {
 public:
+    Image() { SetKind(Kind::Image); }
     const std::string& Sprite() const { return sprite_; }
     void SetSprite(std::string name) { sprite_ = std::move(name); }
     const std::string& OverrideSprite() const { return overrideSprite_; }

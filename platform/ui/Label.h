@@ -17,6 +17,7 @@ namespace Engine {
 // drawn smaller, down to kMinFontSize (see TextLayout).
 class Label : public ClonableComponent<Label, Graphic> {
 public:
+    Label() { SetKind(Kind::Label); }
     static constexpr int kAllCharacters = std::numeric_limits<int>::max();
     // The smallest size a text is shrunk to, in UI units: still readable on a phone.
     static constexpr float kMinFontSize = 22;

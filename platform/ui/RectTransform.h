@@ -19,6 +19,7 @@ namespace Engine {
 // Reparenting keeps or resets the world position as GameObject::SetParent does.
 class RectTransform : public ClonableComponent<RectTransform> {
 public:
+    RectTransform() { SetKind(Kind::RectTransform); }
     Vec2 AnchorMin() const { return anchorMin_; }
     Vec2 AnchorMax() const { return anchorMax_; }
     void SetAnchors(Vec2 min, Vec2 max);

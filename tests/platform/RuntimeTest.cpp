@@ -164,6 +164,20 @@ TEST_F(RuntimeTest, RealtimeLoopStopsAtTheFrameLimit) {
     EXPECT_FLOAT_EQ(Engine::Time::DeltaTime(), 1.0f / 60);
 }
 
+TEST_F(RuntimeTest, UnpacedLoopRunsFixedStepsOnTheVirtualClockUntilTheLimitOrQuit) {
+    const double start = Engine::Time::UtcNowSeconds();
+    runtime().RunUnpaced(120);
+    EXPECT_EQ(Engine::Time::FrameCount(), 120);
+    EXPECT_NEAR(Engine::Time::RealtimeSinceStartup(), 2.0, 1e-9);
+    EXPECT_NEAR(Engine::Time::UtcNowSeconds() - start, 2.0, 1e-4);
+
+    AddProbe(*GameObject::Create("Quitter"), "q").onUpdate = [] {
+        if (Engine::Time::FrameCount() == 125) Engine::Application::Quit();
+    };
+    runtime().RunUnpaced();
+    EXPECT_EQ(Engine::Time::FrameCount(), 125);
+}
+
 // Counts the frames it is asked to draw.
 class CountingRenderPort final : public Engine::RenderPort {
 public:

@@ -15,6 +15,8 @@ namespace Testing {
 
 // The X window behind an SDL window; 0 when it has none.
 unsigned long X11WindowId(SDL_Window* window);
+// The colour the X server shows at a point of the window.
+SDL_Color ShownAt(SDL_Window* window, int x, int y);
 
 class DesktopTest : public EngineTest {
 protected:

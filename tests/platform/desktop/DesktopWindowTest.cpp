@@ -30,6 +30,36 @@ TEST_F(DesktopTest, ScreenshotIsTheWholeLogicalFrameWhateverTheWindowSize) {
     ExpectBackgroundAt(picture.get(), {{0, 0}, {1079, 1919}, {540, 960}});
 }
 
+TEST_F(DesktopTest, TheWindowRestsOnAnUnchangedFrameAndDrawsAChangedOne) {
+    auto canvas = Engine::GameObject::Create("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    auto square = Engine::GameObject::Create("Square", canvas.get());
+    square->AddComponent<Engine::RectTransform>().SetSizeDelta({2000, 4000});
+    auto& image = square->AddComponent<Engine::Image>();
+    image.SetColor({1, 0, 0, 1});
+    int width = 0, height = 0;
+    SDL_GetWindowSize(Window(), &width, &height);
+    const auto shows = [&](Uint8 r, Uint8 g, Uint8 b) {
+        return [=, this] {
+            const SDL_Color c = ShownAt(Window(), width / 2, height / 2);
+            return c.r == r && c.g == g && c.b == b;
+        };
+    };
+    ASSERT_TRUE(FramesUntil(shows(255, 0, 0)));
+
+    // A picture put into the window past the port stays while the frames show the same.
+    SDL_Renderer* renderer = Port().Window().Renderer();
+    SDL_SetRenderDrawColor(renderer, 0, 255, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    ASSERT_TRUE(FramesUntil(shows(0, 255, 0)));
+    Frames(5);
+    EXPECT_TRUE(shows(0, 255, 0)());
+
+    image.SetColor({0, 0, 1, 1});
+    EXPECT_TRUE(FramesUntil(shows(0, 0, 255)));
+}
+
 TEST_F(DesktopTest, ScreenshotToAnUnwritablePlaceIsALoggedError) {
     Frames(1);
     EXPECT_FALSE(Port().SaveScreenshot(dataDir() / "no such folder" / "shot.png"));

@@ -5,6 +5,7 @@
 #include "platform/CanvasGroup.h"
 #include "platform/RenderPort.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawListBuilder.h"
 #include "platform/render/SpriteCatalog.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Label.h"
@@ -114,6 +115,29 @@ TEST_F(DrawListTest, ATurnedItemCarriesItsUnturnedRectangleAndTurnsAboutItsPivot
     EXPECT_NEAR(drawn->screenRect.height, 100, 1e-3);
 }
 
+TEST_F(DrawListTest, AListRebuiltOverAnEarlierFramesShowsOnlyWhatIsThereNow) {
+    auto& canvas = MakeCanvas("HUD");
+    auto label = Engine::GameObject::Create("Moves", &canvas);
+    label->AddComponent<Engine::RectTransform>();
+    label->AddComponent<Engine::Label>().SetText("12 moves");
+    MakeImage(canvas, "Panel", {}, 400).SetFillAmount(0.5f);
+    MakeSprite("Item", "item_red", {});
+    Engine::DrawListBuilder builder;
+    DrawList list;
+    builder.Build(list);
+    ASSERT_EQ(list.Size(), 3u);
+
+    // The new sprite's item lies over the label's.
+    label->SetActive(false);
+    MakeSprite("Cell", "cell_plate", {});
+    builder.Build(list);
+    EXPECT_EQ(list, Engine::BuildDrawList());
+    EXPECT_TRUE(list.Find("Cell")->text.empty());
+    MakeSprite("Spark", "item_red", {});
+    builder.Build(list);
+    EXPECT_EQ(list, Engine::BuildDrawList());
+}
+
 TEST_F(DrawListTest, CanvasItemsDrawAboveTheWorldWithTheirGroupsAlphaAndText) {
     MakeSprite("Item", "item_red", {});
     auto& canvas = MakeCanvas("HUD", 3);
@@ -162,12 +186,16 @@ TEST_F(DrawListTest, AnUnknownSpriteIsLoggedOnceAndDrawnWithoutASize) {
 
 namespace {
 
-TEST_F(DrawListTest, TheNullPortKeepsTheFrameItWasLastHanded) {
+TEST_F(DrawListTest, TheNullPortKeepsTheFrameItWasLastHandedOnceAsked) {
     MakeSprite("Cell [2, 3]", "cell_plate", {1.4f, 2.1f, 0});
     auto& item = MakeSprite("Item", "item_red", {1.4f, 2.1f, 0}, "Items");
     item.SetColor({1, 0, 0, 1});
+    auto& port = dynamic_cast<Engine::NullRenderPort&>(runtime().GetRenderPort());
+    const auto& seen = port.LastFrame();
     Frames(1);
-    const auto& seen = dynamic_cast<Engine::NullRenderPort&>(runtime().GetRenderPort()).LastFrame();
+    EXPECT_TRUE(seen.Empty()) << "a headless run builds no list";
+    port.KeepFrames();
+    Frames(1);
     EXPECT_TRUE(seen.IsAbove("Item", "Cell [2, 3]"));
     EXPECT_EQ(seen.Find("Item")->color, (Engine::Color{1, 0, 0, 1}));
     item.SetSortingLayerName("Background");

@@ -1,0 +1,163 @@
+#include "platform/render/DrawListBuilder.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/GameObject.h"
+#include "platform/Runtime.h"
+#include "platform/internal/SceneWalk.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace Engine {
+namespace {
+
+// The main camera's world-to-screen mapping, worked out once per list.
+struct ScreenMapping {
+    explicit ScreenMapping(const Camera& camera)
+        : origin(camera.WorldToScreenPoint({})), unit(camera.WorldToScreenPoint({1, 1, 0}) - origin) {}
+    Rect Of(Rect world) const {
+        return {origin.x + world.x * unit.x, origin.y + world.y * unit.y, world.width * unit.x, world.height * unit.y};
+    }
+    Vec2 Of(Vec3 world) const { return {origin.x + world.x * unit.x, origin.y + world.y * unit.y}; }
+    Vec3 origin, unit;
+};
+
+// Sorting layer values by id, looked up once per list.
+class LayerValues {
+public:
+    explicit LayerValues(std::vector<std::pair<int, int>>& seen) : seen_(seen) { seen_.clear(); }
+    int Of(int id) {
+        for (auto [known, value] : seen_)
+            if (known == id) return value;
+        seen_.push_back({id, SortingLayers::ValueOf(id)});
+        return seen_.back().second;
+    }
+
+private:
+    std::vector<std::pair<int, int>>& seen_;
+};
+
+// A rectangle of an object's own space placed in the world as the object
+// places it, scaled and moved but not turned.
+Rect Unturned(const WorldTransform& transform, Rect local) {
+    WorldTransform unturned = transform;
+    unturned.cos = 1;
+    unturned.sin = 0;
+    const std::array<Vec3, 2> corners{unturned.TransformPoint({local.XMin(), local.YMin(), 0}),
+                                      unturned.TransformPoint({local.XMax(), local.YMax(), 0})};
+    return Rect::Bounding(corners);
+}
+
+// An item made anew over the storage an earlier frame's item left.
+DrawItem& Reuse(DrawItem& item, DrawItem::Kind kind, const GameObject& object) {
+    item.kind = kind;
+    item.object.assign(object.Name());
+    item.source = &object;
+    item.sprite.clear();
+    item.text.clear();
+    item.font.clear();
+    item.fontSize = 0;
+    item.textSize = {};
+    item.worldRect = item.screenRect = item.unturnedRect = {};
+    item.rotation = 0;
+    item.pivot = {};
+    item.color = {};
+    item.fillAmount = 1;
+    item.preserveAspect = false;
+    item.material = nullptr;
+    item.layerValue = 0;
+    item.order = 0;
+    return item;
+}
+
+}  // namespace
+
+DrawItem& DrawListBuilder::Next(DrawList& list, DrawItem::Kind kind, const GameObject& object) {
+    if (used_ == list.items_.size()) list.items_.emplace_back();
+    return Reuse(list.items_[used_++], kind, object);
+}
+
+void DrawListBuilder::Build(DrawList& into) {
+    used_ = 0;
+    AddSprites(into);
+    AddCanvasItems(into);
+    into.items_.resize(used_);
+}
+
+void DrawListBuilder::AddSprites(DrawList& out) {
+    const Camera* camera = Camera::Main();
+    if (!camera || !camera->TargetTexture().empty()) return;
+    const ScreenMapping screen(*camera);
+    LayerValues layers(layerValues_);
+    // Small entries are sorted; the items are made once, in their final order.
+    std::vector<SpriteEntry>& entries = entries_;
+    entries.clear();
+    ForEachActiveObject([&](const GameObject& object, const WorldTransform& transform) {
+        for (auto& component : object.Components()) {
+            if (component->GetKind() != Component::Kind::SpriteRenderer) continue;
+            auto* renderer = static_cast<const SpriteRenderer*>(component.get());
+            if (!renderer->Enabled() || renderer->IsDestroyed() || renderer->Alpha() <= 0) continue;
+            const Vec2 size = renderer->Size();
+            entries.push_back({renderer, renderer->WorldBounds(transform),
+                               Unturned(transform, {-size.x / 2, -size.y / 2, size.x, size.y}), transform.position,
+                               transform.rotation, layers.Of(renderer->SortingLayerId()), renderer->SortingOrder()});
+        }
+    });
+    std::stable_sort(entries.begin(), entries.end(), [](const SpriteEntry& a, const SpriteEntry& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    });
+    for (const SpriteEntry& e : entries) {
+        DrawItem& item = Next(out, DrawItem::Kind::Sprite, e.renderer->Object());
+        item.sprite = e.renderer->Sprite();
+        item.worldRect = e.world;
+        item.screenRect = screen.Of(e.world);
+        item.unturnedRect = screen.Of(e.unturned);
+        item.rotation = e.rotation;
+        item.pivot = screen.Of(e.pivot);
+        item.color = e.renderer->GetColor();
+        item.material = e.renderer->GetMaterial();
+        item.layerValue = e.layer;
+        item.order = e.order;
+    }
+}
+
+void DrawListBuilder::AddCanvasItems(DrawList& out) {
+    const TextMeasurer& measurer = Runtime::Current().GetRenderPort().Measurer();
+    CollectCanvasElements(elements_);
+    for (const CanvasElement& element : elements_) {
+        Graphic& graphic = *element.graphic;
+        if (!graphic.Draws() || !element.hasRect) continue;
+        Color color = graphic.GetColor() * graphic.Tint();
+        color.a *= element.alpha;
+        if (color.a <= 0) continue;
+        DrawItem& item = Next(out, DrawItem::Kind::Image, graphic.Object());
+        // Canvases lie on the screen.
+        item.worldRect = item.screenRect = element.WorldRect();
+        item.unturnedRect = Unturned(element.transform, element.localRect);
+        item.rotation = element.transform.rotation;
+        item.pivot = {element.transform.position.x, element.transform.position.y};
+        item.color = color;
+        item.material = graphic.GetMaterial();
+        item.order = element.order;
+        if (graphic.GetKind() == Component::Kind::Image) {
+            const auto& image = static_cast<const Image&>(graphic);
+            item.sprite = image.ShownSprite();
+            item.fillAmount = image.FillAmount();
+            item.preserveAspect = image.PreserveAspect();
+        } else if (graphic.GetKind() == Component::Kind::Label) {
+            const auto& label = static_cast<const Label&>(graphic);
+            item.kind = DrawItem::Kind::Label;
+            const TextLayout& layout = label.Layout(element.localRect.Size(), measurer);
+            item.text = layout.Apply(label.VisibleRuns());
+            for (auto& run : item.text) run.color = run.color * graphic.Tint() * Color{1, 1, 1, element.alpha};
+            item.font = label.Font();
+            item.fontSize = layout.fontSize;
+            item.textSize = layout.size;
+        }
+    }
+}
+
+}  // namespace Engine

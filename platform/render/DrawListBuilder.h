@@ -1,0 +1,42 @@
+#pragma once
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/Rect.h"
+#include "platform/ui/CanvasWalk.h"
+
+namespace Engine {
+
+class SpriteRenderer;
+
+// Builds frames' draw lists (see DrawList) over the storage of the frames
+// before: the list's items, their strings and the builder's own work lists
+// are refilled, not made anew, so a frame like the last allocates little.
+class DrawListBuilder {
+public:
+    // The draw list of the loaded scenes as they are now, into `into`.
+    void Build(DrawList& into);
+
+private:
+    // A sprite to draw, before the sort by layer and order.
+    struct SpriteEntry {
+        const SpriteRenderer* renderer;
+        Rect world, unturned;
+        Vec3 pivot;
+        float rotation;
+        int layer, order;
+    };
+
+    void AddSprites(DrawList& out);
+    void AddCanvasItems(DrawList& out);
+    DrawItem& Next(DrawList& list, DrawItem::Kind kind, const GameObject& object);
+
+    std::vector<SpriteEntry> entries_;
+    std::vector<CanvasElement> elements_;
+    std::vector<std::pair<int, int>> layerValues_;  // sorting layer values by id
+    std::size_t used_ = 0;
+};
+
+}  // namespace Engine
