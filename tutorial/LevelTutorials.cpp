@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "match/view/LevelLayers.h"
 #include "match/view/ViewUi.h"
 #include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
@@ -20,8 +21,6 @@ namespace Velmoran::Game::Tutorial {
 
 namespace {
 
-// Above the board and its booster views, below the game's windows.
-constexpr int kPanelsSortingOrder = 20;
 constexpr Engine::Color kText{0.30f, 0.20f, 0.12f, 1};
 
 std::string Translate(const std::string& key) {
@@ -48,7 +47,7 @@ Engine::Ref<TutorialStepWindow> AddPanel(Engine::GameObject& canvas, const std::
 void AddTutorial(const State::TutorialInfo& tutorial) {
     auto& runner = *Engine::GameObject::Create("Tutorial_" + tutorial.Id);
     auto& canvas = *Engine::GameObject::Create("Panels", &runner);
-    canvas.AddComponent<Engine::Canvas>().SetSortingOrder(kPanelsSortingOrder);
+    canvas.AddComponent<Engine::Canvas>().SetSortingOrder(Match::LevelLayers::TutorialPanels);
     canvas.AddComponent<Engine::CanvasScaler>();
     std::vector<Engine::Ref<TutorialStepWindow>> panels;
     for (const State::TutorialStepInfo& step : tutorial.Steps) panels.push_back(AddPanel(canvas, tutorial.Id, step.Index));

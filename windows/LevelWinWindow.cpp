@@ -106,9 +106,9 @@ void LevelWinWindow::OnDouble() {
         if (rewarded) {
             const int gold = window->reward_.HardCurrency();
             if (auto* text = window->goldCountText.Get()) text->SetText(GoldText(gold * 2));
+            State::BalanceController::Instance()->AddBalance(window->reward_);
             if (auto* analytics = State::Outlet<State::IAnalytics>::Get())
                 analytics->GoldFlow(gold, "win_x2_reward_video");
-            State::BalanceController::Instance()->AddBalance(window->reward_);
         }
         if (auto* buttons = window->greenButton.Get()) buttons->ActiveDoubleButtons(false);
     });

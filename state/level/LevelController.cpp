@@ -126,8 +126,9 @@ Common::PriceInfo LevelController::CalcRewardForRemaining() const {
 void LevelController::ApplyRewardForRemaining() {
     const Common::PriceInfo reward = CalcRewardForRemaining();
     if (reward.SoftCurrency() == 0 && reward.HardCurrency() == 0) return;
-    if (auto* analytics = Outlet<IAnalytics>::Get()) analytics->GoldFlow(reward.HardCurrency(), "win_bonus");
+    // Reported after the credit, so the event quotes the balance it made.
     BalanceController::Instance()->AddBalance(reward);
+    if (auto* analytics = Outlet<IAnalytics>::Get()) analytics->GoldFlow(reward.HardCurrency(), "win_bonus");
 }
 
 LevelResultInfo LevelController::GetCurrentLevelResult(bool isGoalsAchieved) const {

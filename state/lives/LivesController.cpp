@@ -138,8 +138,8 @@ bool LivesController::IsCanBuyRestoreLive() const {
 bool LivesController::TryBuyMaxLives() {
     if (!IsCanBuyRestoreLive()) return false;
     const auto price = RestoreLivePrice();
-    if (auto* analytics = Outlet<Velmoran::State::IAnalytics>::Get()) analytics->GoldFlow(price.HardCurrency(), "lives");
     BalanceController::Instance()->SubBalance(price);
+    if (auto* analytics = Outlet<Velmoran::State::IAnalytics>::Get()) analytics->GoldFlow(price.HardCurrency(), "lives");
     RestoreAllLives();
     return true;
 }

@@ -199,8 +199,8 @@ void ProgressController::OnLevelEnded(const LevelResultInfo& result, const Level
     const auto* rewards = RegisteredAs<ILevelRewards>(Owner());
     const Common::PriceInfo reward =
         rewards ? rewards->CalcRewardForLevel(repeated, levelInfo.DifficultyLevel) : Common::PriceInfo::Zero();
-    if (IAnalytics* analytics = Outlet<IAnalytics>::Get()) analytics->GoldFlow(reward.HardCurrency(), "win");
     BalanceController::Instance()->AddBalance(reward);
+    if (IAnalytics* analytics = Outlet<IAnalytics>::Get()) analytics->GoldFlow(reward.HardCurrency(), "win");
 }
 
 void ProgressController::AddStars(int value) {

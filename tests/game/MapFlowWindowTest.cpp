@@ -81,7 +81,8 @@ void OpenTheStartLevelWindow(unsigned long window) {
 
 // Level 2 won makes the daily bonus due on every map load. Its win is
 // written into the save as the level's end writes it: the road's player
-// (first possible move) loses level 2 from the level's fixed start.
+// (first possible move) loses level 2 whatever the seed, as it sets a powerup
+// off only when no match is left and the level's goals ask for two rockets.
 TEST(MapFlowWindow, AfterLevelsOneAndTwoAreWonTheMapIsReadyAndTheBackKeyClosesWhatIsOnTop) {
     GameProcess game;
     MapRun run = AfterTheFirstLevel(game, [](pugi::xml_node root) {

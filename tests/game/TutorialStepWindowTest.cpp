@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -22,6 +23,8 @@ using Engine::Desktop::SurfacePtr;
 constexpr int kBoardLeft = 170, kBoardRight = 910, kBoardTop = 660, kBoardBottom = 1400;
 constexpr int kBottomRowY = kBoardMiddleY + 3 * kCellStep, kFrameY = 1402;
 constexpr int kPanelX = 300, kPanelY = 1470;
+// A point of the step panel that the level's settings window leaves uncovered.
+constexpr int kPanelBelowX = 540, kPanelBelowY = 1540;
 
 // The finger's skin, the tiles' yellow glow and the cells' blue plates.
 bool Finger(SDL_Color c) {
@@ -92,6 +95,26 @@ TEST(TutorialStepWindow, TheFirstStepHighlightsTheForcedSwipeAndLeavesTheBoardIn
         EXPECT_TRUE(Plate(plate)) << "column " << col << ": " << Text(plate);
         EXPECT_TRUE(Frame(frame)) << "column " << col << ": " << Text(frame);
     }
+    const GameRun run = CloseUntilQuit(window, level.running);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+// The back key opens the level's settings over the open step: the panel is
+// dimmed below the window, and shows again once the window has closed.
+TEST(TutorialStepWindow, TheLevelsSettingsWindowIsDrawnOverTheStepPanel) {
+    GameProcess game;
+    LevelRun level = PlayFirstLevel(game, game.DataFolder() / "shots");
+    const unsigned long window = level.window;
+    ASSERT_NE(window, 0u) << "the game showed no window";
+    const auto panelShown = [](Rgb c) { return Cream(c); };
+    ASSERT_TRUE(WaitForPixel(window, kPanelBelowX, kPanelBelowY, panelShown, 60)) << "the step's panel";
+
+    EXPECT_EQ(std::system(PressBackKey(window).c_str()), 0);
+    EXPECT_TRUE(WaitForPixel(window, kPanelBelowX, kPanelBelowY, [](Rgb c) { return !Cream(c); }, 10))
+        << "the panel dimmed below the settings";
+    EXPECT_TRUE(SaveWindowPicture(window, KeptPicture("tutorial-under-settings.png")));
+    EXPECT_EQ(std::system(PressBackKey(window).c_str()), 0);
+    EXPECT_TRUE(WaitForPixel(window, kPanelBelowX, kPanelBelowY, panelShown, 10)) << "the panel again";
     const GameRun run = CloseUntilQuit(window, level.running);
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }

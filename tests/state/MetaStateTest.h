@@ -116,13 +116,18 @@ struct OutletRecorder : Velmoran::State::IAnalytics,
         OutletRecorder& owner;
     };
 
-    void GoldFlow(int amount, std::string_view source) override { goldFlows.emplace_back(amount, source); }
+    void GoldFlow(int amount, std::string_view source) override {
+        goldFlows.emplace_back(amount, source);
+        const auto* balance = Velmoran::State::BalanceController::Instance();
+        goldFlowBalances.push_back(balance ? balance->GetHardCurrency() : -1);
+    }
     void ScheduleLivesNotification(TimeDelta delay) override { livesNotifications.push_back(delay); }
     void ScheduleDailyNotification(TimeDelta delay) override { dailyNotifications.push_back(delay); }
     void Show() override { ++windowsShown; }
     std::shared_ptr<Engine::CustomWait> WaitUntilHidden() override { return std::make_shared<HideWait>(*this); }
 
     std::vector<std::pair<int, std::string>> goldFlows;
+    std::vector<int> goldFlowBalances;  // the hard currency each flow was reported with
     std::vector<TimeDelta> livesNotifications;
     std::vector<TimeDelta> dailyNotifications;
     int windowsShown = 0;

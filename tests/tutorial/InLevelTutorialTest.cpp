@@ -16,12 +16,18 @@
 #include "match/model/DirectionExtensions.h"
 #include "match/pieces/LevelScene.h"
 #include "platform/Files.h"
+#include "platform/GameObject.h"
+#include "platform/render/DrawList.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "state/VelmoranGameState.h"
 #include "state/level/LevelController.h"
 #include "state/tutorial/TutorialController.h"
 #include "tests/support/EngineTest.h"
 #include "tutorial/LevelTutorials.h"
 #include "tutorial/TutorialStepWindow.h"
+#include "windows/WindowTemplate.h"
 
 namespace TutorialTesting {
 namespace {
@@ -197,6 +203,26 @@ TEST_F(InLevelTutorialTest, TheLevelStartWaitsWhileAStepPanelIsOpen) {
     held->Close();
     RunUntilWaiting();
     EXPECT_EQ(starts.count, 1);
+}
+
+// A game window opened over the level dims at one below its own order: the
+// dimming, and so the window, is drawn and hit above the open step's panel.
+TEST_F(InLevelTutorialTest, AGameWindowsDimmingCoversTheOpenStepPanel) {
+    Start();
+    RunUntilWaiting();
+    ASSERT_NE(OpenPanelText(), "");
+    auto& window = *Engine::GameObject::Create("Window");
+    window.AddComponent<Engine::Canvas>().SetSortingOrder(Velmoran::Game::UI::WindowTemplateSpec{}.order - 1);
+    auto& dimming = *Engine::GameObject::Create("Dimming", &window);
+    dimming.AddComponent<Engine::RectTransform>().SetSizeDelta({4000, 4000});
+    dimming.AddComponent<Engine::Image>();
+
+    const Engine::DrawList drawn = Engine::BuildDrawList();
+    ASSERT_NE(drawn.Find("Message"), nullptr);
+    EXPECT_TRUE(drawn.IsAbove("Dimming", "Message"));
+    const Engine::DrawItem* hit = drawn.TopmostAt(drawn.Find("Message")->screenRect.Center());
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->object, "Dimming");
 }
 
 }  // namespace

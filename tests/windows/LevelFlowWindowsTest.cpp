@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/utils/EnumHelpers.h"
@@ -11,6 +12,7 @@
 #include "state/DefsController.h"
 #include "state/balance/BalanceController.h"
 #include "state/dailytasks/DailyTasksController.h"
+#include "state/links/IAnalytics.h"
 #include "state/progress/ProgressController.h"
 #include "tests/windows/LevelWindowsFixture.h"
 #include "windows/GameWindows.h"
@@ -350,9 +352,20 @@ TEST_F(LevelFlowWindowsTest, ARepeatedWinFliesNoStar) {
     EXPECT_EQ(window->Object().GetComponentsInChildren<FlyingIcon>().size(), 2u + window->piggyBankAnim->Coins.size());
 }
 
+// The balance the last gold flow was reported with.
+struct GoldFlowBalance : Velmoran::State::IAnalytics {
+    GoldFlowBalance() { Outlet<Velmoran::State::IAnalytics>::Set(this); }
+    ~GoldFlowBalance() override { Outlet<Velmoran::State::IAnalytics>::Set(nullptr); }
+    void GoldFlow(int, std::string_view) override {
+        seen = Velmoran::State::BalanceController::Instance()->GetHardCurrency();
+    }
+    int seen = -1;
+};
+
 TEST_F(LevelFlowWindowsTest, TheWinShowsTheLevelsGoldAndARewardedVideoPaysItOnceMore) {
     FakeVideo video;
     Outlet<IRewardedVideo>::Set(&video);
+    const GoldFlowBalance flow;
     auto& balance = *Velmoran::State::BalanceController::Instance();
     GameLevelWindows().ShowLevelWin(stats, balance.GetBalance(), 2);
     auto* window = Current<LevelWinWindow>();
@@ -366,6 +379,7 @@ TEST_F(LevelFlowWindowsTest, TheWinShowsTheLevelsGoldAndARewardedVideoPaysItOnce
 
     buttons.x2Button->Click();
     EXPECT_EQ(balance.GetBalance().HardCurrency(), 10030);
+    EXPECT_EQ(flow.seen, 10030) << "reported after the credit";
     EXPECT_EQ(window->goldCountText->Text(), "+60");
     EXPECT_FALSE(buttons.x2Button->Object().ActiveSelf()) << "offered once";
     EXPECT_TRUE(buttons.standartGetButgton->Object().ActiveSelf());

@@ -159,13 +159,19 @@ TEST_F(BoostersControllerTest, ADefinitionWithoutAStartCountOpensEmptyAndOneWith
 
 struct BuyRecorder : Velmoran::State::IAnalytics {
     void GoldFlow(int, std::string_view) override {}
-    void BoosterGoldFlow(BoosterName, int gold) override { goldSpent += gold; }
-    void BoosterFlow(BoosterName, int count, std::string_view source) override {
+    void BoosterGoldFlow(BoosterName, int gold) override {
+        goldSpent += gold;
+        goldLeft = Velmoran::State::BalanceController::Instance()->GetHardCurrency();
+    }
+    void BoosterFlow(BoosterName name, int count, std::string_view source) override {
         boosters += count;
         sources.emplace_back(source);
+        held = Velmoran::State::BoostersController::Instance()->GetBoosterCount(name);
     }
     int goldSpent = 0;
+    int goldLeft = -1;  // the balance the last gold flow was reported with
     int boosters = 0;
+    int held = -1;  // the count the last booster flow was reported with
     std::vector<std::string> sources;
 };
 
@@ -187,6 +193,8 @@ TEST_F(BoostersControllerTest, ASetBoughtWithExactlyItsPriceLeavesNoGoldAndNoGol
     EXPECT_EQ(refused.records.size(), 1u);
     EXPECT_EQ(Boosters().GetBoosterCount(BoosterName::WITCH_HAT), 3);
     EXPECT_EQ(analytics.goldSpent, 1000);
+    EXPECT_EQ(analytics.goldLeft, 0) << "reported after the spend";
+    EXPECT_EQ(analytics.held, 3) << "reported after the boosters were added";
     EXPECT_EQ(analytics.sources, std::vector<std::string>{"booster_level_buy"});
     Velmoran::State::Outlet<Velmoran::State::IAnalytics>::Set(nullptr);
 }

@@ -344,6 +344,7 @@ TEST_F(LevelControllerTest, AFirstWinEarnsTheStarCompletesTheLevelPaysAndGivesTh
     EXPECT_EQ(Lives().Lives(), lives);
     EXPECT_THAT(outlets.goldFlows, ElementsAre(std::pair<int, std::string>{7, "win_bonus"},
                                                std::pair<int, std::string>{30, "win"}));
+    EXPECT_THAT(outlets.goldFlowBalances, ElementsAre(gold + 7, gold + 7 + 30)) << "each after its credit";
     EXPECT_FALSE(activeAtWin);
     EventManager::Unsubscribe<Tovask::Events::Level_Win>(&probe, &WinProbe::OnWin);
 }

@@ -154,6 +154,7 @@ TEST_F(LivesControllerTest, ARefillIsBoughtOnlyWhenLivesAreMissingAndTheGoldCove
     EXPECT_EQ(Lives().Lives(), 5);
     EXPECT_EQ(Balance().GetHardCurrency(), 100);
     EXPECT_EQ(outlets.goldFlows, (std::vector<std::pair<int, std::string>>{{900, "lives"}}));
+    EXPECT_EQ(outlets.goldFlowBalances, std::vector<int>{100}) << "reported after the spend";
 }
 
 }  // namespace
