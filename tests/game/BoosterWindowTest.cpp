@@ -14,25 +14,9 @@
 namespace Testing {
 namespace {
 
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ostringstream text;
-    text << std::ifstream(file).rdbuf();
-    return text.str();
-}
-
-// A save as the title writes it, with the hat opened and two of it in stock.
-void SaveWithTwoHats(const GameProcess& game) {
-    const GameRun run = game.Run("--headless --frames 120");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    const auto save = game.DataFolder() / "velmoran" / "save.xml";
-    std::string text = ReadFile(save);
-    const std::string none = R"(<boosters early_access="False" />)";
-    const auto at = text.find(none);
-    ASSERT_NE(at, std::string::npos) << text;
-    text.replace(at, none.size(),
-                 R"(<boosters early_access="False"><booster id="witch_hat" count="2" opened="True" unlimited="False" /></boosters>)");
-    std::ofstream(save) << text;
-}
+// The hat opened and two of it in stock.
+constexpr const char* kTwoHats =
+    R"(<boosters early_access="False"><booster id="witch_hat" count="2" opened="True" unlimited="False" /></boosters>)";
 
 // In the logical picture: the hat's button (the left of the row at the
 // bottom), the top panel and the tip panel over the row.
@@ -49,7 +33,7 @@ bool Dark(Rgb c) { return c.r < 120 && c.g < 120 && c.b < 120; }
 TEST(BoosterWindow, AClickOnTheHatsButtonArmsItAndAClickOnACellAppliesItWithoutAMove) {
     GameProcess game;
     game.GiveConsent();
-    SaveWithTwoHats(game);
+    ASSERT_TRUE(SaveWithBoosters(game, kTwoHats));
     const auto save = game.DataFolder() / "velmoran" / "save.xml";
     const auto shots = game.DataFolder() / "shots";
     auto [running, window] = PlayFirstLevel(game, shots);

@@ -5,14 +5,6 @@
 #include <cstdlib>
 
 namespace Testing {
-namespace {
-
-// Where the map's play button sits, in the game's logical picture.
-constexpr int kMapPlayX = 540, kMapPlayY = 1660;
-// Where the start-level window's play button sits.
-constexpr int kLevelPlayX = 540, kLevelPlayY = 1370;
-
-}  // namespace
 
 std::string ClickAt(unsigned long window, int x, int y) {
     // The window keeps the game's shape, so one scale maps the picture onto it.
@@ -48,14 +40,19 @@ unsigned long WaitForTitle(const std::filesystem::path& save) {
     return window;
 }
 
-void ClickThroughToTheLevel(unsigned long window) {
+void ClickThroughToTheMap(unsigned long window) {
     const auto isGreen = [](Rgb c) { return Green(c); };
     ASSERT_TRUE(WaitForPixel(window, kPlayX - 150, kPlayY, isGreen, 10)) << "the title's play button";
     EXPECT_EQ(std::system(ClickAt(window, kPlayX, kPlayY).c_str()), 0);
     // The play button grows in once the map has started up and takes input.
-    EXPECT_TRUE(WaitForPixel(window, kMapPlayX - 150, kMapPlayY, isGreen, 60)) << "the map's play button";
+    ASSERT_TRUE(WaitForPixel(window, kMapPlayX - 150, kMapPlayY, isGreen, 60)) << "the map is ready: its play button";
     // The loading screen fades out over the map.
-    EXPECT_TRUE(WaitForPixel(window, 540, 700, [](Rgb c) { return !Cream(c); }, 10)) << "no window before the click";
+    EXPECT_TRUE(WaitForPixel(window, 540, 700, [](Rgb c) { return !Cream(c); }, 10)) << "no window over the map";
+}
+
+void ClickThroughToTheLevel(unsigned long window) {
+    const auto isGreen = [](Rgb c) { return Green(c); };
+    ClickThroughToTheMap(window);
     EXPECT_EQ(std::system(ClickAt(window, kMapPlayX, kMapPlayY).c_str()), 0);
     EXPECT_TRUE(WaitForPixel(window, 540, 700, [](Rgb c) { return Cream(c); }, 10)) << "the start-level window's panel";
     EXPECT_TRUE(WaitForPixel(window, kLevelPlayX - 150, kLevelPlayY, isGreen, 10)) << "the window's play button";

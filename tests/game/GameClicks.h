@@ -11,8 +11,10 @@
 
 namespace Testing {
 
-// Where the title's play button sits.
+// Where the title's play button sits, the map's, and the start-level window's.
 inline constexpr int kPlayX = 540, kPlayY = 1320;
+inline constexpr int kMapPlayX = 540, kMapPlayY = 1660;
+inline constexpr int kLevelPlayX = 540, kLevelPlayY = 1370;
 // The first level's 7 x 7 board: the middle of its middle cell; its cells are 105 pixels apart.
 inline constexpr int kCellStep = 105;
 inline constexpr int kBoardMiddleX = 540, kBoardMiddleY = 1027;
@@ -44,6 +46,9 @@ bool WaitForPixel(unsigned long window, int x, int y, Shows shows, int seconds) 
 // Waits for the game's window and, with the consent given, for the title to
 // have saved the game state; returns the window (0 if none showed).
 unsigned long WaitForTitle(const std::filesystem::path& save);
+// A real click on the title's play button, then the map ready for input with
+// no window over it.
+void ClickThroughToTheMap(unsigned long window);
 // Real clicks on the play buttons of the title, the map and the start-level
 // window, until the level loads.
 void ClickThroughToTheLevel(unsigned long window);

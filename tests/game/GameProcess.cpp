@@ -98,4 +98,22 @@ Rgb WindowPixel(unsigned long window, int x, int y) {
     return colour;
 }
 
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+bool SaveWithBoosters(const GameProcess& game, const std::string& boosters) {
+    if (game.Run("--headless --frames 120").exitCode != 0) return false;
+    const auto save = game.DataFolder() / "velmoran" / "save.xml";
+    std::string text = ReadFile(save);
+    const std::string none = R"(<boosters early_access="False" />)";
+    const auto at = text.find(none);
+    if (at == std::string::npos) return false;
+    text.replace(at, none.size(), boosters);
+    std::ofstream(save) << text;
+    return true;
+}
+
 }  // namespace Testing

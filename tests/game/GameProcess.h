@@ -27,6 +27,13 @@ private:
     std::filesystem::path dataFolder_;
 };
 
+// The whole text of a file; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& file);
+// Runs the game headless until the title has saved, then gives the save the
+// boosters element `boosters` in place of the title's empty one; false (and
+// the save untouched) when the run or the save is not as expected.
+bool SaveWithBoosters(const GameProcess& game, const std::string& boosters);
+
 // The X window of the game's title "Velmoran", waiting up to ten seconds for it; 0 if none shows.
 unsigned long WaitForGameWindow();
 // The window's inner size in pixels; zeros when it cannot be read.

@@ -14,13 +14,10 @@
 namespace Testing {
 namespace {
 
-// In the game's logical picture: the map's play button; the start-level
-// window's panel, play button and close button (the buy-lives window's
+// In the game's logical picture: the start-level window's panel, play button and close button (the buy-lives window's
 // close sits at the same place); the buy-lives window's heart; the map's
 // exit panel.
-constexpr int kMapPlayX = 540, kMapPlayY = 1660;
 constexpr int kPanelX = 540, kPanelY = 700;
-constexpr int kLevelPlayX = 540, kLevelPlayY = 1370;
 constexpr int kCloseX = 930, kCloseY = 470;
 constexpr int kHeartX = 540, kHeartY = 940;
 constexpr int kExitPanelX = 540, kExitPanelY = 800;
@@ -60,14 +57,6 @@ MapRun AfterTheFirstLevel(const GameProcess& game, const std::function<void(pugi
     return run;
 }
 
-void ToTheMap(unsigned long window) {
-    ASSERT_TRUE(WaitForPixel(window, kPlayX - 150, kPlayY, isGreen, 10)) << "the title's play button";
-    EXPECT_EQ(std::system(ClickAt(window, kPlayX, kPlayY).c_str()), 0);
-    // The play button grows in once the map's start-up has ended.
-    ASSERT_TRUE(WaitForPixel(window, kMapPlayX - 150, kMapPlayY, isGreen, 60)) << "the map is ready: its play button";
-    EXPECT_TRUE(WaitForPixel(window, kPanelX, kPanelY, notCream, 10)) << "no window over the map";
-}
-
 // The start-level window takes clicks once it has grown in: the click is
 // tried again until the window shows.
 void OpenTheStartLevelWindow(unsigned long window) {
@@ -90,7 +79,7 @@ TEST(MapFlowWindow, AfterLevelsOneAndTwoAreWonTheMapIsReadyAndTheBackKeyClosesWh
         SetLevelState(root, "level_003_01", "ACTIVE");
     });
     ASSERT_NE(run.window, 0u) << "the game showed no window";
-    ToTheMap(run.window);
+    ClickThroughToTheMap(run.window);
 
     // On the bare map the back key opens the exit panel, and closes it again.
     EXPECT_EQ(std::system(PressBackKey(run.window).c_str()), 0);
@@ -115,7 +104,7 @@ TEST(MapFlowWindow, WithoutLivesTheBuyLivesWindowOpensOverTheStartLevelWindowAnd
     GameProcess game;
     MapRun run = AfterTheFirstLevel(game, [](pugi::xml_node root) { root.child("lives").attribute("lives").set_value(0); });
     ASSERT_NE(run.window, 0u) << "the game showed no window";
-    ToTheMap(run.window);
+    ClickThroughToTheMap(run.window);
     OpenTheStartLevelWindow(run.window);
 
     bool offered = false;

@@ -22,7 +22,6 @@ namespace {
 // of the tasks window's first row.
 constexpr int kTasksX = 140, kTasksY = 1660;
 constexpr int kPayX = 820, kPayY = 680;
-constexpr int kMapPlayX = 540, kMapPlayY = 1660;
 // Inside the tasks window's panel, below its rows.
 constexpr int kPanelX = 150, kPanelY = 1400;
 
@@ -45,11 +44,7 @@ TEST(MapTasksWindow, AStarWonOnTheFirstLevelPaysTheFirstTaskInTheWindow) {
     auto running = std::async(std::launch::async, [&] { return game.Run("--screenshot '" + shot.string() + "'"); });
     const unsigned long window = WaitForTitle(save);
     ASSERT_NE(window, 0u) << "the game showed no window";
-    const auto isGreen = [](Rgb c) { return Green(c); };
-    ASSERT_TRUE(WaitForPixel(window, kPlayX - 150, kPlayY, isGreen, 10)) << "the title's play button";
-    EXPECT_EQ(std::system(ClickAt(window, kPlayX, kPlayY).c_str()), 0);
-    EXPECT_TRUE(WaitForPixel(window, kMapPlayX - 150, kMapPlayY, isGreen, 60)) << "the map's play button";
-    EXPECT_TRUE(WaitForPixel(window, 540, 700, [](Rgb c) { return !Cream(c); }, 10)) << "no window before the click";
+    ClickThroughToTheMap(window);
 
     // The window grows in before its rows take clicks: the pay click is tried
     // until the task is paid.

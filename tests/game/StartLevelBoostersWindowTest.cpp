@@ -16,35 +16,17 @@
 namespace Testing {
 namespace {
 
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ostringstream text;
-    text << std::ifstream(file).rdbuf();
-    return text.str();
-}
-
-// A save as the title writes it, with the bomb opened and two in stock and
-// the rocket opened with none; the lamp is not opened.
-void SaveWithBombAndRocket(const GameProcess& game) {
-    const GameRun run = game.Run("--headless --frames 120");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    const auto save = game.DataFolder() / "velmoran" / "save.xml";
-    std::string text = ReadFile(save);
-    const std::string none = R"(<boosters early_access="False" />)";
-    const auto at = text.find(none);
-    ASSERT_NE(at, std::string::npos) << text;
-    text.replace(at, none.size(),
-                 R"(<boosters early_access="False">)"
-                 R"(<booster id="startup_bomb" count="2" opened="True" unlimited="False" />)"
-                 R"(<booster id="startup_rocket" count="0" opened="True" unlimited="False" /></boosters>)");
-    std::ofstream(save) << text;
-}
+// The bomb opened with two in stock and the rocket opened with none; the
+// lamp is not opened.
+constexpr const char* kBombAndRocket =
+    R"(<boosters early_access="False">)"
+    R"(<booster id="startup_bomb" count="2" opened="True" unlimited="False" />)"
+    R"(<booster id="startup_rocket" count="0" opened="True" unlimited="False" /></boosters>)";
 
 // In the logical picture, the start-level window's row: the middle of each
 // button, and the corner that holds its count, plus or padlock.
 constexpr int kRowY = 1150, kBombX = 340, kRocketX = 540, kLampX = 740;
 constexpr int kCornerDx = 60, kCornerDy = 60;
-constexpr int kMapPlayX = 540, kMapPlayY = 1660;
-constexpr int kLevelPlayX = 540, kLevelPlayY = 1370;
 // The lives plate of the map's top panel.
 constexpr int kTopPanelX = 300, kTopPanelY = 130;
 
@@ -75,16 +57,13 @@ int SavedCount(const std::filesystem::path& save, const std::string& booster) {
 TEST(StartLevelBoostersWindow, TheButtonsShowTheirStatesAndTheChosenBoosterGoesToTheLevel) {
     GameProcess game;
     game.GiveConsent();
-    SaveWithBombAndRocket(game);
+    ASSERT_TRUE(SaveWithBoosters(game, kBombAndRocket));
     const auto save = game.DataFolder() / "velmoran" / "save.xml";
     auto running = std::async(std::launch::async, [&] { return game.Run(""); });
     const unsigned long window = WaitForTitle(save);
     ASSERT_NE(window, 0u) << "the game showed no window";
     const auto isGreen = [](Rgb c) { return Green(c); };
-    ASSERT_TRUE(WaitForPixel(window, kPlayX - 150, kPlayY, isGreen, 10)) << "the title's play button";
-    EXPECT_EQ(std::system(ClickAt(window, kPlayX, kPlayY).c_str()), 0);
-    EXPECT_TRUE(WaitForPixel(window, kMapPlayX - 150, kMapPlayY, isGreen, 60)) << "the map's play button";
-    EXPECT_TRUE(WaitForPixel(window, 540, 700, [](Rgb c) { return !Cream(c); }, 10)) << "no window before the click";
+    ClickThroughToTheMap(window);
     EXPECT_EQ(std::system(ClickAt(window, kMapPlayX, kMapPlayY).c_str()), 0);
     EXPECT_TRUE(WaitForPixel(window, kLevelPlayX - 150, kLevelPlayY, isGreen, 10)) << "the window's play button";
     // The window has faded in once the map's top panel is dimmed behind it.
