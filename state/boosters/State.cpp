@@ -3,15 +3,17 @@
 #include "core/utils/EnumNames.h"
 #include "core/xml/XmlAttributes.h"
 #include "core/xml/XmlChildren.h"
+#include "state/SavedAttr.h"
 
 namespace Velmoran::State::Boosters {
 
 namespace XmlUtils = Quenzal::Utils::XmlUtils;
 
 BoosterState& BoosterState::Load(XmlUtils::XmlElement node) {
-    Count = XmlUtils::GetAttrValue(node, "count", Count);
-    Opened = XmlUtils::GetAttrValue(node, "opened", Opened);
-    IsUnlimited = XmlUtils::GetAttrValue(node, "unlimited", IsUnlimited);
+    constexpr std::string_view record = "Boosters.BoosterState";
+    Count = ReadSavedAttr(node, "count", 0, record);
+    Opened = ReadSavedAttr(node, "opened", false, record);
+    IsUnlimited = ReadSavedAttr(node, "unlimited", false, record);
     if (XmlUtils::XmlElement timer = XmlUtils::SelectSingleNode(node, "unlimited")) UnlimitedTimer.Load(timer);
     return *this;
 }
@@ -29,7 +31,7 @@ State& State::Load(XmlUtils::XmlElement node) {
         state.Name = Quenzal::Utils::EnumFromName<BoosterName>(id).value_or(BoosterName::WITCH_HAT);
         return state;
     });
-    EarlyAccessEnabled = XmlUtils::GetAttrValue(node, "early_access", EarlyAccessEnabled);
+    EarlyAccessEnabled = ReadSavedAttr(node, "early_access", false, "Boosters.State");
     return *this;
 }
 

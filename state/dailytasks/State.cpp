@@ -3,6 +3,7 @@
 #include "core/xml/XmlAttributes.h"
 #include "core/xml/XmlChildren.h"
 #include "core/xml/XmlDicts.h"
+#include "state/SavedAttr.h"
 
 namespace Velmoran::State::DailyTask {
 
@@ -10,7 +11,7 @@ namespace XmlUtils = Quenzal::Utils::XmlUtils;
 using Quenzal::Utils::DateTime;
 
 DayProgress& DayProgress::Load(XmlUtils::XmlElement node) {
-    CurTaskIndex = XmlUtils::GetAttrValue(node, "cur_task_index", 0);
+    CurTaskIndex = ReadSavedAttr(node, "cur_task_index", 0, "DailyTask.DayProgress");
     const auto items = XmlUtils::LoadNodeDict(node, "items_progress", std::int32_t{0});
     ItemsProgressDict = std::map<std::string, int>(items.begin(), items.end());
     return *this;
@@ -22,11 +23,12 @@ void DayProgress::Save(XmlUtils::XmlElement elem) const {
 }
 
 State& State::Load(XmlUtils::XmlElement node) {
-    NextDayTime = XmlUtils::GetAttrValue(node, "next_day_time", DateTime::MaxValue());
-    CurrentDayIndex = XmlUtils::GetAttrValue(node, "current_day_index", -1);
+    constexpr std::string_view record = "DailyTask.State";
+    NextDayTime = ReadSavedTime(node, "next_day_time", DateTime::MaxValue(), record, kSavedDayAheadSeconds);
+    CurrentDayIndex = ReadSavedInt(node, "current_day_index", -1, {-1, INT_MAX}, record);
     DayProgress = DailyTask::DayProgress{};
     if (XmlUtils::XmlElement day = XmlUtils::SelectSingleNode(node, "day_progress")) DayProgress.Load(day);
-    IsShown = XmlUtils::GetAttrValue(node, "is_shown", false);
+    IsShown = ReadSavedAttr(node, "is_shown", false, record);
     return *this;
 }
 

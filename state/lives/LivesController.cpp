@@ -44,7 +44,7 @@ void LivesController::PostInit() {
     if (state_.Lives < 0) state_.Lives = MaxLives();
 }
 
-void LivesController::Load(pugi::xml_node node) { state_.Load(node); }
+void LivesController::Load(pugi::xml_node node) { state_.Load(node, MaxLives()); }
 
 void LivesController::PostLoad() {
     state_.LiveTimer.PostInit(MaxLiveTimer());

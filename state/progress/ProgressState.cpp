@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "state/SavedAttr.h"
 #include "state/defs/DefsXml.h"
 
 namespace Velmoran::State {
@@ -9,10 +10,11 @@ namespace Velmoran::State {
 namespace XmlUtils = DefsXml::XmlUtils;
 
 PlayerProgressData& PlayerProgressData::Load(pugi::xml_node element) {
-    CurrentMapId = XmlUtils::GetAttrValue(element, "current_map_id", "");
-    CurrentLevelIdInInfinityMode = XmlUtils::GetAttrValue(element, "infinity_mode_level_id", "");
+    constexpr std::string_view record = "PlayerProgressData";
+    CurrentMapId = ReadSavedAttr(element, "current_map_id", std::string(), record);
+    CurrentLevelIdInInfinityMode = ReadSavedAttr(element, "infinity_mode_level_id", std::string(), record);
     DefsXml::ForEachChild(element, "crystals", [&](pugi::xml_node child) {
-        StarsQuantity.Set(XmlUtils::GetNotEmptyStringAttr(child, "id"), XmlUtils::GetAttrValue(child, "value", -1));
+        StarsQuantity.Set(XmlUtils::GetNotEmptyStringAttr(child, "id"), ReadSavedAttr(child, "value", 0, record));
     });
     return *this;
 }

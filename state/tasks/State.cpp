@@ -3,6 +3,7 @@
 #include "core/xml/XmlAttributes.h"
 #include "core/xml/XmlError.h"
 #include "core/xml/XmlLists.h"
+#include "state/SavedAttr.h"
 
 namespace Velmoran::State::Task {
 
@@ -14,7 +15,7 @@ State& State::Load(XmlUtils::XmlElement node) {
         if (XmlUtils::HasAttrValue(child, "state") && !XmlUtils::TryGetAttrValue(child, "state", record.State))
             throw XmlUtils::XmlError("Task '" + record.Id + "' has an unknown state '" +
                                      child.attribute("state").value() + "'");
-        record.ReceivedStars = XmlUtils::GetAttrValue(child, "stars", 0);
+        record.ReceivedStars = ReadSavedAttr(child, "stars", 0, "Task.State");
         const std::string id = record.Id;
         Progress.Set(id, std::move(record));
     });

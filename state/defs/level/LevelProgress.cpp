@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/xml/SavedValues.h"
 #include "state/defs/DefsXml.h"
 
 namespace Velmoran::State {
@@ -22,7 +23,7 @@ LevelState ReadState(pugi::xml_node element) {
 LevelProgress& LevelProgress::Load(pugi::xml_node element) {
     Id = XmlUtils::GetAttrValue(element, "id", "");
     State = ReadState(element);
-    Attempts = XmlUtils::GetAttrValue(element, "play_attempts", 0);
+    Attempts = XmlUtils::ReadSavedInt(element, "play_attempts", 0, XmlUtils::kSavedCount, "LevelProgress");
     return *this;
 }
 
