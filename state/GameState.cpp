@@ -54,7 +54,6 @@ void GameState::Reload(bool reset_profile) {
     fromFeature_ = false;
     for (auto& [key, controller] : controllers_) controller->Reset();
     controllers_.clear();
-    for (auto& kept : unreadElements_) kept.clear();
 
     Register<LocaleController>("locale");
     Register<LivesController>("lives");

@@ -1,5 +1,4 @@
 #pragma once
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -126,8 +125,8 @@ private:
     void LoadControllers(pugi::xml_node root, bool localSave);
     void WriteControllerElement(pugi::xml_node root, const std::string& key, IStateController& controller,
                                 bool localSave);
-    // Each controller whose element the global document got from its Save
-    // writes what it keeps beside the save; a failure costs only its own.
+    // Each controller writes what it keeps beside the save; a failure costs
+    // only its own.
     void SaveBesideDocument();
     // A group gave its count back; the last save batch to close saves.
     void CloseGroup(int GameState::*count);
@@ -142,9 +141,6 @@ private:
     // then would write a document only partly loaded.
     bool loadPassesRunning_ = false;
     std::vector<std::pair<std::string, std::unique_ptr<IStateController>>> controllers_;
-    // Elements a controller failed to read, per document (local, global):
-    // written back unchanged until a rebuild lets the controller read them.
-    std::map<std::string, pugi::xml_document> unreadElements_[2];
 };
 
 }  // namespace Quenzal::State

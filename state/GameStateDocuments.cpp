@@ -88,11 +88,6 @@ std::unique_ptr<pugi::xml_document> GameState::GenerateStateXmlDoc(bool localSav
 
 void GameState::WriteControllerElement(pugi::xml_node root, const std::string& key, IStateController& controller,
                                        bool localSave) {
-    auto& unread = unreadElements_[localSave ? 0 : 1];
-    if (auto kept = unread.find(key); kept != unread.end()) {
-        root.append_copy(kept->second.first_child());
-        return;
-    }
     pugi::xml_node element = root.append_child(key.c_str());
     if (localSave)
         controller.LocalSave(element);
@@ -128,9 +123,7 @@ bool GameState::ReplaceSave(const std::string& newState) {
 }
 
 void GameState::SaveBesideDocument() {
-    const auto& unread = unreadElements_[1];
     for (auto& [key, controller] : controllers_) {
-        if (unread.contains(key)) continue;
         try {
             controller->SaveBeside();
         } catch (const std::exception& error) {
@@ -178,24 +171,20 @@ GameState& GameState::Load(bool localSave) {
 }
 
 // A controller that cannot read its element costs only its own slice: the
-// others still load, and its element is written back as it was.
+// others still load, and it keeps what it read and saves that like every
+// other controller (an element kept unread would freeze its state for good).
 void GameState::LoadControllers(pugi::xml_node root, bool localSave) {
     for (auto& [key, controller] : controllers_) {
         pugi::xml_node element = XmlUtils::SelectSingleNode(root, key);
         if (!element) continue;
-        auto& unread = unreadElements_[localSave ? 0 : 1];
         try {
             if (localSave)
                 controller->LocalLoad(element);
             else
                 controller->Load(element);
-            unread.erase(key);
         } catch (const std::exception& error) {
             Log::TraceErrorFormat(LogTag::State, "GameState.Load(localSave: {0}) Key: '{1}' Error: {2}", localSave,
                                   key, error.what());
-            pugi::xml_document& kept = unread[key];
-            kept.reset();
-            kept.append_copy(element);
         }
     }
 }

@@ -25,6 +25,11 @@ void Report(XmlElement node, std::string_view name, std::string_view text, std::
                           name, text, std::string(node.name()), reason, used);
 }
 
+void ReportDropped(XmlElement entry, std::string_view reason, std::string_view record) {
+    Log::TraceErrorFormat(LogTag::State, "{0}. Load. Entry <{1} id=\"{2}\"> dropped: {3}", record,
+                          std::string(entry.name()), std::string(entry.attribute("id").value()), reason);
+}
+
 }  // namespace SavedValuesDetail
 
 namespace {

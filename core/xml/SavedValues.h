@@ -1,12 +1,14 @@
 #pragma once
 #include <climits>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/utils/DateTime.h"
 #include "core/utils/EnumNames.h"
+#include "core/xml/XmlLists.h"
 #include "core/xml/XmlRecords.h"
 
 // The one rule by which every saved value is read. A save is the player's own
@@ -51,7 +53,27 @@ std::optional<std::string_view> TextOf(XmlElement node, std::string_view name, s
                                        std::string_view record);
 void Report(XmlElement node, std::string_view name, std::string_view text, std::string_view reason,
             std::string_view used, std::string_view record);
+void ReportDropped(XmlElement entry, std::string_view reason, std::string_view record);
 }  // namespace SavedValuesDetail
+
+// Calls read(id, child) for every child `name` with a non-empty "id". An
+// entry without one, or whose reading throws, is dropped with a logged error
+// and the others still load, so one bad entry never costs its element.
+template <class Read>
+void ForEachSavedEntry(XmlElement node, std::string_view name, std::string_view record, Read read) {
+    Detail::ForEachChild(node, name, [&](XmlElement child) {
+        const std::string id = child.attribute("id").value();
+        if (id.empty()) {
+            SavedValuesDetail::ReportDropped(child, "no \"id\"", record);
+            return;
+        }
+        try {
+            read(id, child);
+        } catch (const std::exception& error) {
+            SavedValuesDetail::ReportDropped(child, error.what(), record);
+        }
+    });
+}
 
 template <NamedEnum E>
 E ReadSavedEnum(XmlElement node, std::string_view name, E def, std::string_view record) {

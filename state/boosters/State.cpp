@@ -3,6 +3,7 @@
 #include "core/utils/EnumNames.h"
 #include "core/xml/XmlAttributes.h"
 #include "core/xml/XmlChildren.h"
+#include "core/xml/XmlError.h"
 #include "state/SavedAttr.h"
 
 namespace Velmoran::State::Boosters {
@@ -26,10 +27,13 @@ void BoosterState::Save(XmlUtils::XmlElement elem) const {
 }
 
 State& State::Load(XmlUtils::XmlElement node) {
-    BoosterStates = XmlUtils::LoadNodeDict(node, "booster", [](const std::string& id) {
+    BoosterStates.clear();
+    XmlUtils::ForEachSavedEntry(node, "booster", "Boosters.State", [&](const std::string& id, XmlUtils::XmlElement child) {
+        const auto name = Quenzal::Utils::EnumFromName<BoosterName>(id);
+        if (!name) throw XmlUtils::XmlError("no booster of this name");
         BoosterState state;
-        state.Name = Quenzal::Utils::EnumFromName<BoosterName>(id).value_or(BoosterName::WITCH_HAT);
-        return state;
+        state.Name = *name;
+        BoosterStates.insert_or_assign(id, state.Load(child));
     });
     EarlyAccessEnabled = ReadSavedAttr(node, "early_access", false, "Boosters.State");
     return *this;

@@ -12,8 +12,11 @@ using Quenzal::Utils::DateTime;
 
 DayProgress& DayProgress::Load(XmlUtils::XmlElement node) {
     CurTaskIndex = ReadSavedAttr(node, "cur_task_index", 0, "DailyTask.DayProgress");
-    const auto items = XmlUtils::LoadNodeDict(node, "items_progress", std::int32_t{0});
-    ItemsProgressDict = std::map<std::string, int>(items.begin(), items.end());
+    ItemsProgressDict.clear();
+    XmlUtils::ForEachSavedEntry(node, "items_progress", "DailyTask.DayProgress",
+                                [&](const std::string& id, XmlUtils::XmlElement child) {
+                                    ItemsProgressDict[id] = ReadSavedAttr(child, "value", 0, "DailyTask.DayProgress");
+                                });
     return *this;
 }
 

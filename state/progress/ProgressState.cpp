@@ -13,8 +13,8 @@ PlayerProgressData& PlayerProgressData::Load(pugi::xml_node element) {
     constexpr std::string_view record = "PlayerProgressData";
     CurrentMapId = ReadSavedAttr(element, "current_map_id", std::string(), record);
     CurrentLevelIdInInfinityMode = ReadSavedAttr(element, "infinity_mode_level_id", std::string(), record);
-    DefsXml::ForEachChild(element, "crystals", [&](pugi::xml_node child) {
-        StarsQuantity.Set(XmlUtils::GetNotEmptyStringAttr(child, "id"), ReadSavedAttr(child, "value", 0, record));
+    XmlUtils::ForEachSavedEntry(element, "crystals", record, [&](const std::string& id, pugi::xml_node child) {
+        StarsQuantity.Set(id, ReadSavedAttr(child, "value", 0, record));
     });
     return *this;
 }
@@ -30,8 +30,8 @@ void PlayerProgressData::Save(pugi::xml_node element) const {
 }
 
 ProgressState& ProgressState::Load(pugi::xml_node element) {
-    DefsXml::ForEachChild(element, "levels_progress", [&](pugi::xml_node child) {
-        const std::string id = XmlUtils::GetNotEmptyStringAttr(child, "id");
+    XmlUtils::ForEachSavedEntry(element, "levels_progress", "ProgressState", [&](const std::string& id,
+                                                                                 pugi::xml_node child) {
         LevelProgress level(id);
         level.Load(child);
         LevelsProgress.Set(id, std::move(level));

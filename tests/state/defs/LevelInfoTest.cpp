@@ -154,11 +154,11 @@ TEST(LevelProgressTest, MedalsReadAsCompletedAndAreWrittenBackByName) {
     EXPECT_FALSE(fresh.IsEnabled());
 }
 
-TEST(LevelProgressTest, AnyOtherStateMustBeAnExactName) {
+TEST(LevelProgressTest, AnyOtherStateIsANameOrTheNewRecordsDisabled) {
     EXPECT_EQ(LoadRecord<LevelProgress>(R"(<p id="l" state="ACTIVE"/>)").State, LevelState::ACTIVE);
-    for (const char* xml : {R"(<p id="l" state="completed"/>)", R"(<p id="l"/>)", R"(<p id="l" state=""/>)",
+    for (const char* xml : {R"(<p id="l" state="LOST"/>)", R"(<p id="l"/>)", R"(<p id="l" state=""/>)",
                             R"(<p id="l" state="2"/>)"}) {
-        EXPECT_THROW(LoadRecord<LevelProgress>(xml), std::exception) << xml;
+        EXPECT_EQ(LoadRecord<LevelProgress>(xml).State, LevelState::DISABLED) << xml;
     }
 }
 

@@ -155,9 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadReply{"ServerError", {"", false, "502"}, "on save downloaded fail status Code 502"},
         BadReply{"NotJson", {"", true, "<html>"}, "not a save envelope"},
         BadReply{"ReplyTooLarge", {"", true, Oversized(2 * Quenzal::Utils::XmlUtils::MaxSaveBytes)}, "larger than any save"},
-        BadReply{"SaveTooLarge", {"", true, Oversized(Quenzal::Utils::XmlUtils::MaxSaveBytes + 1)}, "larger than the save limit"},
-        BadReply{"UnknownLevelState", {"", true, nlohmann::json{{"data", {{"data", StateTesting::SaveText(
-            "<progress><levels_progress id=\"level_001_01\" state=\"LOST\"/></progress>")}}}}.dump()}, "Can't parse StateMainValues"}),
+        BadReply{"SaveTooLarge", {"", true, Oversized(Quenzal::Utils::XmlUtils::MaxSaveBytes + 1)}, "larger than the save limit"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DownloadControllerTest, ASecondDownloadBeforeTheChoiceReplacesTheFirst) {
