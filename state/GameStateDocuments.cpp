@@ -1,3 +1,4 @@
+#include <charconv>
 #include <exception>
 #include <memory>
 #include <string>
@@ -49,6 +50,23 @@ std::unique_ptr<pugi::xml_document> ReadSaveDocument(bool localSave) {
                               localSave, fileName);
         return false;
     });
+}
+
+// The application version that wrote the save. The migrations compare it, so
+// a value that is not a plain number (empty, dotted, negative, past int,
+// missing) must not pass for an ancient save: it is logged and the running
+// build's version stands, so no migration runs on a guess.
+int StateVersionOf(pugi::xml_node root, const std::string& path) {
+    const std::string_view text = root.attribute("state_version").value();
+    const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    int version = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), version);
+    if (digits && error == std::errc{} && end == text.data() + text.size()) return version;
+    const int running = Utils::VersionUtility::FromAppVersion();
+    Log::TraceErrorFormat(LogTag::State,
+                          "GameState.Load() Path: '{0}' Error: state_version=\"{1}\" is not a version number, {2} used",
+                          path, std::string(text), running);
+    return running;
 }
 
 // Why a text cannot replace the global save; empty when it can.
@@ -156,7 +174,7 @@ GameState& GameState::Load(bool localSave) {
         }
         const int client = XmlUtils::GetAttrValue(root, "client", 0);
         CurrentStateVersion = XmlUtils::GetAttrValue(root, "version", 0);
-        Version = XmlUtils::GetAttrValue(root, "state_version", 0);
+        Version = StateVersionOf(root, path);
         if (Utils::VersionUtility::IsVersionFromFuture(client)) {
             fromFeature_ = true;
             Log::TraceFormat(LogTag::State, "GameState.Load(feature) Path: '{0}'", path);

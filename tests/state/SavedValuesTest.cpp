@@ -155,3 +155,29 @@ TEST_F(SavedValuesTest, Time) {
 
 }  // namespace
 }  // namespace StoryTesting
+
+namespace StoryTesting {
+namespace {
+
+class GarbledVersionTest : public StoryStateTest {};
+
+// A version that is not a plain number never runs the migrations: an
+// opened booster stays open and the completed first level stays completed.
+TEST_F(GarbledVersionTest, IsLoggedAndTakenAsTheRunningBuildsVersion) {
+    const std::string body = BalanceWith("1045") + Levels({{"level_001_01", "COMPLETED"}, {"level_002_01", "ACTIVE"}}) +
+                             BoostersWith("2");
+    for (const std::string version : {"state_version=\"\"", "state_version=\"3.14.0\"", "state_version=\"-3140000\"",
+                                      "state_version=\"99999999999\"", "state_version=\"3e6\"", ""}) {
+        const std::size_t before = ErrorsLogged("is not a version number");
+        StateTesting::WriteFile("save.xml", "<root client=\"2000001\" version=\"1\" " + version + ">" + body + "</root>");
+        Start();
+        EXPECT_EQ(ErrorsLogged("is not a version number") - before, 1u) << version;
+        const std::string progress = Saved("progress"), boosters = Saved("boosters");
+        EXPECT_NE(progress.find(R"(id="level_001_01" state="COMPLETED")"), std::string::npos) << version;
+        EXPECT_NE(boosters.find(R"(count="2" opened="True")"), std::string::npos) << version;
+        EXPECT_NE(Saved("balance").find(R"(hardCurrency="1045")"), std::string::npos) << version;
+    }
+}
+
+}  // namespace
+}  // namespace StoryTesting
