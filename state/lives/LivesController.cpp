@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/utils/Saturating.h"
 #include "events/EventManager.h"
 #include "events/records/StateEvents.h"
 #include "state/GameState.h"
@@ -64,7 +65,7 @@ void LivesController::Update() {
     // and a later drop finds the timer current.
     const int periods = state_.LiveTimer.Check();
     if (!IsMaxLives() && periods > 0) {
-        state_.Lives = std::clamp(state_.Lives + periods, 0, MaxLives());
+        state_.Lives = std::min(Utils::AddToCount(state_.Lives, periods), MaxLives());
         OnLivesHadChanged();
         Owner().Save();
     }
@@ -99,19 +100,19 @@ void LivesController::DropLive() {
 void LivesController::RestoreDroppedLive() {
     if (IsUnlimited()) return;
     const int cap = std::max(beforeDropCount_, MaxLives());
-    state_.Lives = std::clamp(state_.Lives + 1, 0, cap);
+    state_.Lives = std::min(Utils::AddToCount(state_.Lives, 1), cap);
     ChangedAndSaved();
 }
 
 bool LivesController::TryRestoreOneLive() {
     if (IsMaxLives()) return false;
-    ++state_.Lives;
+    state_.Lives = Utils::AddToCount(state_.Lives, 1);
     ChangedAndSaved();
     return true;
 }
 
 void LivesController::ForceAddLive(int count) {
-    state_.Lives += count;
+    state_.Lives = Utils::AddToCount(state_.Lives, count);
     ChangedAndSaved();
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -122,6 +123,29 @@ TEST_F(ProgressControllerTest, AnUnreadableEntryIsDroppedAndAFirstWinIsPaidOnceA
     ASSERT_EQ(story->rewardsAsked.size(), 3u);
     EXPECT_EQ(story->rewardsAsked.front(), (std::pair<bool, int>{false, 0}));
     for (std::size_t i = 1; i < story->rewardsAsked.size(); ++i) EXPECT_TRUE(story->rewardsAsked[i].first) << i;
+}
+
+TEST_F(ProgressControllerTest, AWinNearTheTopOfTheRangeHoldsGoldStarsAndAttemptsThere) {
+    Start();
+    Map().UnlockZone("zone_01");
+    Balance().AddBalance(Velmoran::State::Common::PriceInfo(0, 2147483637 - Balance().GetHardCurrency()));
+    ASSERT_EQ(Balance().GetHardCurrency(), 2147483637);
+    Progress().SetStars(INT_MAX);
+    Engine::Application::SetDevelopmentBuild(true);
+    Progress().CheatChangeAttempts("level_001_01", INT_MAX);
+    Engine::Application::SetDevelopmentBuild(false);
+
+    Progress().OnLevelStarted("level_001_01");
+    End("level_001_01", true);
+
+    EXPECT_EQ(Balance().GetHardCurrency(), INT_MAX);
+    EXPECT_EQ(Stars(), INT_MAX);
+    EXPECT_EQ(Progress().TryGetLevelProgress("level_001_01")->Attempts, INT_MAX);
+    Balance().SubBalance(Velmoran::State::Common::PriceInfo(0, INT_MAX));
+    Balance().SubBalance(Velmoran::State::Common::PriceInfo(0, 5));
+    EXPECT_EQ(Balance().GetHardCurrency(), 0);
+    Start();
+    EXPECT_EQ(Stars(), INT_MAX);
 }
 
 TEST_F(ProgressControllerTest, ARepeatedWinMovesTheRepeatModeOnAndPaysTheRepeatRewardOnly) {
