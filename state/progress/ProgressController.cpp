@@ -207,7 +207,7 @@ void ProgressController::OnLevelEnded(const LevelResultInfo& result, const Level
 void ProgressController::AddStars(int value) {
     const auto* tasks = RegisteredAs<ITaskProgress>(Owner());
     if (tasks && tasks->AllStarsIsCollected()) return;
-    SetStars(Quenzal::Utils::AddToCount(GetStarsOnCurrentMap(), value));
+    SetStars(Quenzal::Utils::SaturatingAdd(GetStarsOnCurrentMap(), value));
 }
 
 void ProgressController::SetStars(int value) {

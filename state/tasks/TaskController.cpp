@@ -114,7 +114,8 @@ void TaskController::ReceiveReward(const TaskInfo& task) {
 void TaskController::AddStars(const TaskInfo& task, int count) {
     if (count <= 0) return;
     Record(task).ReceivedStars = Quenzal::Utils::AddToCount(Record(task).ReceivedStars, count);
-    Progress().SetStars(Quenzal::Utils::AddToCount(StarsOnMap(), -std::int64_t{count}));
+    // Charged even below zero: a task its rule allowed without the stars still costs them.
+    Progress().SetStars(Quenzal::Utils::SaturatingAdd(StarsOnMap(), -std::int64_t{count}));
     Owner().Save();
 }
 
