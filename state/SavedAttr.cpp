@@ -13,6 +13,14 @@ DateTime ReadSavedTime(Quenzal::Utils::XmlUtils::XmlElement node, std::string_vi
     return Quenzal::Utils::XmlUtils::ReadSavedTime(node, name, def, latest, record);
 }
 
+bool ReadSavedUnlimited(Quenzal::Utils::XmlUtils::XmlElement node, bool isUnlimited, TimeDelta period,
+                        std::string_view record) {
+    if (!isUnlimited || period.MsLong() > 0) return isUnlimited;
+    Quenzal::Utils::XmlUtils::SavedValuesDetail::Report(node, "unlimited", node.attribute("unlimited").value(),
+                                                        "no running period", "False", record);
+    return false;
+}
+
 TimeDelta ReadSavedSpan(Quenzal::Utils::XmlUtils::XmlElement node, std::string_view name, TimeDelta def,
                         std::string_view record) {
     return TimeDelta::FromMsLong(ReadSavedInt(node, name, def.MsLong(), {0, kLongestSavedSpan.MsLong()}, record));

@@ -37,6 +37,12 @@ Quenzal::Utils::DateTime ReadSavedTime(Quenzal::Utils::XmlUtils::XmlElement node
 Quenzal::State::Common::TimeDelta ReadSavedSpan(Quenzal::Utils::XmlUtils::XmlElement node, std::string_view name,
                                                 Quenzal::State::Common::TimeDelta def, std::string_view record);
 
+// An unlimited flag holds only with a running period: a saved "True" whose
+// timer has none (missing, zero) is logged and read as false. A period
+// saved as starting in the future starts now (the time rule above).
+bool ReadSavedUnlimited(Quenzal::Utils::XmlUtils::XmlElement node, bool isUnlimited,
+                        Quenzal::State::Common::TimeDelta period, std::string_view record);
+
 // bool, int (a count: [0, INT_MAX]), std::string, DateTime, TimeDelta and
 // named enumerations; ReadSavedInt for another range.
 template <class T>

@@ -213,6 +213,8 @@ void BoostersController::AddUnlimitedTime(BoosterName name, TimeDelta time) {
     if (!state) return;
     EndElapsedPeriod(*state);
     OffTimer& timer = state->UnlimitedTimer;
+    // No period, no unlimited booster: a flag without one would never end.
+    if ((timer.DeltaTime + time).MsLong() <= 0) return;
     if (timer.DeltaTime.IsZero()) timer.StartTime = timer.CurrentTimerTime();
     timer.DeltaTime = timer.DeltaTime + time;
     state->IsUnlimited = true;

@@ -16,6 +16,7 @@ BoosterState& BoosterState::Load(XmlUtils::XmlElement node) {
     Opened = ReadSavedAttr(node, "opened", false, record);
     IsUnlimited = ReadSavedAttr(node, "unlimited", false, record);
     if (XmlUtils::XmlElement timer = XmlUtils::SelectSingleNode(node, "unlimited")) UnlimitedTimer.Load(timer);
+    IsUnlimited = ReadSavedUnlimited(node, IsUnlimited, UnlimitedTimer.DeltaTime, record);
     return *this;
 }
 

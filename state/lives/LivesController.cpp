@@ -119,6 +119,8 @@ void LivesController::ForceAddLive(int count) {
 void LivesController::AddUnlimitedTime(TimeDelta time) {
     OffTimer& timer = state_.UnlimitedTimer;
     const TimeDelta old = timer.DeltaTime;
+    // No period, no unlimited lives: a flag without one would never end.
+    if ((old + time).MsLong() <= 0) return;
     if (old.IsZero()) timer.StartTime = timer.CurrentTimerTime();
     timer.DeltaTime = old + time;
     state_.IsUnlimited = true;

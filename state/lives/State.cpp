@@ -17,6 +17,7 @@ State& State::Load(XmlUtils::XmlElement node, int maxLives) {
     Lives = Velmoran::State::ReadSavedInt(node, "lives", 0, {0, maxLives}, kRecord);
     IsUnlimited = ReadSavedAttr(node, "unlimited", false, kRecord);
     if (XmlUtils::XmlElement unlimited = node.child("unlimited")) UnlimitedTimer.Load(unlimited);
+    IsUnlimited = Velmoran::State::ReadSavedUnlimited(node, IsUnlimited, UnlimitedTimer.DeltaTime, kRecord);
     return *this;
 }
 

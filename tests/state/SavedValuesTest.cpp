@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/utils/TimeUtils.h"
+#include "platform/Application.h"
 #include "state/balance/BalanceController.h"
 #include "state/lives/LivesController.h"
 #include "tests/state/StoryStateTest.h"
@@ -177,6 +178,54 @@ TEST_F(GarbledVersionTest, IsLoggedAndTakenAsTheRunningBuildsVersion) {
         EXPECT_NE(boosters.find(R"(count="2" opened="True")"), std::string::npos) << version;
         EXPECT_NE(Saved("balance").find(R"(hardCurrency="1045")"), std::string::npos) << version;
     }
+}
+
+}  // namespace
+}  // namespace StoryTesting
+
+namespace StoryTesting {
+namespace {
+
+class DevelopmentControlsTest : public StoryStateTest {
+protected:
+    ~DevelopmentControlsTest() override { Engine::Application::SetDevelopmentBuild(false); }
+};
+
+// An unlimited flag without a running period grants nothing; a period that
+// was saved as starting in the future starts now and so ends on time.
+TEST_F(DevelopmentControlsTest, AnUnlimitedFlagHoldsOnlyWithARunningPeriod) {
+    const std::string now = std::to_string(Quenzal::Utils::TimeUtils::ConvertToUnixTimestamp(kNow));
+    auto lives = [&](const std::string& start, const std::string& period) {
+        return BalanceWith("100") + kProgress + R"(<lives start_time=")" + now +
+               R"(" delta_time="1800000" lives="1" unlimited="True"><unlimited start_time=")" + start +
+               R"(" delta_time=")" + period + R"("/></lives>)";
+    };
+    StartOn(3140000, lives(now, "0"));
+    EXPECT_FALSE(Quenzal::State::LivesController::Instance()->IsUnlimited());
+    EXPECT_EQ(Quenzal::State::LivesController::Instance()->Lives(), 1);
+    EXPECT_EQ(ErrorsLogged("no running period"), 1u);
+
+    Quenzal::State::LivesController::Instance()->AddUnlimitedTime(Quenzal::State::Common::TimeDelta::Zero);
+    EXPECT_FALSE(Quenzal::State::LivesController::Instance()->IsUnlimited());
+    EXPECT_EQ(Quenzal::State::LivesController::Instance()->Lives(), 1);
+
+    StartOn(3140000, lives("253402300799", "3600000"));
+    EXPECT_TRUE(Quenzal::State::LivesController::Instance()->IsUnlimited());
+    Tick(1, 3601.0 + 60.0);
+    EXPECT_FALSE(Quenzal::State::LivesController::Instance()->IsUnlimited());
+}
+
+TEST_F(DevelopmentControlsTest, TheSavedClockOffsetCountsOnlyInADevelopmentBuild) {
+    const std::string body = BalanceWith("100") + kProgress +
+                             R"(<time time_cheat_offset="86400" local_offset="1" inited_local_offset="True"/>)";
+    StartOn(3140000, body);
+    EXPECT_EQ(Now(), kNow);
+    EXPECT_EQ(ErrorsLogged("time_cheat_offset=\"86400\" ignored"), 1u);
+    EXPECT_NE(Saved("time").find(R"(time_cheat_offset="0")"), std::string::npos);
+
+    Engine::Application::SetDevelopmentBuild(true);
+    StartOn(3140000, body);
+    EXPECT_EQ(Now(), kNow.AddSeconds(86400));
 }
 
 }  // namespace
