@@ -9,6 +9,7 @@
 #include "core/xml/XmlUtils.h"
 #include "platform/Files.h"
 #include "state/GameState.h"
+#include "state/social/SocialFacebookController.h"
 
 // The two save documents: how they are built from the controllers, written,
 // read back into the controllers and deleted.
@@ -80,6 +81,22 @@ std::string RefusalOf(const std::string& text) {
     return {};
 }
 
+// The text with the signed-in player's id in place of the one it carries: a
+// downloaded copy (perhaps written under another account) must not switch
+// the account the next upload goes out under. Without a sign-in it carries none.
+std::string WithSignedInIdentity(const std::string& text) {
+    auto document = XmlUtils::LoadXmlDocumentFromText(text, true);
+    pugi::xml_node root = RootOf(document.get());
+    if (!root) return text;
+    const auto* social = SocialFacebookController::Instance();
+    const std::string id = social && social->IsLogged() ? social->CurrentUserFacebookId() : std::string();
+    pugi::xml_node element = root.child("social_facebook_controller");
+    if (std::string_view(element.attribute("user_id").value()) == id) return text;
+    if (!element) element = root.append_child("social_facebook_controller");
+    XmlUtils::AddAttrValue(element, "user_id", id);
+    return XmlUtils::XmlDocumentToText(*document, false);
+}
+
 }  // namespace
 
 std::string GameState::GetStateName(bool localSave) { return localSave ? "localSave.xml" : "save.xml"; }
@@ -122,7 +139,7 @@ std::string GameState::GenerateStateText() {
 // was), and the local files go, so the rebuild reads the new save alone.
 bool GameState::ReplaceSave(const std::string& newState) {
     std::string error = RefusalOf(newState);
-    if (error.empty() && !SlotOf(false).WriteText(newState, false, &error) && error.empty())
+    if (error.empty() && !SlotOf(false).WriteText(WithSignedInIdentity(newState), false, &error) && error.empty())
         error = "the save could not be written";
     if (error.empty()) {
         try {
