@@ -8,6 +8,8 @@
 #include "state/defs/level/LevelRewardsInfo.h"
 #include "state/defs/level/LevelSceneInfo.h"
 #include "tests/state/defs/XmlText.h"
+#include "tests/state/StateLog.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -154,12 +156,17 @@ TEST(LevelProgressTest, MedalsReadAsCompletedAndAreWrittenBackByName) {
     EXPECT_FALSE(fresh.IsEnabled());
 }
 
-TEST(LevelProgressTest, AnyOtherStateIsANameOrTheNewRecordsDisabled) {
+// An engine for the logged errors.
+using LevelProgressReadTest = Testing::EngineTest;
+
+TEST_F(LevelProgressReadTest, AnyOtherStateIsANameOrTheNewRecordsDisabled) {
+    StateTesting::EnableStateLogging();
     EXPECT_EQ(LoadRecord<LevelProgress>(R"(<p id="l" state="ACTIVE"/>)").State, LevelState::ACTIVE);
     for (const char* xml : {R"(<p id="l" state="LOST"/>)", R"(<p id="l"/>)", R"(<p id="l" state=""/>)",
                             R"(<p id="l" state="2"/>)"}) {
         EXPECT_EQ(LoadRecord<LevelProgress>(xml).State, LevelState::DISABLED) << xml;
     }
+    EXPECT_EQ(ErrorsLogged("LevelProgress. Load. Broken attribute state="), 3u);
 }
 
 }  // namespace
