@@ -168,6 +168,13 @@ void GameState::SaveBesideDocument() {
 }
 
 bool GameState::SaveStateXmlDoc(const pugi::xml_document* document, bool localSave) {
+    // A save the reader would refuse must not replace the last good one.
+    if (document && XmlUtils::XmlDocumentToText(*document, true).size() > XmlUtils::MaxSaveBytes) {
+        Log::TraceErrorFormat(LogTag::State,
+                              "GameState.SaveStateXmlDoc() Path: '{0}' Error: larger than the save limit, not written",
+                              GetStatePath(localSave));
+        return false;
+    }
     // A document that could not be built goes to the writer as an empty one,
     // which it refuses with its own warning, like any other failed write.
     const pugi::xml_document none;

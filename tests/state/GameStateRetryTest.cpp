@@ -83,3 +83,4 @@ TEST_F(GameStateRetryTest, FocusLossAndQuitWriteWhatIsUnsaved) {
 
 }  // namespace
 }  // namespace StoryTesting
+
