@@ -50,7 +50,8 @@ private:
 // Opening does not wait (for a FIFO's other end, say); O_NONBLOCK changes
 // nothing for the regular files that pass.
 Descriptor OpenFile(const fs::path& path, int flags) {
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
+    // A file the game creates is readable by the player alone.
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0600);
     if (fd < 0) ThrowIo("Cannot open", path, errno);
     return Descriptor(fd);
 }

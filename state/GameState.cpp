@@ -7,6 +7,7 @@
 #include "core/logging/Log.h"
 #include "events/EventManager.h"
 #include "events/records/StateEvents.h"
+#include "platform/Time.h"
 #include "core/config/Configs.h"
 #include "core/config/VersionUtility.h"
 #include "state/PendingControllers.h"
@@ -54,7 +55,6 @@ void GameState::Reload(bool reset_profile) {
     fromFeature_ = false;
     for (auto& [key, controller] : controllers_) controller->Reset();
     controllers_.clear();
-    for (auto& kept : unreadElements_) kept.clear();
 
     Register<LocaleController>("locale");
     Register<LivesController>("lives");
@@ -106,10 +106,12 @@ void GameState::OnDefsChange() {
 
 void GameState::Update() {
     for (auto& [key, controller] : controllers_) controller->Update();
+    if (HasUnsaved() && Engine::Time::RealtimeSinceStartup() >= retryAt_) SaveUnsaved();
 }
 
 void GameState::OnAppFocus(bool yesno) {
     for (auto& [key, controller] : controllers_) controller->OnAppFocus(yesno);
+    if (!yesno) SaveUnsaved();
     Events::EventManager::Fire(Events::State_AppFocus{yesno});
 }
 
@@ -117,19 +119,48 @@ void GameState::OnAppPause(bool yesno) {
     for (auto& [key, controller] : controllers_) controller->OnAppPause(yesno);
 }
 
-bool GameState::Save() { return SaveLocalOnly() && SaveGlobalOnly(); }
+bool GameState::Save() {
+    const bool local = SaveLocalOnly();
+    const bool global = SaveGlobalOnly();
+    return local && global;
+}
+
+namespace {
+constexpr double kFirstRetryWait = 1;
+constexpr double kLongestRetryWait = 60;
+}  // namespace
+
+// The first failure schedules an attempt a second later; each failed
+// attempt doubles the wait for the next.
+bool GameState::NoteWrite(bool localSave, bool saved) {
+    const bool wasUnsaved = HasUnsaved();
+    unsaved_[localSave ? 0 : 1] = !saved;
+    if (!saved && !wasUnsaved) {
+        retryWait_ = kFirstRetryWait;
+        retryAt_ = Engine::Time::RealtimeSinceStartup() + retryWait_;
+    }
+    return saved;
+}
+
+void GameState::SaveUnsaved() {
+    if (unsaved_[0]) SaveLocalOnly();
+    if (unsaved_[1]) SaveGlobalOnly();
+    if (!HasUnsaved()) return;
+    retryWait_ = std::min(retryWait_ * 2, kLongestRetryWait);
+    retryAt_ = Engine::Time::RealtimeSinceStartup() + retryWait_;
+}
 
 bool GameState::SaveLocalOnly() {
     if (!IsSavingAllowed()) return false;
     auto document = GenerateStateXmlDoc(true);
-    return SaveStateXmlDoc(document.get(), true);
+    return NoteWrite(true, SaveStateXmlDoc(document.get(), true));
 }
 
 bool GameState::SaveGlobalOnly() {
     if (!IsSavingAllowed()) return false;
     auto document = GenerateStateXmlDoc(false);
     if (document) SaveBesideDocument();
-    return SaveStateXmlDoc(document.get(), false);
+    return NoteWrite(false, SaveStateXmlDoc(document.get(), false));
 }
 
 void GameState::SaveRemote() {

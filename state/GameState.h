@@ -1,5 +1,4 @@
 #pragma once
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -73,9 +72,17 @@ public:
     void OnAppFocus(bool yesno);
     void OnAppPause(bool yesno);
 
+    // Both documents, each attempted whatever the other's result; true when
+    // both were written. A document that failed stays unsaved and is
+    // written again on a later frame (waiting 1 s, then twice as long each
+    // time up to a minute), at focus loss and at quit, until it succeeds.
     bool Save();
     bool SaveLocalOnly();
     bool SaveGlobalOnly();
+    // A document whose last write failed has not been written since.
+    bool HasUnsaved() const { return unsaved_[0] || unsaved_[1]; }
+    // Writes now whatever a failed save left unsaved (at focus loss, at quit).
+    void SaveUnsaved();
     UnsaveGroup BeginUnsaveGroup() { return Group(*this, &GameState::unsaveCount_); }
     CheatGroup BeginCheatGroup() { return Group(*this, &GameState::cheatCount_); }
 
@@ -123,11 +130,13 @@ protected:
 
 private:
     bool IsSavingAllowed() const;
+    // Records a write's result; a failure schedules the next attempt.
+    bool NoteWrite(bool localSave, bool saved);
     void LoadControllers(pugi::xml_node root, bool localSave);
     void WriteControllerElement(pugi::xml_node root, const std::string& key, IStateController& controller,
                                 bool localSave);
-    // Each controller whose element the global document got from its Save
-    // writes what it keeps beside the save; a failure costs only its own.
+    // Each controller writes what it keeps beside the save; a failure costs
+    // only its own.
     void SaveBesideDocument();
     // A group gave its count back; the last save batch to close saves.
     void CloseGroup(int GameState::*count);
@@ -138,13 +147,15 @@ private:
     int unsaveCount_ = 0;
     bool fromFeature_ = false;
     bool isFirstSession_ = false;
+    // Per document (local, global): its last write failed.
+    bool unsaved_[2] = {false, false};
+    // When the next attempt is due, and the wait after it, in real seconds.
+    double retryAt_ = 0;
+    double retryWait_ = 1;
     // Set while the start-up passes before the post-load ones run: a save
     // then would write a document only partly loaded.
     bool loadPassesRunning_ = false;
     std::vector<std::pair<std::string, std::unique_ptr<IStateController>>> controllers_;
-    // Elements a controller failed to read, per document (local, global):
-    // written back unchanged until a rebuild lets the controller read them.
-    std::map<std::string, pugi::xml_document> unreadElements_[2];
 };
 
 }  // namespace Quenzal::State

@@ -1,3 +1,4 @@
+#include <charconv>
 #include <exception>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "core/xml/XmlUtils.h"
 #include "platform/Files.h"
 #include "state/GameState.h"
+#include "state/social/SocialFacebookController.h"
 
 // The two save documents: how they are built from the controllers, written,
 // read back into the controllers and deleted.
@@ -51,6 +53,23 @@ std::unique_ptr<pugi::xml_document> ReadSaveDocument(bool localSave) {
     });
 }
 
+// The application version that wrote the save. The migrations compare it, so
+// a value that is not a plain number (empty, dotted, negative, past int,
+// missing) must not pass for an ancient save: it is logged and the running
+// build's version stands, so no migration runs on a guess.
+int StateVersionOf(pugi::xml_node root, const std::string& path) {
+    const std::string_view text = root.attribute("state_version").value();
+    const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    int version = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), version);
+    if (digits && error == std::errc{} && end == text.data() + text.size()) return version;
+    const int running = Utils::VersionUtility::FromAppVersion();
+    Log::TraceErrorFormat(LogTag::State,
+                          "GameState.Load() Path: '{0}' Error: state_version=\"{1}\" is not a version number, {2} used",
+                          path, std::string(text), running);
+    return running;
+}
+
 // Why a text cannot replace the global save; empty when it can.
 std::string RefusalOf(const std::string& text) {
     if (text.size() > XmlUtils::MaxSaveBytes) return "the text is larger than the save limit";
@@ -60,6 +79,22 @@ std::string RefusalOf(const std::string& text) {
     if (Utils::VersionUtility::IsVersionFromFuture(XmlUtils::GetAttrValue(root, "client", 0)))
         return "the save is from a newer client";
     return {};
+}
+
+// The text with the signed-in player's id in place of the one it carries: a
+// downloaded copy (perhaps written under another account) must not switch
+// the account the next upload goes out under. Without a sign-in it carries none.
+std::string WithSignedInIdentity(const std::string& text) {
+    auto document = XmlUtils::LoadXmlDocumentFromText(text, true);
+    pugi::xml_node root = RootOf(document.get());
+    if (!root) return text;
+    const auto* social = SocialFacebookController::Instance();
+    const std::string id = social && social->IsLogged() ? social->CurrentUserFacebookId() : std::string();
+    pugi::xml_node element = root.child("social_facebook_controller");
+    if (std::string_view(element.attribute("user_id").value()) == id) return text;
+    if (!element) element = root.append_child("social_facebook_controller");
+    XmlUtils::AddAttrValue(element, "user_id", id);
+    return XmlUtils::XmlDocumentToText(*document, false);
 }
 
 }  // namespace
@@ -88,11 +123,6 @@ std::unique_ptr<pugi::xml_document> GameState::GenerateStateXmlDoc(bool localSav
 
 void GameState::WriteControllerElement(pugi::xml_node root, const std::string& key, IStateController& controller,
                                        bool localSave) {
-    auto& unread = unreadElements_[localSave ? 0 : 1];
-    if (auto kept = unread.find(key); kept != unread.end()) {
-        root.append_copy(kept->second.first_child());
-        return;
-    }
     pugi::xml_node element = root.append_child(key.c_str());
     if (localSave)
         controller.LocalSave(element);
@@ -109,7 +139,7 @@ std::string GameState::GenerateStateText() {
 // was), and the local files go, so the rebuild reads the new save alone.
 bool GameState::ReplaceSave(const std::string& newState) {
     std::string error = RefusalOf(newState);
-    if (error.empty() && !SlotOf(false).WriteText(newState, false, &error) && error.empty())
+    if (error.empty() && !SlotOf(false).WriteText(WithSignedInIdentity(newState), false, &error) && error.empty())
         error = "the save could not be written";
     if (error.empty()) {
         try {
@@ -128,9 +158,7 @@ bool GameState::ReplaceSave(const std::string& newState) {
 }
 
 void GameState::SaveBesideDocument() {
-    const auto& unread = unreadElements_[1];
     for (auto& [key, controller] : controllers_) {
-        if (unread.contains(key)) continue;
         try {
             controller->SaveBeside();
         } catch (const std::exception& error) {
@@ -140,6 +168,13 @@ void GameState::SaveBesideDocument() {
 }
 
 bool GameState::SaveStateXmlDoc(const pugi::xml_document* document, bool localSave) {
+    // A save the reader would refuse must not replace the last good one.
+    if (document && XmlUtils::XmlDocumentToText(*document, true).size() > XmlUtils::MaxSaveBytes) {
+        Log::TraceErrorFormat(LogTag::State,
+                              "GameState.SaveStateXmlDoc() Path: '{0}' Error: larger than the save limit, not written",
+                              GetStatePath(localSave));
+        return false;
+    }
     // A document that could not be built goes to the writer as an empty one,
     // which it refuses with its own warning, like any other failed write.
     const pugi::xml_document none;
@@ -163,7 +198,7 @@ GameState& GameState::Load(bool localSave) {
         }
         const int client = XmlUtils::GetAttrValue(root, "client", 0);
         CurrentStateVersion = XmlUtils::GetAttrValue(root, "version", 0);
-        Version = XmlUtils::GetAttrValue(root, "state_version", 0);
+        Version = StateVersionOf(root, path);
         if (Utils::VersionUtility::IsVersionFromFuture(client)) {
             fromFeature_ = true;
             Log::TraceFormat(LogTag::State, "GameState.Load(feature) Path: '{0}'", path);
@@ -178,24 +213,20 @@ GameState& GameState::Load(bool localSave) {
 }
 
 // A controller that cannot read its element costs only its own slice: the
-// others still load, and its element is written back as it was.
+// others still load, and it keeps what it read and saves that like every
+// other controller (an element kept unread would freeze its state for good).
 void GameState::LoadControllers(pugi::xml_node root, bool localSave) {
     for (auto& [key, controller] : controllers_) {
         pugi::xml_node element = XmlUtils::SelectSingleNode(root, key);
         if (!element) continue;
-        auto& unread = unreadElements_[localSave ? 0 : 1];
         try {
             if (localSave)
                 controller->LocalLoad(element);
             else
                 controller->Load(element);
-            unread.erase(key);
         } catch (const std::exception& error) {
             Log::TraceErrorFormat(LogTag::State, "GameState.Load(localSave: {0}) Key: '{1}' Error: {2}", localSave,
                                   key, error.what());
-            pugi::xml_document& kept = unread[key];
-            kept.reset();
-            kept.append_copy(element);
         }
     }
 }

@@ -30,8 +30,12 @@ public:
         owned_ = std::make_unique<T>();
         owned_->Reload(false);
     }
-    // Ends the container made by TryCreate (at shutdown, and between tests).
-    static void Destroy() { owned_.reset(); }
+    // Ends the container made by TryCreate (at shutdown, and between tests),
+    // writing first what a failed save left unsaved.
+    static void Destroy() {
+        if (owned_) owned_->SaveUnsaved();
+        owned_.reset();
+    }
 
 private:
     // Kept as the base type: the container is not yet a T while this base

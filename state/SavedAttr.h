@@ -1,25 +1,64 @@
 #pragma once
+#include <climits>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
-#include "core/logging/Log.h"
-#include "core/xml/XmlAttributes.h"
+#include "core/utils/DateTime.h"
+#include "core/xml/SavedValues.h"
+#include "common/TimeDelta.h"
+
+// The saved-value rule of core/xml/SavedValues.h on the game clock: times may
+// lie at most `aheadSeconds` past the game's now (a clock that went back or a
+// tampered save does not leave a time in the future), and spans are whole
+// milliseconds in [0, kLongestSavedSpan].
+//
+//   IsUnlimited = ReadSavedAttr(node, "unlimited", false, "Lives.State");
 
 namespace Velmoran::State {
 
-// One attribute of a saved record: its value, or `def` when it is missing.
-// A present value that does not read as T is a broken save: it is logged as
-// an error under the record's name and `def` stands, so the rest of the
-// element still loads.
+using Quenzal::Utils::XmlUtils::kSavedCount;
+using Quenzal::Utils::XmlUtils::ReadSavedBool;
+using Quenzal::Utils::XmlUtils::ReadSavedEnum;
+using Quenzal::Utils::XmlUtils::ReadSavedInt;
+using Quenzal::Utils::XmlUtils::ReadSavedText;
+
+inline constexpr std::int64_t kSavedTimeToleranceSeconds = 60;
+// A scheduled time (the next daily reward, the next day of tasks) is up to a day ahead.
+inline constexpr std::int64_t kSavedDayAheadSeconds = 24 * 60 * 60 + kSavedTimeToleranceSeconds;
+// A year: longer than any period or unlimited span the definitions give.
+inline constexpr Quenzal::State::Common::TimeDelta kLongestSavedSpan =
+    Quenzal::State::Common::TimeDelta::FromMsLong(366LL * 24 * 60 * 60 * 1000);
+
+Quenzal::Utils::DateTime ReadSavedTime(Quenzal::Utils::XmlUtils::XmlElement node, std::string_view name,
+                                       const Quenzal::Utils::DateTime& def, std::string_view record,
+                                       std::int64_t aheadSeconds = kSavedTimeToleranceSeconds);
+Quenzal::State::Common::TimeDelta ReadSavedSpan(Quenzal::Utils::XmlUtils::XmlElement node, std::string_view name,
+                                                Quenzal::State::Common::TimeDelta def, std::string_view record);
+
+// An unlimited flag holds only with a running period: a saved "True" whose
+// timer has none (missing, zero) is logged and read as false. A period
+// saved as starting in the future starts now (the time rule above).
+bool ReadSavedUnlimited(Quenzal::Utils::XmlUtils::XmlElement node, bool isUnlimited,
+                        Quenzal::State::Common::TimeDelta period, std::string_view record);
+
+// bool, int (a count: [0, INT_MAX]), std::string, DateTime, TimeDelta and
+// named enumerations; ReadSavedInt for another range.
 template <class T>
 T ReadSavedAttr(Quenzal::Utils::XmlUtils::XmlElement node, std::string_view name, T def, std::string_view record) {
-    namespace XmlUtils = Quenzal::Utils::XmlUtils;
-    if (!XmlUtils::HasAttrValue(node, name)) return def;
-    T value{};
-    if (XmlUtils::TryGetAttrValue(node, name, value)) return value;
-    Quenzal::Utils::Log::TraceErrorFormat(Quenzal::Utils::LogTag::State, "{0}. Load. Broken attribute {1}=\"{2}\"",
-                                          record, name, std::string(node.attribute(std::string(name).c_str()).value()));
-    return def;
+    if constexpr (std::is_same_v<T, bool>)
+        return ReadSavedBool(node, name, def, record);
+    else if constexpr (std::is_same_v<T, int>)
+        return ReadSavedInt(node, name, def, kSavedCount, record);
+    else if constexpr (std::is_same_v<T, std::string>)
+        return ReadSavedText(node, name, def, record);
+    else if constexpr (std::is_same_v<T, Quenzal::Utils::DateTime>)
+        return ReadSavedTime(node, name, def, record);
+    else if constexpr (std::is_same_v<T, Quenzal::State::Common::TimeDelta>)
+        return ReadSavedSpan(node, name, def, record);
+    else
+        return ReadSavedEnum(node, name, def, record);
 }
 
 }  // namespace Velmoran::State

@@ -2,7 +2,7 @@
 
 // The XML mechanics of every saved and defined record: documents (load,
 // durable save with a backup, save slots), typed attributes, child lookups, lists and
-// id-keyed dictionaries, all in Quenzal::Utils::XmlUtils.
+// id-keyed dictionaries, the rule for reading saved values, all in Quenzal::Utils::XmlUtils.
 
 #include "core/xml/XmlAttributes.h"
 #include "core/xml/XmlChildren.h"
@@ -12,3 +12,4 @@
 #include "core/xml/XmlLists.h"
 #include "core/xml/XmlRecords.h"
 #include "core/xml/SaveSlot.h"
+#include "core/xml/SavedValues.h"

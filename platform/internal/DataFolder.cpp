@@ -21,8 +21,11 @@ DataFolder::DataFolder(std::filesystem::path folder)
     : folder_(folder.empty() ? DefaultFolder() : std::move(folder)) {}
 
 const std::filesystem::path& DataFolder::Path() const {
+    // The player's saves and logs are theirs alone, whatever the umask.
     std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);
+    if (std::filesystem::create_directories(folder_, ec))
+        std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace,
+                                     ec);
     return folder_;
 }
 

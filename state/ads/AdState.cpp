@@ -1,6 +1,7 @@
 #include "state/ads/AdState.h"
 
 #include "core/xml/XmlAttributes.h"
+#include "state/SavedAttr.h"
 #include "core/xml/XmlChildren.h"
 
 namespace Velmoran::State::Ad {
@@ -19,10 +20,10 @@ void LoadTimer(XmlUtils::XmlElement node, const char* name, RewardAdInfo& timer)
 }  // namespace
 
 AdState& AdState::Load(XmlUtils::XmlElement node) {
-    ConsentSent = XmlUtils::GetAttrValue(node, "consent_sent", false);
+    ConsentSent = ReadSavedAttr(node, "consent_sent", false, "AdState");
     LoadTimer(node, COMMON_TIMER, CommonTimer);
     LoadTimer(node, MOVES_TIMER, MovesTimer);
-    OfferwallRewardedCredits = XmlUtils::GetAttrValue(node, "offerwall_rewarded_credits", 0);
+    OfferwallRewardedCredits = ReadSavedAttr(node, "offerwall_rewarded_credits", 0, "AdState");
     return *this;
 }
 

@@ -1,6 +1,7 @@
 #include "state/ads/RewardAdInfo.h"
 
 #include "core/xml/XmlAttributes.h"
+#include "state/SavedAttr.h"
 
 namespace Velmoran::State {
 
@@ -22,7 +23,7 @@ bool RewardAdInfo::TimerIsReady() const {
 }
 
 RewardAdInfo& RewardAdInfo::Load(XmlUtils::XmlElement node) {
-    alreadyWatched_ = XmlUtils::GetAttrValue(node, "alredy_started", false);
+    alreadyWatched_ = ReadSavedAttr(node, "alredy_started", false, "RewardAdInfo");
     time_.Load(node);
     return *this;
 }

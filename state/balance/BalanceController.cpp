@@ -1,5 +1,6 @@
 #include "state/balance/BalanceController.h"
 
+#include "core/utils/Saturating.h"
 #include "events/EventManager.h"
 #include "events/records/EconomyEvents.h"
 #include "state/GameState.h"
@@ -22,9 +23,18 @@ void BalanceController::PostLocalLoad() {
 
 void BalanceController::Save(pugi::xml_node elem) { state_.Save(elem); }
 
-void BalanceController::AddBalance(const PriceInfo& value) { UpdateBalance(GetBalance() + value); }
+// Per currency within [0, INT_MAX]: a large win never wraps a balance.
+void BalanceController::AddBalance(const PriceInfo& value) {
+    const PriceInfo balance = GetBalance();
+    UpdateBalance(PriceInfo(Quenzal::Utils::AddToCount(balance.SoftCurrency(), value.SoftCurrency()),
+                            Quenzal::Utils::AddToCount(balance.HardCurrency(), value.HardCurrency())));
+}
 
-void BalanceController::SubBalance(const PriceInfo& value) { UpdateBalance(GetBalance() - value); }
+void BalanceController::SubBalance(const PriceInfo& value) {
+    const PriceInfo balance = GetBalance();
+    UpdateBalance(PriceInfo(Quenzal::Utils::AddToCount(balance.SoftCurrency(), -std::int64_t{value.SoftCurrency()}),
+                            Quenzal::Utils::AddToCount(balance.HardCurrency(), -std::int64_t{value.HardCurrency()})));
+}
 
 void BalanceController::UpdateBalance(const PriceInfo& newBalance) {
     SetBalance(newBalance.Max(0, 0));

@@ -1,15 +1,17 @@
 #include "state/balance/State.h"
 
 #include "core/xml/XmlAttributes.h"
+#include "state/SavedAttr.h"
 
 namespace Velmoran::State::Balance {
 
 namespace XmlUtils = Quenzal::Utils::XmlUtils;
 
 State& State::Load(XmlUtils::XmlElement node) {
-    StartBalanceApplied = XmlUtils::GetAttrValue(node, "start_balance_applied", false);
-    SoftCurrency = XmlUtils::GetAttrValue(node, "softCurrency", 0);
-    HardCurrency = XmlUtils::GetAttrValue(node, "hardCurrency", 0);
+    constexpr std::string_view record = "Balance.State";
+    StartBalanceApplied = ReadSavedAttr(node, "start_balance_applied", false, record);
+    SoftCurrency = ReadSavedAttr(node, "softCurrency", 0, record);
+    HardCurrency = ReadSavedAttr(node, "hardCurrency", 0, record);
     return *this;
 }
 

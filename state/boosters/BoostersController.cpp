@@ -4,6 +4,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "core/utils/Saturating.h"
 #include "core/utils/EnumHelpers.h"
 #include "events/EventManager.h"
 #include "events/records/EconomyEvents.h"
@@ -186,7 +187,7 @@ std::string BoostersController::BoosterTypeConvert(BoosterName name) {
 void BoostersController::AddBooster(BoosterName name, int count) {
     BoosterState* state = FindBoosterState(name);
     if (!state) return;
-    state->Count = std::max(0, state->Count + count);
+    state->Count = Quenzal::Utils::AddToCount(state->Count, count);
     Changed(name, *state);
 }
 
@@ -199,7 +200,7 @@ void BoostersController::AddBooster(const std::string& id, int count) {
 void BoostersController::SubBooster(BoosterName name, int count) {
     BoosterState* state = FindBoosterState(name);
     if (!state || state->IsUnlimited) return;
-    state->Count = std::max(0, state->Count - count);
+    state->Count = Quenzal::Utils::AddToCount(state->Count, -std::int64_t{count});
     Changed(name, *state);
 }
 
@@ -212,6 +213,8 @@ void BoostersController::AddUnlimitedTime(BoosterName name, TimeDelta time) {
     if (!state) return;
     EndElapsedPeriod(*state);
     OffTimer& timer = state->UnlimitedTimer;
+    // No period, no unlimited booster: a flag without one would never end.
+    if ((timer.DeltaTime + time).MsLong() <= 0) return;
     if (timer.DeltaTime.IsZero()) timer.StartTime = timer.CurrentTimerTime();
     timer.DeltaTime = timer.DeltaTime + time;
     state->IsUnlimited = true;
@@ -223,7 +226,7 @@ bool BoostersController::TryOpenBooster(BoosterName name) {
     if (!state || state->Opened) return false;
     auto batch = Owner().BeginUnsaveGroup();
     state->Opened = true;
-    state->Count = std::max(0, state->Count + GetBoosterStartCount(name));
+    state->Count = Quenzal::Utils::AddToCount(state->Count, GetBoosterStartCount(name));
     const TimeDelta unlimited = GetBoosterStartUnlimitedTime(name);
     if (!unlimited.IsZero()) AddUnlimitedTime(name, unlimited);
     Changed(name, *state);

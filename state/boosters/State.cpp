@@ -3,16 +3,20 @@
 #include "core/utils/EnumNames.h"
 #include "core/xml/XmlAttributes.h"
 #include "core/xml/XmlChildren.h"
+#include "core/xml/XmlError.h"
+#include "state/SavedAttr.h"
 
 namespace Velmoran::State::Boosters {
 
 namespace XmlUtils = Quenzal::Utils::XmlUtils;
 
 BoosterState& BoosterState::Load(XmlUtils::XmlElement node) {
-    Count = XmlUtils::GetAttrValue(node, "count", Count);
-    Opened = XmlUtils::GetAttrValue(node, "opened", Opened);
-    IsUnlimited = XmlUtils::GetAttrValue(node, "unlimited", IsUnlimited);
+    constexpr std::string_view record = "Boosters.BoosterState";
+    Count = ReadSavedAttr(node, "count", 0, record);
+    Opened = ReadSavedAttr(node, "opened", false, record);
+    IsUnlimited = ReadSavedAttr(node, "unlimited", false, record);
     if (XmlUtils::XmlElement timer = XmlUtils::SelectSingleNode(node, "unlimited")) UnlimitedTimer.Load(timer);
+    IsUnlimited = ReadSavedUnlimited(node, IsUnlimited, UnlimitedTimer.DeltaTime, record);
     return *this;
 }
 
@@ -24,12 +28,15 @@ void BoosterState::Save(XmlUtils::XmlElement elem) const {
 }
 
 State& State::Load(XmlUtils::XmlElement node) {
-    BoosterStates = XmlUtils::LoadNodeDict(node, "booster", [](const std::string& id) {
+    BoosterStates.clear();
+    XmlUtils::ForEachSavedEntry(node, "booster", "Boosters.State", [&](const std::string& id, XmlUtils::XmlElement child) {
+        const auto name = Quenzal::Utils::EnumFromName<BoosterName>(id);
+        if (!name) throw XmlUtils::XmlError("no booster of this name");
         BoosterState state;
-        state.Name = Quenzal::Utils::EnumFromName<BoosterName>(id).value_or(BoosterName::WITCH_HAT);
-        return state;
+        state.Name = *name;
+        BoosterStates.insert_or_assign(id, state.Load(child));
     });
-    EarlyAccessEnabled = XmlUtils::GetAttrValue(node, "early_access", EarlyAccessEnabled);
+    EarlyAccessEnabled = ReadSavedAttr(node, "early_access", false, "Boosters.State");
     return *this;
 }
 

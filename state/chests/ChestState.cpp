@@ -1,14 +1,16 @@
 #include "state/chests/ChestState.h"
 
 #include "core/xml/XmlAttributes.h"
+#include "state/SavedAttr.h"
 
 namespace Velmoran::State::Chests {
 
 namespace XmlUtils = Quenzal::Utils::XmlUtils;
 
 ChestState& ChestState::Load(XmlUtils::XmlElement node) {
-    ReceivedStars = XmlUtils::GetAttrValue(node, "chest_stars_count", 0);
-    ReceivedChestsCount = XmlUtils::GetAttrValue(node, "chests_count", 0);
+    constexpr std::string_view record = "Chests.ChestState";
+    ReceivedStars = ReadSavedAttr(node, "chest_stars_count", 0, record);
+    ReceivedChestsCount = ReadSavedAttr(node, "chests_count", 0, record);
     return *this;
 }
 

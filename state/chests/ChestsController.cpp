@@ -1,5 +1,6 @@
 #include "state/chests/ChestsController.h"
 
+#include "core/utils/Saturating.h"
 #include "core/utils/RandUtils.h"
 #include "events/EventManager.h"
 #include "events/records/EconomyEvents.h"
@@ -20,13 +21,13 @@ void ChestsController::Save(pugi::xml_node elem) { state_.Save(elem); }
 const State::ChestInfo& ChestsController::ChestInfo() { return DefsController::Instance()->Defs().ChestInfo; }
 
 void ChestsController::AddReceivedStars(int value) {
-    state_.ReceivedStars += value;
+    state_.ReceivedStars = Quenzal::Utils::AddToCount(state_.ReceivedStars, value);
     Changed();
 }
 
 void ChestsController::ApplyRecievedChest() {
-    state_.ReceivedStars -= StarsReq();
-    ++state_.ReceivedChestsCount;
+    state_.ReceivedStars = Quenzal::Utils::AddToCount(state_.ReceivedStars, -std::int64_t{StarsReq()});
+    state_.ReceivedChestsCount = Quenzal::Utils::AddToCount(state_.ReceivedChestsCount, 1);
     Changed();
 }
 

@@ -1,15 +1,19 @@
 #include "state/daily/State.h"
 
 #include "core/xml/XmlAttributes.h"
+#include "state/SavedAttr.h"
 
 namespace Quenzal::State::Daily {
 
 namespace XmlUtils = Utils::XmlUtils;
 
 State& State::Load(XmlUtils::XmlElement node) {
-    NextRewardTime = XmlUtils::GetAttrValue(node, "next_reward_time", Utils::DateTime::MinValue());
-    CurrentDayIndex = XmlUtils::GetAttrValue(node, "rewarded_day_index", 0);
-    PrevDayIndex = XmlUtils::GetAttrValue(node, "prev_day_index", 0);
+    using namespace Velmoran::State;
+    constexpr std::string_view record = "Daily.State";
+    NextRewardTime =
+        ReadSavedTime(node, "next_reward_time", Utils::DateTime::MinValue(), record, kSavedDayAheadSeconds);
+    CurrentDayIndex = ReadSavedAttr(node, "rewarded_day_index", 0, record);
+    PrevDayIndex = ReadSavedAttr(node, "prev_day_index", 0, record);
     return *this;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/utils/Saturating.h"
 #include "core/utils/EnumNames.h"
 #include "events/EventManager.h"
 #include "events/records/EconomyEvents.h"
@@ -175,8 +176,8 @@ void DailyTasksController::SetLevelProgress(const LevelAttemptStats& stats) {
     auto& items = state_.DayProgress.ItemsProgressDict;
     auto count = [&](const std::string& key, int n, bool increments) {
         if (!HasGoal(*task, key)) return;
-        items[key] += n;
-        if (increments) LastLevelIncrement += n;
+        items[key] = Quenzal::Utils::AddToCount(items[key], n);
+        if (increments) LastLevelIncrement = Quenzal::Utils::AddToCount(LastLevelIncrement, n);
     };
     for (const auto& [kind, n] : stats.ActivatedPowerups) count(GoalKey(kind), n, true);
     for (const auto& [kind, n] : stats.ActivatedCombos)

@@ -3,6 +3,7 @@
 #include "core/xml/XmlAttributes.h"
 #include "core/xml/XmlChildren.h"
 #include "core/xml/XmlDicts.h"
+#include "state/SavedAttr.h"
 
 namespace Velmoran::State::DailyTask {
 
@@ -10,9 +11,12 @@ namespace XmlUtils = Quenzal::Utils::XmlUtils;
 using Quenzal::Utils::DateTime;
 
 DayProgress& DayProgress::Load(XmlUtils::XmlElement node) {
-    CurTaskIndex = XmlUtils::GetAttrValue(node, "cur_task_index", 0);
-    const auto items = XmlUtils::LoadNodeDict(node, "items_progress", std::int32_t{0});
-    ItemsProgressDict = std::map<std::string, int>(items.begin(), items.end());
+    CurTaskIndex = ReadSavedAttr(node, "cur_task_index", 0, "DailyTask.DayProgress");
+    ItemsProgressDict.clear();
+    XmlUtils::ForEachSavedEntry(node, "items_progress", "DailyTask.DayProgress",
+                                [&](const std::string& id, XmlUtils::XmlElement child) {
+                                    ItemsProgressDict[id] = ReadSavedAttr(child, "value", 0, "DailyTask.DayProgress");
+                                });
     return *this;
 }
 
@@ -22,11 +26,12 @@ void DayProgress::Save(XmlUtils::XmlElement elem) const {
 }
 
 State& State::Load(XmlUtils::XmlElement node) {
-    NextDayTime = XmlUtils::GetAttrValue(node, "next_day_time", DateTime::MaxValue());
-    CurrentDayIndex = XmlUtils::GetAttrValue(node, "current_day_index", -1);
+    constexpr std::string_view record = "DailyTask.State";
+    NextDayTime = ReadSavedTime(node, "next_day_time", DateTime::MaxValue(), record, kSavedDayAheadSeconds);
+    CurrentDayIndex = ReadSavedInt(node, "current_day_index", -1, {-1, INT_MAX}, record);
     DayProgress = DailyTask::DayProgress{};
     if (XmlUtils::XmlElement day = XmlUtils::SelectSingleNode(node, "day_progress")) DayProgress.Load(day);
-    IsShown = XmlUtils::GetAttrValue(node, "is_shown", false);
+    IsShown = ReadSavedAttr(node, "is_shown", false, record);
     return *this;
 }
 

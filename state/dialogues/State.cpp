@@ -1,19 +1,17 @@
 #include "state/dialogues/State.h"
 
 #include "core/xml/XmlAttributes.h"
-#include "core/xml/XmlError.h"
-#include "core/xml/XmlLists.h"
+#include "core/xml/SavedValues.h"
 
 namespace Velmoran::State::Dialogues {
 
 namespace XmlUtils = Quenzal::Utils::XmlUtils;
 
 State& State::Load(XmlUtils::XmlElement node) {
-    XmlUtils::Detail::ForEachChild(node, "dialogues", [&](XmlUtils::XmlElement child) {
-        DialogueProgress record(XmlUtils::GetNotEmptyStringAttr(child, "id"));
-        if (!XmlUtils::TryGetAttrValue(child, "state", record.State))
-            throw XmlUtils::XmlError("Dialogue '" + record.Id + "' has no known state");
-        const std::string id = record.Id;
+    constexpr std::string_view kRecord = "Dialogues.State";
+    XmlUtils::ForEachSavedEntry(node, "dialogues", kRecord, [&](const std::string& id, XmlUtils::XmlElement child) {
+        DialogueProgress record(id);
+        record.State = XmlUtils::ReadSavedEnum(child, "state", record.State, kRecord);
         Progress.Set(id, std::move(record));
     });
     return *this;

@@ -1,13 +1,14 @@
 #include "state/download/State.h"
 
 #include "core/xml/XmlAttributes.h"
+#include "state/SavedAttr.h"
 
 namespace Quenzal::State::Download {
 
 namespace XmlUtils = ::Quenzal::Utils::XmlUtils;
 
 State& State::Load(pugi::xml_node node) {
-    IsResolved = XmlUtils::GetAttrValue(node, "is_resolved", false);
+    IsResolved = Velmoran::State::ReadSavedAttr(node, "is_resolved", false, "Download.State");
     return *this;
 }
 

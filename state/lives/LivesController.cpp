@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/utils/Saturating.h"
 #include "events/EventManager.h"
 #include "events/records/StateEvents.h"
 #include "state/GameState.h"
@@ -44,7 +45,7 @@ void LivesController::PostInit() {
     if (state_.Lives < 0) state_.Lives = MaxLives();
 }
 
-void LivesController::Load(pugi::xml_node node) { state_.Load(node); }
+void LivesController::Load(pugi::xml_node node) { state_.Load(node, MaxLives()); }
 
 void LivesController::PostLoad() {
     state_.LiveTimer.PostInit(MaxLiveTimer());
@@ -64,7 +65,7 @@ void LivesController::Update() {
     // and a later drop finds the timer current.
     const int periods = state_.LiveTimer.Check();
     if (!IsMaxLives() && periods > 0) {
-        state_.Lives = std::clamp(state_.Lives + periods, 0, MaxLives());
+        state_.Lives = std::min(Utils::AddToCount(state_.Lives, periods), MaxLives());
         OnLivesHadChanged();
         Owner().Save();
     }
@@ -99,25 +100,27 @@ void LivesController::DropLive() {
 void LivesController::RestoreDroppedLive() {
     if (IsUnlimited()) return;
     const int cap = std::max(beforeDropCount_, MaxLives());
-    state_.Lives = std::clamp(state_.Lives + 1, 0, cap);
+    state_.Lives = std::min(Utils::AddToCount(state_.Lives, 1), cap);
     ChangedAndSaved();
 }
 
 bool LivesController::TryRestoreOneLive() {
     if (IsMaxLives()) return false;
-    ++state_.Lives;
+    state_.Lives = Utils::AddToCount(state_.Lives, 1);
     ChangedAndSaved();
     return true;
 }
 
 void LivesController::ForceAddLive(int count) {
-    state_.Lives += count;
+    state_.Lives = Utils::AddToCount(state_.Lives, count);
     ChangedAndSaved();
 }
 
 void LivesController::AddUnlimitedTime(TimeDelta time) {
     OffTimer& timer = state_.UnlimitedTimer;
     const TimeDelta old = timer.DeltaTime;
+    // No period, no unlimited lives: a flag without one would never end.
+    if ((old + time).MsLong() <= 0) return;
     if (old.IsZero()) timer.StartTime = timer.CurrentTimerTime();
     timer.DeltaTime = old + time;
     state_.IsUnlimited = true;

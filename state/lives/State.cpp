@@ -1,16 +1,23 @@
 #include "state/lives/State.h"
 
 #include "core/xml/XmlAttributes.h"
+#include "state/SavedAttr.h"
 
 namespace Quenzal::State::Lives {
 
 namespace XmlUtils = Utils::XmlUtils;
 
-State& State::Load(XmlUtils::XmlElement node) {
+namespace {
+constexpr std::string_view kRecord = "Lives.State";
+}
+
+State& State::Load(XmlUtils::XmlElement node, int maxLives) {
+    using Velmoran::State::ReadSavedAttr;
     LiveTimer.Load(node);
-    Lives = XmlUtils::GetAttrValue(node, "lives", Lives);
-    IsUnlimited = XmlUtils::GetAttrValue(node, "unlimited", IsUnlimited);
+    Lives = Velmoran::State::ReadSavedInt(node, "lives", 0, {0, maxLives}, kRecord);
+    IsUnlimited = ReadSavedAttr(node, "unlimited", false, kRecord);
     if (XmlUtils::XmlElement unlimited = node.child("unlimited")) UnlimitedTimer.Load(unlimited);
+    IsUnlimited = Velmoran::State::ReadSavedUnlimited(node, IsUnlimited, UnlimitedTimer.DeltaTime, kRecord);
     return *this;
 }
 

@@ -12,8 +12,8 @@ struct State {
     int Lives = -1;            // "lives"; -1 until a new profile gets the maximum
     bool IsUnlimited = false;  // "unlimited"
 
-    // Whatever is missing keeps its current value.
-    State& Load(Utils::XmlUtils::XmlElement node);
+    // Lives in [0, maxLives]; a broken count is none, never a new profile's full lives.
+    State& Load(Utils::XmlUtils::XmlElement node, int maxLives);
     void Save(Utils::XmlUtils::XmlElement elem) const;
 };
 

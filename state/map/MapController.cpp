@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/logging/Log.h"
+#include "core/xml/SavedValues.h"
 #include "state/GameState.h"
 #include "state/DefsController.h"
 #include "state/defs/DefsXml.h"
@@ -46,18 +47,18 @@ void MapController::PostInit() {
 
 void MapController::Load(pugi::xml_node node) {
     if (StateMigrationHelpers::NeedResetProgress(Owner().Version)) return;
-    DefsXml::ForEachChild(node, "quests_progress", [&](pugi::xml_node child) {
+    namespace XmlUtils = DefsXml::XmlUtils;
+    XmlUtils::ForEachSavedEntry(node, "quests_progress", "MapController", [&](const std::string& questId,
+                                                                              pugi::xml_node child) {
         QuestProgress quest;
         quest.Load(child);
-        const std::string questId = quest.Id;
         state_.QuestsProgress.Set(questId, std::move(quest));
     });
-    DefsXml::ForEachChild(node, "maps_progress", [&](pugi::xml_node child) {
-        const std::string id = DefsXml::XmlUtils::GetAttrValue(child, "id", "");
+    XmlUtils::ForEachSavedEntry(node, "maps_progress", "MapController", [&](const std::string& id,
+                                                                            pugi::xml_node child) {
         MapProgress map(MapDefinition(id));
         map.Load(child);
-        const std::string mapId = map.Id;
-        state_.MapsProgress.Set(mapId, std::move(map));
+        state_.MapsProgress.Set(id, std::move(map));
     });
     if (StateMigrationHelpers::TryMigrateProgress(Owner().Version)) {
         StateMigrationHelpers::TryMigrateMapQuests();

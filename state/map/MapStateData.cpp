@@ -1,5 +1,6 @@
 #include "state/map/MapStateData.h"
 
+#include "core/xml/SavedValues.h"
 #include "core/xml/XmlAttributes.h"
 #include "state/defs/DefsXml.h"
 
@@ -8,12 +9,23 @@ namespace {
 
 namespace XmlUtils = DefsXml::XmlUtils;
 
+constexpr std::string_view kRecord = "MapProgress";
+
 MapState ReadMapState(pugi::xml_node element) {
     if (!XmlUtils::HasAttrValue(element, "state")) return MapState::IN_PROGRESS;
-    std::string text;
-    XmlUtils::TryGetAttrValue(element, "state", text);
-    if (auto state = Quenzal::Utils::EnumFromName<MapState>(text)) return *state;
-    DefsXml::ThrowBadValue(element, "state", "MapState");
+    return XmlUtils::ReadSavedEnum(element, "state", MapState::IN_PROGRESS, kRecord);
+}
+
+// Zone and quest states are saved by their numbers; one no name has is DISABLED.
+template <class E>
+E ReadNumberedState(pugi::xml_node element) {
+    const auto number = XmlUtils::ReadSavedInt(element, "state", static_cast<int>(E::DISABLED), {INT_MIN, INT_MAX},
+                                               kRecord);
+    const E state = static_cast<E>(number);
+    if (!Quenzal::Utils::EnumName(state).empty()) return state;
+    XmlUtils::SavedValuesDetail::Report(element, "state", element.attribute("state").value(), "not a state",
+                                        "DISABLED", kRecord);
+    return E::DISABLED;
 }
 
 }  // namespace
@@ -21,7 +33,7 @@ MapState ReadMapState(pugi::xml_node element) {
 template <class E>
 IdStateProgress<E>& IdStateProgress<E>::Load(pugi::xml_node element) {
     Id = XmlUtils::GetNotEmptyStringAttr(element, "id");
-    State = static_cast<E>(XmlUtils::GetAttrValue(element, "state", static_cast<std::int32_t>(E::DISABLED)));
+    State = ReadNumberedState<E>(element);
     return *this;
 }
 
@@ -40,10 +52,9 @@ MapProgress::MapProgress(const MapDataInfo& map) : Id(map.Name) {
 
 MapProgress& MapProgress::Load(pugi::xml_node element) {
     Id = XmlUtils::GetAttrValue(element, "id", Id);
-    DefsXml::ForEachChild(element, "zones_progress", [&](pugi::xml_node child) {
+    XmlUtils::ForEachSavedEntry(element, "zones_progress", kRecord, [&](const std::string& zoneId, pugi::xml_node child) {
         ZoneProgress zone;
         zone.Load(child);
-        const std::string zoneId = zone.Id;
         ZonesProgress.Set(zoneId, std::move(zone));
     });
     State = ReadMapState(element);

@@ -1,11 +1,17 @@
 #include "state/pets/PetState.h"
 
+#include "core/xml/SavedValues.h"
+
 namespace Velmoran::State::Pet {
 
 namespace XmlUtils = Quenzal::Utils::XmlUtils;
 
 PetState& PetState::Load(XmlUtils::XmlElement node) {
-    ReceivedPets = XmlUtils::LoadNodeDict(node, "received_pets", false);
+    constexpr std::string_view kRecord = "Pet.State";
+    ReceivedPets.clear();
+    XmlUtils::ForEachSavedEntry(node, "received_pets", kRecord, [&](const std::string& id, XmlUtils::XmlElement child) {
+        ReceivedPets.insert_or_assign(id, XmlUtils::ReadSavedBool(child, "value", false, kRecord));
+    });
     return *this;
 }
 

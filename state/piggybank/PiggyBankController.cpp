@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/utils/Saturating.h"
 #include "core/logging/Log.h"
 #include "events/EventManager.h"
 #include "events/records/EconomyEvents.h"
@@ -62,7 +63,7 @@ void PiggyBankController::AddCollectedGold(int value) {
     const int old = state_.CollectedGold;
     const bool wasFull = IsFull();
     const bool couldBuy = CanBuy();
-    state_.CollectedGold = std::min(old + value, Info().MaxGoldCollect);
+    state_.CollectedGold = std::min(Quenzal::Utils::AddToCount(old, value), Info().MaxGoldCollect);
     PrevCollectedGold = old;
     const bool justFull = IsFull() && !wasFull;
     if (justFull) state_.OverflowAnimCountdown = OVERFLOW_ANIMATIONS;

@@ -16,7 +16,7 @@ State& State::Load(XmlUtils::XmlElement node) {
     CollectedGold = ReadSavedAttr(node, "collected_gold", CollectedGold, kRecord);
     WasShownCanBuy = ReadSavedAttr(node, "was_shown_can_buy", WasShownCanBuy, kRecord);
     WasOpenedByUser = ReadSavedAttr(node, "was_opened_by_user", WasOpenedByUser, kRecord);
-    ForceShowFullIndex = ReadSavedAttr(node, "force_show_full_index", ForceShowFullIndex, kRecord);
+    ForceShowFullIndex = ReadSavedInt(node, "force_show_full_index", -1, {-1, INT_MAX}, kRecord);
     if (XmlUtils::XmlElement timer = XmlUtils::SelectSingleNode(node, "force_show_timer")) {
         ForceShowTimer.StartTime = ReadSavedAttr(timer, "start_time", ForceShowTimer.StartTime, kRecord);
         ForceShowTimer.DeltaTime = ReadSavedAttr(timer, "delta_time", ForceShowTimer.DeltaTime, kRecord);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/utils/Saturating.h"
 #include "core/logging/Log.h"
 #include "events/EventManager.h"
 #include "events/records/EconomyEvents.h"
@@ -174,7 +175,7 @@ LevelProgress* ProgressController::FindLevelWithLog(const std::string& levelId) 
 void ProgressController::OnLevelStarted(const std::string& levelId) {
     LevelProgress* level = FindLevelWithLog(levelId);
     if (!level) return;
-    ++level->Attempts;
+    level->Attempts = Quenzal::Utils::AddToCount(level->Attempts, 1);
     Owner().Save();
 }
 
@@ -206,7 +207,7 @@ void ProgressController::OnLevelEnded(const LevelResultInfo& result, const Level
 void ProgressController::AddStars(int value) {
     const auto* tasks = RegisteredAs<ITaskProgress>(Owner());
     if (tasks && tasks->AllStarsIsCollected()) return;
-    SetStars(GetStarsOnCurrentMap() + value);
+    SetStars(Quenzal::Utils::SaturatingAdd(GetStarsOnCurrentMap(), value));
 }
 
 void ProgressController::SetStars(int value) {
@@ -284,7 +285,7 @@ void ProgressController::CompleteAllLevels() {
             if (!level || level->IsCompleted()) continue;
             level->State = LevelState::COMPLETED;
             AddStars(1);
-            ++level->Attempts;
+            level->Attempts = Quenzal::Utils::AddToCount(level->Attempts, 1);
         }
     }
     MapController::Instance()->GoToMap(LoadingMode::Tip);
@@ -302,7 +303,7 @@ void ProgressController::CheatChangeAttempts(const std::string& levelId, int val
     if (!AllowDevelopmentOperation("CheatChangeAttempts")) return;
     LevelProgress* level = state_.LevelsProgress.Find(levelId);
     if (!level) return;
-    level->Attempts += value;
+    level->Attempts = Quenzal::Utils::AddToCount(level->Attempts, value);
     Owner().Save();
 }
 

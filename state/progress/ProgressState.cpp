@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "state/SavedAttr.h"
 #include "state/defs/DefsXml.h"
 
 namespace Velmoran::State {
@@ -9,10 +10,12 @@ namespace Velmoran::State {
 namespace XmlUtils = DefsXml::XmlUtils;
 
 PlayerProgressData& PlayerProgressData::Load(pugi::xml_node element) {
-    CurrentMapId = XmlUtils::GetAttrValue(element, "current_map_id", "");
-    CurrentLevelIdInInfinityMode = XmlUtils::GetAttrValue(element, "infinity_mode_level_id", "");
-    DefsXml::ForEachChild(element, "crystals", [&](pugi::xml_node child) {
-        StarsQuantity.Set(XmlUtils::GetNotEmptyStringAttr(child, "id"), XmlUtils::GetAttrValue(child, "value", -1));
+    constexpr std::string_view record = "PlayerProgressData";
+    CurrentMapId = ReadSavedAttr(element, "current_map_id", std::string(), record);
+    CurrentLevelIdInInfinityMode = ReadSavedAttr(element, "infinity_mode_level_id", std::string(), record);
+    XmlUtils::ForEachSavedEntry(element, "crystals", record, [&](const std::string& id, pugi::xml_node child) {
+        // Below zero when a task its rule allowed was charged more stars than there were.
+        StarsQuantity.Set(id, ReadSavedInt(child, "value", 0, {INT_MIN, INT_MAX}, record));
     });
     return *this;
 }
@@ -28,8 +31,8 @@ void PlayerProgressData::Save(pugi::xml_node element) const {
 }
 
 ProgressState& ProgressState::Load(pugi::xml_node element) {
-    DefsXml::ForEachChild(element, "levels_progress", [&](pugi::xml_node child) {
-        const std::string id = XmlUtils::GetNotEmptyStringAttr(child, "id");
+    XmlUtils::ForEachSavedEntry(element, "levels_progress", "ProgressState", [&](const std::string& id,
+                                                                                 pugi::xml_node child) {
         LevelProgress level(id);
         level.Load(child);
         LevelsProgress.Set(id, std::move(level));

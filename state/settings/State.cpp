@@ -1,6 +1,7 @@
 #include "state/settings/State.h"
 
 #include "core/xml/XmlAttributes.h"
+#include "state/SavedAttr.h"
 #include "platform/Prefs.h"
 
 namespace Quenzal::State::Settings {
@@ -21,9 +22,11 @@ void State::SetBoolToPreferences(const std::string& key, bool value) {
 }
 
 State& State::Load(XmlUtils::XmlElement node) {
-    MusicOn = GetBoolFromPreferences(MusicOnPrefName, XmlUtils::GetAttrValue(node, "music", MusicOn));
-    SoundsOn = GetBoolFromPreferences(SoundsOnPrefName, XmlUtils::GetAttrValue(node, "sounds", SoundsOn));
-    TutorialsOn = XmlUtils::GetAttrValue(node, "tutorials", TutorialsOn);
+    using Velmoran::State::ReadSavedAttr;
+    constexpr std::string_view record = "Settings.State";
+    MusicOn = GetBoolFromPreferences(MusicOnPrefName, ReadSavedAttr(node, "music", MusicOn, record));
+    SoundsOn = GetBoolFromPreferences(SoundsOnPrefName, ReadSavedAttr(node, "sounds", SoundsOn, record));
+    TutorialsOn = ReadSavedAttr(node, "tutorials", TutorialsOn, record);
     return *this;
 }
 

@@ -1,13 +1,14 @@
 #include "state/social/State.h"
 
 #include "core/xml/XmlAttributes.h"
+#include "core/xml/SavedValues.h"
 
 namespace Quenzal::State::Social {
 
 namespace XmlUtils = ::Quenzal::Utils::XmlUtils;
 
 State& State::Load(pugi::xml_node node) {
-    FacebookId = XmlUtils::GetAttrValue(node, "user_id", std::string());
+    FacebookId = XmlUtils::ReadSavedText(node, "user_id", std::string(), "Social.State");
     return *this;
 }
 

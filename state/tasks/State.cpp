@@ -1,21 +1,20 @@
 #include "state/tasks/State.h"
 
 #include "core/xml/XmlAttributes.h"
-#include "core/xml/XmlError.h"
 #include "core/xml/XmlLists.h"
+#include "state/SavedAttr.h"
 
 namespace Velmoran::State::Task {
 
 namespace XmlUtils = Quenzal::Utils::XmlUtils;
 
 State& State::Load(XmlUtils::XmlElement node) {
-    XmlUtils::Detail::ForEachChild(node, "reward_received", [&](XmlUtils::XmlElement child) {
-        TaskProgress record(XmlUtils::GetNotEmptyStringAttr(child, "id"));
-        if (XmlUtils::HasAttrValue(child, "state") && !XmlUtils::TryGetAttrValue(child, "state", record.State))
-            throw XmlUtils::XmlError("Task '" + record.Id + "' has an unknown state '" +
-                                     child.attribute("state").value() + "'");
-        record.ReceivedStars = XmlUtils::GetAttrValue(child, "stars", 0);
-        const std::string id = record.Id;
+    constexpr std::string_view kRecord = "Task.State";
+    XmlUtils::ForEachSavedEntry(node, "reward_received", kRecord, [&](const std::string& id,
+                                                                      XmlUtils::XmlElement child) {
+        TaskProgress record(id);
+        record.State = ReadSavedEnum(child, "state", record.State, kRecord);
+        record.ReceivedStars = ReadSavedAttr(child, "stars", 0, kRecord);
         Progress.Set(id, std::move(record));
     });
     return *this;

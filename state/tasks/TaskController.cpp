@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/utils/Saturating.h"
 #include "events/EventManager.h"
 #include "events/records/SceneEvents.h"
 #include "state/DefsController.h"
@@ -112,8 +113,9 @@ void TaskController::ReceiveReward(const TaskInfo& task) {
 
 void TaskController::AddStars(const TaskInfo& task, int count) {
     if (count <= 0) return;
-    Record(task).ReceivedStars += count;
-    Progress().SetStars(StarsOnMap() - count);
+    Record(task).ReceivedStars = Quenzal::Utils::AddToCount(Record(task).ReceivedStars, count);
+    // Charged even below zero: a task its rule allowed without the stars still costs them.
+    Progress().SetStars(Quenzal::Utils::SaturatingAdd(StarsOnMap(), -std::int64_t{count}));
     Owner().Save();
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/xml/XmlAttributes.h"
+#include "state/SavedAttr.h"
 #include "state/time/TimeController.h"
 
 namespace Quenzal::State::Common {
@@ -40,8 +41,8 @@ DateTime OffTimer::CurrentTimeZoneTime() { return Clock() ? Clock()->TimeZoneTim
 DateTime OffTimer::CurrentTimerTime() const { return UseTimeZone ? CurrentTimeZoneTime() : CurrentTime(); }
 
 OffTimer& OffTimer::Load(Utils::XmlUtils::XmlElement node) {
-    StartTime = Utils::XmlUtils::GetAttrValue(node, "start_time", StartTime);
-    DeltaTime = Utils::XmlUtils::GetAttrValue(node, "delta_time", DeltaTime);
+    StartTime = Velmoran::State::ReadSavedTime(node, "start_time", StartTime, "OffTimer");
+    DeltaTime = Velmoran::State::ReadSavedSpan(node, "delta_time", DeltaTime, "OffTimer");
     return *this;
 }
 

@@ -32,8 +32,9 @@ public:
     // The clock this timer measures on.
     Utils::DateTime CurrentTimerTime() const;
 
-    // "start_time" (whole Unix-style seconds of the timer's clock) and
-    // "delta_time" (milliseconds); a missing or unreadable one keeps its value.
+    // "start_time" (whole Unix-style seconds of the timer's clock; a later
+    // one than now becomes now) and "delta_time" (milliseconds within the
+    // longest saved span); a missing or unreadable one keeps its value.
     OffTimer& Load(Utils::XmlUtils::XmlElement node);
     // The two attributes on `elem`; the start loses its fraction of a second.
     void Save(Utils::XmlUtils::XmlElement elem) const;

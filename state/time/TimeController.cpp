@@ -1,9 +1,12 @@
 #include "state/time/TimeController.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "core/logging/Log.h"
 #include "core/utils/CounterUtils.h"
+#include "core/utils/Saturating.h"
 #include "core/utils/TimeUtils.h"
 #include "platform/Application.h"
 #include "platform/Time.h"
@@ -40,6 +43,14 @@ TimeController::~TimeController() = default;
 
 void TimeController::Load(pugi::xml_node node) {
     state_.Load(node);
+    // The offset is a development control: a release build never runs on a
+    // saved one (a save with a day's offset would otherwise refill lives).
+    if (state_.TimeCheatOffset != 0 && !Engine::Application::IsDevelopmentBuild()) {
+        Utils::Log::TraceErrorFormat(Utils::LogTag::State,
+                                     "TimeController. Load. time_cheat_offset=\"{0}\" ignored outside a development build",
+                                     state_.TimeCheatOffset);
+        state_.TimeCheatOffset = 0;
+    }
     if (!state_.InitedLocalOffset) {
         state_.LocalOffset = TimeZoneHoursOffset();
         state_.InitedLocalOffset = true;
@@ -139,12 +150,14 @@ void TimeController::SetTimeCheatOffsetInSeconds(std::int32_t seconds) {
     Owner().Save();
 }
 
-void TimeController::AddSeconds(std::int32_t seconds) { SetTimeCheatOffsetInSeconds(state_.TimeCheatOffset + seconds); }
+void TimeController::AddSeconds(std::int32_t seconds) {
+    SetTimeCheatOffsetInSeconds(Utils::SaturatingAdd(state_.TimeCheatOffset, seconds));
+}
 
 void TimeController::AddDays(std::int32_t days) {
     if (!AllowDebugOffset()) return;
     RegisterSession();
-    AddSeconds(days * 86400);
+    AddSeconds(static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{days} * 86400, INT32_MIN, INT32_MAX)));
 }
 
 std::string TimeController::ConvertTime(TimeDelta span) const {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/xml/XmlAttributes.h"
+#include "state/SavedAttr.h"
 #include "state/time/ConstantSpanText.h"
 
 namespace Quenzal::State {
@@ -11,13 +12,17 @@ using Utils::DateTime;
 using namespace Utils::XmlUtils;
 
 TimeState& TimeState::Load(XmlElement node) {
-    TimeCheatOffset = GetAttrValue(node, "time_cheat_offset", TimeCheatOffset);
-    LocalOffset = GetAttrValue(node, "local_offset", LocalOffset);
-    InitedLocalOffset = GetAttrValue(node, "inited_local_offset", InitedLocalOffset);
-    InstallDate = GetAttrValue(node, "install_date", DateTime::Now());
+    using namespace Velmoran::State;
+    constexpr std::string_view record = "TimeState";
+    // Local clocks run up to 14 hours ahead of the game's UTC clock.
+    constexpr std::int64_t localAhead = 14 * 60 * 60 + kSavedTimeToleranceSeconds;
+    TimeCheatOffset = ReadSavedInt(node, "time_cheat_offset", 0, {INT_MIN, INT_MAX}, record);
+    LocalOffset = ReadSavedInt(node, "local_offset", 0, {-14, 14}, record);
+    InitedLocalOffset = ReadSavedAttr(node, "inited_local_offset", false, record);
+    InstallDate = Velmoran::State::ReadSavedTime(node, "install_date", DateTime::Now(), record, localAhead);
     UseTime = ConstantSpanText::Parse(GetAttrValue(node, "use_time", "")).value_or(Common::TimeDelta::Zero);
-    SessionCounter = GetAttrValue(node, "session_counter", std::int32_t{1});
-    RageQuitCount = GetAttrValue(node, "rage_quit_count", std::int32_t{0});
+    SessionCounter = ReadSavedAttr(node, "session_counter", 1, record);
+    RageQuitCount = ReadSavedAttr(node, "rage_quit_count", 0, record);
     return *this;
 }
 

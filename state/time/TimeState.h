@@ -23,8 +23,8 @@ struct TimeState {
     std::int32_t SessionCounter = 1;  // "session_counter"
     std::int32_t RageQuitCount = 0;   // "rage_quit_count"
 
-    // Missing attributes keep the values above, except the install date
-    // (the device's local now) and the play time (zero, also when unreadable).
+    // Read by the saved-value rule; the install date defaults to the device's
+    // local now and the play time to zero (also when unreadable).
     TimeState& Load(Utils::XmlUtils::XmlElement node);
     void Save(Utils::XmlUtils::XmlElement elem) const;
 };

@@ -1,6 +1,7 @@
 #include "state/witchcinema/WitchCinemaState.h"
 
 #include "core/xml/XmlAttributes.h"
+#include "state/SavedAttr.h"
 
 namespace Velmoran::State::WitchCinema {
 
@@ -8,11 +9,12 @@ namespace XmlUtils = Quenzal::Utils::XmlUtils;
 
 WitchCinemaState& WitchCinemaState::Load(XmlUtils::XmlElement node) {
     CooldownTimer.Load(node);
-    AlreadyWatched = XmlUtils::GetAttrValue(node, "alredy_started", false);
-    ViewsInChain = XmlUtils::GetAttrValue(node, "views_in_chain", 0);
-    TotalViews = XmlUtils::GetAttrValue(node, "total_views", 0);
-    LastOpen = XmlUtils::GetAttrValue(node, "last_open", Quenzal::Utils::DateTime());
-    IsSkipped = XmlUtils::GetAttrValue(node, "is_skipped", false);
+    constexpr std::string_view record = "WitchCinema.State";
+    AlreadyWatched = ReadSavedAttr(node, "alredy_started", false, record);
+    ViewsInChain = ReadSavedAttr(node, "views_in_chain", 0, record);
+    TotalViews = ReadSavedAttr(node, "total_views", 0, record);
+    LastOpen = ReadSavedAttr(node, "last_open", Quenzal::Utils::DateTime(), record);
+    IsSkipped = ReadSavedAttr(node, "is_skipped", false, record);
     return *this;
 }
 

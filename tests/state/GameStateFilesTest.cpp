@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                               [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GameStateFilesTest, AControllerThatCannotReadItsSliceKeepsItAndCostsNoOtherSlice) {
+TEST_F(GameStateFilesTest, AControllerThatCannotReadItsSliceCostsNoOtherSliceAndSavesItsOwnState) {
     const std::string beta = "<beta value='6' mode='odd'><deep x='1'/></beta>";
     WriteFile("save.xml", SaveText("<alpha value='5'/>" + beta + "<gamma value='7'/>"));
     ProbeSettings settings;
@@ -185,18 +185,11 @@ TEST_F(GameStateFilesTest, AControllerThatCannotReadItsSliceKeepsItAndCostsNoOth
     Probe<1>::Instance()->value = 99;
     ASSERT_TRUE(state->Save());
     pugi::xml_document saved = ReadXml("save.xml");
+    // Never frozen: the controller's own state is what is saved.
     pugi::xml_node stored = saved.child("root").child("beta");
-    EXPECT_EQ(stored.attribute("value").as_int(), 6);
-    EXPECT_STREQ(stored.attribute("mode").value(), "odd");
-    EXPECT_TRUE(stored.child("deep"));
-
-    // Once the controller can read its slice again, it owns it again.
-    state->settings.failLoadKey.clear();
-    state->Reload(false);
-    EXPECT_EQ(Probe<1>::Instance()->value, 6);
-    Probe<1>::Instance()->value = 8;
-    ASSERT_TRUE(state->Save());
-    EXPECT_EQ(ReadXml("save.xml").child("root").child("beta").attribute("value").as_int(), 8);
+    EXPECT_EQ(stored.attribute("value").as_int(), 99);
+    EXPECT_FALSE(stored.attribute("mode"));
+    EXPECT_EQ(saved.child("root").child("gamma").attribute("value").as_int(), 7);
 }
 
 TEST_F(GameStateFilesTest, MissingElementsKeepTheInitialStateAndUnknownOnesAreDropped) {

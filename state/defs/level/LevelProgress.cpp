@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/xml/SavedValues.h"
 #include "state/defs/DefsXml.h"
 
 namespace Velmoran::State {
@@ -9,12 +10,13 @@ namespace {
 
 namespace XmlUtils = DefsXml::XmlUtils;
 
+constexpr std::string_view kRecord = "LevelProgress";
+
+// The legacy medal names read as completed; an unknown name is the new record's DISABLED.
 LevelState ReadState(pugi::xml_node element) {
-    std::string text;
-    XmlUtils::TryGetAttrValue(element, "state", text);
+    const std::string_view text = element.attribute("state").value();
     if (text == "BRONZE" || text == "SILVER" || text == "GOLD") return LevelState::COMPLETED;
-    if (auto state = Quenzal::Utils::EnumFromName<LevelState>(text)) return *state;
-    DefsXml::ThrowBadValue(element, "state", "LevelState");
+    return XmlUtils::ReadSavedEnum(element, "state", LevelState::DISABLED, kRecord);
 }
 
 }  // namespace
@@ -22,7 +24,7 @@ LevelState ReadState(pugi::xml_node element) {
 LevelProgress& LevelProgress::Load(pugi::xml_node element) {
     Id = XmlUtils::GetAttrValue(element, "id", "");
     State = ReadState(element);
-    Attempts = XmlUtils::GetAttrValue(element, "play_attempts", 0);
+    Attempts = XmlUtils::ReadSavedInt(element, "play_attempts", 0, XmlUtils::kSavedCount, kRecord);
     return *this;
 }
 

@@ -40,20 +40,23 @@ std::string BoostersElement(const std::string& children) {
 
 using BoostersControllerTest = StoryStateTest;
 
-TEST_F(BoostersControllerTest, TheSavedElementComesBackWholeUnknownIdsIncludedAndEveryBoosterIsAnnounced) {
+TEST_F(BoostersControllerTest, TheSavedElementComesBackWholeUnknownIdsDroppedAndEveryBoosterIsAnnounced) {
+    const std::string unknown = R"(<booster id="old_booster" count="7" opened="True" unlimited="False">
+          <unlimited start_time="1803902400" delta_time="0"/></booster>)";
     const std::string element = R"(<boosters early_access="True">
-        <booster id="old_booster" count="7" opened="True" unlimited="False">
-          <unlimited start_time="1803902400" delta_time="0"/></booster>
         <booster id="startup_bomb" count="1" opened="True" unlimited="True">
           <unlimited start_time="1803902000" delta_time="3600000"/></booster>
         <booster id="witch_hat" count="3" opened="True" unlimited="False">
           <unlimited start_time="1803902400" delta_time="0"/></booster></boosters>)";
     HeardEvents<Booster_CountChange> heard;
-    StartOn(3140000, element);
-    ASSERT_EQ(heard.records.size(), 3u);
-    EXPECT_EQ(heard.records[1].BoosterName, BoosterName::STARTUP_BOMB);
-    EXPECT_TRUE(heard.records[1].IsUnlimited);
-    EXPECT_EQ(heard.records[2].Count, 3);
+    std::string withUnknown = element;
+    withUnknown.insert(withUnknown.find("<booster "), unknown);
+    StartOn(3140000, withUnknown);
+    EXPECT_EQ(ErrorsLogged("Entry <booster id=\"old_booster\"> dropped"), 1u);
+    ASSERT_EQ(heard.records.size(), 2u);
+    EXPECT_EQ(heard.records[0].BoosterName, BoosterName::STARTUP_BOMB);
+    EXPECT_TRUE(heard.records[0].IsUnlimited);
+    EXPECT_EQ(heard.records[1].Count, 3);
 
     Quenzal::State::GameState::Instance()->Save();
     EXPECT_EQ(Saved("boosters"), Text(element));
@@ -61,15 +64,14 @@ TEST_F(BoostersControllerTest, TheSavedElementComesBackWholeUnknownIdsIncludedAn
     EXPECT_EQ(Boosters().GetBoosterCount(BoosterName::WITCH_HAT), 3);
 }
 
-TEST_F(BoostersControllerTest, ABrokenElementLeavesNoBoostersLogsAndIsKeptInTheSave) {
-    const std::string element =
-        R"(<boosters early_access="False"><booster count="4" opened="True" unlimited="False"/></boosters>)";
-    StartOn(3140000, element);
-    EXPECT_EQ(ErrorsLogged("Key: 'boosters'"), 1u);
-    EXPECT_EQ(Boosters().GetBoosterCount(BoosterName::WITCH_HAT), 0);
-    EXPECT_FALSE(Boosters().IsBoosterOpened(BoosterName::WITCH_HAT));
+TEST_F(BoostersControllerTest, AnEntryWithoutIdIsDroppedLoggedAndTheRestLoads) {
+    StartOn(3140000, R"(<boosters early_access="True"><booster count="4" opened="True" unlimited="False"/>
+        <booster id="witch_hat" count="2" opened="True" unlimited="False"/></boosters>)");
+    EXPECT_EQ(ErrorsLogged("Entry <booster id=\"\"> dropped"), 1u);
+    EXPECT_EQ(Boosters().GetBoosterCount(BoosterName::WITCH_HAT), 2);
     Quenzal::State::GameState::Instance()->Save();
-    EXPECT_EQ(Saved("boosters"), Text(element));
+    EXPECT_EQ(Saved("boosters").find("count=\"4\""), std::string::npos);
+    EXPECT_NE(Saved("boosters").find("early_access=\"True\""), std::string::npos);
 }
 
 TEST_F(BoostersControllerTest, CountsNeverDropBelowZeroAndUndefinedBoostersStayOutOfEverything) {

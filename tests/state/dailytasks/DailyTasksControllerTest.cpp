@@ -114,17 +114,16 @@ TEST_F(DailyTasksControllerTest, AfterTheLastChainTheFirstComesAgainWithFreshPro
     EXPECT_FALSE(Daily().HasCurrentGoal("BOMB_BAT"));
 }
 
-TEST_F(DailyTasksControllerTest, OldSavesCountAcornsAsRaspberriesAndABrokenElementIsKept) {
+TEST_F(DailyTasksControllerTest, OldSavesCountAcornsAsRaspberriesAndAnEntryWithoutIdIsDropped) {
     const std::string items = R"(<items_progress id="acorn" value="4"/><items_progress id="raspberry" value="2"/>)";
     StartWith(DayElement(0, 0, items), false, 3129999);
     EXPECT_EQ(Saved("daily_tasks"), Text(DayElement(0, 0, R"(<items_progress id="raspberry" value="6"/>)")));
     StartWith(DayElement(0, 0, items), false, 3130000);
     EXPECT_EQ(Saved("daily_tasks"), Text(DayElement(0, 0, items)));
 
-    const std::string broken = DayElement(0, 0, R"(<items_progress value="4"/>)");
-    StartWith(broken);
-    EXPECT_EQ(ErrorsLogged("Key: 'daily_tasks'"), 1u);
-    EXPECT_EQ(Saved("daily_tasks"), Text(broken));
+    StartWith(DayElement(0, 0, R"(<items_progress value="4"/><items_progress id="raspberry" value="2"/>)"));
+    EXPECT_EQ(ErrorsLogged("Entry <items_progress id=\"\"> dropped"), 1u);
+    EXPECT_EQ(Saved("daily_tasks"), Text(DayElement(0, 0, R"(<items_progress id="raspberry" value="2"/>)")));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "state/defs/level/LevelRewardsInfo.h"
 #include "state/defs/level/LevelSceneInfo.h"
 #include "tests/state/defs/XmlText.h"
+#include "tests/state/StateLog.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -154,12 +156,17 @@ TEST(LevelProgressTest, MedalsReadAsCompletedAndAreWrittenBackByName) {
     EXPECT_FALSE(fresh.IsEnabled());
 }
 
-TEST(LevelProgressTest, AnyOtherStateMustBeAnExactName) {
+// An engine for the logged errors.
+using LevelProgressReadTest = Testing::EngineTest;
+
+TEST_F(LevelProgressReadTest, AnyOtherStateIsANameOrTheNewRecordsDisabled) {
+    StateTesting::EnableStateLogging();
     EXPECT_EQ(LoadRecord<LevelProgress>(R"(<p id="l" state="ACTIVE"/>)").State, LevelState::ACTIVE);
-    for (const char* xml : {R"(<p id="l" state="completed"/>)", R"(<p id="l"/>)", R"(<p id="l" state=""/>)",
+    for (const char* xml : {R"(<p id="l" state="LOST"/>)", R"(<p id="l"/>)", R"(<p id="l" state=""/>)",
                             R"(<p id="l" state="2"/>)"}) {
-        EXPECT_THROW(LoadRecord<LevelProgress>(xml), std::exception) << xml;
+        EXPECT_EQ(LoadRecord<LevelProgress>(xml).State, LevelState::DISABLED) << xml;
     }
+    EXPECT_EQ(ErrorsLogged("LevelProgress. Load. Broken attribute state="), 3u);
 }
 
 }  // namespace

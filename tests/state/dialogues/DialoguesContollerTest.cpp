@@ -49,13 +49,14 @@ TEST_F(DialoguesContollerTest, AFreshGameHasARecordForEveryDefinedDialogueAndUnk
     EXPECT_EQ(Dialogues().GetDialogueState("unlock_zone_01"), DialogueState::NOT_SHOWN);
 }
 
-TEST_F(DialoguesContollerTest, ARecordWithoutAStateLeavesEverythingNotShownLogsAndStaysInTheSave) {
-    const std::string element = R"(<dialogues><dialogues id="unlock_zone_01" state="SHOWN"/>
-        <dialogues id="unlock_pet_owl" state="MAYBE"/></dialogues>)";
-    StartOn(3140000, element);
-    EXPECT_EQ(ErrorsLogged("Key: 'dialogues'"), 1u);
-    EXPECT_EQ(Dialogues().GetDialogueState("unlock_zone_01"), DialogueState::NOT_SHOWN);
-    EXPECT_EQ(Saved("dialogues"), Text(element));
+TEST_F(DialoguesContollerTest, AnUnknownStateIsNotShownLoggedAndTheOtherRecordsLoad) {
+    StartOn(3140000, R"(<dialogues><dialogues id="unlock_zone_01" state="SHOWN"/>
+        <dialogues id="unlock_pet_owl" state="MAYBE"/></dialogues>)");
+    EXPECT_EQ(ErrorsLogged("state=\"MAYBE\""), 1u);
+    EXPECT_EQ(Dialogues().GetDialogueState("unlock_zone_01"), DialogueState::SHOWN);
+    EXPECT_EQ(Dialogues().GetDialogueState("unlock_pet_owl"), DialogueState::NOT_SHOWN);
+    Quenzal::State::GameState::Instance()->Save();
+    EXPECT_NE(Saved("dialogues").find(R"(id="unlock_pet_owl" state="NOT_SHOWN")"), std::string::npos);
 }
 
 // What each old save's dialogues become, as whole elements.

@@ -81,6 +81,30 @@ TEST_F(DownloadControllerTest, TakingTheCloudCopyRebuildsFromItUploadsItAndMarks
     EXPECT_EQ(SavedElement(saved, "balance").attribute("hardCurrency").as_int(), 250);
 }
 
+// A copy written under another account (or with its gold, lives and clock
+// garbled) is read by the save rules, and the account stays the signed-in one.
+TEST_F(DownloadControllerTest, ACloudCopyKeepsTheSignedInAccountAndIsReadByTheSaveRules) {
+    SignedInAs("1234567");
+    Start();
+    std::string foreign = CloudSave(6, 9, 250);
+    foreign.replace(foreign.find("hardCurrency=\"250\""), 18, "hardCurrency=\"-500\"");
+    foreign.insert(foreign.rfind("</root>"),
+                   R"(<social_facebook_controller user_id="999"/><lives lives="999" unlimited="False"/>)");
+    backend.AnswerWithSave(foreign);
+    ASSERT_EQ(window.shown.size(), 1u);
+
+    Download().ResolveUsingRemoteSave();
+
+    EXPECT_EQ(events.remoteChosen, 1);
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_EQ(Quenzal::State::SocialFacebookController::Instance()->CurrentUserFacebookId(), "1234567");
+    ASSERT_EQ(backend.uploads.size(), 1u);
+    EXPECT_EQ(backend.uploads[0].fbId, "1234567");
+    const pugi::xml_document saved = ReadXml("save.xml");
+    EXPECT_STREQ(SavedElement(saved, "social_facebook_controller").attribute("user_id").value(), "1234567");
+    EXPECT_LE(SavedElement(saved, "lives").attribute("lives").as_int(), 5);
+}
+
 // A cloud copy this build cannot take (here one of a newer client): the
 // replacement refuses it, so nothing may claim it was taken, and the local
 // state must not be uploaded over it.
@@ -155,9 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadReply{"ServerError", {"", false, "502"}, "on save downloaded fail status Code 502"},
         BadReply{"NotJson", {"", true, "<html>"}, "not a save envelope"},
         BadReply{"ReplyTooLarge", {"", true, Oversized(2 * Quenzal::Utils::XmlUtils::MaxSaveBytes)}, "larger than any save"},
-        BadReply{"SaveTooLarge", {"", true, Oversized(Quenzal::Utils::XmlUtils::MaxSaveBytes + 1)}, "larger than the save limit"},
-        BadReply{"UnknownLevelState", {"", true, nlohmann::json{{"data", {{"data", StateTesting::SaveText(
-            "<progress><levels_progress id=\"level_001_01\" state=\"LOST\"/></progress>")}}}}.dump()}, "Can't parse StateMainValues"}),
+        BadReply{"SaveTooLarge", {"", true, Oversized(Quenzal::Utils::XmlUtils::MaxSaveBytes + 1)}, "larger than the save limit"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DownloadControllerTest, ASecondDownloadBeforeTheChoiceReplacesTheFirst) {

@@ -41,15 +41,14 @@ TEST_F(PetControllerTest, ThePetShowsOnceItsRuleHolds) {
     EXPECT_TRUE(PetController::IsReadyToShow("owl"));
 }
 
-TEST_F(PetControllerTest, SavesBefore300ReceiveNoPetAndABrokenElementIsKept) {
+TEST_F(PetControllerTest, SavesBefore300ReceiveNoPetAndAnEntryWithoutIdIsDropped) {
     StartOn(2999999, R"(<pets><received_pets id="owl" value="True"/></pets>)");
     EXPECT_FALSE(Pets().IsPetReceived("owl"));
 
-    const std::string broken = R"(<pets><received_pets value="True"/></pets>)";
-    StartOn(3140000, broken);
-    EXPECT_EQ(ErrorsLogged("Key: 'pets'"), 1u);
-    EXPECT_FALSE(Pets().HasAnyReceivedPet());
-    EXPECT_EQ(Saved("pets"), Text(broken));
+    StartOn(3140000, R"(<pets><received_pets value="True"/><received_pets id="owl" value="True"/></pets>)");
+    EXPECT_EQ(ErrorsLogged("Entry <received_pets id=\"\"> dropped"), 1u);
+    EXPECT_TRUE(Pets().IsPetReceived("owl"));
+    EXPECT_EQ(Saved("pets"), Text(R"(<pets><received_pets id="owl" value="True"/></pets>)"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -89,6 +91,62 @@ TEST_F(ProgressControllerTest, AFirstWinCompletesTheLevelUnlocksOnlyTheNextAddsT
     Start();  // all of it was saved
     EXPECT_EQ(StateOf("level_002_01"), LevelState::ACTIVE);
     EXPECT_EQ(Stars(), 1);
+}
+
+TEST_F(ProgressControllerTest, AnUnreadableEntryIsDroppedAndAFirstWinIsPaidOnceAcrossSessions) {
+    Start();
+    Map().UnlockZone("zone_01");
+    // A garbled save: one entry without its id, one with an unknown state.
+    pugi::xml_document save = ReadXml("save.xml");
+    pugi::xml_node progress = save.child("root").child("progress");
+    progress.prepend_child("levels_progress").append_attribute("state") = "ACTIVE";
+    progress.find_child_by_attribute("levels_progress", "id", "level_003_01").attribute("state") = "LOST";
+    std::ostringstream text;
+    save.save(text);
+    WriteFile("save.xml", text.str());
+
+    Start();
+    EXPECT_EQ(ErrorsLogged("Entry <levels_progress id=\"\"> dropped"), 1u);
+    EXPECT_EQ(ErrorsLogged("state=\"LOST\""), 1u);
+    EXPECT_EQ(StateOf("level_001_01"), LevelState::ACTIVE);
+    EXPECT_EQ(StateOf("level_003_01"), LevelState::DISABLED);
+    Progress().OnLevelStarted("level_001_01");
+    End("level_001_01", true);
+    EXPECT_EQ(Balance().GetHardCurrency(), 1030);
+
+    for (int session = 0; session < 2; ++session) {
+        Start();
+        EXPECT_EQ(StateOf("level_001_01"), LevelState::COMPLETED) << session;
+        Progress().OnLevelStarted("level_001_01");
+        End("level_001_01", true);
+    }
+    // The first-win reward is asked once; every later win is a repeat.
+    ASSERT_EQ(story->rewardsAsked.size(), 3u);
+    EXPECT_EQ(story->rewardsAsked.front(), (std::pair<bool, int>{false, 0}));
+    for (std::size_t i = 1; i < story->rewardsAsked.size(); ++i) EXPECT_TRUE(story->rewardsAsked[i].first) << i;
+}
+
+TEST_F(ProgressControllerTest, AWinNearTheTopOfTheRangeHoldsGoldStarsAndAttemptsThere) {
+    Start();
+    Map().UnlockZone("zone_01");
+    Balance().AddBalance(Velmoran::State::Common::PriceInfo(0, 2147483637 - Balance().GetHardCurrency()));
+    ASSERT_EQ(Balance().GetHardCurrency(), 2147483637);
+    Progress().SetStars(INT_MAX);
+    Engine::Application::SetDevelopmentBuild(true);
+    Progress().CheatChangeAttempts("level_001_01", INT_MAX);
+    Engine::Application::SetDevelopmentBuild(false);
+
+    Progress().OnLevelStarted("level_001_01");
+    End("level_001_01", true);
+
+    EXPECT_EQ(Balance().GetHardCurrency(), INT_MAX);
+    EXPECT_EQ(Stars(), INT_MAX);
+    EXPECT_EQ(Progress().TryGetLevelProgress("level_001_01")->Attempts, INT_MAX);
+    Balance().SubBalance(Velmoran::State::Common::PriceInfo(0, INT_MAX));
+    Balance().SubBalance(Velmoran::State::Common::PriceInfo(0, 5));
+    EXPECT_EQ(Balance().GetHardCurrency(), 0);
+    Start();
+    EXPECT_EQ(Stars(), INT_MAX);
 }
 
 TEST_F(ProgressControllerTest, ARepeatedWinMovesTheRepeatModeOnAndPaysTheRepeatRewardOnly) {

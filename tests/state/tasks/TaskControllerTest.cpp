@@ -106,12 +106,13 @@ TEST_F(TaskControllerTest, TheMapsTotalsCountOnlyPricedTasks) {
     EXPECT_FALSE(Tasks().AllReqStarsTasksCompleted());
 }
 
-TEST_F(TaskControllerTest, ARecordWithAnUnknownStateLogsKeepsNoRecordsAndStaysInTheSave) {
-    const std::string element = R"(<tasks><reward_received id="paid" state="DONE" stars="3"/></tasks>)";
-    StartOn(3140000, kBalance + Levels({{"level_001_01", "COMPLETED"}}, 0) + element);
-    EXPECT_EQ(ErrorsLogged("Key: 'tasks'"), 1u);
-    EXPECT_EQ(Tasks().GetStarsProgress(Task("paid")), 0);
-    EXPECT_EQ(Saved("tasks"), Text(element));
+TEST_F(TaskControllerTest, AnUnknownStateIsClosedLoggedAndTheRecordKeepsItsStars) {
+    StartOn(3140000, kBalance + Levels({{"level_001_01", "COMPLETED"}}, 0) +
+                         R"(<tasks><reward_received id="paid" state="DONE" stars="3"/></tasks>)");
+    EXPECT_EQ(ErrorsLogged("state=\"DONE\""), 1u);
+    EXPECT_EQ(Tasks().GetStarsProgress(Task("paid")), 3);
+    Quenzal::State::GameState::Instance()->Save();
+    EXPECT_EQ(Saved("tasks"), Text(R"(<tasks><reward_received id="paid" state="CLOSED" stars="3"/></tasks>)"));
 }
 
 // The shipped tasks of map_01 cost 10 stars in all.

@@ -99,6 +99,7 @@ TEST_F(OffTimerTest, PostInitKeepsARunningPhaseAndStartsAnIdleTimerNow) {
 }
 
 TEST_F(OffTimerTest, SavedStartLosesItsFractionOfASecondAndMissingAttributesKeepTheirValues) {
+    SetNow(kNine);
     pugi::xml_document document;
     pugi::xml_node element = document.append_child("timer");
     OffTimer(DateTime(2024, 3, 10, 9, 0, 0, 900), kTenMinutes).Save(element);

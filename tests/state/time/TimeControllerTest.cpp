@@ -237,14 +237,15 @@ TEST_F(TimeControllerTest, TheDebugOffsetMovesEveryClockValueAndIsSaved) {
     EXPECT_EQ(saved.child("time").attribute("rage_quit_count").as_int(), 1);
 }
 
-TEST_F(TimeControllerTest, OutsideADevelopmentBuildTheDebugOffsetStaysButASavedOneCounts) {
+TEST_F(TimeControllerTest, OutsideADevelopmentBuildTheDebugOffsetStaysAndASavedOneIsIgnored) {
     WriteFile("save.xml", SaveText("<time time_cheat_offset='60'/>"));
     Start();
     const DateTime before = Time().InterpolatedTime();
     Time().AddDays(1);
     Time().AddHours(2);
     Time().SetTimeCheatOffsetInSeconds(0);
-    EXPECT_EQ(Time().TimeCheatOffsetInSeconds(), 60);
+    EXPECT_EQ(Time().TimeCheatOffsetInSeconds(), 0);
+    EXPECT_TRUE(LoggedContaining("time_cheat_offset=\"60\" ignored outside a development build"));
     EXPECT_EQ(Time().SessionCountValue(), 2);  // this start's session only
     EXPECT_EQ(Time().InterpolatedTime(), before);
     EXPECT_TRUE(LoggedContaining("TimeController. The time offset is a development operation"));

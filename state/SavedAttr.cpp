@@ -1,0 +1,29 @@
+#include "state/SavedAttr.h"
+
+#include "state/time/OffTimer.h"
+
+namespace Velmoran::State {
+
+using Quenzal::State::Common::TimeDelta;
+using Quenzal::Utils::DateTime;
+
+DateTime ReadSavedTime(Quenzal::Utils::XmlUtils::XmlElement node, std::string_view name, const DateTime& def,
+                       std::string_view record, std::int64_t aheadSeconds) {
+    const DateTime latest = Quenzal::State::Common::OffTimer::CurrentTime().AddSeconds(static_cast<double>(aheadSeconds));
+    return Quenzal::Utils::XmlUtils::ReadSavedTime(node, name, def, latest, record);
+}
+
+bool ReadSavedUnlimited(Quenzal::Utils::XmlUtils::XmlElement node, bool isUnlimited, TimeDelta period,
+                        std::string_view record) {
+    if (!isUnlimited || period.MsLong() > 0) return isUnlimited;
+    Quenzal::Utils::XmlUtils::SavedValuesDetail::Report(node, "unlimited", node.attribute("unlimited").value(),
+                                                        "no running period", "False", record);
+    return false;
+}
+
+TimeDelta ReadSavedSpan(Quenzal::Utils::XmlUtils::XmlElement node, std::string_view name, TimeDelta def,
+                        std::string_view record) {
+    return TimeDelta::FromMsLong(ReadSavedInt(node, name, def.MsLong(), {0, kLongestSavedSpan.MsLong()}, record));
+}
+
+}  // namespace Velmoran::State

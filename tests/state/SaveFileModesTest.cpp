@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "state/GameState.h"
+#include "state/balance/BalanceController.h"
+#include "tests/state/StoryStateTest.h"
+
+// The data folder and the saves, as the game creates them: the player's
+// alone, and never a save the game would refuse to read.
+namespace StoryTesting {
+namespace {
+
+class SaveFileModesTest : public StoryStateTest {};
+
+mode_t ModeOf(const std::filesystem::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 0777;
+}
+
+TEST_F(SaveFileModesTest, TheDataFolderAndTheSavesAreThePlayersAloneWhateverTheUmask) {
+    const std::filesystem::path save = Quenzal::State::GameState::GetStatePath(false);
+    std::filesystem::remove_all(save.parent_path());
+    const mode_t old = ::umask(0);
+    Start();
+    ::umask(old);
+    EXPECT_EQ(ModeOf(save.parent_path()), 0700u);
+    EXPECT_EQ(ModeOf(save), 0600u);
+    EXPECT_EQ(ModeOf(Quenzal::State::GameState::GetStatePath(true)), 0600u);
+}
+
+// Unknown entries are dropped on load, not carried along: a save padded with
+// them shrinks at the next write and still reads after two starts.
+TEST_F(SaveFileModesTest, ASavePaddedWithUnknownEntriesStaysReadableAfterTwoStarts) {
+    std::string padding;
+    for (int i = 0; i < 60000; ++i)
+        padding += "<booster id=\"old_" + std::to_string(i) + "\" count=\"1\" opened=\"True\" unlimited=\"False\"/>";
+    StartOn(3140000, R"(<balance start_balance_applied="True" softCurrency="0" hardCurrency="1045"/><boosters early_access="False">)" +
+                         padding + "</boosters>");
+    Start();
+    Start();
+    EXPECT_EQ(Velmoran::State::BalanceController::Instance()->GetHardCurrency(), 1045);
+    EXPECT_LT(std::filesystem::file_size(Quenzal::State::GameState::GetStatePath(false)), 64u * 1024);
+    EXPECT_FALSE(LoggedContaining("larger than the limit"));
+}
+
+}  // namespace
+}  // namespace StoryTesting
