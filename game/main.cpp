@@ -27,6 +27,7 @@
 #include "platform/GameObject.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
+#include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
@@ -77,6 +78,12 @@ std::optional<uint32_t> LevelSeed(const Velmoran::CommandLine& options) {
     return std::nullopt;
 }
 
+// The looks of the window's stand-in pictures, from the game's content.
+Engine::Desktop::PlaceholderLooks ReadPlaceholderLooks() {
+    const auto text = Engine::Resources::LoadText("Art/PlaceholderLooks");
+    return Engine::Desktop::PlaceholderLooks::Parse(text ? text->Text() : std::string());
+}
+
 // Kept across scenes, so it sees every level.
 void AddLevelScreenshots(Engine::Desktop::DesktopRenderPort& window, const std::filesystem::path& folder) {
     auto& holder = *Engine::GameObject::Create("[LevelScreenshots]");
@@ -111,6 +118,7 @@ bool Run(const Velmoran::CommandLine& options) {
     // gives the levels that draw their seeds from it other boards.
     Engine::Random::InitState(std::random_device{}());
     Velmoran::RegisterShippedAssets();
+    if (window) window->Atlas().UseLooks(ReadPlaceholderLooks());
     // The road confirms the headless screen by itself, and its level ends
     // without the game's windows.
     const bool realConsent = window && !options.playRoad;

@@ -10,10 +10,6 @@ namespace Engine::Desktop {
 
 namespace {
 
-struct Rgb {
-    float r, g, b;
-};
-
 // A shape as a signed distance over [-1, 1]^2 (y up): negative inside.
 using Shape = std::function<float(float x, float y)>;
 
@@ -44,7 +40,7 @@ float Chevron(float x, float y, float tipY, float halfWidth, float depth, float 
 }
 
 // A hand pointing up: the palm below, the fingertip at the top a little left of the middle.
-float Finger(float x, float y) {
+float Hand(float x, float y) {
     return std::min({Circle(x, y, 0.12f, -0.45f, 0.42f), Segment(x, y, -0.04f, -0.2f, -0.04f, 0.74f, 0.17f),
                      Segment(x, y, 0.42f, -0.2f, 0.58f, 0.05f, 0.13f)});
 }
@@ -60,7 +56,7 @@ float Wand(float x, float y) {
     return std::min(stick, std::hypot(x - 0.42f, y - 0.42f) - (0.22f + 0.1f * std::cos(5 * std::atan2(y - 0.42f, x - 0.42f))));
 }
 // A round flask with a neck.
-float Potion(float x, float y) {
+float Flask(float x, float y) {
     return std::min(Circle(x, y, 0, -0.25f, 0.62f), RoundedBox(x, y - 0.55f, 0.2f, 0.32f, 0.06f));
 }
 // A padlock: its body and shackle.
@@ -95,98 +91,54 @@ float Heart(float x, float y) {
 float Ring(float x, float y, float outer, float inner) { return std::max(Circle(x, y, 0, 0, outer), -Circle(x, y, 0, 0, inner)); }
 float Diamond(float x, float y) { return (std::abs(x) + std::abs(y)) * 0.7071f - 0.62f; }
 
-struct Look {
-    Shape shape;
-    Rgb color;
+float ItemShape(float x, float y) { return RoundedBox(x, y, 0.82f, 0.82f, 0.34f); }
+
+// The shapes a look can name.
+const std::pair<std::string_view, Shape> kShapes[] = {
+    {"rounded_square", ItemShape},
+    {"cross", Cross},
+    {"pause_bars", PauseBars},
+    {"heart", Heart},
+    {"star", Star},
+    {"washer", [](float x, float y) { return std::max(Circle(x, y, 0, 0, 0.8f), -Circle(x, y, 0, 0, 0.32f)); }},
+    // Marks drawn pointing up.
+    {"hand", Hand},
+    {"arrow_with_shaft",
+     [](float x, float y) { return std::min(Segment(x, y, 0, -0.7f, 0, 0.5f, 0.14f), Chevron(x, y, 0.6f, 0.5f, 0.5f, 0.14f)); }},
+    {"arrow_over_line",
+     [](float x, float y) { return std::min(Segment(x, y, -0.75f, -0.3f, 0.75f, -0.3f, 0.16f), Chevron(x, y, 0.55f, 0.45f, 0.4f, 0.14f)); }},
+    {"chevron", [](float x, float y) { return Chevron(x, y, 0.45f, 0.6f, 0.6f, 0.17f); }},
+    {"thin_circle", [](float x, float y) { return std::abs(std::hypot(x, y) - 0.8f) - 0.12f; }},
+    {"capsule_outline", [](float x, float y) { return std::abs(Capsule(x, y, 0.45f, 0.42f, false)) - 0.1f; }},
+    {"rim_ring", [](float x, float y) { return Ring(x, y, 0.96f, 0.74f); }},
+    {"disc", [](float x, float y) { return Circle(x, y, 0, 0, 0.98f); }},
+    {"diamond", Diamond},
+    {"dome", [](float x, float y) { return std::max(Circle(x, y, 0, 0.5f, 0.95f), y - 0.1f); }},
+    {"wide_ring", [](float x, float y) { return Ring(x, y, 0.9f, 0.55f); }},
+    {"hat", Hat},
+    {"wand", Wand},
+    {"flask", Flask},
+    {"padlock", Padlock},
+    {"plus_badge", PlusBadge},
+    {"narrow_ring", [](float x, float y) { return Ring(x, y, 0.88f, 0.72f); }},
+    {"ball_with_knob", [](float x, float y) { return std::min(Circle(x, y, 0, -0.12f, 0.76f), Circle(x, y, 0.52f, 0.62f, 0.2f)); }},
+    {"capsule_h", [](float x, float y) { return Capsule(x, y, 0.55f, 0.32f, false); }},
+    {"capsule_v", [](float x, float y) { return Capsule(x, y, 0.55f, 0.32f, true); }},
+    {"crescent", [](float x, float y) { return std::max(Circle(x, y, 0, 0, 0.86f), -Circle(x, y, 0.38f, 0.34f, 0.62f)); }},
+    {"band", [](float x, float y) { return Capsule(x, y, 0.7f, 0.28f, true); }},
+    {"eared_face",
+     [](float x, float y) {
+         const float ears = std::min(Circle(x, y, -0.42f, 0.62f, 0.2f), Circle(x, y, 0.42f, 0.62f, 0.2f));
+         const float eyes = std::min(Circle(x, y, -0.27f, 0.22f, 0.17f), Circle(x, y, 0.27f, 0.22f, 0.17f));
+         return std::max(std::min(RoundedBox(x, y, 0.62f, 0.8f, 0.55f), ears), -eyes);
+     }},
 };
 
-const Shape kItemShape = [](float x, float y) { return RoundedBox(x, y, 0.82f, 0.82f, 0.34f); };
-
-// Item colours and powerups, by a word in the sprite's name. The order
-// matters where one word holds another ("rocket_h" before "rocket", and
-// the close button before the plain buttons' plate).
-const std::pair<std::string_view, Look> kLooks[] = {
-    {"button_close", {Cross, {0.86f, 0.24f, 0.20f}}},
-    {"button_pause", {PauseBars, {0.30f, 0.70f, 0.34f}}},
-    {"heart", {Heart, {0.90f, 0.20f, 0.30f}}},
-    {"ui/star", {Star, {1.00f, 0.76f, 0.12f}}},
-    {"button_settings", {[](float x, float y) { return std::max(Circle(x, y, 0, 0, 0.8f), -Circle(x, y, 0, 0, 0.32f)); },
-                         {0.55f, 0.60f, 0.66f}}},
-    // The hints' marks, drawn for a fall or swap upwards.
-    {"finger", {Finger, {1.00f, 0.74f, 0.62f}}},
-    {"entry_arrow",
-     {[](float x, float y) { return std::min(Segment(x, y, 0, -0.7f, 0, 0.5f, 0.14f), Chevron(x, y, 0.6f, 0.5f, 0.5f, 0.14f)); },
-      {0.40f, 0.88f, 0.52f}}},
-    {"exit_mark",
-     {[](float x, float y) { return std::min(Segment(x, y, -0.75f, -0.3f, 0.75f, -0.3f, 0.16f), Chevron(x, y, 0.55f, 0.45f, 0.4f, 0.14f)); },
-      {0.98f, 0.60f, 0.30f}}},
-    {"arrow", {[](float x, float y) { return Chevron(x, y, 0.45f, 0.6f, 0.6f, 0.17f); }, {0.96f, 0.98f, 1.00f}}},
-    {"hint_powerup", {[](float x, float y) { return std::abs(std::hypot(x, y) - 0.8f) - 0.12f; }, {1.00f, 0.95f, 0.45f}}},
-    {"hint_combo", {[](float x, float y) { return std::abs(Capsule(x, y, 0.45f, 0.42f, false)) - 0.1f; }, {1.00f, 0.55f, 0.95f}}},
-    // The win-streak dial: its ring, backing, the tiers' icons and the nest.
-    {"dial/ring", {[](float x, float y) { return Ring(x, y, 0.96f, 0.74f); }, {1.00f, 0.78f, 0.18f}}},
-    {"dial/back", {[](float x, float y) { return Circle(x, y, 0, 0, 0.98f); }, {0.30f, 0.22f, 0.42f}}},
-    {"dial/tier_0", {Diamond, {0.60f, 0.60f, 0.64f}}},
-    {"dial/tier_1", {Diamond, {0.80f, 0.52f, 0.26f}}},
-    {"dial/tier_2", {Diamond, {0.82f, 0.86f, 0.92f}}},
-    {"dial/tier_3", {Diamond, {1.00f, 0.84f, 0.20f}}},
-    {"dial/nest", {[](float x, float y) { return std::max(Circle(x, y, 0, 0.5f, 0.95f), y - 0.1f); }, {0.55f, 0.36f, 0.18f}}},
-    {"daily_task_popup", {[](float x, float y) { return Ring(x, y, 0.9f, 0.55f); }, {0.55f, 0.95f, 0.55f}}},
-    {"witch_hat", {Hat, {0.45f, 0.25f, 0.65f}}},
-    {"magic_wand", {Wand, {0.95f, 0.80f, 0.30f}}},
-    {"witch_potion", {Potion, {0.30f, 0.80f, 0.55f}}},
-    {"padlock", {Padlock, {0.60f, 0.60f, 0.64f}}},
-    {"badge_plus", {PlusBadge, {0.30f, 0.75f, 0.30f}}},
-    {"booster_rings", {[](float x, float y) { return Ring(x, y, 0.88f, 0.72f); }, {1.00f, 0.95f, 0.60f}}},
-    {"agaric", {kItemShape, {0.86f, 0.16f, 0.16f}}},
-    {"apple", {kItemShape, {0.36f, 0.78f, 0.22f}}},
-    {"blackberry", {kItemShape, {0.42f, 0.24f, 0.70f}}},
-    {"raspberry", {kItemShape, {0.95f, 0.40f, 0.66f}}},
-    {"pumpkin", {kItemShape, {0.98f, 0.58f, 0.10f}}},
-    {"cake", {kItemShape, {0.93f, 0.82f, 0.62f}}},
-    {"yarn", {kItemShape, {0.22f, 0.55f, 0.92f}}},
-    {"bomb", {[](float x, float y) { return std::min(Circle(x, y, 0, -0.12f, 0.76f), Circle(x, y, 0.52f, 0.62f, 0.2f)); },
-              {0.40f, 0.40f, 0.50f}}},
-    {"rocket_h", {[](float x, float y) { return Capsule(x, y, 0.55f, 0.32f, false); }, {0.92f, 0.30f, 0.22f}}},
-    {"rocket_v", {[](float x, float y) { return Capsule(x, y, 0.55f, 0.32f, true); }, {0.92f, 0.30f, 0.22f}}},
-    {"bat", {[](float x, float y) { return std::max(Circle(x, y, 0, 0, 0.86f), -Circle(x, y, 0.38f, 0.34f, 0.62f)); },
-             {0.30f, 0.18f, 0.40f}}},
-    {"lamp", {Star, {1.00f, 0.86f, 0.20f}}},
-    {"glint", {[](float x, float y) { return Capsule(x, y, 0.7f, 0.28f, true); }, {1.00f, 1.00f, 0.92f}}},
-    {"burst", {Star, {1.00f, 0.72f, 0.26f}}},
-    {"owl", {[](float x, float y) {
-                 const float ears = std::min(Circle(x, y, -0.42f, 0.62f, 0.2f), Circle(x, y, 0.42f, 0.62f, 0.2f));
-                 const float eyes = std::min(Circle(x, y, -0.27f, 0.22f, 0.17f), Circle(x, y, 0.27f, 0.22f, 0.17f));
-                 return std::max(std::min(RoundedBox(x, y, 0.62f, 0.8f, 0.55f), ears), -eyes);
-             },
-             {0.55f, 0.38f, 0.22f}}},
-};
-
-// Flat plates, by a word in the name. The board's own pieces come before
-// "cell", which their names hold.
-const std::pair<std::string_view, Rgb> kPlates[] = {
-    {"plate_dark", {0.62f, 0.70f, 0.84f}},
-    {"plate_light", {0.78f, 0.84f, 0.94f}},
-    {"border", {0.36f, 0.26f, 0.18f}},
-    {"corner", {0.36f, 0.26f, 0.18f}},
-    {"selection", {1.00f, 1.00f, 1.00f}},
-    {"hint", {1.00f, 0.95f, 0.55f}},
-    {"patch", {0.80f, 0.45f, 0.80f}},
-    {"portal", {0.20f, 0.85f, 0.85f}},
-    {"impact", {1.00f, 1.00f, 0.90f}},
-    {"gold", {1.00f, 0.80f, 0.20f}},
-    {"spark", {1.00f, 0.95f, 0.60f}},
-    {"cell", {0.80f, 0.86f, 0.92f}},
-    {"button_off", {0.55f, 0.58f, 0.60f}},
-    {"button", {0.30f, 0.70f, 0.34f}},
-    {"panel", {0.96f, 0.92f, 0.82f}},
-    {"plate", {0.96f, 0.92f, 0.82f}},
-    // A list's rows (the tasks'), behind their texts.
-    {"row", {0.90f, 0.82f, 0.66f}},
-    {"frame", {0.62f, 0.46f, 0.30f}},
-    {"window", {0.96f, 0.92f, 0.82f}},
-    {"background", {0.18f, 0.36f, 0.30f}},
-};
+const Shape* FindShape(std::string_view name) {
+    for (const auto& [shapeName, shape] : kShapes)
+        if (shapeName == name) return &shape;
+    return nullptr;
+}
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -229,21 +181,25 @@ SurfacePtr Paint(const Shape& shape, Rgb color) {
 
 }  // namespace
 
+bool PlaceholderArt::HasShape(std::string_view shape) { return FindShape(shape) != nullptr; }
+
 SurfacePtr PlaceholderArt::Draw(std::string_view name) const {
     const std::string lower = Lower(name);
-    if (lower.starts_with(kBlockerPrefix)) return DrawBlocker(name.substr(kBlockerPrefix.size()));
-    for (const auto& [word, look] : kLooks)
-        if (lower.find(word) != std::string::npos) return Paint(look.shape, look.color);
-    for (const auto& [word, color] : kPlates)
-        if (lower.find(word) != std::string::npos)
-            return Paint([](float x, float y) { return RoundedBox(x, y, 1, 1, 0.16f); }, color);
+    const std::string_view tinted = looks_.tintedPrefix;
+    if (!tinted.empty() && lower.starts_with(tinted)) return DrawTinted(name.substr(tinted.size()));
+    for (const auto& look : looks_.shapes)
+        if (lower.find(look.word) != std::string::npos)
+            if (const Shape* shape = FindShape(look.shape)) return Paint(*shape, look.colour);
+    for (const auto& look : looks_.plates)
+        if (lower.find(look.word) != std::string::npos)
+            return Paint([](float x, float y) { return RoundedBox(x, y, 1, 1, 0.16f); }, look.colour);
     return DrawNamePlate(name);
 }
 
-// A see-through plate over the item or cell, tinted by the blocker's name
-// and labelled with it (its layer count included), so every kind reads apart.
-SurfacePtr PlaceholderArt::DrawBlocker(std::string_view label) const {
-    // A look of a joined set ("#6") is drawn as its kind.
+// A see-through plate tinted by its label's first word and showing the
+// label, so every kind reads apart whatever its count.
+SurfacePtr PlaceholderArt::DrawTinted(std::string_view label) const {
+    // A numbered look of a kind ("#6") is drawn as the kind.
     label = label.substr(0, label.find('#'));
     const std::size_t hash = std::hash<std::string_view>{}(label.substr(0, label.find(' ')));
     const Rgb tint{0.35f + 0.5f * static_cast<float>(hash % 7) / 6, 0.35f + 0.5f * static_cast<float>(hash / 7 % 5) / 4,

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/desktop/PlaceholderArt.h"
@@ -33,6 +34,8 @@ public:
 
     SpriteAtlas(SDL_Renderer* renderer, TTF_Font* nameFont) : renderer_(renderer), art_(nameFont) {}
 
+    // The looks the pictures are made from; given before the first draw.
+    void UseLooks(PlaceholderLooks looks) { art_.UseLooks(std::move(looks)); }
     // None only when SDL cannot make the picture.
     std::optional<AtlasSprite> Get(std::string_view name);
     // How many sprite names have been drawn (each made once).

@@ -9,6 +9,7 @@
 #include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/DesktopRenderPort.h"
 #include "platform/desktop/SdlVideo.h"
+#include "tests/platform/desktop/TestLooks.h"
 #include "tests/support/EngineTest.h"
 
 namespace Testing {
@@ -26,6 +27,7 @@ protected:
         if (!window) return;
         auto port = std::make_unique<Engine::Desktop::DesktopRenderPort>(std::move(window));
         port_ = port.get();
+        port_->Atlas().UseLooks(TestLooks());
         Engine::RuntimeOptions options = Options();
         options.renderPort = std::move(port);
         options.input = std::make_unique<Engine::Desktop::DesktopInput>();

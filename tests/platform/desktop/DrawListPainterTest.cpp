@@ -79,7 +79,7 @@ TEST_F(DrawListPainterTest, ImagesAndLabelsAreDrawnInSortingOrderWithTheirGroups
     Make<Engine::Image>(top, {0, 0}, {60, 60}).SetColor({0, 0, 1, 1});
     auto& bottom = MakeCanvas(0);
     Make<Engine::Image>(bottom, {0, 0}, {300, 300}).SetColor({1, 0, 0, 1});
-    Make<Engine::Image>(bottom, {0, 600}, {200, 200}).SetSprite("apple");
+    Make<Engine::Image>(bottom, {0, 600}, {200, 200}).SetSprite("green");
     auto& faded = Make<Engine::Image>(bottom, {-300, -300}, {200, 200});
     faded.Object().AddComponent<Engine::CanvasGroup>().SetAlpha(0.5f);
     auto& play = Make<Engine::Label>(bottom, {0, -600}, {400, 150});
@@ -92,8 +92,8 @@ TEST_F(DrawListPainterTest, ImagesAndLabelsAreDrawnInSortingOrderWithTheirGroups
     EXPECT_TRUE(centre.b > 240 && centre.r < 10) << "blue over red";
     const SDL_Color red = At(picture.get(), {540 + 120, 960});
     EXPECT_TRUE(red.r > 240 && red.b < 10);
-    const SDL_Color apple = At(picture.get(), {540, 1560});
-    EXPECT_TRUE(apple.g > apple.r && apple.g > apple.b) << "the apple's green";
+    const SDL_Color green = At(picture.get(), {540, 1560});
+    EXPECT_TRUE(green.g > green.r && green.g > green.b) << "the green sprite";
     const SDL_Color half = At(picture.get(), {240, 660});
     constexpr SDL_Color kBackground = Engine::Desktop::DesktopRenderPort::kBackground;
     EXPECT_NEAR(half.r, (255 + kBackground.r) / 2, 3) << "white at half alpha over the background";
@@ -102,9 +102,9 @@ TEST_F(DrawListPainterTest, ImagesAndLabelsAreDrawnInSortingOrderWithTheirGroups
 }
 
 TEST_F(DrawListPainterTest, WorldSpritesLieUnderTheCanvasesAndFillAmountsCutImages) {
-    MakeSprite("bomb", {3, 3});
+    MakeSprite("ball", {3, 3});
     auto& canvas = MakeCanvas(0);
-    // Half of a white bar: its left half is drawn over the bomb, its right half not.
+    // Half of a white bar: its left half is drawn over the ball, its right half not.
     auto& bar = Make<Engine::Image>(canvas, {0, 0}, {600, 60});
     bar.SetFillAmount(0.5f);
 
@@ -114,12 +114,12 @@ TEST_F(DrawListPainterTest, WorldSpritesLieUnderTheCanvasesAndFillAmountsCutImag
     EXPECT_TRUE(left.r > 250 && left.g > 250 && left.b > 250) << "the filled half over the sprite";
     const SDL_Color right = At(picture.get(), {560, 960});
     EXPECT_FALSE(right.r > 250 && right.g > 250) << "the bar's other half is not drawn";
-    EXPECT_GT(right.r, 60) << "the bomb's grey shows through, not the background";
+    EXPECT_GT(right.r, 60) << "the ball's grey shows through, not the background";
 }
 
 TEST_F(DrawListPainterTest, TurnedPicturesAndLabelsTurnAboutTheirPivot) {
     // A square plate of 384 pixels a side above the centre, turned into a diamond.
-    auto& plate = MakeSprite("cell_plate", {2, 2});
+    auto& plate = MakeSprite("plate", {2, 2});
     plate.SetLocalPosition({0, 2.5f, 0});
     plate.SetLocalRotation(45);
     auto& canvas = MakeCanvas(0);
@@ -148,18 +148,18 @@ TEST_F(DrawListPainterTest, TurnedPicturesAndLabelsTurnAboutTheirPivot) {
                                        {240, 1919 - 630}});
 }
 
-// A bomb's picture is round: over a wide rectangle it is drawn round in the
+// A ball's picture is round: over a wide rectangle it is drawn round in the
 // middle when it keeps its aspect, and stretched across it when it does not.
 TEST_F(DrawListPainterTest, APictureThatKeepsItsAspectIsDrawnInItsOwnShape) {
     auto& canvas = MakeCanvas(0);
     for (const float y : {300.f, -300.f}) {
         auto& bonus = Make<Engine::Image>(canvas, {0, y}, {300, 120});
-        bonus.SetSprite("boosters/bomb_and_rocket_h");
+        bonus.SetSprite("icons/ball_and_more");
         bonus.SetPreserveAspect(y > 0);
     }
     const auto picture = Screenshot();
     ASSERT_TRUE(picture);
-    // The widest row of the bomb's colour in a band of screen pixels (from the bottom).
+    // The widest row of the ball's colour in a band of screen pixels (from the bottom).
     const auto widest = [&](int y0, int y1) {
         int widest = 0;
         for (int y = y0; y < y1; ++y) {
@@ -173,7 +173,7 @@ TEST_F(DrawListPainterTest, APictureThatKeepsItsAspectIsDrawnInItsOwnShape) {
         return widest;
     };
     const int kept = widest(1200, 1320), stretched = widest(600, 720);
-    EXPECT_GT(kept, 70) << "the bomb is drawn";
+    EXPECT_GT(kept, 70) << "the ball is drawn";
     EXPECT_LE(kept, 122) << "no wider than the rectangle is tall";
     EXPECT_GT(stretched, 200) << "a picture that does not keep its aspect fills its rectangle";
 }

@@ -8,6 +8,7 @@
 
 #include "platform/desktop/FontBook.h"
 #include "tests/platform/desktop/DesktopTest.h"
+#include "tests/platform/desktop/TestLooks.h"
 
 namespace Testing {
 namespace {
@@ -31,24 +32,32 @@ std::string Mask(const SurfacePtr& picture) {
     return mask;
 }
 
+int WhitePixels(const SurfacePtr& picture) {
+    int white = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const Pixel p = At(picture, x, y);
+            white += p.r > 230 && p.g > 230 && p.b > 230;
+        }
+    return white;
+}
+
 class PlaceholderArtTest : public DesktopTest {
 protected:
+    PlaceholderArtTest() { art.UseLooks(TestLooks()); }
+
     Engine::Desktop::FontBook fonts;
     PlaceholderArt art{fonts.At(22)};
 };
 
-TEST_F(PlaceholderArtTest, ItemColoursAreRoundedShapesInTheirColour) {
+TEST_F(PlaceholderArtTest, AShapeLookIsItsShapeInItsColourWhateverTheCase) {
     struct Case {
         const char* name;
         bool (*hue)(Pixel);
     };
     const std::vector<Case> cases = {
-        {"item_agaric", [](Pixel p) { return p.r > 2 * p.g && p.r > 2 * p.b; }},
-        {"Apple", [](Pixel p) { return p.g > p.r && p.g > p.b; }},
-        {"item_blackberry", [](Pixel p) { return p.b > p.g && p.r > p.g; }},
-        {"raspberry_icon", [](Pixel p) { return p.r > p.b && p.b > p.g; }},
-        {"pumpkin", [](Pixel p) { return p.r > p.g && p.g > p.b; }},
-        {"yarn_ball", [](Pixel p) { return p.b > p.r && p.b > p.g; }},
+        {"item_Green", [](Pixel p) { return p.g > p.r && p.g > p.b; }},
+        {"blue_icon", [](Pixel p) { return p.b > p.r && p.b > p.g; }},
     };
     for (const Case& c : cases) {
         const SurfacePtr picture = art.Draw(c.name);
@@ -60,78 +69,116 @@ TEST_F(PlaceholderArtTest, ItemColoursAreRoundedShapesInTheirColour) {
     }
 }
 
-TEST_F(PlaceholderArtTest, EveryPowerupKindHasAShapeOfItsOwn) {
-    std::set<std::string> masks{Mask(art.Draw("apple"))};
-    for (const char* name : {"bomb", "rocket_h", "rocket_v", "bat", "lamp"})
-        EXPECT_TRUE(masks.insert(Mask(art.Draw(name))).second) << name << " looks like another sprite";
+// Every shape a look may name reads apart from the others, its corners see-through.
+TEST_F(PlaceholderArtTest, EveryShapeHasAMaskOfItsOwn) {
+    const std::vector<std::string> shapes = {
+        "rounded_square", "cross", "pause_bars", "heart", "star", "washer", "hand", "arrow_with_shaft",
+        "arrow_over_line", "chevron", "thin_circle", "capsule_outline", "rim_ring", "disc", "diamond", "dome",
+        "wide_ring", "hat", "wand", "flask", "padlock", "plus_badge", "narrow_ring", "ball_with_knob", "capsule_h",
+        "capsule_v", "crescent", "band", "eared_face"};
+    Engine::Desktop::PlaceholderLooks looks;
+    for (const std::string& shape : shapes) looks.shapes.push_back({"shape_" + shape, shape, {0.5f, 0.5f, 0.5f}});
+    art.UseLooks(looks);
+    std::set<std::string> masks{Mask(art.Draw("plate"))};
+    for (const std::string& shape : shapes) {
+        ASSERT_TRUE(PlaceholderArt::HasShape(shape)) << shape;
+        const SurfacePtr picture = art.Draw("shape_" + shape);
+        ASSERT_TRUE(picture) << shape;
+        EXPECT_EQ(At(picture, 0, 0).a, 0) << shape;
+        EXPECT_TRUE(masks.insert(Mask(picture)).second) << shape << " looks like another shape";
+    }
+    EXPECT_FALSE(PlaceholderArt::HasShape("no_such_shape"));
 }
 
-// The finger, the arrows and the hint rings are shapes, not plates: their
-// corners stay see-through and each reads apart from the others.
-TEST_F(PlaceholderArtTest, TheHintsMarksHaveShapesOfTheirOwn) {
-    std::set<std::string> masks{Mask(art.Draw("cell/hint"))};
-    for (const char* name : {"hint/finger", "hint/arrow", "hint/entry_arrow", "hint/exit_mark", "fx/hint_powerup",
-                             "fx/hint_combo"}) {
-        const SurfacePtr picture = art.Draw(name);
-        ASSERT_TRUE(picture) << name;
-        EXPECT_EQ(At(picture, 0, 0).a, 0) << name;
-        EXPECT_TRUE(masks.insert(Mask(picture)).second) << name << " looks like another sprite";
-    }
-    // Drawn for a fall or swap upwards: the arrow's tip is at the top.
-    const SurfacePtr arrow = art.Draw("hint/arrow");
+TEST_F(PlaceholderArtTest, MarksPointUp) {
+    const SurfacePtr arrow = art.Draw("up");
     EXPECT_EQ(At(arrow, kSize / 2, kSize / 4).a, 255);
     EXPECT_EQ(At(arrow, kSize / 2, kSize * 3 / 4).a, 0);
 }
 
-TEST_F(PlaceholderArtTest, TheCloseButtonIsARedCrossNotAButtonPlate) {
-    const SurfacePtr cross = art.Draw("ui/button_close");
+// "close_button" holds a shape's word and a plate's: the shape wins.
+TEST_F(PlaceholderArtTest, ShapeLooksComeBeforePlates) {
+    const SurfacePtr cross = art.Draw("ui/close_button");
     const Pixel centre = At(cross, kSize / 2, kSize / 2);
     EXPECT_TRUE(centre.a == 255 && centre.r > 2 * centre.g) << centre.r << "," << centre.g << "," << centre.b;
     EXPECT_EQ(At(cross, kSize / 2, kSize / 8).a, 0) << "between the arms";
     EXPECT_NE(Mask(cross), Mask(art.Draw("ui/button")));
 }
 
-int WhitePixels(const SurfacePtr& picture) {
-    int white = 0;
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            const Pixel p = At(picture, x, y);
-            white += p.r > 230 && p.g > 230 && p.b > 230;
-        }
-    return white;
-}
-
-TEST_F(PlaceholderArtTest, CellsAndPanelsAreFlatPlatesAndOtherNamesShowTheName) {
-    for (const char* name : {"cell_plate", "panel_back", "button_green", "background_forest", "ui/task_row"}) {
+TEST_F(PlaceholderArtTest, PlatesFillTheirEdgesAndOtherNamesShowTheName) {
+    for (const char* name : {"plate_back", "button_ok", "ui/list_row"}) {
         const SurfacePtr plate = art.Draw(name);
         EXPECT_EQ(At(plate, 1, kSize / 2).a, 255) << name << ": a plate fills its edges";
         EXPECT_EQ(At(plate, kSize / 2, 1).a, 255) << name;
     }
-    // A task's row is stretched behind its texts: its name must not show through them.
-    EXPECT_EQ(WhitePixels(art.Draw("ui/task_row")), 0) << "the task row is a plain plate";
+    // A row is stretched behind its texts: its name must not show through them.
+    EXPECT_EQ(WhitePixels(art.Draw("ui/list_row")), 0) << "a plate is plain";
     EXPECT_GT(WhitePixels(art.Draw("something_unheard_of")), 50) << "the fallback plate shows the name in white";
+}
+
+TEST_F(PlaceholderArtTest, ATintedNameIsASeeThroughPlateShowingTheRest) {
+    const SurfacePtr tinted = art.Draw("Tinted/green 2");
+    const Pixel edge = At(tinted, 4, kSize / 2);
+    EXPECT_TRUE(edge.a > 0 && edge.a < 255) << edge.a;
+    EXPECT_GT(WhitePixels(tinted), 20) << "the rest of the name shows";
+    EXPECT_NE(Mask(tinted), Mask(art.Draw("green"))) << "the prefix comes before the shape words";
+}
+
+// A table that does not read draws every sprite as the named plate.
+TEST_F(PlaceholderArtTest, ATableThatDoesNotReadIsLoggedAndEverySpriteShowsItsName) {
+    const std::vector<std::string> tables = {
+        "",
+        "not json {",
+        "[]",
+        R"({"shapes": [], "plates": []})",
+        R"({"shapes": {}, "plates": [], "tinted": ""})",
+    };
+    for (const std::string& table : tables) {
+        constexpr const char* kError = "Placeholder looks: the table is missing or does not read";
+        const std::size_t before = ErrorsLogged(kError);
+        art.UseLooks(Engine::Desktop::PlaceholderLooks::Parse(table));
+        EXPECT_EQ(ErrorsLogged(kError), before + 1) << table;
+        for (const char* name : {"green", "plate", "tinted/green"})
+            EXPECT_GT(WhitePixels(art.Draw(name)), 50) << table << ": " << name;
+    }
+}
+
+TEST_F(PlaceholderArtTest, ALookThatDoesNotReadIsLoggedAndLeftOut) {
+    const auto looks = Engine::Desktop::PlaceholderLooks::Parse(R"({
+        "shapes": [{"word": "green", "shape": "rounded_square", "colour": [0.3, 0.8, 0.2]},
+                   {"word": "odd", "shape": "no_such_shape", "colour": [1, 0, 0]},
+                   {"word": "", "shape": "cross", "colour": [1, 0, 0]},
+                   {"word": "pale", "shape": "cross", "colour": [1, "red", 0]}],
+        "plates": [{"word": "Plate", "colour": [0.9, 0.9, 0.8]}, {"word": "grey"}, 7],
+        "tinted": "tinted/"})");
+    EXPECT_EQ(ErrorsLogged("it is left out"), 5u);
+    EXPECT_EQ(ErrorsLogged("names no shape the desktop draws"), 1u);
+    ASSERT_EQ(looks.shapes.size(), 1u);
+    ASSERT_EQ(looks.plates.size(), 1u);
+    EXPECT_EQ(looks.plates[0].word, "plate") << "words are matched in lower case";
+    EXPECT_EQ(looks.tintedPrefix, "tinted/");
 }
 
 TEST_F(PlaceholderArtTest, EachPictureIsMadeOnceIntoASharedAtlasPage) {
     auto& atlas = Port().Atlas();
-    const auto apple = atlas.Get("apple");
-    ASSERT_TRUE(apple);
+    const auto green = atlas.Get("green");
+    ASSERT_TRUE(green);
     for (int frame = 0; frame < 3; ++frame) {
-        const auto again = atlas.Get("apple");
+        const auto again = atlas.Get("green");
         ASSERT_TRUE(again);
-        EXPECT_EQ(again->texture, apple->texture);
-        EXPECT_TRUE(SDL_RectEquals(&again->source, &apple->source));
+        EXPECT_EQ(again->texture, green->texture);
+        EXPECT_TRUE(SDL_RectEquals(&again->source, &green->source));
     }
-    const auto bomb = atlas.Get("bomb");
-    ASSERT_TRUE(bomb);
-    EXPECT_EQ(bomb->texture, apple->texture) << "one page holds many sprites";
-    EXPECT_FALSE(SDL_HasIntersection(&bomb->source, &apple->source));
+    const auto ball = atlas.Get("ball");
+    ASSERT_TRUE(ball);
+    EXPECT_EQ(ball->texture, green->texture) << "one page holds many sprites";
+    EXPECT_FALSE(SDL_HasIntersection(&ball->source, &green->source));
     EXPECT_EQ(atlas.Made(), 2);
 }
 
 TEST_F(PlaceholderArtTest, ASpritesShownPartHoldsEveryVisibleTexelWithTheRingFilteringReads) {
     auto& atlas = Port().Atlas();
-    for (const char* name : {"apple", "bomb", "lamp", "cell_plate", "something_unheard_of"}) {
+    for (const char* name : {"green", "ball", "glow", "plate", "something_unheard_of"}) {
         const auto sprite = atlas.Get(name);
         ASSERT_TRUE(sprite) << name;
         const SDL_Rect& whole = sprite->source;
@@ -149,8 +196,8 @@ TEST_F(PlaceholderArtTest, ASpritesShownPartHoldsEveryVisibleTexelWithTheRingFil
             }
         EXPECT_EQ(outside, 0) << name;
     }
-    const auto apple = atlas.Get("apple");
-    EXPECT_LT(apple->shown.w * apple->shown.h, kSize * kSize * 3 / 4) << "the item's clear corners are left out";
+    const auto green = atlas.Get("green");
+    EXPECT_LT(green->shown.w * green->shown.h, kSize * kSize * 3 / 4) << "the rounded square's clear corners are left out";
 }
 
 TEST_F(PlaceholderArtTest, AFullAtlasPageStartsAnother) {
