@@ -11,6 +11,9 @@ PrefsStore& Store() { return Runtime::Current().impl().prefs; }
 }  // namespace
 
 int GetInt(const std::string& key, int defaultValue) { return Store().Get(key, defaultValue); }
+int GetInt(const std::string& key, int defaultValue, int min, int max) {
+    return Store().GetInRange(key, defaultValue, min, max);
+}
 void SetInt(const std::string& key, int value) { Store().Set(key, value); }
 float GetFloat(const std::string& key, float defaultValue) { return Store().Get(key, defaultValue); }
 void SetFloat(const std::string& key, float value) { Store().Set(key, value); }

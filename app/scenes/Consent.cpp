@@ -16,8 +16,9 @@ void Consent::CheckNewPolicy() {
 
 PolicyStateType Consent::PolicyState() {
     if (const auto* backend = Backend()) return backend->PolicyState();
-    const int stored = Engine::Prefs::GetInt(STATE_PREF, 0);
-    return stored >= 0 && stored <= 3 ? static_cast<PolicyStateType>(stored) : PolicyStateType::None;
+    return static_cast<PolicyStateType>(Engine::Prefs::GetInt(STATE_PREF, static_cast<int>(PolicyStateType::None),
+                                                              static_cast<int>(PolicyStateType::None),
+                                                              static_cast<int>(PolicyStateType::Outdated)));
 }
 
 void Consent::AcceptPolicy() {

@@ -1,7 +1,10 @@
 #include "core/logging/FileTraceHandler.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -106,10 +109,20 @@ void FileTraceHandler::WriteMessageToFile(std::string_view message) {
     WriteContentToFile(std::move(line));
 }
 
+// The log is the player's alone, like the saves: created 0600 whatever the
+// umask. A line that cannot be written is lost; logging goes on.
 void FileTraceHandler::WriteContentToFile(std::string line) {
     line += '\n';
-    std::ofstream file(path_, std::ios::binary | std::ios::app);
-    if (file) file.write(line.data(), static_cast<std::streamsize>(line.size()));
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0600);
+    if (fd < 0) return;
+    std::string_view rest = line;
+    while (!rest.empty()) {
+        const ssize_t written = ::write(fd, rest.data(), rest.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) break;
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+    ::close(fd);
 }
 
 void FileTraceHandler::AddKeeper() {

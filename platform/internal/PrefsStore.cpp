@@ -44,7 +44,7 @@ Values ParseValues(const std::string& text) {
         if (auto value = ValueFromJson(json)) {
             values.emplace(key, std::move(*value));
         } else {
-            Debug::LogWarning("Prefs. Ignoring '" + key + "': not an int, float or string");
+            Debug::LogError("Prefs. Ignoring '" + key + "' = " + json.dump() + ": not an int, float or string");
         }
     }
     return values;
@@ -72,7 +72,24 @@ std::string Serialize(const std::map<std::string, Value>& values) {
     return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+std::string ValueText(const Value& value) {
+    return std::visit(
+        [](const auto& v) { return nlohmann::json(v).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); },
+        value);
+}
+
 }  // namespace
+
+void PrefsStore::LogUnreadable(const std::string& key, const Value& value, const char* reason) {
+    Debug::LogError("Prefs. '" + key + "' = " + ValueText(value) + " is " + reason + "; using the default");
+}
+
+int PrefsStore::GetInRange(const std::string& key, int defaultValue, int min, int max) {
+    const int value = Get(key, defaultValue);
+    if (value >= min && value <= max) return value;
+    LogUnreadable(key, value, "out of its range");
+    return defaultValue;
+}
 
 std::map<std::string, Value>& PrefsStore::Values() {
     if (!values_) values_ = ReadValues();

@@ -12,15 +12,21 @@ class PrefsStore {
 public:
     using Value = std::variant<int, float, std::string>;
 
-    // An absent key, or one holding another type, reads as the default.
+    // An absent key reads as the default; one holding another type is
+    // logged as an error naming the key and its value, and reads as the
+    // default.
     template <class T>
     T Get(const std::string& key, const T& defaultValue) {
         const auto& values = Values();
         const auto found = values.find(key);
         if (found == values.end()) return defaultValue;
-        const T* value = std::get_if<T>(&found->second);
-        return value != nullptr ? *value : defaultValue;
+        if (const T* value = std::get_if<T>(&found->second)) return *value;
+        LogUnreadable(key, found->second, "not of the type asked for");
+        return defaultValue;
     }
+    // As Get, and a value outside [min, max] is logged the same way and reads
+    // as the default.
+    int GetInRange(const std::string& key, int defaultValue, int min, int max);
     void Set(const std::string& key, Value value);
     bool Has(const std::string& key) { return Values().contains(key); }
     void Delete(const std::string& key);
@@ -30,6 +36,7 @@ public:
     bool Save();
 
 private:
+    static void LogUnreadable(const std::string& key, const Value& value, const char* reason);
     std::map<std::string, Value>& Values();
 
     std::optional<std::map<std::string, Value>> values_;

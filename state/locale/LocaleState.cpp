@@ -1,14 +1,19 @@
 #include "state/locale/LocaleState.h"
 
+#include <climits>
+
 #include "core/xml/XmlAttributes.h"
+#include "state/SavedAttr.h"
 
 namespace Quenzal::State::Locale {
 
 namespace XmlUtils = ::Quenzal::Utils::XmlUtils;
 
 LocaleState& LocaleState::Load(XmlUtils::XmlElement node) {
-    Crc32 = XmlUtils::GetAttrValue(node, "crc32", std::uint32_t{0});
-    Client = XmlUtils::GetAttrValue(node, "client", std::int32_t{0});
+    using Velmoran::State::ReadSavedInt;
+    constexpr std::string_view record = "LocaleState";
+    Crc32 = static_cast<std::uint32_t>(ReadSavedInt(node, "crc32", std::int64_t{0}, {0, UINT32_MAX}, record));
+    Client = ReadSavedInt(node, "client", 0, {INT_MIN, INT_MAX}, record);
     return *this;
 }
 

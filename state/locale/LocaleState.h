@@ -12,7 +12,8 @@ struct LocaleState {
     std::uint32_t Crc32 = 0;
     std::int32_t Client = 0;
 
-    // "crc32" and "client", 0 when missing or unreadable.
+    // "crc32" and "client", any value of their types; 0 when missing or
+    // unreadable, the latter logged.
     LocaleState& Load(::Quenzal::Utils::XmlUtils::XmlElement node);
     void Save(::Quenzal::Utils::XmlUtils::XmlElement elem) const;
 };

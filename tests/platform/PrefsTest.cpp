@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -17,15 +16,10 @@ namespace {
 namespace fs = std::filesystem;
 namespace Prefs = Engine::Prefs;
 namespace Files = Engine::Files;
-using Engine::LogType;
 
 // A fresh data folder and an empty store, with the platform log captured.
 class PrefsTest : public Testing::EngineTest {
 protected:
-    std::size_t WarningsLogged() const {
-        return std::ranges::count(Logged(), LogType::Warning, &LogLine::type);
-    }
-
     const fs::path& folder_ = dataDir();
 };
 
@@ -54,6 +48,31 @@ TEST_F(PrefsTest, AKeyHoldingAnotherTypeReadsAsTheDefault) {
     Prefs::SetString("n", "now text");
     EXPECT_EQ(Prefs::GetInt("n", -1), -1);
     EXPECT_EQ(Prefs::GetString("n"), "now text");
+
+    EXPECT_EQ(ErrorsLogged(), 5u);
+    EXPECT_EQ(ErrorsLogged("'f' = 0.25"), 1u);
+    EXPECT_EQ(ErrorsLogged("'s' = \"text\""), 1u);
+    EXPECT_EQ(ErrorsLogged("'n' = 3 "), 2u);
+    EXPECT_EQ(ErrorsLogged("'n' = \"now text\""), 1u);
+}
+
+TEST_F(PrefsTest, AnIntOutsideItsRangeIsLoggedAndReadsAsTheDefault) {
+    struct Case {
+        int stored;
+        int expected;
+    };
+    for (const Case& c : {Case{0, 0}, Case{3, 3}, Case{-1, 1}, Case{4, 1}, Case{2147483647, 1}}) {
+        const std::size_t errorsBefore = ErrorsLogged();
+        Prefs::SetInt("state", c.stored);
+        EXPECT_EQ(Prefs::GetInt("state", 1, 0, 3), c.expected) << c.stored;
+        const bool repaired = c.stored != c.expected;
+        EXPECT_EQ(ErrorsLogged("'state' = " + std::to_string(c.stored)), repaired ? 1u : 0u) << c.stored;
+        EXPECT_EQ(ErrorsLogged(), errorsBefore + (repaired ? 1u : 0u)) << c.stored;
+    }
+    EXPECT_EQ(Prefs::GetInt("absent", 2, 0, 3), 2);
+    Prefs::SetString("text", "2");
+    EXPECT_EQ(Prefs::GetInt("text", 1, 0, 3), 1);
+    EXPECT_EQ(ErrorsLogged("'text' = \"2\""), 1u);
 }
 
 TEST_F(PrefsTest, DeleteKeyAndDeleteAll) {
@@ -81,11 +100,11 @@ TEST_F(PrefsTest, SavedValuesSurviveARestartWithTheirTypes) {
     EXPECT_EQ(Prefs::GetInt("Settings_MusicOn_Pref"), 1);
     EXPECT_EQ(Prefs::GetInt("negative"), -42);
     EXPECT_EQ(Prefs::GetFloat("whole"), 2.0f);
-    EXPECT_EQ(Prefs::GetInt("whole", -1), -1);
     EXPECT_EQ(Prefs::GetFloat("fraction"), 0.1f);
     EXPECT_EQ(Prefs::GetString("com.brelcore.gdpr.state"), "Accepted");
     EXPECT_EQ(Prefs::GetString("unicode"), "Привет \"quoted\"");
     EXPECT_EQ(ErrorsLogged(), 0u);
+    EXPECT_EQ(Prefs::GetInt("whole", -1), -1);
 }
 
 TEST_F(PrefsTest, UnsavedChangesAreLostOnRestart) {
@@ -122,8 +141,11 @@ TEST_F(PrefsTest, EntriesOfUnsupportedTypesAreSkipped) {
     EXPECT_EQ(Prefs::GetInt("int"), 4);
     EXPECT_EQ(Prefs::GetString("text"), "t");
     for (const char* key : {"bool", "null", "list", "big", "small"}) EXPECT_FALSE(Prefs::HasKey(key)) << key;
-    EXPECT_EQ(WarningsLogged(), 5u);
-    EXPECT_EQ(ErrorsLogged(), 0u);
+    EXPECT_EQ(ErrorsLogged(), 5u);
+    for (const char* named : {"'bool' = true", "'null' = null", "'list' = [1]", "'big' = 3000000000",
+                              "'small' = -3000000000"}) {
+        EXPECT_EQ(ErrorsLogged(named), 1u) << named;
+    }
 }
 
 TEST_F(PrefsTest, FailedSaveIsLoggedAndKeepsTheFile) {

@@ -154,6 +154,37 @@ TEST_F(SavedValuesTest, Time) {
     for (const Case& c : cases) Check("time", BalanceWith("100") + kProgress, c);
 }
 
+TEST_F(SavedValuesTest, PlayTime) {
+    auto time = [](const std::string& useTime) {
+        return R"(<time time_cheat_offset="0" local_offset="1" inited_local_offset="True" use_time=")" + useTime +
+               R"(" session_counter="4" rage_quit_count="0"/>)";
+    };
+    const std::vector<Case> cases{
+        {"kept", time("1.02:03:04"), "use_time", "1.02:03:04", 0},
+        {"negative", time("-01:00:00"), "use_time", "00:00:00", 1},
+        {"word", time("ten minutes"), "use_time", "00:00:00", 1},
+        {"seconds", time("3600"), "use_time", "00:00:00", 1},
+    };
+    for (const Case& c : cases) Check("time", BalanceWith("100") + kProgress, c);
+}
+
+TEST_F(SavedValuesTest, LocaleRecords) {
+    auto locale = [](const std::string& crc32, const std::string& client) {
+        return R"(<locale current_locale="English"><locale id="English" crc32=")" + crc32 + R"(" client=")" + client +
+               R"("/></locale>)";
+    };
+    const std::vector<Case> cases{
+        {"crc32 kept at its maximum", locale("4294967295", "2000001"), "crc32", "4294967295", 0},
+        {"crc32 past 32 bits", locale("4294967296", "2000001"), "crc32", "4294967295", 1},
+        {"crc32 negative", locale("-1", "2000001"), "crc32", "0", 1},
+        {"crc32 exponent", locale("4e9", "2000001"), "crc32", "0", 1},
+        {"client kept negative", locale("7", "-5"), "client", "-5", 0},
+        {"client past int", locale("7", "2147483648"), "client", "2147483647", 1},
+        {"client word", locale("7", "new"), "client", "0", 1},
+    };
+    for (const Case& c : cases) Check("locale", BalanceWith("100") + kProgress, c, "locale");
+}
+
 }  // namespace
 }  // namespace StoryTesting
 

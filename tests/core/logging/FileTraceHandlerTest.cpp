@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <iterator>
@@ -119,6 +120,16 @@ TEST_F(FileTraceHandlerTest, TwoHandlersStartedInOneSecondShareTheFile) {
     auto second = StartHandler();
     EXPECT_EQ(first->Path(), second->Path());
     EXPECT_EQ(Lines(*first).size(), 4u);
+}
+
+TEST_F(FileTraceHandlerTest, TheLogFileIsThePlayersAloneWhateverTheUmask) {
+    Engine::Files::PersistentDataPath();  // the folder exists before the umask changes
+    const mode_t old = ::umask(0);
+    auto handler = StartHandler();
+    ::umask(old);
+    struct stat info {};
+    ASSERT_EQ(::stat(handler->Path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 TEST_F(FileTraceHandlerTest, AFailedWriteLosesTheLineAndGoesOn) {
