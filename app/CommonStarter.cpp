@@ -16,12 +16,8 @@ void CommonStarter::PerformQuit() {
 }
 
 void CommonStarter::OnCreate() {
-    Engine::Component::OnCreate();
-    if (instance_) {
-        Log::TraceError(LogTag::Common, &Object(), "CommonStarter already created!");
-        return;
-    }
-    instance_ = Engine::Ref<CommonStarter>(this);
+    SceneStarter::OnCreate();
+    if (!Register()) Log::TraceError(LogTag::Common, &Object(), "CommonStarter already created!");
 }
 
 void CommonStarter::OnApplicationFocus(bool focused) { OnAppFocus(focused); }

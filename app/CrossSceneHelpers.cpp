@@ -1,8 +1,8 @@
 #include "app/CrossSceneHelpers.h"
 
-#include "app/MemoryManager.h"
 #include "app/NotificationManager.h"
 #include "platform/GameObject.h"
+#include "presentation/helpers/MemoryManager.h"
 
 namespace Velmoran {
 

@@ -19,8 +19,8 @@ namespace Quenzal::Events {
 //
 // A subscription is the pair (object, member function); the subscriber is its
 // own watcher. A scene component that is destroyed while still subscribed is
-// kept alive and keeps being called until the first scene load after its
-// destruction drops it. A plain object (a state controller, say) stays listed
+// no longer called; it stays listed (and kept alive) until the first scene
+// load after its destruction drops it. A plain object (a state controller, say) stays listed
 // until it unsubscribes; unless it is shared-owned (then the bus keeps it
 // alive), it must unsubscribe before it is freed. Pending removals are swept
 // every `CleanUpInterval` seconds of game time (see EventHelper). The bus

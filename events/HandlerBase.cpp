@@ -46,9 +46,11 @@ void HandlerBase::Dispatch(const void* payload) {
     {
         DispatchScope scope(dispatchDepth_);
         // The length is read again at every step: actions subscribed during
-        // the walk are called by it too.
+        // the walk are called by it too. A destroyed component stays listed
+        // until the next scene load but is never called again.
         for (std::size_t i = 0; i < actions_.size(); ++i) {
-            if (!actions_[i].pending) actions_[i].action.Invoke(payload);
+            if (actions_[i].pending || watchers_[i].IsDestroyedComponent()) continue;
+            actions_[i].action.Invoke(payload);
         }
     }
     CleanUp();

@@ -1,11 +1,11 @@
 #include "app/scenes/LoadingScene.h"
 
-#include "app/MemoryManager.h"
 #include "events/EventManager.h"
 #include "events/records/SceneEvents.h"
 #include "platform/Application.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
+#include "presentation/helpers/MemoryManager.h"
 #include "state/LoadingController.h"
 #include "state/templates/TemplatesController.h"
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "app/MemoryManager.h"
 #include "core/logging/Log.h"
 #include "platform/CanvasGroup.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
 #include "platform/ui/RectTransform.h"
+#include "presentation/helpers/MemoryManager.h"
 
 namespace Quenzal::Common {
 

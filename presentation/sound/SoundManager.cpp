@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/CommonStarter.h"
 #include "core/config/Configs.h"
 #include "core/logging/Log.h"
 #include "platform/render/Camera.h"
+#include "presentation/helpers/SceneStarter.h"
 
 namespace Quenzal::Common {
 
@@ -49,7 +49,7 @@ void SoundManager::AfterLevelStarted() {
 }
 
 void SoundManager::PlayStarterMusic() {
-    auto* starter = CommonStarter::AbstractInstance();
+    auto* starter = SceneStarter::Current();
     if (!starter) return;
     PlayAmbience(starter->Ambience);
     PlayMusic(starter->Music);

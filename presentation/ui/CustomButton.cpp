@@ -1,7 +1,7 @@
 #include "presentation/ui/CustomButton.h"
 
-#include "app/CommonStarter.h"
 #include "platform/Ref.h"
+#include "presentation/helpers/SceneStarter.h"
 #include "presentation/sound/Sound.h"
 
 namespace Tovask::Helpers {
@@ -20,7 +20,7 @@ void CustomButton::OnPointerDown(const Engine::PointerEventData& data) {
 
 void CustomButton::SendEvent(const Engine::PointerEventData& data) {
     if (clickRoutine_.IsRunning()) return;
-    auto* starter = Quenzal::CommonStarter::AbstractInstance();
+    auto* starter = Quenzal::SceneStarter::Current();
     if (eventDelay > 0 && starter) {
         clickRoutine_ = starter->StartRoutine(DelayedClick(data));
         Quenzal::Sound::Play(Quenzal::Utils::AudioEvent::MenuClick);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/content/BundlesLoader2.h"
 #include "core/logging/Log.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "presentation/windows/WindowLoadContainer.h"
+#include "state/links/Outlet.h"
 
 namespace Quenzal::Common::UI {
 
@@ -26,7 +26,7 @@ bool IsLive(const WindowContentLoader::Template& object) { return object && !obj
 
 BundlesWindowContentLoader::BundlesWindowContentLoader(BundlesSource bundles) : bundles_(std::move(bundles)) {}
 
-Utils::IBundlesLoader2* BundlesWindowContentLoader::DefaultBundles() { return Utils::BundlesLoader2::Instance(); }
+IWindowBundles* BundlesWindowContentLoader::DefaultBundles() { return Velmoran::State::Outlet<IWindowBundles>::Get(); }
 
 std::optional<std::string> BundlesWindowContentLoader::BundleName(WindowContentType type) {
     switch (type) {
@@ -88,20 +88,20 @@ Engine::Routine BundlesWindowContentLoader::LoadAsync(WindowContentType type, st
         Log::TraceErrorFormat(LogTag::Window, "Bundle '{0}' is not yet loaded!", *bundleName);
         co_return Finish(state_, callback, nullptr);
     }
-    bundles->DownloadBundle(*bundleName, [weak = std::weak_ptr<State>(state_), scene, assetName, callback](
-                                             std::shared_ptr<Utils::IBundleWrapper2> bundle, const std::string& error,
-                                             std::uint64_t) {
-        if (ActiveSceneName() != scene) return Finish(weak, callback, nullptr);
-        if (!error.empty() || !bundle) {
-            Log::TraceErrorFormat(LogTag::Window, "Can't load asset: '{0}'", assetName);
-            return Finish(weak, callback, nullptr);
-        }
-        bundle->LoadAssetAsync<Engine::GameObject>(assetName).OnSettled(
-            [weak, scene, callback](const auto& loaded, const std::exception_ptr& failure) {
-                const bool usable = !failure && loaded && ActiveSceneName() == scene;
-                Finish(weak, callback, usable ? *loaded : nullptr);
-            });
-    });
+    bundles->DownloadBundle(*bundleName)
+        .OnSettled([weak = std::weak_ptr<State>(state_), scene, assetName, callback](
+                       const auto& bundle, const std::exception_ptr& failure) {
+            if (ActiveSceneName() != scene) return Finish(weak, callback, nullptr);
+            if (failure || !bundle || !*bundle) {
+                Log::TraceErrorFormat(LogTag::Window, "Can't load asset: '{0}'", assetName);
+                return Finish(weak, callback, nullptr);
+            }
+            (*bundle)->LoadWindowAsync(assetName).OnSettled(
+                [weak, scene, callback](const auto& loaded, const std::exception_ptr& loadFailure) {
+                    const bool usable = !loadFailure && loaded && ActiveSceneName() == scene;
+                    Finish(weak, callback, usable ? *loaded : nullptr);
+                });
+        });
 }
 
 void BundlesWindowContentLoader::Finish(const std::weak_ptr<State>& state, const LoadCallback& callback,

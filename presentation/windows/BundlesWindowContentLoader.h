@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/content/IBundlesLoader2.h"
+#include "presentation/windows/IWindowBundles.h"
 #include "presentation/windows/ResourcesWindowContentLoader.h"
 
 namespace Quenzal::Common::UI {
@@ -20,9 +20,9 @@ namespace Quenzal::Common::UI {
 // turn, so the window manager never waits for ever.
 class BundlesWindowContentLoader final : public WindowContentLoader {
 public:
-    using BundlesSource = std::function<Utils::IBundlesLoader2*()>;
+    using BundlesSource = std::function<IWindowBundles*()>;
 
-    // `bundles` gives the content bundle loader (by default its single instance).
+    // `bundles` gives the content bundles (by default the bound ones).
     explicit BundlesWindowContentLoader(BundlesSource bundles = DefaultBundles);
 
     bool IsCacheRequired() const override { return !state_->cacheFilled; }
@@ -33,7 +33,7 @@ public:
     void OnLoadFailed(const std::string& name) override;
     bool CanLoad(WindowContentType type) const override;
 
-    static Utils::IBundlesLoader2* DefaultBundles();
+    static IWindowBundles* DefaultBundles();
     // The bundle holding content of that type, or none.
     static std::optional<std::string> BundleName(WindowContentType type);
 

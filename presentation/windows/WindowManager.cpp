@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/MemoryManager.h"
 #include "core/logging/Log.h"
 #include "events/EventManager.h"
 #include "platform/Application.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
+#include "presentation/helpers/MemoryManager.h"
 #include "state/pause/PauseController.h"
 
 namespace Quenzal::Common::UI {

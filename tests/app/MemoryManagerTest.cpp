@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/MemoryManager.h"
-#include "tests/state/StateLog.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
+#include "presentation/helpers/MemoryManager.h"
+#include "tests/state/StateLog.h"
 #include "tests/support/EngineTest.h"
 
 namespace AppTesting {

@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "app/GameStarter.h"
-#include "app/MemoryManager.h"
 #include "app/NotificationManager.h"
 #include "app/StarterBehaviour.h"
-#include "tests/state/StateLog.h"
 #include "events/EventManager.h"
 #include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
+#include "presentation/helpers/MemoryManager.h"
 #include "state/VelmoranGameState.h"
+#include "tests/state/StateLog.h"
 #include "tests/support/EngineTest.h"
 
 namespace AppTesting {

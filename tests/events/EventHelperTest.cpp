@@ -84,14 +84,16 @@ TEST_F(EventHelperTest, ADisabledHelperNeitherSweepsNorFixesUp) {
 
 // --- Destroyed listeners ------------------------------------------------------
 
-TEST_F(EventHelperTest, ADestroyedComponentIsCalledUntilTheNextSceneLoadDropsIt) {
+TEST_F(EventHelperTest, ADestroyedComponentIsNoLongerCalledAndTheNextSceneLoadDropsIt) {
     ListenerComponent& component = MakeComponent("Comp");
     std::weak_ptr<Engine::Component> alive = component.weak_from_this();
     Listed("Plain");
 
     Engine::Destroy(component.Object());
     FirePing();
-    EXPECT_THAT(log, ElementsAre("Comp", "Plain"));
+    EXPECT_THAT(log, ElementsAre("Plain"));
+    EXPECT_EQ(PingCount(), 2u) << "still listed until the next scene load";
+    EXPECT_FALSE(alive.expired());
 
     log.clear();
     LoadScene();
@@ -118,7 +120,7 @@ private:
     CallLog* log_;
 };
 
-TEST_F(EventHelperTest, AComponentSubscribedThroughAnotherBaseIsKeptAliveThenDropped) {
+TEST_F(EventHelperTest, AComponentSubscribedThroughAnotherBaseIsNotCalledOnceDestroyedThenDropped) {
     auto object = Engine::GameObject::Create("Sink");
     SinkComponent& sink = object->AddComponent<SinkComponent>(log);
     std::weak_ptr<Engine::Component> alive = sink.weak_from_this();
@@ -129,7 +131,7 @@ TEST_F(EventHelperTest, AComponentSubscribedThroughAnotherBaseIsKeptAliveThenDro
     Frames(2);
     ASSERT_FALSE(alive.expired()) << "a listed action keeps its component alive";
     FirePing();
-    EXPECT_THAT(log, ElementsAre("Sink"));
+    EXPECT_THAT(log, IsEmpty());
 
     LoadScene();
 

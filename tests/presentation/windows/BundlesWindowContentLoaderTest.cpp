@@ -17,57 +17,25 @@ namespace {
 using Quenzal::Common::UI::BundlesWindowContentLoader;
 using Quenzal::Common::UI::WindowContentType;
 using Quenzal::Common::UI::WindowLoadContainer;
-using Quenzal::Utils::IBundleWrapper2;
-using Quenzal::Utils::LoadedAsset;
 using Template = std::shared_ptr<Engine::GameObject>;
 
-// A bundle whose asset loads settle when the test says.
-class FakeBundle final : public IBundleWrapper2 {
+// A bundle whose window loads settle when the test says.
+class FakeBundle final : public Quenzal::Common::UI::IWindowBundle {
 public:
-    const std::string& BundleName() const override { return name_; }
-    Engine::Promise<LoadedAsset> pending;
-
-protected:
-    LoadedAsset Load(const std::string&, bool) override { return {}; }
-    Engine::Promise<LoadedAsset> LoadAsync(const std::string&, bool, AssetCheck) override { return pending; }
-
-private:
-    std::string name_ = "windows";
+    Engine::Promise<Template> pending;
+    Engine::Promise<Template> LoadWindowAsync(const std::string&) override { return pending; }
 };
 
-// The content bundle loader as the window loader sees it: which bundles
-// count as downloaded, and a download that settles when the test says.
-class FakeBundles final : public Quenzal::Utils::IBundlesLoader2 {
+// Which bundles count as downloaded, and a download that settles when the test says.
+class FakeBundles final : public Quenzal::Common::UI::IWindowBundles {
 public:
     std::set<std::string> downloaded{"windows", "windows_startup"};
-    Engine::Promise<std::shared_ptr<IBundleWrapper2>> download;
+    Engine::Promise<std::shared_ptr<Quenzal::Common::UI::IWindowBundle>> download;
 
     bool IsBundleDownloaded(const std::string& name) override { return downloaded.contains(name); }
-    Engine::Promise<std::shared_ptr<IBundleWrapper2>> DownloadBundle(const std::string&,
-                                                                    const Quenzal::Utils::DownloadingBundleOpts&) override {
+    Engine::Promise<std::shared_ptr<Quenzal::Common::UI::IWindowBundle>> DownloadBundle(const std::string&) override {
         return download;
     }
-
-    Quenzal::Utils::BundlesType GetBundlesType() override { return {}; }
-    void SetBundlesType(Quenzal::Utils::BundlesType) override {}
-    Engine::Promise<void> DownloadTag(Quenzal::Utils::NetBundleTags, const Quenzal::Utils::DownloadingTagOpts&) override {
-        return Engine::Promise<void>::Resolved();
-    }
-    Engine::Promise<void> DownloadTags(const std::vector<Quenzal::Utils::NetBundleTags>&,
-                                       const Quenzal::Utils::DownloadingTagOpts&) override {
-        return Engine::Promise<void>::Resolved();
-    }
-    Engine::Promise<Quenzal::Utils::CheckDiskSpaceResult> CheckDiskSpaceForTag(Quenzal::Utils::NetBundleTags) override {
-        return {};
-    }
-    Engine::Promise<Quenzal::Utils::CheckDiskSpaceResult> CheckDiskSpaceForBundle(const std::string&) override { return {}; }
-    bool IsTagDownloaded(Quenzal::Utils::NetBundleTags) override { return true; }
-    bool IsTagCurrentDownloading(Quenzal::Utils::NetBundleTags) const override { return false; }
-    float GetTagDownloadingProgress(Quenzal::Utils::NetBundleTags) const override { return 1; }
-    int GetDownloadingTagCount(bool) const override { return 0; }
-    bool IsBundleCurrentDownloading(const std::string&) const override { return false; }
-    float GetBundleDownloadingProgress(const std::string&) const override { return 1; }
-    int GetDownloadingBundleCount(bool) const override { return 0; }
 };
 
 // Public, so the table of failures below can script it.
@@ -93,7 +61,7 @@ public:
     void StartLoad(WindowContentType type, const std::string& name) {
         host->StartRoutine(loader.LoadAsync(type, "", name, [this](Template result) { results.push_back(result); }));
     }
-    void ResolveDownload() { bundles.download.Resolve(std::shared_ptr<IBundleWrapper2>(bundle)); }
+    void ResolveDownload() { bundles.download.Resolve(std::shared_ptr<Quenzal::Common::UI::IWindowBundle>(bundle)); }
 
     FakeBundles bundles;
     std::shared_ptr<FakeBundle> bundle = std::make_shared<FakeBundle>();
@@ -133,7 +101,7 @@ TEST_F(BundlesWindowContentLoaderTest, EveryBundleLoadEndsInOneCallbackAndReleas
              t.ResolveDownload();
              Engine::SceneManager::LoadScene("Level");
              t.Frames(1);
-             t.bundle->pending.Resolve(LoadedAsset{nullptr, Engine::GameObject::CreateTemplate("ShopWindow")});
+             t.bundle->pending.Resolve(Template(Engine::GameObject::CreateTemplate("ShopWindow")));
          }},
     };
     for (const Case& c : cases) {
@@ -160,7 +128,7 @@ TEST_F(BundlesWindowContentLoaderTest, EveryBundleLoadEndsInOneCallbackAndReleas
         StartLoad(WindowContentType::Common_Startup, "ShopWindow");
         ResolveDownload();
         const auto shop = Engine::GameObject::CreateTemplate("ShopWindow");
-        bundle->pending.Resolve(LoadedAsset{nullptr, shop});
+        bundle->pending.Resolve(Template(shop));
         Frames(1);
         ASSERT_EQ(results.size(), 2u);
         EXPECT_EQ(results[1], shop);
@@ -174,7 +142,7 @@ TEST_F(BundlesWindowContentLoaderTest, OneBundleLoadRunsAtATime) {
     EXPECT_TRUE(results.empty());
     ResolveDownload();  // both downloads share the settled promise from here on
     const auto window = Engine::GameObject::CreateTemplate("Window");
-    bundle->pending.Resolve(LoadedAsset{nullptr, window});
+    bundle->pending.Resolve(Template(window));
     EXPECT_EQ(results.size(), 1u);
     Frames(2);
     ASSERT_EQ(results.size(), 2u);

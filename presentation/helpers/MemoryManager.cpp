@@ -1,4 +1,4 @@
-#include "app/MemoryManager.h"
+#include "presentation/helpers/MemoryManager.h"
 
 #include "core/logging/Log.h"
 #include "platform/GameObject.h"
