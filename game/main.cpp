@@ -98,16 +98,15 @@ bool Run(const Velmoran::CommandLine& options) {
     auto renderPort = OpenWindow(video.get());
     Engine::Desktop::DesktopRenderPort* window = renderPort.get();
     Engine::RuntimeOptions runtimeOptions;
-    // Headless frames run unpaced, so the device clock moves with them from now.
-    const Engine::SystemClock systemClock;
-    if (window) runtimeOptions.clock = std::make_unique<Engine::SystemClock>();
-    else
-        runtimeOptions.clock =
-            std::make_unique<Engine::VirtualClock>(systemClock.UtcNowSeconds(), systemClock.LocalUtcOffsetSeconds());
     if (window) {
+        runtimeOptions.clock = std::make_unique<Engine::SystemClock>();
         runtimeOptions.renderPort = std::move(renderPort);
         runtimeOptions.input = std::make_unique<Engine::Desktop::DesktopInput>();
         runtimeOptions.audio = std::make_unique<Engine::Desktop::DesktopAudio>();
+    } else {
+        // Headless frames run unpaced, so the device clock moves with them from now.
+        const Engine::SystemClock now;
+        runtimeOptions.clock = std::make_unique<Engine::VirtualClock>(now.UtcNowSeconds(), now.LocalUtcOffsetSeconds());
     }
     // The services and the windows' links outlive the runtime: quitting inside
     // a level still reports, and the state's last save still finds its windows.
