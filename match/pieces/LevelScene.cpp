@@ -6,6 +6,7 @@
 #include "core/logging/Log.h"
 #include "match/flow/HeadlessLevelWindows.h"
 #include "match/flow/LevelStarter.h"
+#include "match/pieces/blockers/BlockerBusEvents.h"
 #include "match/pieces/owl/PetOwl.h"
 #include "match/pieces/owl/PetOwlView.h"
 #include "match/view/LevelBackgrounds.h"
@@ -30,7 +31,7 @@ LevelScene::LevelScene(const LevelPiecesContext& context, const State::CommonInf
     RefuseUndefinedItemBlockers();
     table_ = std::make_unique<SpawnTable>(level_, kinds_);
     board_ = std::make_unique<Board>(level_, field, kinds_, *table_, context.logicRandom);
-    BlockerManager& manager = BlockerManager::InstallOn(*board_, templates_, common);
+    BlockerManager& manager = BlockerManager::InstallOn(*board_, templates_, common, std::make_unique<BlockerBusEvents>());
     ids_ = std::make_unique<ItemIdGenerator>(*board_, curve);
     blockerGoals_ = std::make_unique<LevelBlockerGoals>(manager);
     blockers_ = std::make_unique<LevelBlockers>(context.impacts.Host(), manager, *blockerGoals_);

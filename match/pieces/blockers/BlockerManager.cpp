@@ -5,26 +5,25 @@
 #include <utility>
 
 #include "core/logging/Log.h"
-#include "events/EventManager.h"
-#include "events/records/BoardEvents.h"
 
 namespace Velmoran::Game::Match {
 
-using Quenzal::Events::EventManager;
 using Quenzal::Utils::Log;
 using Quenzal::Utils::LogTag;
 using State::Common::PositionInfo;
 
-BlockerManager::BlockerManager(Board& board, const BlockerTemplates& templates, const State::CommonInfo& common)
-    : board_(&board), templates_(&templates), common_(&common) {
+BlockerManager::BlockerManager(Board& board, const BlockerTemplates& templates, const State::CommonInfo& common,
+                               std::unique_ptr<IBlockerListener> listener)
+    : board_(&board), templates_(&templates), common_(&common), listener_(std::move(listener)) {
     const auto frame = static_cast<std::size_t>(board.GetField().Cols() * board.GetField().Rows());
     stacks_.resize(frame);
     futureSpawn_.resize(frame);
 }
 
 BlockerManager& BlockerManager::InstallOn(Board& board, const BlockerTemplates& templates,
-                                          const State::CommonInfo& common) {
-    auto owned = std::make_unique<BlockerManager>(board, templates, common);
+                                          const State::CommonInfo& common,
+                                          std::unique_ptr<IBlockerListener> listener) {
+    auto owned = std::make_unique<BlockerManager>(board, templates, common, std::move(listener));
     BlockerManager& manager = *owned;
     board.SetBlockers(std::move(owned));
     manager.Init();
@@ -92,7 +91,7 @@ bool BlockerManager::TryAddCellAnimaly(CellBlockerHandle handle) {
         stack.insert(at, handle);
     }
     if (blocker.Id() == ChestId) ShowCandiesAt(blocker.Pos);
-    EventManager::Fire(Tovask::Events::Level_CellAnomalySpawned{blocker.Id(), blocker.Pos});
+    if (listener_) listener_->OnSpawned(blocker);
     return true;
 }
 
@@ -114,7 +113,7 @@ void BlockerManager::OnCellAnomalyBreak(CellBlockerHandle handle) {
     const CellBlocker* blocker = Get(handle);
     if (blocker == nullptr) return;
     RemoveCellAnomaly(handle);
-    EventManager::Fire(Tovask::Events::Level_CellAnomalyBreak{blocker->Id(), blocker->Pos});
+    if (listener_) listener_->OnBroken(*blocker);
 }
 
 void BlockerManager::Destroy(CellBlockerHandle handle) {
@@ -139,7 +138,7 @@ void BlockerManager::RemoveFutureSpawnInfo(PositionInfo pos, const State::Anomal
 }
 
 void BlockerManager::OnCellAnomalyTouched(const CellBlocker& touched) {
-    EventManager::Fire(Tovask::Events::Level_CellAnomalyTouched{touched.Id(), touched.Pos});
+    if (listener_) listener_->OnTouched(touched);
     // A closed lid shows the candy inside at the moment it is hit.
     if (touched.Id() == ChestClosedId) ShowCandiesAt(touched.Pos);
     if (touched.IsCandy())

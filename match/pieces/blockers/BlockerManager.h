@@ -1,5 +1,6 @@
 #pragma once
 #include <concepts>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "match/pieces/blockers/BlockerTemplates.h"
 #include "match/pieces/blockers/BreakPriority.h"
 #include "match/pieces/blockers/CellBlocker.h"
+#include "match/pieces/blockers/IBlockerListener.h"
 #include "state/defs/common/CommonInfo.h"
 #include "state/defs/field/LevelAnomaliesInfo.h"
 
@@ -25,8 +27,9 @@ struct PrimaryBlocker {
 // The blocker manager of one board: keeps every cell blocker at the cells it
 // covers, each cell's blockers stacked highest break order first; answers
 // the board's questions about a cell; keeps the reservations of next layers
-// about to appear; and announces every cell blocker that joins or breaks.
-// Item blockers are not stored here: they ride on the board's items.
+// about to appear; and tells its listener of every cell blocker that joins,
+// breaks or is touched. Item blockers are not stored here: they ride on the
+// board's items.
 //
 // The board, templates and definitions must outlive the manager; the board
 // owns it as its blocker storage.
@@ -34,10 +37,13 @@ class BlockerManager final : public IBlockerStorage {
 public:
     using PositionInfo = State::Common::PositionInfo;
 
-    BlockerManager(Board& board, const BlockerTemplates& templates, const State::CommonInfo& common);
+    // Without a listener nobody hears the blockers.
+    BlockerManager(Board& board, const BlockerTemplates& templates, const State::CommonInfo& common,
+                   std::unique_ptr<IBlockerListener> listener = nullptr);
     // Makes the manager of `board`, hands it to the board as its blocker
     // storage and initialises it; the board's items are filled after this.
-    static BlockerManager& InstallOn(Board& board, const BlockerTemplates& templates, const State::CommonInfo& common);
+    static BlockerManager& InstallOn(Board& board, const BlockerTemplates& templates, const State::CommonInfo& common,
+                                     std::unique_ptr<IBlockerListener> listener = nullptr);
 
     // Builds the break order and creates the level's own cell blockers; the
     // yarn a level starts with is shown grown.
@@ -47,15 +53,15 @@ public:
     // Makes and registers a blocker at `pos`; none, after a logged error, for
     // an id without template or without definition.
     CellBlockerHandle TryCreateCellAnomaly(PositionInfo pos, const std::string& id);
-    // Takes a broken blocker out of every cell's stack and announces the
-    // break; its object stays until Destroy, for its break animation.
+    // Takes a broken blocker out of every cell's stack and tells the
+    // listener; its object stays until Destroy, for its break animation.
     void OnCellAnomalyBreak(CellBlockerHandle handle);
     // The blocker's object is gone: its handle finds nothing from now on.
     void Destroy(CellBlockerHandle handle);
     // Reserves (and releases) the next layer of a breaking blocker at `pos`.
     void AddFutureSpawnInfo(PositionInfo pos, const State::AnomalyInfo& info);
     void RemoveFutureSpawnInfo(PositionInfo pos, const State::AnomalyInfo& info);
-    // Announces a touch and lets the kinds that watch touches react.
+    // Tells the listener of a touch and lets the kinds that watch touches react.
     void OnCellAnomalyTouched(const CellBlocker& touched);
 
     Board& Owner() { return *board_; }
@@ -155,6 +161,7 @@ private:
     Board* board_;
     const BlockerTemplates* templates_;
     const State::CommonInfo* common_;
+    std::unique_ptr<IBlockerListener> listener_;
     BreakPriority priority_;
     SlotStore<CellBlocker, CellBlockerHandle> blockers_;
     std::vector<CellBlockerHandle> registered_;

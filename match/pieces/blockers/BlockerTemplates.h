@@ -6,7 +6,7 @@
 
 #include "state/defs/common/CommonInfo.h"
 
-#include "match/flow/GoalFlightOrder.h"
+#include "match/model/BlockerFlightSettings.h"
 #include "match/model/ItemKinds.h"
 #include "match/pieces/blockers/CellBlockerKind.h"
 #include "match/pieces/blockers/ItemBlockerType.h"

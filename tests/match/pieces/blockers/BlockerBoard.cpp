@@ -1,6 +1,7 @@
 #include "tests/match/pieces/blockers/BlockerBoard.h"
 
 #include <algorithm>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -139,7 +140,9 @@ BlockerBoard::BlockerBoard(const Grid& grid, unsigned seed) : templates_(Blocker
     templates_.RegisterItemBlockers(kinds_, common_);
     table_ = std::make_unique<SpawnTable>(level_, kinds_);
     board_ = std::make_unique<Board>(level_, field_, kinds_, *table_, random_);
-    manager_ = &BlockerManager::InstallOn(*board_, templates_, common_);
+    auto heard = std::make_unique<HeardBlockers>();
+    heard_ = heard.get();
+    manager_ = &BlockerManager::InstallOn(*board_, templates_, common_, std::move(heard));
     PlaceItems(cells);
     goals_.Kinds = &kinds_;
     goals_.Templates = &templates_;

@@ -9,6 +9,7 @@
 #include "match/pieces/blockers/BlockerManager.h"
 #include "match/pieces/blockers/BlockerTemplates.h"
 #include "match/pieces/blockers/IBlockerGoals.h"
+#include "match/pieces/blockers/IBlockerListener.h"
 #include "platform/Random.h"
 #include "state/defs/common/CommonInfo.h"
 #include "state/defs/field/LevelFieldInfo.h"
@@ -39,6 +40,18 @@ public:
     std::vector<std::string> Placed;
 };
 
+// Records, as "<id>@<anchor>", what the blocker manager tells its listener.
+struct HeardBlockers final : public Velmoran::Game::Match::IBlockerListener {
+    void OnSpawned(const Velmoran::Game::Match::CellBlocker& blocker) override { Spawned.push_back(Name(blocker)); }
+    void OnBroken(const Velmoran::Game::Match::CellBlocker& blocker) override { Broken.push_back(Name(blocker)); }
+    void OnTouched(const Velmoran::Game::Match::CellBlocker& blocker) override { Touched.push_back(Name(blocker)); }
+    static std::string Name(const Velmoran::Game::Match::CellBlocker& blocker) {
+        return blocker.Id() + "@" + blocker.Pos.ToString();
+    }
+
+    std::vector<std::string> Spawned, Broken, Touched;
+};
+
 // One level's definitions, its board and blocker manager, built from text.
 class BlockerBoard {
 public:
@@ -51,6 +64,8 @@ public:
     // The level's definitions, for goals added after the board is built.
     Velmoran::State::LevelInfo& level() { return level_; }
     RecordingGoals& goals() { return goals_; }
+    // What the manager has told its listener since the board was built.
+    const HeardBlockers& heard() const { return *heard_; }
 
     // The board as text in the input's notation, single spaces between cells.
     Grid Text() const;
@@ -72,6 +87,7 @@ private:
     Engine::RandomStream random_;
     std::unique_ptr<Velmoran::Game::Match::Board> board_;
     Velmoran::Game::Match::BlockerManager* manager_ = nullptr;  // owned by the board
+    HeardBlockers* heard_ = nullptr;                             // owned by the manager
     RecordingGoals goals_;
 };
 

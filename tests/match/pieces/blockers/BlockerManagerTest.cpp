@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "events/EventManager.h"
-#include "events/records/BoardEvents.h"
 #include "match/pieces/blockers/BreakPriority.h"
 #include "tests/match/pieces/blockers/BlockerBoard.h"
 #include "tests/core/logging/LoggingTest.h"
@@ -13,23 +11,7 @@ namespace Testing {
 namespace {
 
 using namespace Velmoran::Game::Match;
-using Quenzal::Events::EventManager;
 using Velmoran::State::Common::PositionInfo;
-
-// Hears what the manager announces.
-struct Announcements {
-    void OnSpawned(const Tovask::Events::Level_CellAnomalySpawned& e) { Spawned.push_back(e.Id + "@" + e.Pos.ToString()); }
-    void OnBreak(const Tovask::Events::Level_CellAnomalyBreak& e) { Broken.push_back(e.Id + "@" + e.Pos.ToString()); }
-    void Listen() {
-        EventManager::Subscribe<Tovask::Events::Level_CellAnomalySpawned>(this, &Announcements::OnSpawned);
-        EventManager::Subscribe<Tovask::Events::Level_CellAnomalyBreak>(this, &Announcements::OnBreak);
-    }
-    ~Announcements() {
-        EventManager::Unsubscribe<Tovask::Events::Level_CellAnomalySpawned>(this, &Announcements::OnSpawned);
-        EventManager::Unsubscribe<Tovask::Events::Level_CellAnomalyBreak>(this, &Announcements::OnBreak);
-    }
-    std::vector<std::string> Spawned, Broken;
-};
 
 class BlockerManagerTest : public LoggingTest {};
 
@@ -96,20 +78,18 @@ TEST_F(BlockerManagerTest, StacksHighestBreakOrderFirstAndForgetsBrokenBlockers)
 }
 
 TEST_F(BlockerManagerTest, ABlockerOfFourCellsLiesAtEachAndBreaksOnceAtItsAnchor) {
-    Announcements heard;
-    heard.Listen();
     BlockerBoard b({".   . .",
                     ".H  . .",
                     ".   . ."});
     BlockerManager& m = b.blockers();
-    EXPECT_EQ(heard.Spawned, (std::vector<std::string>{"cell_chest@" + PositionInfo{0, 1}.ToString()}));
+    EXPECT_EQ(b.heard().Spawned, (std::vector<std::string>{"cell_chest@" + PositionInfo{0, 1}.ToString()}));
     const CellBlockerHandle chest = b.TopHandle(0, 1);
     EXPECT_EQ(m.Get(chest)->Region, (std::vector<PositionInfo>{{0, 1}, {0, 2}, {1, 1}, {1, 2}}));
     for (const PositionInfo p : {PositionInfo{0, 1}, {0, 2}, {1, 1}, {1, 2}}) EXPECT_EQ(m.TryGetPrimaryCellAnomalyAt(p), chest);
     EXPECT_FALSE(m.TryGetPrimaryCellAnomalyAt({2, 1}));
     m.OnCellAnomalyBreak(chest);
     for (const PositionInfo p : {PositionInfo{0, 1}, {0, 2}, {1, 1}, {1, 2}}) EXPECT_TRUE(m.StackAt(p).empty());
-    EXPECT_EQ(heard.Broken, (std::vector<std::string>{"cell_chest@" + PositionInfo{0, 1}.ToString()}));
+    EXPECT_EQ(b.heard().Broken, (std::vector<std::string>{"cell_chest@" + PositionInfo{0, 1}.ToString()}));
 }
 
 // Ties go to the cell blocker; an item blocker above it wins.
@@ -235,6 +215,7 @@ TEST_F(BlockerManagerTest, ATouchedCandyShakesItsChestAndTheOtherCandies) {
     ASSERT_EQ(top.Id(), "cell_candy3");
     top.IsBreaked = true;
     m.OnCellAnomalyTouched(top);
+    EXPECT_EQ(b.heard().Touched, (std::vector<std::string>{"cell_candy3@" + PositionInfo{0, 0}.ToString()}));
     const CellBlocker& chest = *m.Get(m.StackAt({0, 0}).back());
     EXPECT_EQ(chest.Shakes, 1);
     EXPECT_FLOAT_EQ(chest.CandiesShade, 0.375f);
