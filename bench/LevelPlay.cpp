@@ -35,7 +35,7 @@
 #include "match/model/DirectionExtensions.h"
 #include "match/model/LogicRandom.h"
 #include "match/pieces/LevelScene.h"
-#include "match/pieces/powerups/PowerupNames.h"
+#include "match/rules/powerups/PowerupNames.h"
 #include "match/model/PowerupPriority.h"
 #include "platform/Debug.h"
 #include "platform/Random.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/pieces/blockers/IBlockerListener.h"
+#include "match/rules/blockers/IBlockerListener.h"
 
 namespace Velmoran::Game::Match {
 

@@ -9,7 +9,7 @@
 #include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
-#include "tests/state/settings/HeardEvents.h"
+#include "tests/support/HeardEvents.h"
 #include "tests/core/logging/LoggingTest.h"
 
 namespace AppTesting {

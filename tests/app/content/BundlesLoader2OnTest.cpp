@@ -11,7 +11,7 @@
 #include "platform/Files.h"
 #include "tests/app/content/LocalContentServer.h"
 #include "tests/core/logging/LoggingTest.h"
-#include "tests/state/settings/HeardEvents.h"
+#include "tests/support/HeardEvents.h"
 
 namespace AppTesting {
 namespace {

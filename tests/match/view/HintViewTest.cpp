@@ -19,7 +19,7 @@
 #include "platform/render/DrawList.h"
 #include "state/VelmoranGameState.h"
 #include "state/level/LevelController.h"
-#include "tests/match/model/TestBoard.h"
+#include "tests/support/match/TestBoard.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "events/records/EconomyEvents.h"
 #include "tests/state/MetaStateTest.h"
 #include "tests/state/SaveFiles.h"
-#include "tests/state/settings/HeardEvents.h"
+#include "tests/support/HeardEvents.h"
 
 namespace MetaTesting {
 namespace {

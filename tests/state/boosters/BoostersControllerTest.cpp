@@ -11,7 +11,7 @@
 #include "state/links/IAnalytics.h"
 #include "state/links/Outlet.h"
 #include "tests/state/StoryStateTest.h"
-#include "tests/state/settings/HeardEvents.h"
+#include "tests/support/HeardEvents.h"
 
 namespace StoryTesting {
 namespace {

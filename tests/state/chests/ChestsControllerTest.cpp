@@ -7,7 +7,7 @@
 
 #include "events/records/EconomyEvents.h"
 #include "tests/state/StoryStateTest.h"
-#include "tests/state/settings/HeardEvents.h"
+#include "tests/support/HeardEvents.h"
 
 namespace StoryTesting {
 namespace {

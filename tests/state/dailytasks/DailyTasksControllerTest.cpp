@@ -10,7 +10,7 @@
 #include "state/level/LevelAttemptStats.h"
 #include "state/time/TimeController.h"
 #include "tests/state/StoryStateTest.h"
-#include "tests/state/settings/HeardEvents.h"
+#include "tests/support/HeardEvents.h"
 
 namespace StoryTesting {
 namespace {

@@ -8,7 +8,7 @@
 #include "events/records/StateEvents.h"
 #include "tests/state/SaveFiles.h"
 #include "tests/state/locale/LocaleTest.h"
-#include "tests/state/settings/HeardEvents.h"
+#include "tests/support/HeardEvents.h"
 
 namespace LocaleTesting {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/Application.h"
 #include "tests/state/MetaStateTest.h"
 #include "tests/state/SaveFiles.h"
-#include "tests/state/settings/HeardEvents.h"
+#include "tests/support/HeardEvents.h"
 
 namespace MetaTesting {
 namespace {

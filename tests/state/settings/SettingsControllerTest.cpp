@@ -13,7 +13,7 @@
 #include "state/StateController.h"
 #include "tests/state/GameStateTest.h"
 #include "tests/state/SaveFiles.h"
-#include "tests/state/settings/HeardEvents.h"
+#include "tests/support/HeardEvents.h"
 
 namespace StateTesting {
 namespace {

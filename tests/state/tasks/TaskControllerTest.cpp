@@ -9,7 +9,7 @@
 #include "state/balance/BalanceController.h"
 #include "state/progress/ProgressController.h"
 #include "tests/state/StoryStateTest.h"
-#include "tests/state/settings/HeardEvents.h"
+#include "tests/support/HeardEvents.h"
 
 namespace StoryTesting {
 namespace {

@@ -10,7 +10,7 @@
 #include "events/records/StateEvents.h"
 #include "state/settings/SettingsController.h"
 #include "tests/state/StoryStateTest.h"
-#include "tests/state/settings/HeardEvents.h"
+#include "tests/support/HeardEvents.h"
 
 namespace StoryTesting {
 namespace {

@@ -9,7 +9,7 @@
 #include "events/records/EconomyEvents.h"
 #include "state/time/TimeController.h"
 #include "tests/state/StoryStateTest.h"
-#include "tests/state/settings/HeardEvents.h"
+#include "tests/support/HeardEvents.h"
 
 namespace StoryTesting {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "state/boosters/BoostersController.h"
 #include "tests/match/flow/LevelFixture.h"
-#include "tests/state/settings/HeardEvents.h"
+#include "tests/support/HeardEvents.h"
 
 namespace FlowTesting {
 namespace {

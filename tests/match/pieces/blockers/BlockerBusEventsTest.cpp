@@ -6,9 +6,9 @@
 
 #include "events/records/BoardEvents.h"
 #include "match/pieces/blockers/BlockerBusEvents.h"
-#include "match/pieces/blockers/BlockerManager.h"
-#include "tests/match/pieces/blockers/BlockerBoard.h"
-#include "tests/state/settings/HeardEvents.h"
+#include "match/rules/blockers/BlockerManager.h"
+#include "tests/support/match/BlockerBoard.h"
+#include "tests/support/HeardEvents.h"
 
 namespace Testing {
 namespace {
