@@ -3,7 +3,7 @@
 
 #include "events/EventManager.h"
 
-namespace StateTesting {
+namespace Testing {
 
 // Every record of type T fired on the bus while it lives.
 template <class T>
@@ -18,4 +18,4 @@ struct HeardEvents {
     std::vector<T> records;
 };
 
-}  // namespace StateTesting
+}  // namespace Testing

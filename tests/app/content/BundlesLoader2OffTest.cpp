@@ -27,7 +27,7 @@ using Quenzal::Utils::DownloadingBundleOpts;
 using Quenzal::Utils::DownloadingTagOpts;
 using Quenzal::Utils::IBundleWrapper2;
 using Quenzal::Utils::NetBundleTags;
-using StateTesting::HeardEvents;
+using Testing::HeardEvents;
 
 // The tag notices in the order they come.
 struct TagNotices {

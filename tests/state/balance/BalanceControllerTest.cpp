@@ -10,7 +10,7 @@
 namespace MetaTesting {
 namespace {
 
-using StateTesting::HeardEvents;
+using Testing::HeardEvents;
 using StateTesting::ReadXml;
 using Tovask::Events::Balance_Change;
 using Tovask::Events::NotEnoughBalance;

@@ -17,7 +17,7 @@ namespace StoryTesting {
 namespace {
 
 using Quenzal::State::Common::TimeDelta;
-using StateTesting::HeardEvents;
+using Testing::HeardEvents;
 using Tovask::Events::Booster_CountChange;
 using Velmoran::State::BoosterName;
 using Velmoran::State::BoostersController;

@@ -12,7 +12,7 @@
 namespace StoryTesting {
 namespace {
 
-using StateTesting::HeardEvents;
+using Testing::HeardEvents;
 using Velmoran::Game::Rewards::RewardType;
 using Velmoran::State::ChestsController;
 

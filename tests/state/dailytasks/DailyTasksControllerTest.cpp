@@ -15,7 +15,7 @@
 namespace StoryTesting {
 namespace {
 
-using StateTesting::HeardEvents;
+using Testing::HeardEvents;
 using Velmoran::Game::Match::PowerupKind;
 using Velmoran::State::DailyTaskInfo;
 using Velmoran::State::DailyTasksController;

@@ -10,7 +10,7 @@
 namespace MetaTesting {
 namespace {
 
-using StateTesting::HeardEvents;
+using Testing::HeardEvents;
 using StateTesting::ReadXml;
 
 const DateTime kDay(2027, 3, 1);

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(PiggyBankControllerTest, WinsFillThePotUpToTheCapAndEachFullingGivesFiveMoreAnimations) {
     StartWith(true, "");
-    StateTesting::HeardEvents<Tovask::Events::PiggyBankChange> changes;
+    Testing::HeardEvents<Tovask::Events::PiggyBankChange> changes;
     Piggy().OnLevelEnded(Result("b", true));  // activates, then adds
     EXPECT_TRUE(Piggy().IsActive());
     EXPECT_EQ(Piggy().CollectedGold(), 600);

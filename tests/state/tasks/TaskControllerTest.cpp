@@ -14,7 +14,7 @@
 namespace StoryTesting {
 namespace {
 
-using StateTesting::HeardEvents;
+using Testing::HeardEvents;
 using Velmoran::State::TaskController;
 using Velmoran::State::TaskInfo;
 using Velmoran::State::Task::TaskState;

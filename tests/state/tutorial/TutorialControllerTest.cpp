@@ -15,7 +15,7 @@
 namespace StoryTesting {
 namespace {
 
-using StateTesting::HeardEvents;
+using Testing::HeardEvents;
 using Velmoran::State::TutorialController;
 
 TutorialController& Tutorials() { return *TutorialController::Instance(); }

@@ -15,7 +15,7 @@ namespace StoryTesting {
 namespace {
 
 using Quenzal::State::Common::TimeDelta;
-using StateTesting::HeardEvents;
+using Testing::HeardEvents;
 using Velmoran::Game::Rewards::RewardType;
 using Velmoran::State::WitchCinemaController;
 

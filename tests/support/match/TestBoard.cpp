@@ -126,20 +126,6 @@ void TestBoard::Place(const Grid& items) {
     }
 }
 
-Grid TestBoard::Text() const {
-    const Field& field = board_->GetField();
-    Grid text;
-    for (int row = field.Rows() - 1; row >= 0; --row) {
-        std::string line;
-        for (int col = 0; col < field.Cols(); ++col) {
-            const int cell = field.CellIndexAt({col, row});
-            if (cell < 0) line += '#';
-            else if (const FieldItem* item = board_->ItemInCell(cell)) line += ItemChar(kinds_.Name(item->Id));
-            else line += '.';
-        }
-        text.push_back(line);
-    }
-    return text;
-}
+Grid TestBoard::Text() const { return BoardText(*board_, ItemChar); }
 
 }  // namespace Testing

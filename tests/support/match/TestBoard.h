@@ -9,6 +9,7 @@
 #include "state/defs/common/CommonInfo.h"
 #include "state/defs/field/LevelFieldInfo.h"
 #include "state/defs/level/LevelInfo.h"
+#include "tests/support/match/BoardText.h"
 
 namespace Testing {
 
@@ -18,7 +19,6 @@ namespace Testing {
 //   N  an item that is no ordinary colour
 //   b bomb, h rocket_h, v rocket_v, t bat, l lamp
 // Gravity grids use v ^ < > per cell (# for holes).
-using Grid = std::vector<std::string>;
 
 // One level's definitions and its board model, built from text.
 class TestBoard {

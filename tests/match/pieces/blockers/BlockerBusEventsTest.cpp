@@ -14,7 +14,7 @@ namespace Testing {
 namespace {
 
 using namespace Velmoran::Game::Match;
-using StateTesting::HeardEvents;
+using Testing::HeardEvents;
 using Velmoran::State::Common::PositionInfo;
 
 template <class Record>
