@@ -24,6 +24,8 @@ LevelScene::LevelScene(const LevelPiecesContext& context, const State::CommonInf
                        const State::LevelFieldInfo& field, const State::DifficultyCurveInfo* curve, bool windowed)
     : level_(context.level),
       impacts_(&context.impacts),
+      moves_(context.moves),
+      buttons_(context.buttons),
       tutorial_(context.tutorial ? context.tutorial : &noTutorial_),
       templates_(BlockerTemplates::Shipped()),
       kinds_(ItemKinds::FromDefs(common)) {
@@ -65,17 +67,16 @@ void LevelScene::ShowInWindow(const LevelGoals& goals) {
     blockerLooks_ = std::make_unique<LevelBlockerLooks>(blockerGoals_->Manager());
     auto view = std::make_unique<LevelBoardView>(impacts_->Host().Object(), goals, *blockerLooks_,
                                                  board_->GetTimings());
-    ILevelMoves* moves = LevelStarter::Instance();
-    if (moves != nullptr && view->Detector() != nullptr) {
-        touches_ = std::make_unique<BoardTouches>(*board_, *moves, *view);
+    if (moves_ != nullptr && view->Detector() != nullptr) {
+        touches_ = std::make_unique<BoardTouches>(*board_, *moves_, *view);
         touches_->Listen(*view->Detector(), *tutorial_);
     } else {
         Log::TraceError(LogTag::Match, "The board takes no touches: no level starter");
     }
     powerupView_ = std::make_unique<LevelPowerupView>(*view);
     // The screen's pause button opens the level's settings, as the back key does.
-    view->SetBackAction([] {
-        if (LevelStarter* starter = LevelStarter::Instance()) starter->OnBackBtnClicked();
+    view->SetBackAction([buttons = buttons_] {
+        if (buttons != nullptr) buttons->OnBackBtnClicked();
     });
     exclamations_ = std::make_unique<Match::ExclamationsView>(impacts_->Host().Object(), exclamationTiers_);
     exclamationsView_ = exclamations_.get();
@@ -95,17 +96,13 @@ void LevelScene::ShowInWindow(const LevelGoals& goals) {
 
 // The buttons exist before the level starter gathers them for its boosters.
 void LevelScene::ShowBoostersInWindow(LevelBoardView& view) {
-    LevelStarter* starter = LevelStarter::Instance();
-    if (starter == nullptr) return;
+    if (moves_ == nullptr || buttons_ == nullptr) return;
     Engine::GameObject& scene = impacts_->Host().Object();
-    boosterButtons_ = std::make_unique<BoosterButtonsRow>(scene, *starter, [](State::BoosterName booster) {
-        if (LevelStarter* level = LevelStarter::Instance(); level && level->Windows()) level->Windows()->ShowBuyBooster(booster);
-    });
-    boosterLook_ = std::make_unique<LevelBoosterView>(
-        scene, board_->GetField(), view, board_->GetTimings().BoosterApplicationDelay, [] {
-            if (LevelStarter* level = LevelStarter::Instance(); level && level->Boosters())
-                level->Boosters()->OnOverlayClicked();
-        });
+    boosterButtons_ = std::make_unique<BoosterButtonsRow>(
+        scene, *moves_, [buttons = buttons_](State::BoosterName booster) { buttons->ShowBuyBooster(booster); });
+    boosterLook_ = std::make_unique<LevelBoosterView>(scene, board_->GetField(), view,
+                                                      board_->GetTimings().BoosterApplicationDelay,
+                                                      [buttons = buttons_] { buttons->OnBoosterOverlayClicked(); });
     boosterView_ = boosterLook_.get();
 }
 

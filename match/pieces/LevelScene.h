@@ -80,6 +80,8 @@ private:
 
     State::LevelInfo level_;
     ILevelImpacts* impacts_;
+    ILevelMoves* moves_;
+    ILevelButtons* buttons_;
     NoTutorialStep noTutorial_;
     const ITutorialStep* tutorial_;
     BlockerTemplates templates_;
