@@ -34,7 +34,7 @@
 #include "match/flow/LevelStarter.h"
 #include "match/model/DirectionExtensions.h"
 #include "match/model/LogicRandom.h"
-#include "match/pieces/LevelScene.h"
+#include "match/level/LevelScene.h"
 #include "match/rules/powerups/PowerupNames.h"
 #include "match/model/PowerupPriority.h"
 #include "platform/Debug.h"

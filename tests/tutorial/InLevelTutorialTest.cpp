@@ -14,7 +14,7 @@
 #include "match/flow/LevelStarter.h"
 #include "match/flow/input/TutorialGate.h"
 #include "match/model/DirectionExtensions.h"
-#include "match/pieces/LevelScene.h"
+#include "match/level/LevelScene.h"
 #include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/render/DrawList.h"

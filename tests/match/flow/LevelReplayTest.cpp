@@ -12,7 +12,7 @@
 #include "match/flow/LevelStarter.h"
 #include "match/model/DirectionExtensions.h"
 #include "match/model/PossibleMatchData.h"
-#include "match/pieces/LevelScene.h"
+#include "match/level/LevelScene.h"
 #include "state/VelmoranGameState.h"
 #include "state/balance/BalanceController.h"
 #include "state/progress/ProgressController.h"

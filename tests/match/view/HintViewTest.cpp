@@ -11,7 +11,7 @@
 #include "match/flow/LevelStarter.h"
 #include "match/model/DirectionExtensions.h"
 #include "match/model/PossibleMatchData.h"
-#include "match/pieces/LevelScene.h"
+#include "match/level/LevelScene.h"
 #include "match/view/HintFinger.h"
 #include "match/view/ItemView.h"
 #include "match/view/LevelBoardView.h"

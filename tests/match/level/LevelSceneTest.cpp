@@ -2,7 +2,7 @@
 
 #include "core/logging/Log.h"
 #include "match/model/StartupFill.h"
-#include "match/pieces/LevelScene.h"
+#include "match/level/LevelScene.h"
 #include "platform/GameObject.h"
 #include "state/DefsController.h"
 #include "state/VelmoranGameState.h"

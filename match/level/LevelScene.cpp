@@ -1,4 +1,4 @@
-#include "match/pieces/LevelScene.h"
+#include "match/level/LevelScene.h"
 
 #include <algorithm>
 #include <stdexcept>
