@@ -12,9 +12,9 @@
 #include "match/model/Board.h"
 #include "match/model/ItemIdGenerator.h"
 #include "match/model/StartupFill.h"
-#include "match/pieces/blockers/BlockerHits.h"
-#include "match/pieces/blockers/BlockerManager.h"
-#include "match/pieces/blockers/BlockerTemplates.h"
+#include "match/rules/blockers/BlockerHits.h"
+#include "match/rules/blockers/BlockerManager.h"
+#include "match/rules/blockers/BlockerTemplates.h"
 #include "bench/PlainBoardDefs.h"
 
 namespace {

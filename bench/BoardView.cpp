@@ -20,7 +20,7 @@
 #include "app/scenes/GameScenes.h"
 #include "bench/support/CountingAllocator.h"
 #include "match/flow/LevelStarter.h"
-#include "match/pieces/LevelScene.h"
+#include "match/level/LevelScene.h"
 #include "platform/Debug.h"
 #include "platform/Random.h"
 #include "platform/RenderPort.h"

@@ -20,7 +20,7 @@
 #include "game/GameWindowOutlets.h"
 #include "game/LevelScreenshots.h"
 #include "game/SceneOutlets.h"
-#include "match/pieces/LevelScene.h"
+#include "match/level/LevelScene.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Debug.h"

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "match/model/BlockerFlightSettings.h"
 #include "match/model/ItemHandle.h"
 #include "platform/Vector.h"
 #include "common/PositionInfo.h"
@@ -38,20 +39,6 @@ struct GoalFlightOrder {
     // The flier fades out over the last tenth of a second.
     bool FadesOut = false;
     GoalFlightTiming Timing{};
-};
-
-// How a blocker's template has its broken blocker fly in: a random start
-// delay between `MinDelay` and `MaxDelay`, the flight's length scaled by
-// `DurationMultiplier`, and the rest of its timeline.
-struct BlockerFlightSettings {
-    float MinDelay = 0;
-    float MaxDelay = 0;
-    float DurationMultiplier = 1;
-    float ScaleMultiplier = 1;
-    float ScaleStartTimeOffset = 0;
-    Engine::Vec2 TargetOffset{};
-    float FinalHold = 0;  // 0: none
-    float FinalScale = 0.1f;
 };
 
 }  // namespace Velmoran::Game::Match

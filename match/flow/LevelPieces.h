@@ -4,7 +4,9 @@
 
 #include "match/flow/BoardView.h"
 #include "match/flow/ILevelBlockers.h"
+#include "match/flow/ILevelButtons.h"
 #include "match/flow/ILevelImpacts.h"
+#include "match/flow/ILevelMoves.h"
 #include "match/flow/ILevelPowerups.h"
 #include "match/flow/ILevelPowerupsGenerator.h"
 #include "match/flow/boosters/IBoosterView.h"
@@ -56,13 +58,18 @@ public:
 };
 
 // What the starter gives the scene's builder of the pieces: the level being
-// played, its logic stream, and the starter's impact step with its host.
+// played, its logic stream, the starter's impact step with its host, and
+// what the drawn board's touches and the screen's buttons start on it.
 struct LevelPiecesContext {
     const State::LevelInfo& level;
     Engine::RandomStream& logicRandom;
     ILevelImpacts& impacts;
     // What the board's touches ask of the level's tutorial; none: no tutorial.
     const ITutorialStep* tutorial = nullptr;
+    // The moves the board's touches start; none: the board takes no touches.
+    ILevelMoves* moves = nullptr;
+    // What the screen's buttons ask; none: the screen shows no level buttons.
+    ILevelButtons* buttons = nullptr;
 };
 
 using LevelPiecesFactory = std::function<std::unique_ptr<LevelPieces>(const LevelPiecesContext&)>;

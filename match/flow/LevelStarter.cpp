@@ -45,7 +45,7 @@ bool LevelStarter::BuildLevel() {
     cosmeticRandom_.Seed(seed ^ 0x5bd1e995u);
     try {
         if (!options_.pieces || !options_.windows) throw std::logic_error("the level scene has no board builder");
-        pieces_ = options_.pieces({*levelInfo_, logicRandom_, *this, &Tutorial()});
+        pieces_ = options_.pieces({*levelInfo_, logicRandom_, *this, &Tutorial(), this, this});
         const State::LevelInfo& level = pieces_->GetBoard().Level();
         moves_.emplace(level.Settings.MovesCount);
         goals_.emplace(level);

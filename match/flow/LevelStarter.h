@@ -8,6 +8,7 @@
 #include "app/road/ILevelAutoPlay.h"
 #include "match/flow/ClearedItems.h"
 #include "match/flow/GoalCredits.h"
+#include "match/flow/ILevelButtons.h"
 #include "match/flow/ILevelImpacts.h"
 #include "match/flow/ILevelMoves.h"
 #include "match/flow/ILevelWindows.h"
@@ -44,6 +45,7 @@ namespace Velmoran::Game::Match {
 // level as lost, back on the map; it never leaves the board waiting.
 class LevelStarter : public VelmoranCommonStarter<LevelStarter>,
                      public ILevelMoves,
+                     public ILevelButtons,
                      public ILevelImpacts,
                      public ILevelAutoPlay,
                      public State::ILevelGoals {
@@ -73,7 +75,11 @@ public:
     // Applies `booster` at the cell and starts its move, which takes no move
     // off the counter; a region with nothing a powerup could hit spends nothing.
     void ApplyInLevelBooster(State::BoosterName booster, int cell);
-    void OnBackBtnClicked();
+    void OnBackBtnClicked() override;
+    void ShowBuyBooster(State::BoosterName booster) override { options_.windows->ShowBuyBooster(booster); }
+    void OnBoosterOverlayClicked() override {
+        if (boosters_) boosters_->OnOverlayClicked();
+    }
     void OnBackKey();
 
     // The pieces' impact step.

@@ -1,6 +1,6 @@
 #include "match/pieces/LevelBlockerGoals.h"
 
-#include "match/pieces/blockers/ItemBlockerType.h"
+#include "match/rules/blockers/ItemBlockerType.h"
 
 namespace Velmoran::Game::Match {
 

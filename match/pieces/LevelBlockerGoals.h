@@ -1,7 +1,7 @@
 #pragma once
 #include "match/flow/GoalCredits.h"
-#include "match/pieces/blockers/BlockerManager.h"
-#include "match/pieces/blockers/IBlockerGoals.h"
+#include "match/rules/blockers/BlockerManager.h"
+#include "match/rules/blockers/IBlockerGoals.h"
 
 namespace Velmoran::Game::Match {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "match/pieces/blockers/BlockerManager.h"
+#include "match/rules/blockers/BlockerManager.h"
 #include "match/view/CellBlockerLook.h"
 
 namespace Velmoran::Game::Match {

@@ -1,6 +1,6 @@
 #include "match/pieces/LevelBlockers.h"
 
-#include "match/pieces/powerups/PowerupRegions.h"
+#include "match/rules/powerups/PowerupRegions.h"
 
 namespace Velmoran::Game::Match {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include "match/flow/ILevelBlockers.h"
-#include "match/pieces/blockers/BlockerManager.h"
+#include "match/rules/blockers/BlockerManager.h"
 #include "match/pieces/blockers/BlockerTouchFlow.h"
-#include "match/pieces/blockers/IBlockerGoals.h"
-#include "match/pieces/blockers/YarnSpreading.h"
+#include "match/rules/blockers/IBlockerGoals.h"
+#include "match/rules/blockers/YarnSpreading.h"
 #include "platform/Component.h"
 
 namespace Velmoran::Game::Match {

@@ -14,7 +14,7 @@
 #include "match/flow/LevelStarter.h"
 #include "match/flow/input/TutorialGate.h"
 #include "match/model/DirectionExtensions.h"
-#include "match/pieces/LevelScene.h"
+#include "match/level/LevelScene.h"
 #include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/render/DrawList.h"
@@ -25,6 +25,7 @@
 #include "state/level/LevelController.h"
 #include "state/tutorial/TutorialController.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/match/BoardText.h"
 #include "tutorial/LevelTutorials.h"
 #include "tutorial/TutorialStepWindow.h"
 #include "windows/WindowTemplate.h"
@@ -85,29 +86,9 @@ protected:
             if (panel->IsOpened()) return panel->Text();
         return {};
     }
-    // A board item as one letter.
-    static char ItemChar(const std::string& kind) {
-        static const std::pair<const char*, char> Chars[] = {
-            {"apple", 'A'}, {"pumpkin", 'P'}, {"agaric", 'G'}, {"blackberry", 'B'}, {"raspberry", 'R'},
-            {"bomb", 'b'},  {"rocket_h", 'h'}, {"rocket_v", 'v'}, {"bat", 't'},       {"lamp", 'l'}};
-        for (const auto& [name, c] : Chars)
-            if (kind == name) return c;
-        return '?';
-    }
     // The board, top row first; '#' is no cell, '.' an empty one.
     static std::string Board() {
-        const auto& board = *LevelStarter::Instance()->GetBoard();
-        const Field& field = board.GetField();
-        std::ostringstream text;
-        for (int row = field.Rows() - 1; row >= 0; --row) {
-            for (int col = 0; col < field.Cols(); ++col) {
-                const int cell = field.CellIndexAt({col, row});
-                const FieldItem* item = cell < 0 ? nullptr : board.ItemInCell(cell);
-                text << (cell < 0 ? '#' : item ? ItemChar(board.Kinds().Name(item->Id)) : '.');
-            }
-            text << "\n";
-        }
-        return text.str();
+        return Testing::Joined(Testing::BoardText(*LevelStarter::Instance()->GetBoard(), Testing::ShippedItemChar));
     }
     static void Swap(PositionInfo pos, Direction dir) {
         const Field& field = LevelStarter::Instance()->GetBoard()->GetField();

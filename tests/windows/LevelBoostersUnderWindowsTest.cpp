@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "match/flow/LevelStarter.h"
-#include "match/pieces/LevelScene.h"
+#include "match/level/LevelScene.h"
 #include "platform/render/DrawList.h"
 #include "state/level/LevelController.h"
 #include "tests/windows/LevelWindowsFixture.h"

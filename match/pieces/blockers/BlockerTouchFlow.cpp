@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/logging/Log.h"
-#include "match/pieces/blockers/BlockerBreaks.h"
+#include "match/rules/blockers/BlockerBreaks.h"
 #include "platform/Time.h"
 
 namespace Velmoran::Game::Match {

@@ -2,10 +2,10 @@
 #include <vector>
 
 #include "match/model/Timings.h"
-#include "match/pieces/blockers/BlockerHits.h"
-#include "match/pieces/blockers/BlockerManager.h"
-#include "match/pieces/blockers/IBlockerGoals.h"
-#include "match/pieces/blockers/YarnSpreading.h"
+#include "match/rules/blockers/BlockerHits.h"
+#include "match/rules/blockers/BlockerManager.h"
+#include "match/rules/blockers/IBlockerGoals.h"
+#include "match/rules/blockers/YarnSpreading.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 

@@ -6,7 +6,7 @@
 
 #include "events/EventManager.h"
 #include "events/records/BoardEvents.h"
-#include "match/pieces/powerups/PowerupCombos.h"
+#include "match/rules/powerups/PowerupCombos.h"
 #include "match/pieces/powerups/Powerups.h"
 
 namespace Velmoran::Game::Match {

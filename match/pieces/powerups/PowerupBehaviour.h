@@ -4,7 +4,7 @@
 
 #include "match/model/ItemHandle.h"
 #include "match/pieces/powerups/IPowerupView.h"
-#include "match/pieces/powerups/PowerupTimings.h"
+#include "match/rules/powerups/PowerupTimings.h"
 #include "common/PositionInfo.h"
 #include "common/PowerupKind.h"
 

@@ -6,7 +6,7 @@
 #include "match/model/MovesCounter.h"
 #include "match/pieces/powerups/IPowerupView.h"
 #include "match/pieces/powerups/IWinStreakController.h"
-#include "match/pieces/powerups/PowerupTimings.h"
+#include "match/rules/powerups/PowerupTimings.h"
 #include "match/pieces/powerups/PowerupsGenerator.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"

@@ -7,7 +7,7 @@
 #include "events/EventManager.h"
 #include "events/records/BoardEvents.h"
 #include "match/model/LogicRandom.h"
-#include "match/pieces/powerups/PowerupNames.h"
+#include "match/rules/powerups/PowerupNames.h"
 
 namespace Velmoran::Game::Match {
 

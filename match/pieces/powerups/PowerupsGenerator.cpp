@@ -6,8 +6,8 @@
 
 #include "core/logging/Log.h"
 #include "match/model/LogicRandom.h"
-#include "match/pieces/powerups/PowerupNames.h"
-#include "match/pieces/powerups/PowerupShape.h"
+#include "match/rules/powerups/PowerupNames.h"
+#include "match/rules/powerups/PowerupShape.h"
 
 namespace Velmoran::Game::Match {
 

@@ -9,7 +9,7 @@
 #include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
-#include "tests/state/settings/HeardEvents.h"
+#include "tests/support/HeardEvents.h"
 #include "tests/core/logging/LoggingTest.h"
 
 namespace AppTesting {
@@ -27,7 +27,7 @@ using Quenzal::Utils::DownloadingBundleOpts;
 using Quenzal::Utils::DownloadingTagOpts;
 using Quenzal::Utils::IBundleWrapper2;
 using Quenzal::Utils::NetBundleTags;
-using StateTesting::HeardEvents;
+using Testing::HeardEvents;
 
 // The tag notices in the order they come.
 struct TagNotices {

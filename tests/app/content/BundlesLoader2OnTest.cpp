@@ -11,7 +11,7 @@
 #include "platform/Files.h"
 #include "tests/app/content/LocalContentServer.h"
 #include "tests/core/logging/LoggingTest.h"
-#include "tests/state/settings/HeardEvents.h"
+#include "tests/support/HeardEvents.h"
 
 namespace AppTesting {
 namespace {
@@ -69,7 +69,7 @@ protected:
 
 TEST_F(BundlesLoader2OnTest, ABundleIsDownloadedAgainstTheCatalogueCachedAndHeld) {
     PublishCatalogue({PublishBundle("windows", "Hello")});
-    StateTesting::HeardEvents<Loading_BundleFinish> finished;
+    Testing::HeardEvents<Loading_BundleFinish> finished;
 
     auto download = loader.DownloadBundle("windows");
     EXPECT_TRUE(loader.IsBundleCurrentDownloading("windows"));
@@ -162,7 +162,7 @@ TEST_F(BundlesLoader2OnTest, TagSizesAreTheSumOfTheirBundlesAndATagDownloadsThem
     EXPECT_EQ(size.Value(), loader.FindBundleSize("windows") + loader.FindBundleSize("sounds"));
     EXPECT_FALSE(loader.IsTagDownloaded(NetBundleTags::startup));
 
-    StateTesting::HeardEvents<Loading_TagFinish> finished;
+    Testing::HeardEvents<Loading_TagFinish> finished;
     auto download = loader.DownloadTag(NetBundleTags::startup);
     Settle(download);
 

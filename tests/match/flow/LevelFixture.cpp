@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "core/logging/Log.h"
-#include "match/pieces/powerups/PowerupRegions.h"
+#include "match/rules/powerups/PowerupRegions.h"
 #include "app/scenes/GameScenes.h"
 #include "events/EventManager.h"
 #include "platform/GameObject.h"

@@ -14,7 +14,7 @@
 #include "match/flow/LevelPieces.h"
 #include "match/flow/LevelStarter.h"
 #include "match/view/NullBoardView.h"
-#include "tests/match/model/TestBoard.h"
+#include "tests/support/match/TestBoard.h"
 #include "tests/support/EngineTest.h"
 
 namespace FlowTesting {

@@ -12,12 +12,13 @@
 #include "match/flow/LevelStarter.h"
 #include "match/model/DirectionExtensions.h"
 #include "match/model/PossibleMatchData.h"
-#include "match/pieces/LevelScene.h"
+#include "match/level/LevelScene.h"
 #include "state/VelmoranGameState.h"
 #include "state/balance/BalanceController.h"
 #include "state/progress/ProgressController.h"
 #include "state/level/LevelController.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/match/BoardText.h"
 
 namespace FlowTesting {
 namespace {
@@ -36,16 +37,6 @@ struct Action {
     PositionInfo Pos;
     std::optional<Direction> Dir;
 };
-
-char ItemChar(const std::string& id) {
-    static const std::pair<const char*, char> Chars[] = {
-        {"apple", 'A'}, {"pumpkin", 'P'}, {"agaric", 'G'}, {"blackberry", 'B'}, {"raspberry", 'R'},
-        {"cake", 'K'}, {"yarn_ball", 'W'}, {"yarn_ball_tied", 'Z'}, {"bomb", 'b'}, {"rocket_h", 'h'},
-        {"rocket_v", 'v'}, {"bat", 't'}, {"lamp", 'l'}};
-    for (const auto& [name, c] : Chars)
-        if (id == name) return c;
-    return '?';
-}
 
 class LevelReplayTest : public Testing::EngineTest {
 protected:
@@ -68,20 +59,10 @@ protected:
     // The board, top row first, with the moves and goals left.
     std::string Describe() const {
         LevelStarter& level = *LevelStarter::Instance();
-        const Board& board = *level.GetBoard();
-        const Field& field = board.GetField();
         std::ostringstream text;
         text << "moves " << level.Moves()->Value();
         for (const GoalSlot& slot : level.Goals()->Slots()) text << " " << slot.GoalId << " " << slot.Counter;
-        text << "\n";
-        for (int row = field.Rows() - 1; row >= 0; --row) {
-            for (int col = 0; col < field.Cols(); ++col) {
-                const int cell = field.CellIndexAt({col, row});
-                const FieldItem* item = cell < 0 ? nullptr : board.ItemInCell(cell);
-                text << (cell < 0 ? '#' : item ? ItemChar(board.Kinds().Name(item->Id)) : '.');
-            }
-            text << "\n";
-        }
+        text << "\n" << Testing::Joined(Testing::BoardText(*level.GetBoard(), Testing::ShippedItemChar));
         return text.str();
     }
 

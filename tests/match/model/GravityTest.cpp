@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "match/model/Gravity.h"
-#include "tests/match/model/TestBoard.h"
+#include "tests/support/match/TestBoard.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "match/model/ItemIdGenerator.h"
-#include "tests/match/model/TestBoard.h"
+#include "tests/support/match/TestBoard.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "match/model/ItemMotion.h"
-#include "tests/match/model/TestBoard.h"
+#include "tests/support/match/TestBoard.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

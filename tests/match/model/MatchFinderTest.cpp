@@ -6,7 +6,7 @@
 
 #include "match/model/DirectionExtensions.h"
 #include "match/model/MatchFinder.h"
-#include "tests/match/model/TestBoard.h"
+#include "tests/support/match/TestBoard.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

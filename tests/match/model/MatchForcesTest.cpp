@@ -8,7 +8,7 @@
 
 #include "match/model/MatchForces.h"
 #include "tests/match/model/FakeBlockers.h"
-#include "tests/match/model/TestBoard.h"
+#include "tests/support/match/TestBoard.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "match/model/ItemMotion.h"
 #include "match/model/MatchStep.h"
 #include "match/model/StartupFill.h"
-#include "tests/match/model/TestBoard.h"
+#include "tests/support/match/TestBoard.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "match/model/StartupFill.h"
 #include "state/defs/DefsHolder.h"
-#include "tests/match/model/TestBoard.h"
+#include "tests/support/match/TestBoard.h"
 #include "tests/support/EngineTest.h"
 
 // The boards of the shipped definitions build and behave.

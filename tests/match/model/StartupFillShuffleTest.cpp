@@ -4,7 +4,7 @@
 
 #include "match/model/Shuffle.h"
 #include "match/model/StartupFill.h"
-#include "tests/match/model/TestBoard.h"
+#include "tests/support/match/TestBoard.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

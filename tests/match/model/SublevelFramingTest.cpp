@@ -5,7 +5,7 @@
 
 #include "match/model/Field.h"
 #include "match/model/SublevelFraming.h"
-#include "tests/match/model/TestBoard.h"
+#include "tests/support/match/TestBoard.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "match/pieces/LevelBlockerLooks.h"
-#include "tests/match/pieces/blockers/BlockerBoard.h"
+#include "tests/support/match/BlockerBoard.h"
 
 namespace {
 

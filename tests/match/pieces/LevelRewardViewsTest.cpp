@@ -6,7 +6,7 @@
 #include "app/scenes/GameScenes.h"
 #include "match/flow/ILevelWindows.h"
 #include "match/flow/LevelStarter.h"
-#include "match/pieces/LevelScene.h"
+#include "match/level/LevelScene.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "state/VelmoranGameState.h"

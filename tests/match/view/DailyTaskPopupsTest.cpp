@@ -9,7 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/render/SpriteRenderer.h"
-#include "tests/match/model/TestBoard.h"
+#include "tests/support/match/TestBoard.h"
 #include "tests/support/EngineTest.h"
 
 namespace Testing {

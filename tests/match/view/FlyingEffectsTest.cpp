@@ -9,7 +9,7 @@
 #include "platform/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
-#include "tests/match/model/TestBoard.h"
+#include "tests/support/match/TestBoard.h"
 #include "tests/support/EngineTest.h"
 
 namespace Testing {

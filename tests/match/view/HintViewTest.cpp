@@ -11,7 +11,7 @@
 #include "match/flow/LevelStarter.h"
 #include "match/model/DirectionExtensions.h"
 #include "match/model/PossibleMatchData.h"
-#include "match/pieces/LevelScene.h"
+#include "match/level/LevelScene.h"
 #include "match/view/HintFinger.h"
 #include "match/view/ItemView.h"
 #include "match/view/LevelBoardView.h"
@@ -19,7 +19,7 @@
 #include "platform/render/DrawList.h"
 #include "state/VelmoranGameState.h"
 #include "state/level/LevelController.h"
-#include "tests/match/model/TestBoard.h"
+#include "tests/support/match/TestBoard.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "app/scenes/GameScenes.h"
 #include "match/flow/LevelStarter.h"
-#include "match/pieces/LevelScene.h"
+#include "match/level/LevelScene.h"
 #include "match/model/DirectionExtensions.h"
 #include "match/model/PossibleMatchData.h"
 #include "platform/GameObject.h"

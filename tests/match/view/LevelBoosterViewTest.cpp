@@ -5,7 +5,7 @@
 
 #include "app/scenes/GameScenes.h"
 #include "match/flow/LevelStarter.h"
-#include "match/pieces/LevelScene.h"
+#include "match/level/LevelScene.h"
 #include "platform/GameObject.h"
 #include "platform/InputSource.h"
 #include "platform/SceneManager.h"

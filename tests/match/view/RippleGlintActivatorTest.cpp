@@ -10,7 +10,7 @@
 #include "match/flow/signals/GlintsController.h"
 #include "platform/GameObject.h"
 #include "tests/match/model/FakeBlockers.h"
-#include "tests/match/model/TestBoard.h"
+#include "tests/support/match/TestBoard.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

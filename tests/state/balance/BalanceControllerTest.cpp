@@ -5,12 +5,12 @@
 #include "events/records/EconomyEvents.h"
 #include "tests/state/MetaStateTest.h"
 #include "tests/state/SaveFiles.h"
-#include "tests/state/settings/HeardEvents.h"
+#include "tests/support/HeardEvents.h"
 
 namespace MetaTesting {
 namespace {
 
-using StateTesting::HeardEvents;
+using Testing::HeardEvents;
 using StateTesting::ReadXml;
 using Tovask::Events::Balance_Change;
 using Tovask::Events::NotEnoughBalance;

@@ -11,13 +11,13 @@
 #include "state/links/IAnalytics.h"
 #include "state/links/Outlet.h"
 #include "tests/state/StoryStateTest.h"
-#include "tests/state/settings/HeardEvents.h"
+#include "tests/support/HeardEvents.h"
 
 namespace StoryTesting {
 namespace {
 
 using Quenzal::State::Common::TimeDelta;
-using StateTesting::HeardEvents;
+using Testing::HeardEvents;
 using Tovask::Events::Booster_CountChange;
 using Velmoran::State::BoosterName;
 using Velmoran::State::BoostersController;

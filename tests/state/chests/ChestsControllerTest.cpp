@@ -7,12 +7,12 @@
 
 #include "events/records/EconomyEvents.h"
 #include "tests/state/StoryStateTest.h"
-#include "tests/state/settings/HeardEvents.h"
+#include "tests/support/HeardEvents.h"
 
 namespace StoryTesting {
 namespace {
 
-using StateTesting::HeardEvents;
+using Testing::HeardEvents;
 using Velmoran::Game::Rewards::RewardType;
 using Velmoran::State::ChestsController;
 

@@ -10,12 +10,12 @@
 #include "state/level/LevelAttemptStats.h"
 #include "state/time/TimeController.h"
 #include "tests/state/StoryStateTest.h"
-#include "tests/state/settings/HeardEvents.h"
+#include "tests/support/HeardEvents.h"
 
 namespace StoryTesting {
 namespace {
 
-using StateTesting::HeardEvents;
+using Testing::HeardEvents;
 using Velmoran::Game::Match::PowerupKind;
 using Velmoran::State::DailyTaskInfo;
 using Velmoran::State::DailyTasksController;

@@ -8,7 +8,7 @@
 #include "events/records/StateEvents.h"
 #include "tests/state/SaveFiles.h"
 #include "tests/state/locale/LocaleTest.h"
-#include "tests/state/settings/HeardEvents.h"
+#include "tests/support/HeardEvents.h"
 
 namespace LocaleTesting {
 namespace {
@@ -58,7 +58,7 @@ TEST_F(LocaleControllerTest, UkrainianAndBelarusianDevicesSpeakRussian) {
 TEST_F(LocaleControllerTest, AChosenTableAnswersEveryKeyAndTheDeviceTableOnlyStandsInForAnEmptyOne) {
     SetDeviceLanguage("ru_RU.UTF-8");
     Start();
-    StateTesting::HeardEvents<Quenzal::Events::Settings_LanguageChange> heard;
+    Testing::HeardEvents<Quenzal::Events::Settings_LanguageChange> heard;
 
     Locale().SetCurrentLocale(SystemLanguage::English);
     ASSERT_EQ(heard.records.size(), 1u);

@@ -9,7 +9,7 @@
 #include "events/records/EconomyEvents.h"
 #include "state/defs/level/LevelResultInfo.h"
 #include "tests/state/StoryStateTest.h"
-#include "tests/state/settings/HeardEvents.h"
+#include "tests/support/HeardEvents.h"
 
 namespace StoryTesting {
 namespace {
@@ -49,7 +49,7 @@ protected:
 
 TEST_F(PiggyBankControllerTest, WinsFillThePotUpToTheCapAndEachFullingGivesFiveMoreAnimations) {
     StartWith(true, "");
-    StateTesting::HeardEvents<Tovask::Events::PiggyBankChange> changes;
+    Testing::HeardEvents<Tovask::Events::PiggyBankChange> changes;
     Piggy().OnLevelEnded(Result("b", true));  // activates, then adds
     EXPECT_TRUE(Piggy().IsActive());
     EXPECT_EQ(Piggy().CollectedGold(), 600);

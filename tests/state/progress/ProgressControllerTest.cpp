@@ -12,7 +12,7 @@
 #include "platform/Application.h"
 #include "tests/state/MetaStateTest.h"
 #include "tests/state/SaveFiles.h"
-#include "tests/state/settings/HeardEvents.h"
+#include "tests/support/HeardEvents.h"
 
 namespace MetaTesting {
 namespace {
@@ -69,7 +69,7 @@ TEST_F(ProgressControllerTest, AFirstWinCompletesTheLevelUnlocksOnlyTheNextAddsT
     Map().UnlockZone("zone_01");  // the zone's unlock also unlocks the first level
     EXPECT_EQ(StateOf("level_001_01"), LevelState::ACTIVE);
     EXPECT_EQ(StateOf("level_002_01"), LevelState::DISABLED);
-    StateTesting::HeardEvents<Tovask::Events::StarsChanged> stars;
+    Testing::HeardEvents<Tovask::Events::StarsChanged> stars;
 
     Progress().OnLevelStarted("level_001_01");
     End("level_001_01", true);

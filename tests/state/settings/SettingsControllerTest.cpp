@@ -13,7 +13,7 @@
 #include "state/StateController.h"
 #include "tests/state/GameStateTest.h"
 #include "tests/state/SaveFiles.h"
-#include "tests/state/settings/HeardEvents.h"
+#include "tests/support/HeardEvents.h"
 
 namespace StateTesting {
 namespace {
@@ -22,6 +22,7 @@ using Quenzal::Events::Settings_MusicChange;
 using Quenzal::Events::Settings_SoundChange;
 using Quenzal::State::SettingsController;
 using Quenzal::State::StateController;
+using Testing::HeardEvents;
 
 constexpr const char* kMusicPref = "Settings_MusicOn_Pref";
 constexpr const char* kSoundsPref = "Settings_SoundsOn_Pref";

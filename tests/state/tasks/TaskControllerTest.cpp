@@ -9,12 +9,12 @@
 #include "state/balance/BalanceController.h"
 #include "state/progress/ProgressController.h"
 #include "tests/state/StoryStateTest.h"
-#include "tests/state/settings/HeardEvents.h"
+#include "tests/support/HeardEvents.h"
 
 namespace StoryTesting {
 namespace {
 
-using StateTesting::HeardEvents;
+using Testing::HeardEvents;
 using Velmoran::State::TaskController;
 using Velmoran::State::TaskInfo;
 using Velmoran::State::Task::TaskState;

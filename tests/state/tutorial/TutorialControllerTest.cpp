@@ -10,12 +10,12 @@
 #include "events/records/StateEvents.h"
 #include "state/settings/SettingsController.h"
 #include "tests/state/StoryStateTest.h"
-#include "tests/state/settings/HeardEvents.h"
+#include "tests/support/HeardEvents.h"
 
 namespace StoryTesting {
 namespace {
 
-using StateTesting::HeardEvents;
+using Testing::HeardEvents;
 using Velmoran::State::TutorialController;
 
 TutorialController& Tutorials() { return *TutorialController::Instance(); }

@@ -9,13 +9,13 @@
 #include "events/records/EconomyEvents.h"
 #include "state/time/TimeController.h"
 #include "tests/state/StoryStateTest.h"
-#include "tests/state/settings/HeardEvents.h"
+#include "tests/support/HeardEvents.h"
 
 namespace StoryTesting {
 namespace {
 
 using Quenzal::State::Common::TimeDelta;
-using StateTesting::HeardEvents;
+using Testing::HeardEvents;
 using Velmoran::Game::Rewards::RewardType;
 using Velmoran::State::WitchCinemaController;
 

@@ -3,7 +3,7 @@
 
 #include "state/boosters/BoostersController.h"
 #include "tests/match/flow/LevelFixture.h"
-#include "tests/state/settings/HeardEvents.h"
+#include "tests/support/HeardEvents.h"
 
 namespace FlowTesting {
 namespace {
@@ -39,7 +39,7 @@ protected:
 TEST_F(BoosterMoveTest, TheHatClearsItsBlockAfterTheUseAnimationAndTakesNoMove) {
     Start(OneMatchAway, {{"A", 10}});
     Give(BoosterName::WITCH_HAT, 2);
-    StateTesting::HeardEvents<Tovask::Events::Level_InLevelBoosterUsed> used;
+    Testing::HeardEvents<Tovask::Events::Level_InLevelBoosterUsed> used;
 
     ArmAndTap(BoosterName::WITCH_HAT, 3, 3);
     // The move started at once: the input is locked before the booster is disarmed.
@@ -65,7 +65,7 @@ TEST_F(BoosterMoveTest, TheHatClearsItsBlockAfterTheUseAnimationAndTakesNoMove) 
 TEST_F(BoosterMoveTest, ARegionWithNothingToHitSpendsNothingStartsNoMoveAndDisarms) {
     Start(OneMatchAway, {{"A", 10}});
     Give(BoosterName::WITCH_POTION, 2);
-    StateTesting::HeardEvents<Tovask::Events::Level_InLevelBoosterUsed> used;
+    Testing::HeardEvents<Tovask::Events::Level_InLevelBoosterUsed> used;
 
     ArmAndTap(BoosterName::WITCH_POTION, 4, 4);
 

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "tests/match/model/TestBoard.h"
+#include "tests/support/match/TestBoard.h"
 
 namespace {
 

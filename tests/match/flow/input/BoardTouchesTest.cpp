@@ -8,7 +8,7 @@
 #include "match/flow/input/BoardTouches.h"
 #include "tests/match/flow/input/TouchRecorders.h"
 #include "tests/match/model/FakeBlockers.h"
-#include "tests/match/model/TestBoard.h"
+#include "tests/support/match/TestBoard.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "match/flow/ILevelMoves.h"
 #include "match/flow/input/ITouchFeedback.h"
 #include "match/flow/input/ITutorialStep.h"
-#include "tests/match/model/TestBoard.h"
+#include "tests/support/match/TestBoard.h"
 
 namespace Testing {
 

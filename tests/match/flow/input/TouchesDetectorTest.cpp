@@ -10,7 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/render/Camera.h"
 #include "tests/match/flow/input/TouchRecorders.h"
-#include "tests/match/model/TestBoard.h"
+#include "tests/support/match/TestBoard.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

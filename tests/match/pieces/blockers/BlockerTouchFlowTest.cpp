@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "match/pieces/blockers/BlockerTouchFlow.h"
-#include "match/pieces/blockers/LevelGoalsCredit.h"
+#include "match/rules/blockers/LevelGoalsCredit.h"
 #include "platform/GameObject.h"
 #include "tests/core/logging/LoggingTest.h"
-#include "tests/match/pieces/blockers/BlockerBoard.h"
+#include "tests/support/match/BlockerBoard.h"
 
 namespace Testing {
 namespace {

@@ -6,8 +6,8 @@
 #include "match/model/ItemIdGenerator.h"
 #include "match/model/MovesCounter.h"
 #include "match/pieces/powerups/PowerupsGenerator.h"
-#include "match/pieces/powerups/PowerupShape.h"
-#include "tests/match/pieces/powerups/PowerupBoard.h"
+#include "match/rules/powerups/PowerupShape.h"
+#include "tests/support/match/PowerupBoard.h"
 #include "tests/support/EngineTest.h"
 
 namespace Testing {

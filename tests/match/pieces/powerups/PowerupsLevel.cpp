@@ -3,7 +3,7 @@
 #include "events/EventManager.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
-#include "tests/match/pieces/powerups/PowerupBoard.h"
+#include "tests/support/match/PowerupBoard.h"
 
 namespace Testing {
 

@@ -9,14 +9,14 @@
 #include "match/model/LevelGoals.h"
 #include "match/model/MatchStep.h"
 #include "match/pieces/blockers/BlockerTouchFlow.h"
-#include "match/pieces/blockers/YarnSpreading.h"
+#include "match/rules/blockers/YarnSpreading.h"
 #include "match/pieces/powerups/IWinStreakController.h"
 #include "match/pieces/powerups/Powerups.h"
 #include "match/pieces/powerups/PowerupsGenerator.h"
 #include "match/pieces/powerups/WinStreakDial.h"
 #include "platform/Component.h"
 #include "tests/core/logging/LoggingTest.h"
-#include "tests/match/pieces/blockers/BlockerBoard.h"
+#include "tests/support/match/BlockerBoard.h"
 
 namespace Testing {
 
