@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/GameObject.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SortingLayers.h"
@@ -61,7 +63,7 @@ TEST_F(MaskCameraSetupTest, TheMaskTextureFollowsTheScreensShapeAndFeedsTheFog) 
         EXPECT_EQ(texture.Width(), c.textureWidth) << c.width;
         EXPECT_EQ(texture.Height(), 320);
         EXPECT_EQ(texture.DepthBits(), 0);
-        EXPECT_EQ(mask_->TargetTexture(), texture.Name());
+        EXPECT_EQ(mask_->TargetTexture().get(), &texture);
         EXPECT_EQ(material_->GetTexture(MaskCameraSetup::kMaskProperty), texture.Name());
         Engine::Destroy(setup.Object());
     }
@@ -95,12 +97,13 @@ TEST_F(MaskCameraSetupTest, ANewOrRemovedTextureIsReleasedAndTheCameraLetGoOfIt)
     auto second = setup.Texture();
     EXPECT_TRUE(first->IsReleased());
     EXPECT_NE(second->Name(), first->Name());
-    EXPECT_EQ(mask_->TargetTexture(), second->Name());
+    EXPECT_EQ(mask_->TargetTexture(), second);
 
-    mask_->SetTargetTexture("Other");  // the camera moved on: left as it is
+    const auto other = std::make_shared<Engine::RenderTexture>(10, 10, 0, Engine::RenderTexture::Format::ARGB32);
+    mask_->SetTargetTexture(other);  // the camera moved on: left as it is
     Engine::Destroy(setup.Object());
     EXPECT_TRUE(second->IsReleased());
-    EXPECT_EQ(mask_->TargetTexture(), "Other");
+    EXPECT_EQ(mask_->TargetTexture(), other);
 
     auto& again = Create();
     auto third = again.Texture();
