@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/GameObject.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SortingLayers.h"
 #include "presentation/ui/CameraZoomSource.h"
@@ -88,6 +89,20 @@ TEST_F(MaskCameraSetupTest, TheMaskCameraStartsAFrameLaterAtTheMapsZoomAndFollow
     Engine::Destroy(setup.Object());
     zoomer_->Zoom(6);
     EXPECT_FLOAT_EQ(mask_->OrthographicSize(), 4);  // no longer listening
+}
+
+// The window draws the mask a frame after the set-up starts, into its texture.
+TEST_F(MaskCameraSetupTest, TheMaskIsDrawnIntoItsTextureOnceTheMaskCameraStarts) {
+    auto& setup = Create();
+    Frames(1);
+    EXPECT_TRUE(Engine::BuildDrawList().Textures().empty());
+    Frames(1);
+    const Engine::DrawList list = Engine::BuildDrawList();
+    ASSERT_EQ(list.Textures().size(), 1u);
+    EXPECT_EQ(list.Textures().front().texture, setup.Texture()->Name());
+    EXPECT_EQ(list.Textures().front().width, setup.GetTextureWidth());
+    Engine::Destroy(setup.Object());
+    EXPECT_TRUE(Engine::BuildDrawList().Textures().empty());
 }
 
 TEST_F(MaskCameraSetupTest, ANewOrRemovedTextureIsReleasedAndTheCameraLetGoOfIt) {
