@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 namespace Engine::Desktop {
@@ -35,21 +36,19 @@ float Polygon(float x, float y, const std::vector<float>& n) {
     return inside ? -nearest : nearest;
 }
 
-}  // namespace
-
-int ShapePart::NumbersOf(Kind kind) {
+// How many numbers a kind other than the polygon takes.
+std::size_t NumbersOf(ShapePart::Kind kind) {
     switch (kind) {
-        case Kind::Circle: return 3;
-        case Kind::Box: return 5;
-        case Kind::Bar: return 5;
-        case Kind::Ring: return 4;
-        case Kind::Polygon: return 6;
+        case ShapePart::Kind::Circle: return 3;
+        case ShapePart::Kind::Ring: return 4;
+        default: return 5;
     }
-    return 0;
 }
 
+}  // namespace
+
 bool ShapePart::IsWhole() const {
-    const auto count = static_cast<int>(numbers.size());
+    const std::size_t count = numbers.size();
     return kind == Kind::Polygon ? count >= 6 && count % 2 == 0 : count == NumbersOf(kind);
 }
 

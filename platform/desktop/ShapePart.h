@@ -17,8 +17,7 @@ struct ShapePart {
     std::vector<float> numbers;
     bool cut = false;
 
-    // How many numbers a kind takes; a polygon's count is checked by IsWhole.
-    static int NumbersOf(Kind kind);
+    // Whether it has the numbers its kind takes.
     bool IsWhole() const;
     // The signed distance from the part's edge: negative inside.
     float Distance(float x, float y) const;

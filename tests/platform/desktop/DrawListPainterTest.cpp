@@ -299,6 +299,13 @@ TEST_F(RenderTextureTest, AMaskedItemShowsOnlyWhereItsMaskIs) {
         EXPECT_TRUE(White(At(picture.get(), left))) << left.x << "," << left.y;
     ExpectBackgroundAt(picture.get(), {{580, 1919 - 960}, {1000, 1919 - 100}, {700, 1919 - 1800}});
     EXPECT_GT(At(picture.get(), {840, 1560}).b, 240) << "what follows is drawn as usual";
+
+    // The window shows the same: white at a quarter of its width, not at three quarters.
+    int width = 0, height = 0;
+    SDL_GetWindowSize(Window(), &width, &height);
+    EXPECT_TRUE(FramesUntil([&] { return White(ShownAt(Window(), width / 4, height / 2)); }));
+    const SDL_Color right = ShownAt(Window(), width * 3 / 4, height / 2);
+    EXPECT_FALSE(White(right)) << int(right.r) << "," << int(right.g) << "," << int(right.b);
 }
 
 TEST_F(DrawListPainterTest, HiddenAndEmptyGraphicsDrawNothing) {
