@@ -39,7 +39,8 @@ std::vector<Graphic*> EventSystem::Raycast(Vec2 screenPoint) {
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
         Graphic* graphic = it->graphic;
         if (!graphic->RaycastTarget() || !it->blocksRaycasts) continue;
-        if (it->Contains(screenPoint) && graphic->IsRaycastLocationValid(screenPoint, it->sortingCanvas->WorldCamera())) hits.push_back(graphic);
+        if (it->Contains(screenPoint) && graphic->IsRaycastLocationValid(screenPoint, it->sortingCanvas->WorldCamera()))
+            hits.push_back(graphic);
     }
     return hits;
 }

@@ -27,13 +27,15 @@ TexturePtr RenderTargets::Make(int width, int height, std::string_view name) {
 
 void RenderTargets::Prepare(const std::vector<TextureDraw>& textures) {
     std::erase_if(textures_, [&](const auto& kept) {
-        return std::none_of(textures.begin(), textures.end(), [&](const TextureDraw& d) { return d.texture == kept.first; });
+        return std::none_of(textures.begin(), textures.end(),
+                            [&](const TextureDraw& d) { return d.texture == kept.first; });
     });
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     for (const TextureDraw& draw : textures) {
         if (draw.width <= 0 || draw.height <= 0) continue;
         TexturePtr& texture = textures_[draw.texture];
-        if (!texture || !SizeIs(texture.get(), draw.width, draw.height)) texture = Make(draw.width, draw.height, draw.texture);
+        if (!texture || !SizeIs(texture.get(), draw.width, draw.height))
+            texture = Make(draw.width, draw.height, draw.texture);
         if (!texture) continue;
         SDL_SetRenderTarget(renderer_, texture.get());
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);

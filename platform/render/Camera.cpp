@@ -39,7 +39,8 @@ void Camera::OnRemoved() {
 
 Rect Camera::PixelRect() const {
     const auto texture = TargetTexture();
-    const Vec2 screen = texture ? Vec2{static_cast<float>(texture->Width()), static_cast<float>(texture->Height())} : Screen::Size();
+    const Vec2 screen = texture ? Vec2{static_cast<float>(texture->Width()), static_cast<float>(texture->Height())}
+                                : Screen::Size();
     return {viewport_.x * screen.x, viewport_.y * screen.y, viewport_.width * screen.x, viewport_.height * screen.y};
 }
 

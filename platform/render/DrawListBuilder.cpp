@@ -94,14 +94,15 @@ void DrawListBuilder::Build(DrawList& into) {
     for (DrawItem& item : into.items_) ApplyMaterialLook(item, into.textures_);
 }
 
-// Drawn before the screen's items, so a texture drawn through it is
-// complete; its own items see no render texture.
+// Built before the screen's items, which look up the textures drawn this
+// frame; a texture's own items show no render texture.
 void DrawListBuilder::AddTextureDraws(DrawList& into) {
     into.textures_.clear();
     for (const Camera* camera : Camera::All()) {
         const auto texture = camera->TargetTexture();
         if (!texture || !camera->IsActiveAndEnabled()) continue;
-        TextureDraw& draw = into.textures_.emplace_back(TextureDraw{texture->Name(), texture->Width(), texture->Height(), {}});
+        TextureDraw& draw = into.textures_.emplace_back(
+            TextureDraw{texture->Name(), texture->Width(), texture->Height(), {}});
         used_ = 0;
         AddSprites(draw.items, *camera);
         draw.items.resize(used_);

@@ -224,9 +224,11 @@ TEST_F(PlaceholderArtTest, TheShippedLooksGiveEveryItemAndPowerupAShapeOfItsOwn)
                              "items/lamp"})
         EXPECT_TRUE(masks.insert(Mask(art.Draw(item))).second) << item << " has the shape of another";
     const std::string namePlate = Mask(art.Draw("something_unheard_of"));
-    for (const char* shown : {"map/tasks/destroy_wall_zone_01", "map/tasks/fix_house_zone_01", "map/tasks/fix_bakery_zone_02",
-                              "map/tasks/light_lanterns_zone_02", "map/tasks/unlock_characters_zone_01",
-                              "map/tasks/unlock_zone_01", "map/tasks/welcome_gift_zone_01", "map/tasks/new_task", "ui/coin", "ui/gold_coin", "ui/task_icon"}) {
+    for (const char* shown : {"map/tasks/destroy_wall_zone_01", "map/tasks/fix_house_zone_01",
+                              "map/tasks/fix_bakery_zone_02", "map/tasks/light_lanterns_zone_02",
+                              "map/tasks/unlock_characters_zone_01", "map/tasks/unlock_zone_01",
+                              "map/tasks/welcome_gift_zone_01", "map/tasks/new_task", "ui/coin", "ui/gold_coin",
+                              "ui/task_icon"}) {
         const SurfacePtr picture = art.Draw(shown);
         EXPECT_NE(Mask(picture), namePlate) << shown;
         EXPECT_LT(WhitePixels(picture), 20) << shown << " shows no name";
