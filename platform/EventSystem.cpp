@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/internal/RuntimeImpl.h"
 #include "platform/SceneManager.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasWalk.h"
 #include "platform/ui/Graphic.h"
 
@@ -38,7 +39,8 @@ std::vector<Graphic*> EventSystem::Raycast(Vec2 screenPoint) {
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
         Graphic* graphic = it->graphic;
         if (!graphic->RaycastTarget() || !it->blocksRaycasts) continue;
-        if (it->Contains(screenPoint) && graphic->IsRaycastLocationValid(screenPoint, nullptr)) hits.push_back(graphic);
+        if (it->Contains(screenPoint) && graphic->IsRaycastLocationValid(screenPoint, it->sortingCanvas->WorldCamera()))
+            hits.push_back(graphic);
     }
     return hits;
 }

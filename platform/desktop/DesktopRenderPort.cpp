@@ -57,6 +57,7 @@ void DesktopRenderPort::Render(const DrawList& frame) {
 
 void DesktopRenderPort::DrawFrame(const DrawList& frame) {
     SDL_Renderer* renderer = window_->Renderer();
+    painter_.DrawTextures(frame);
     if (!Letterboxed(renderer)) {
         SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
         SDL_RenderClear(renderer);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Engine::Desktop {
@@ -148,8 +149,9 @@ std::string Lower(std::string_view text) {
 
 Uint8 Channel(float value) { return static_cast<Uint8>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); }
 
-// A shape with a darker rim and light from above, edges smoothed by 4x4 samples per pixel.
-SurfacePtr Paint(const Shape& shape, Rgb color) {
+// A shape with a rim (darker, unless given its own colour) and light from
+// above, edges smoothed by 4x4 samples per pixel.
+SurfacePtr Paint(const Shape& shape, Rgb color, std::optional<Rgb> rimColour = std::nullopt) {
     constexpr int kSamples = 4;
     constexpr float kRim = 0.07f;
     SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, PlaceholderArt::kSize, PlaceholderArt::kSize, 32, SDL_PIXELFORMAT_RGBA32));
@@ -168,11 +170,14 @@ SurfacePtr Paint(const Shape& shape, Rgb color) {
             }
             const float alpha = covered / (kSamples * kSamples);
             const float light = 1.12f - 0.3f * (static_cast<float>(py) / PlaceholderArt::kSize);
-            const float shade = covered > 0 ? light * (1 - 0.45f * rim / covered) : 0;
+            const float onRim = covered > 0 ? rim / covered : 0;
+            const float dark = 0.55f * light;
+            const Rgb edge = rimColour.value_or(Rgb{color.r * dark, color.g * dark, color.b * dark});
+            const auto mix = [&](float body, float edgeChannel) { return body * light * (1 - onRim) + edgeChannel * onRim; };
             Uint8* pixel = pixels + py * picture->pitch + px * 4;
-            pixel[0] = Channel(color.r * shade);
-            pixel[1] = Channel(color.g * shade);
-            pixel[2] = Channel(color.b * shade);
+            pixel[0] = Channel(mix(color.r, edge.r));
+            pixel[1] = Channel(mix(color.g, edge.g));
+            pixel[2] = Channel(mix(color.b, edge.b));
             pixel[3] = Channel(alpha);
         }
     }
@@ -187,11 +192,14 @@ SurfacePtr PlaceholderArt::Draw(std::string_view name) const {
     const std::string lower = Lower(name);
     const std::string_view tinted = looks_.tintedPrefix;
     if (!tinted.empty() && lower.starts_with(tinted)) return DrawTinted(name.substr(tinted.size()));
-    for (const auto& look : looks_.shapes)
-        if (lower.find(look.word) != std::string::npos)
-            if (const Shape* shape = FindShape(look.shape)) return Paint(*shape, look.colour);
+    for (const auto& look : looks_.shapes) {
+        if (!PlaceholderLooks::Holds(lower, look.word)) continue;
+        if (!look.parts.empty())
+            return Paint([&](float x, float y) { return ShapePart::Distance(look.parts, x, y); }, look.colour, look.rim);
+        if (const Shape* shape = FindShape(look.shape)) return Paint(*shape, look.colour, look.rim);
+    }
     for (const auto& look : looks_.plates)
-        if (lower.find(look.word) != std::string::npos)
+        if (PlaceholderLooks::Holds(lower, look.word))
             return Paint([](float x, float y) { return RoundedBox(x, y, 1, 1, 0.16f); }, look.colour);
     return DrawNamePlate(name);
 }

@@ -9,8 +9,9 @@ namespace Engine::Desktop {
 
 // The desktop's stand-in pictures, made from a sprite's name by the looks
 // the game gives (see PlaceholderLooks), so every name shows something:
-// - a shape look's word in the name gives that shape in its colour, with a
-//   darker rim and light from above;
+// - a shape look's word in the name gives that shape (named, or made of
+//   its parts) in its colour, with a rim (darker, or in the rim's colour)
+//   and light from above;
 // - a plate look's word gives a flat plate in its colour, stretched to size;
 // - a name under the tinted prefix gives a see-through tinted plate showing
 //   the rest of the name;

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/Debug.h"
 #include "platform/desktop/PlaceholderArt.h"
@@ -14,8 +16,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::optional<Rgb> Colour(const Json& look) {
-    const auto found = look.find("colour");
+std::optional<Rgb> Colour(const Json& look, const char* key = "colour") {
+    const auto found = look.find(key);
     if (found == look.end() || !found->is_array() || found->size() != 3) return std::nullopt;
     for (const Json& channel : *found)
         if (!channel.is_number()) return std::nullopt;
@@ -38,14 +40,66 @@ void LogLeftOut(const Json& look, std::string_view why) {
     Debug::LogError("Placeholder looks: the look " + look.dump() + " " + std::string(why) + "; it is left out");
 }
 
+constexpr std::pair<const char*, ShapePart::Kind> kPartKinds[] = {
+    {"circle", ShapePart::Kind::Circle}, {"box", ShapePart::Kind::Box},         {"bar", ShapePart::Kind::Bar},
+    {"ring", ShapePart::Kind::Ring},     {"polygon", ShapePart::Kind::Polygon},
+};
+
+// {kind: [numbers]} with "cut" maybe.
+std::optional<ShapePart> Part(const Json& part) {
+    if (!part.is_object()) return std::nullopt;
+    const Json cut = part.value("cut", Json(false));
+    if (!cut.is_boolean() || part.size() != (part.contains("cut") ? 2u : 1u)) return std::nullopt;
+    for (const auto& [name, kind] : kPartKinds) {
+        const auto numbers = part.find(name);
+        if (numbers == part.end()) continue;
+        if (!numbers->is_array()) return std::nullopt;
+        ShapePart read{kind, {}, cut.get<bool>()};
+        for (const Json& number : *numbers) {
+            if (!number.is_number()) return std::nullopt;
+            read.numbers.push_back(number.get<float>());
+        }
+        return read.IsWhole() ? std::optional(read) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// None when a part does not read or none adds.
+std::optional<std::vector<ShapePart>> Parts(const Json& parts) {
+    if (!parts.is_array()) return std::nullopt;
+    std::vector<ShapePart> read;
+    for (const Json& part : parts) {
+        auto one = Part(part);
+        if (!one) return std::nullopt;
+        read.push_back(std::move(*one));
+    }
+    if (std::none_of(read.begin(), read.end(), [](const ShapePart& p) { return !p.cut; })) return std::nullopt;
+    return read;
+}
+
+void ReadShape(const Json& look, PlaceholderLooks& looks) {
+    const auto word = Word(look);
+    const auto colour = Colour(look);
+    const bool hasRim = look.contains("rim");
+    const auto rim = hasRim ? Colour(look, "rim") : std::nullopt;
+    const auto shape = look.find("shape");
+    const auto parts = look.find("parts");
+    const bool oneShape = (shape == look.end()) != (parts == look.end());
+    if (!word || !colour || (hasRim && !rim) || !oneShape) return LogLeftOut(look, "does not read");
+    if (parts != look.end()) {
+        auto read = Parts(*parts);
+        if (!read) return LogLeftOut(look, "has parts that do not read");
+        return looks.shapes.push_back({*word, {}, *colour, std::move(*read), rim});
+    }
+    if (!shape->is_string()) return LogLeftOut(look, "does not read");
+    if (!PlaceholderArt::HasShape(shape->get<std::string>())) return LogLeftOut(look, "names no shape the desktop draws");
+    looks.shapes.push_back({*word, shape->get<std::string>(), *colour, {}, rim});
+}
+
 void ReadShapes(const Json& shapes, PlaceholderLooks& looks) {
     for (const Json& look : shapes) {
-        const auto word = look.is_object() ? Word(look) : std::nullopt;
-        const auto colour = look.is_object() ? Colour(look) : std::nullopt;
-        const auto shape = look.is_object() ? look.find("shape") : look.end();
-        if (!word || !colour || shape == look.end() || !shape->is_string()) LogLeftOut(look, "does not read");
-        else if (!PlaceholderArt::HasShape(shape->get<std::string>())) LogLeftOut(look, "names no shape the desktop draws");
-        else looks.shapes.push_back({*word, shape->get<std::string>(), *colour});
+        if (look.is_object()) ReadShape(look, looks);
+        else LogLeftOut(look, "does not read");
     }
 }
 
@@ -59,6 +113,11 @@ void ReadPlates(const Json& plates, PlaceholderLooks& looks) {
 }
 
 }  // namespace
+
+bool PlaceholderLooks::Holds(std::string_view name, std::string_view word) {
+    if (word.ends_with('$')) return name.ends_with(word.substr(0, word.size() - 1));
+    return name.find(word) != std::string_view::npos;
+}
 
 PlaceholderLooks PlaceholderLooks::Parse(std::string_view json) {
     const Json table = Json::parse(json, nullptr, false);

@@ -1,7 +1,10 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/desktop/ShapePart.h"
 
 namespace Engine::Desktop {
 
@@ -9,13 +12,16 @@ struct Rgb {
     float r, g, b;
 };
 
-// Which stand-in picture a sprite gets, by a word its name holds. The game
-// gives the words; the desktop knows only shapes and colours.
+// Which stand-in picture a sprite gets, by a word its name holds (a word
+// ending in "$" only at the name's end). The game gives the words; the
+// desktop knows only shapes and colours.
 struct PlaceholderLooks {
     struct ShapeLook {
         std::string word;
-        std::string shape;  // one of PlaceholderArt's shape names
+        std::string shape;  // one of PlaceholderArt's shape names; empty when made of `parts`
         Rgb colour;
+        std::vector<ShapePart> parts{};
+        std::optional<Rgb> rim{};  // the rim's colour; a darker shade of the colour without
     };
     struct PlateLook {
         std::string word;
@@ -31,9 +37,15 @@ struct PlaceholderLooks {
     // The looks a JSON table gives:
     //   {"shapes": [{"word": w, "shape": s, "colour": [r, g, b]}, ...],
     //    "plates": [{"word": w, "colour": [r, g, b]}, ...], "tinted": prefix}
+    // where a shape look may give, in place of "shape", its "parts": a list
+    // of {kind: [numbers]} with kind "circle", "box", "bar", "ring" or
+    // "polygon" (see ShapePart), each with "cut": true to cut it out; and a
+    // "rim": [r, g, b].
     // A table that does not read gives no looks, so every sprite shows its
     // name; a look that does not read is left out. Both are logged.
     static PlaceholderLooks Parse(std::string_view json);
+    // Whether the lower-case `name` holds `word` as a look means it.
+    static bool Holds(std::string_view name, std::string_view word);
 };
 
 }  // namespace Engine::Desktop

@@ -7,15 +7,29 @@
 
 namespace Engine::Desktop {
 
-void SpriteBatch::Add(SDL_Texture* texture, const SDL_FRect& source, const Corners& corners, SDL_Color color) {
-    if (texture != texture_ || vertices_.empty()) {
-        Flush();
-        texture_ = texture;
-        int width = 1, height = 1;
-        if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-        width_ = static_cast<float>(width);
-        height_ = static_cast<float>(height);
+void SpriteBatch::Use(SDL_Texture* texture) {
+    if (texture == texture_ && !vertices_.empty()) return;
+    Flush();
+    texture_ = texture;
+    int width = 1, height = 1;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    width_ = static_cast<float>(width);
+    height_ = static_cast<float>(height);
+}
+
+void SpriteBatch::AddTriangle(SDL_Texture* texture, const std::array<SDL_FPoint, 3>& texels,
+                              const std::array<SDL_FPoint, 3>& corners, SDL_Color color) {
+    Use(texture);
+    const int first = static_cast<int>(vertices_.size());
+    for (int corner = 0; corner < 3; ++corner) {
+        const SDL_FPoint texel{texels[corner].x / width_, texels[corner].y / height_};
+        vertices_.push_back({corners[corner], color, texel});
+        indices_.push_back(first + corner);
     }
+}
+
+void SpriteBatch::Add(SDL_Texture* texture, const SDL_FRect& source, const Corners& corners, SDL_Color color) {
+    Use(texture);
     const float left = source.x / width_, right = (source.x + source.w) / width_;
     const float top = source.y / height_, bottom = (source.y + source.h) / height_;
     const std::array<SDL_FPoint, 4> texels{{{left, top}, {right, top}, {right, bottom}, {left, bottom}}};

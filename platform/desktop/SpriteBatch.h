@@ -21,10 +21,16 @@ public:
     // Queues the `source` rectangle (texels) of `texture` over `corners`,
     // tinted by `color`; without a texture, a quad of plain colour.
     void Add(SDL_Texture* texture, const SDL_FRect& source, const Corners& corners, SDL_Color color);
+    // Queues a triangle of `texture` (its corners' texels in `texels`) over `corners`.
+    void AddTriangle(SDL_Texture* texture, const std::array<SDL_FPoint, 3>& texels,
+                     const std::array<SDL_FPoint, 3>& corners, SDL_Color color);
     // Draws what is queued.
     void Flush();
 
 private:
+    // Flushes what is queued when the texture changes.
+    void Use(SDL_Texture* texture);
+
     SDL_Renderer* renderer_;
     SDL_Texture* texture_ = nullptr;
     float width_ = 1, height_ = 1;  // the texture's size in texels

@@ -14,6 +14,13 @@ std::vector<Camera*>& Cameras() { return Runtime::Current().impl().presentation.
 
 }  // namespace
 
+const std::vector<Camera*>& Camera::All() { return Cameras(); }
+
+std::shared_ptr<const RenderTexture> Camera::TargetTexture() const {
+    auto texture = target_.lock();
+    return texture && !texture->IsReleased() ? texture : nullptr;
+}
+
 Camera* Camera::Main() {
     for (Camera* camera : Cameras())
         if (camera->main_ && camera->IsActiveAndEnabled()) return camera;
@@ -31,7 +38,9 @@ void Camera::OnRemoved() {
 }
 
 Rect Camera::PixelRect() const {
-    const Vec2 screen = Screen::Size();
+    const auto texture = TargetTexture();
+    const Vec2 screen = texture ? Vec2{static_cast<float>(texture->Width()), static_cast<float>(texture->Height())}
+                                : Screen::Size();
     return {viewport_.x * screen.x, viewport_.y * screen.y, viewport_.width * screen.x, viewport_.height * screen.y};
 }
 

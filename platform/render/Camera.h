@@ -1,26 +1,33 @@
 #pragma once
-#include <string>
+#include <memory>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Vector.h"
 #include "platform/render/Rect.h"
+#include "platform/render/RenderTexture.h"
 
 namespace Engine {
 
 // An orthographic camera looking along +z from its object's position. Its
 // view is 2 x OrthographicSize world units high and as wide as its pixel
 // rectangle's shape asks; the pixel rectangle is its viewport rectangle (a
-// fraction of the screen, all of it by default) in screen pixels. Screen
-// points are pixels from the screen's lower left corner; viewport points are
-// fractions of the camera's view (0 to 1); the z of a screen or viewport
-// point is the distance in front of the camera.
+// fraction of the screen, all of it by default) in screen pixels, or in its
+// target texture's pixels when it draws into one. Screen points are pixels
+// from the screen's lower left corner; viewport points are fractions of the
+// camera's view (0 to 1); the z of a screen or viewport point is the
+// distance in front of the camera.
 //
-// A camera with a target texture draws into that texture (by name) instead
-// of the screen. The main camera is the first active and enabled one marked
-// as main (every camera is, unless told otherwise), in creation order.
+// A camera with a target texture draws the world's sprites into that
+// texture instead of the screen (see DrawList); it holds the texture
+// weakly, and a texture gone or released is no target. The main camera is
+// the first active and enabled one marked as main (every camera is, unless
+// told otherwise), in creation order.
 class Camera : public ClonableComponent<Camera> {
 public:
     static Camera* Main();
+    // Every camera, in creation order.
+    static const std::vector<Camera*>& All();
 
     float OrthographicSize() const { return size_; }
     void SetOrthographicSize(float size) { size_ = size; }
@@ -30,8 +37,9 @@ public:
     float Aspect() const;
     bool IsMain() const { return main_; }
     void SetMain(bool main) { main_ = main; }
-    const std::string& TargetTexture() const { return targetTexture_; }
-    void SetTargetTexture(std::string name) { targetTexture_ = std::move(name); }
+    std::shared_ptr<const RenderTexture> TargetTexture() const;
+    // Null: the screen.
+    void SetTargetTexture(const std::shared_ptr<const RenderTexture>& texture) { target_ = texture; }
 
     Vec3 WorldToViewportPoint(Vec3 world) const;
     Vec3 ViewportToWorldPoint(Vec3 viewport) const;
@@ -49,7 +57,7 @@ private:
     float size_ = 5;
     Rect viewport_{0, 0, 1, 1};
     bool main_ = true;
-    std::string targetTexture_;
+    std::weak_ptr<const RenderTexture> target_;
 };
 
 }  // namespace Engine

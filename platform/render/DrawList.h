@@ -36,9 +36,21 @@ struct DrawItem {
     float rotation = 0;
     Vec2 pivot{};
     Color color{};      // the final colour: tint and canvas-group alpha applied
+    // How much of the picture is drawn (0 to 1): across from the left, or
+    // around its centre clockwise from the top.
+    enum class Fill { Horizontal, Radial };
     float fillAmount = 1;
+    Fill fill = Fill::Horizontal;
     bool preserveAspect = false;  // Image: drawn in its picture's shape inside the rectangle
     const Material* material = nullptr;
+    // What the material makes of it (see MaterialLook): the parts of the
+    // unturned rectangle left undrawn, as fractions of it from its lower
+    // left corner; the render texture drawn in place of the sprite; and the
+    // render texture, laid over the whole screen, whose alpha it is drawn
+    // through. Empty: none.
+    std::vector<Rect> holes{};
+    std::string texture{};
+    std::string mask{};
     int layerValue = 0;  // sprites: the sorting layer's value
     int order = 0;       // sprites: the order in the layer; canvas items: the canvas's sorting order
 
@@ -48,10 +60,20 @@ struct DrawItem {
     friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 
+// What a camera with a target texture draws into it: its sprites, bottom
+// first, with the texture's pixels from its lower left corner for screen pixels.
+struct TextureDraw {
+    std::string texture;
+    int width = 0, height = 0;
+    std::vector<DrawItem> items;
+    friend bool operator==(const TextureDraw&, const TextureDraw&) = default;
+};
+
 // What a frame shows, bottom first: the main camera's sprites by sorting
 // layer value, then order in the layer, then tree order; then the canvas
 // items above them by canvas sorting order, then tree order. Hidden things
-// (inactive, disabled, fully transparent) are left out.
+// (inactive, disabled, fully transparent) are left out. The textures the
+// cameras with a target draw into come with it, drawn before its items.
 class DrawList {
 public:
     DrawList() = default;
@@ -60,6 +82,7 @@ public:
     const std::vector<DrawItem>& Items() const { return items_; }
     std::size_t Size() const { return items_.size(); }
     bool Empty() const { return items_.empty(); }
+    const std::vector<TextureDraw>& Textures() const { return textures_; }
     // The first (lowest) item of the object with this name, or null.
     const DrawItem* Find(std::string_view object) const;
     // Its place from the bottom, or -1.
@@ -68,12 +91,13 @@ public:
     bool IsAbove(std::string_view upper, std::string_view lower) const;
     // The topmost item covering a screen point, or null.
     const DrawItem* TopmostAt(Vec2 screen) const;
-    // Whether the two show the same: the same items in the same order.
+    // Whether the two show the same: the same items in the same order, and the same textures.
     friend bool operator==(const DrawList&, const DrawList&) = default;
 
 private:
     friend class DrawListBuilder;
     std::vector<DrawItem> items_;
+    std::vector<TextureDraw> textures_;
 };
 
 // The draw list of the loaded scenes as they are now.

@@ -7,6 +7,7 @@
 #include "platform/Runtime.h"
 #include "platform/internal/SceneWalk.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MaterialLook.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -66,8 +67,12 @@ DrawItem& Reuse(DrawItem& item, DrawItem::Kind kind, const GameObject& object) {
     item.pivot = {};
     item.color = {};
     item.fillAmount = 1;
+    item.fill = DrawItem::Fill::Horizontal;
     item.preserveAspect = false;
     item.material = nullptr;
+    item.holes.clear();
+    item.texture.clear();
+    item.mask.clear();
     item.layerValue = 0;
     item.order = 0;
     return item;
@@ -75,22 +80,38 @@ DrawItem& Reuse(DrawItem& item, DrawItem::Kind kind, const GameObject& object) {
 
 }  // namespace
 
-DrawItem& DrawListBuilder::Next(DrawList& list, DrawItem::Kind kind, const GameObject& object) {
-    if (used_ == list.items_.size()) list.items_.emplace_back();
-    return Reuse(list.items_[used_++], kind, object);
+DrawItem& DrawListBuilder::Next(std::vector<DrawItem>& items, DrawItem::Kind kind, const GameObject& object) {
+    if (used_ == items.size()) items.emplace_back();
+    return Reuse(items[used_++], kind, object);
 }
 
 void DrawListBuilder::Build(DrawList& into) {
+    AddTextureDraws(into);
     used_ = 0;
-    AddSprites(into);
+    if (const Camera* camera = Camera::Main(); camera && !camera->TargetTexture()) AddSprites(into.items_, *camera);
     AddCanvasItems(into);
     into.items_.resize(used_);
+    for (DrawItem& item : into.items_) ApplyMaterialLook(item, into.textures_);
 }
 
-void DrawListBuilder::AddSprites(DrawList& out) {
-    const Camera* camera = Camera::Main();
-    if (!camera || !camera->TargetTexture().empty()) return;
-    const ScreenMapping screen(*camera);
+// Built before the screen's items, which look up the textures drawn this
+// frame; a texture's own items show no render texture.
+void DrawListBuilder::AddTextureDraws(DrawList& into) {
+    into.textures_.clear();
+    for (const Camera* camera : Camera::All()) {
+        const auto texture = camera->TargetTexture();
+        if (!texture || !camera->IsActiveAndEnabled()) continue;
+        TextureDraw& draw = into.textures_.emplace_back(
+            TextureDraw{texture->Name(), texture->Width(), texture->Height(), {}});
+        used_ = 0;
+        AddSprites(draw.items, *camera);
+        draw.items.resize(used_);
+        for (DrawItem& item : draw.items) ApplyMaterialLook(item, {});
+    }
+}
+
+void DrawListBuilder::AddSprites(std::vector<DrawItem>& out, const Camera& camera) {
+    const ScreenMapping screen(camera);
     LayerValues layers(layerValues_);
     // Small entries are sorted; the items are made once, in their final order.
     std::vector<SpriteEntry>& entries = entries_;
@@ -133,7 +154,7 @@ void DrawListBuilder::AddCanvasItems(DrawList& out) {
         Color color = graphic.GetColor() * graphic.Tint();
         color.a *= element.alpha;
         if (color.a <= 0) continue;
-        DrawItem& item = Next(out, DrawItem::Kind::Image, graphic.Object());
+        DrawItem& item = Next(out.items_, DrawItem::Kind::Image, graphic.Object());
         // Canvases lie on the screen.
         item.worldRect = item.screenRect = element.WorldRect();
         item.unturnedRect = Unturned(element.transform, element.localRect);

@@ -9,6 +9,7 @@
 
 namespace Engine {
 
+class Camera;
 class SpriteRenderer;
 
 // Builds frames' draw lists (see DrawList) over the storage of the frames
@@ -29,9 +30,11 @@ private:
         int layer, order;
     };
 
-    void AddSprites(DrawList& out);
+    void AddTextureDraws(DrawList& into);
+    // The sprites `camera` sees, as it maps them onto its pixels.
+    void AddSprites(std::vector<DrawItem>& out, const Camera& camera);
     void AddCanvasItems(DrawList& out);
-    DrawItem& Next(DrawList& list, DrawItem::Kind kind, const GameObject& object);
+    DrawItem& Next(std::vector<DrawItem>& items, DrawItem::Kind kind, const GameObject& object);
 
     std::vector<SpriteEntry> entries_;
     std::vector<CanvasElement> elements_;

@@ -27,6 +27,8 @@ public:
     void SetVector(const std::string& property, Vec4 value) { vectors_[property] = value; }
     std::string GetTexture(const std::string& property) const;
     void SetTexture(const std::string& property, std::string texture) { textures_[property] = std::move(texture); }
+    // The texture properties set, by property name.
+    const std::map<std::string, std::string, std::less<>>& Textures() const { return textures_; }
 
 private:
     std::string name_;

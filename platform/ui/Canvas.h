@@ -1,5 +1,7 @@
 #pragma once
 #include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/render/Camera.h"
 
 namespace Engine {
 
@@ -13,7 +15,9 @@ namespace Engine {
 // A canvas below another draws and takes pointer hits within its root's
 // order, unless it overrides the sorting: then its own sorting order places
 // its subtree among the root canvases. Higher orders draw above lower ones.
-// A canvas adds a RectTransform to its object when it has none.
+// A canvas adds a RectTransform to its object when it has none. Its world
+// camera, when set, is the camera its graphics' hit tests are handed (see
+// Graphic); it is drawn on the screen either way.
 class Canvas : public ClonableComponent<Canvas> {
 public:
     Canvas() { SetKind(Kind::Canvas); }
@@ -21,6 +25,9 @@ public:
     void SetOverrideSorting(bool on) { overrideSorting_ = on; }
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+    Camera* WorldCamera() const { return worldCamera_.Get(); }
+    void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
 
     bool IsRootCanvas() const;
     // The canvas whose order this one draws in: itself when it is a root or
@@ -41,6 +48,7 @@ private:
 
     bool overrideSorting_ = false;
     int sortingOrder_ = 0;
+    Ref<Camera> worldCamera_;
 };
 
 }  // namespace Engine

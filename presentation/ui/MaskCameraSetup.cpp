@@ -41,7 +41,7 @@ void MaskCameraSetup::SetupRenderTexture() {
     ReleaseTexture();
     renderTexture_ = std::make_shared<Engine::RenderTexture>(GetTextureWidth(), height, 0,
                                                              Engine::RenderTexture::Format::ARGB32);
-    if (auto* camera = maskingCam.Get()) camera->SetTargetTexture(renderTexture_->Name());
+    if (auto* camera = maskingCam.Get()) camera->SetTargetTexture(renderTexture_);
     if (material) material->SetTexture(kMaskProperty, renderTexture_->Name());
 }
 
@@ -79,8 +79,8 @@ void MaskCameraSetup::OnRemoved() {
 // The mask camera stops drawing into a texture that is going.
 void MaskCameraSetup::ReleaseTexture() {
     if (!renderTexture_) return;
-    if (auto* camera = maskingCam.Get(); camera && camera->TargetTexture() == renderTexture_->Name())
-        camera->SetTargetTexture({});
+    if (auto* camera = maskingCam.Get(); camera && camera->TargetTexture() == renderTexture_)
+        camera->SetTargetTexture(nullptr);
     renderTexture_->Release();
     renderTexture_.reset();
 }

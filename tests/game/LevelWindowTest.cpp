@@ -72,9 +72,9 @@ TEST(LevelWindow, TheBoardIsDrawnMidCascadeAndUnderTheWinBanner) {
     ASSERT_TRUE(cascade);
     const auto [plates, items] = PlatesAndItems(cascade.get());
     // Of 74 x 74 samples, about a third show plates around the items and
-    // two fifths the items; the level's background shows neither.
+    // a quarter the items' shapes; the level's background shows neither.
     EXPECT_GT(plates, 1000) << "cell plates on the board";
-    EXPECT_GT(items, 1500) << "items on the board";
+    EXPECT_GT(items, 1100) << "items on the board";
     EXPECT_TRUE(Cream(PixelAt(cascade.get(), kPanelX, kPanelY))) << "the top panel";
     ExpectLevelBackgroundAt(cascade.get(), {{5, 1900}, {540, 1700}, {60, 1000}});
 

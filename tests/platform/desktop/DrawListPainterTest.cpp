@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -209,6 +211,101 @@ TEST_F(DrawListPainterTest, AFadingLabelKeepsOnePicture) {
         Frames(1);
     }
     EXPECT_EQ(Port().Labels().Kept(), 1);
+}
+
+bool White(SDL_Color c) { return c.r > 240 && c.g > 240 && c.b > 240; }
+bool Red(SDL_Color c) { return c.r > 240 && c.g < 15 && c.b < 15; }
+
+// A screen-wide white overlay cut by the hole material: its first hole the
+// middle half across and a tenth high, its second hole off.
+TEST_F(DrawListPainterTest, TheHoleMaterialCutsItsHolesOutOfThePicture) {
+    auto& canvas = MakeCanvas(0);
+    auto& overlay = Make<Engine::Image>(canvas, {0, 0}, {1080, 1920});
+    auto& material = overlay.MaterialInstance();
+    material.SetTexture("_SecondTex", "hole");
+    material.SetVector("_MainTex_ST", {2, 10, -0.5f, -4.5f});
+    material.SetVector("_SecondTex_ST", {0, 0, 0, 0});
+
+    const auto picture = Screenshot();
+    ASSERT_TRUE(picture);
+    ExpectBackgroundAt(picture.get(), {{540, 960}, {280, 880}, {800, 1040}});
+    for (const Vec2 outside : {Vec2{260, 960}, Vec2{820, 960}, Vec2{540, 1070}, Vec2{540, 850}, Vec2{5, 5}})
+        EXPECT_TRUE(White(At(picture.get(), outside))) << outside.x << "," << outside.y;
+}
+
+// A ring's material fills it around its centre clockwise from the top: at
+// 0.6 the right half and the first part of the lower left quarter show.
+TEST_F(DrawListPainterTest, AFillMaterialFillsAroundTheCentreClockwiseFromTheTop) {
+    auto& canvas = MakeCanvas(0);
+    auto& ring = Make<Engine::Image>(canvas, {0, 0}, {400, 400});
+    ring.SetColor({1, 0, 0, 1});
+    ring.MaterialInstance().SetFloat("_Fill", 0.6f);
+
+    const auto picture = Screenshot();
+    ASSERT_TRUE(picture);
+    const auto around = [&](float turn) {
+        const float angle = turn * 2 * 3.14159265f;
+        return At(picture.get(), {540 + 150 * std::sin(angle), 960 + 150 * std::cos(angle)});
+    };
+    for (const float filled : {0.02f, 0.2f, 0.3f, 0.45f, 0.55f, 0.58f}) EXPECT_TRUE(Red(around(filled))) << filled;
+    for (const float empty : {0.62f, 0.7f, 0.8f, 0.98f}) EXPECT_FALSE(Red(around(empty))) << empty;
+}
+
+class RenderTextureTest : public DrawListPainterTest {
+protected:
+    // A camera away from the main one, seeing a red plain rectangle over the
+    // left half of its view, into a texture of the screen's shape.
+    RenderTextureTest() {
+        Engine::GameObject::Create("Main Camera")->AddComponent<Engine::Camera>();
+        auto eye = Engine::GameObject::Create("Texture Camera");
+        eye->SetPosition({100, 0, -10});
+        auto& camera = eye->AddComponent<Engine::Camera>();
+        camera.SetMain(false);
+        camera.SetTargetTexture(texture_);
+        auto half = Engine::GameObject::Create("Left half");
+        half->SetPosition({100 - 1.40625f, 0, 0});
+        auto& sprite = half->AddComponent<Engine::SpriteRenderer>();
+        sprite.SetSize({2.8125f, 10});
+        sprite.SetColor({1, 0, 0, 1});
+    }
+    std::shared_ptr<Engine::RenderTexture> texture_ =
+        std::make_shared<Engine::RenderTexture>(270, 480, 0, Engine::RenderTexture::Format::ARGB32);
+};
+
+// Shown by an image's "_MainTex", the texture's red half lies over the
+// image's left half, and its clear half lets the background through.
+TEST_F(RenderTextureTest, ACamerasTextureIsDrawnWhereAMaterialShowsIt) {
+    auto& canvas = MakeCanvas(0);
+    Make<Engine::Image>(canvas, {0, 0}, {400, 400}).MaterialInstance().SetTexture("_MainTex", texture_->Name());
+
+    const auto picture = Screenshot();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(Red(At(picture.get(), {400, 960})));
+    EXPECT_TRUE(Red(At(picture.get(), {400, 1100})));
+    ExpectBackgroundAt(picture.get(), {{680, 960}, {680, 800}, {540, 500}});
+}
+
+// Drawn through the texture as its mask, a white screen-wide image shows
+// only over the texture's red half, the left half of the screen.
+TEST_F(RenderTextureTest, AMaskedItemShowsOnlyWhereItsMaskIs) {
+    auto& canvas = MakeCanvas(0);
+    auto& masked = Make<Engine::Image>(canvas, {0, 0}, {1080, 1920});
+    masked.MaterialInstance().SetTexture("_Mask", texture_->Name());
+    Make<Engine::Image>(canvas, {300, 600}, {100, 100}).SetColor({0, 0, 1, 1});
+
+    const auto picture = Screenshot();
+    ASSERT_TRUE(picture);
+    for (const Vec2 left : {Vec2{100, 100}, Vec2{500, 960}, Vec2{300, 1800}})
+        EXPECT_TRUE(White(At(picture.get(), left))) << left.x << "," << left.y;
+    ExpectBackgroundAt(picture.get(), {{580, 1919 - 960}, {1000, 1919 - 100}, {700, 1919 - 1800}});
+    EXPECT_GT(At(picture.get(), {840, 1560}).b, 240) << "what follows is drawn as usual";
+
+    // The window shows the same: white at a quarter of its width, not at three quarters.
+    int width = 0, height = 0;
+    SDL_GetWindowSize(Window(), &width, &height);
+    EXPECT_TRUE(FramesUntil([&] { return White(ShownAt(Window(), width / 4, height / 2)); }));
+    const SDL_Color right = ShownAt(Window(), width * 3 / 4, height / 2);
+    EXPECT_FALSE(White(right)) << int(right.r) << "," << int(right.g) << "," << int(right.b);
 }
 
 TEST_F(DrawListPainterTest, HiddenAndEmptyGraphicsDrawNothing) {

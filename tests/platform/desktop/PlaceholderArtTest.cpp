@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Resources.h"
 #include "platform/desktop/FontBook.h"
 #include "tests/platform/desktop/DesktopTest.h"
 #include "tests/platform/desktop/TestLooks.h"
@@ -157,6 +158,81 @@ TEST_F(PlaceholderArtTest, ALookThatDoesNotReadIsLoggedAndLeftOut) {
     ASSERT_EQ(looks.plates.size(), 1u);
     EXPECT_EQ(looks.plates[0].word, "plate") << "words are matched in lower case";
     EXPECT_EQ(looks.tintedPrefix, "tinted/");
+}
+
+// A ring cut out of a disc leaves its centre clear; a rim in its own colour
+// edges a blue square in white.
+TEST_F(PlaceholderArtTest, AShapeOfPartsIsTheUnionOfThoseThatAddLessThoseThatCut) {
+    art.UseLooks(Engine::Desktop::PlaceholderLooks::Parse(R"({
+        "shapes": [{"word": "donut", "colour": [1, 0, 0],
+                    "parts": [{"circle": [0, 0, 0.8]}, {"circle": [0, 0, 0.4], "cut": true}, {"bar": [0, 0, 0, 0.1, 0.05]}]},
+                   {"word": "framed", "colour": [0, 0, 1], "rim": [1, 1, 1],
+                    "parts": [{"polygon": [-0.9, -0.9, 0.9, -0.9, 0.9, 0.9, -0.9, 0.9]}]}],
+        "plates": [], "tinted": ""})"));
+    EXPECT_EQ(ErrorsLogged(), 0u);
+    const SurfacePtr donut = art.Draw("donut");
+    EXPECT_EQ(At(donut, kSize / 2 + 38, kSize / 2).a, 255) << "the disc";
+    EXPECT_EQ(At(donut, kSize / 2 + 16, kSize / 2).a, 0) << "cut out";
+    EXPECT_EQ(At(donut, kSize / 2, kSize / 2 - 2).a, 255) << "added after the cut";
+    EXPECT_EQ(At(donut, 4, 4).a, 0);
+    const SurfacePtr framed = art.Draw("framed");
+    const Pixel edge = At(framed, 8, kSize / 2), centre = At(framed, kSize / 2, kSize / 2);
+    EXPECT_TRUE(edge.r > 200 && edge.g > 200 && edge.b > 200) << edge.r << "," << edge.g << "," << edge.b;
+    EXPECT_TRUE(centre.b > 200 && centre.r < 30) << centre.r << "," << centre.g << "," << centre.b;
+}
+
+TEST_F(PlaceholderArtTest, AShapeWhosePartsDoNotReadIsLoggedAndLeftOut) {
+    const std::vector<std::string> looks = {
+        R"({"word": "a", "colour": [1, 0, 0], "parts": [{"circle": [0, 0]}]})",
+        R"({"word": "b", "colour": [1, 0, 0], "parts": [{"blob": [0, 0, 1]}]})",
+        R"({"word": "c", "colour": [1, 0, 0], "parts": [{"circle": [0, 0, 1], "cut": true}]})",
+        R"({"word": "d", "colour": [1, 0, 0], "parts": [{"polygon": [0, 0, 1, 0, 1]}]})",
+        R"({"word": "e", "colour": [1, 0, 0], "parts": [{"circle": [0, 0, "1"]}]})",
+        R"({"word": "f", "colour": [1, 0, 0], "parts": [{"circle": [0, 0, 1], "box": [0, 0, 1, 1, 0]}]})",
+        R"({"word": "g", "colour": [1, 0, 0], "parts": {"circle": [0, 0, 1]}})",
+        R"({"word": "h", "colour": [1, 0, 0], "shape": "disc", "parts": [{"circle": [0, 0, 1]}]})",
+        R"({"word": "i", "colour": [1, 0, 0], "rim": "white", "parts": [{"circle": [0, 0, 1]}]})",
+    };
+    for (const std::string& look : looks) {
+        const std::size_t before = ErrorsLogged("it is left out");
+        const auto read = Engine::Desktop::PlaceholderLooks::Parse(R"({"shapes": [)" + look + R"(], "plates": [], "tinted": ""})");
+        EXPECT_TRUE(read.shapes.empty()) << look;
+        EXPECT_EQ(ErrorsLogged("it is left out"), before + 1) << look;
+    }
+}
+
+// A word ending in "$" holds only at the name's end.
+TEST_F(PlaceholderArtTest, AWordEndingInADollarMatchesOnlyAtTheNamesEnd) {
+    using Engine::Desktop::PlaceholderLooks;
+    EXPECT_TRUE(PlaceholderLooks::Holds("ui/coin", "coin$"));
+    EXPECT_TRUE(PlaceholderLooks::Holds("ui/gold_coin", "coin$"));
+    EXPECT_FALSE(PlaceholderLooks::Holds("ui/coins_back_plate", "coin$"));
+    EXPECT_TRUE(PlaceholderLooks::Holds("ui/coins_back_plate", "coin"));
+}
+
+// The game's own table: a player who cannot tell its colours apart still
+// tells every item by its shape, and powerups from items; the map's task
+// objects and icons are shapes, not their names.
+TEST_F(PlaceholderArtTest, TheShippedLooksGiveEveryItemAndPowerupAShapeOfItsOwn) {
+    const auto table = Engine::Resources::LoadText("Art/PlaceholderLooks");
+    ASSERT_TRUE(table);
+    art.UseLooks(Engine::Desktop::PlaceholderLooks::Parse(table->Text()));
+    EXPECT_EQ(ErrorsLogged(), 0u);
+    std::set<std::string> masks;
+    for (const char* item : {"items/agaric", "items/apple", "items/blackberry", "items/raspberry", "items/pumpkin",
+                             "items/cake", "items/yarn", "items/bomb", "items/rocket_h", "items/rocket_v", "items/bat",
+                             "items/lamp"})
+        EXPECT_TRUE(masks.insert(Mask(art.Draw(item))).second) << item << " has the shape of another";
+    const std::string namePlate = Mask(art.Draw("something_unheard_of"));
+    for (const char* shown : {"map/tasks/destroy_wall_zone_01", "map/tasks/fix_house_zone_01",
+                              "map/tasks/fix_bakery_zone_02", "map/tasks/light_lanterns_zone_02",
+                              "map/tasks/unlock_characters_zone_01", "map/tasks/unlock_zone_01",
+                              "map/tasks/welcome_gift_zone_01", "map/tasks/new_task", "ui/coin", "ui/gold_coin",
+                              "ui/task_icon"}) {
+        const SurfacePtr picture = art.Draw(shown);
+        EXPECT_NE(Mask(picture), namePlate) << shown;
+        EXPECT_LT(WhitePixels(picture), 20) << shown << " shows no name";
+    }
 }
 
 TEST_F(PlaceholderArtTest, EachPictureIsMadeOnceIntoASharedAtlasPage) {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/CanvasGroup.h"
 #include "platform/RenderPort.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawListBuilder.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/SpriteCatalog.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Label.h"
@@ -180,6 +183,78 @@ TEST_F(DrawListTest, AnUnknownSpriteIsLoggedOnceAndDrawnWithoutASize) {
     DrawList list = Engine::BuildDrawList();
     EXPECT_EQ(list.Find("Lost")->worldRect.width, 0);
     EXPECT_EQ(ErrorsLogged("no_such_sprite"), 1u);
+}
+
+// A second camera draws the world into a texture of 100 x 200 pixels; the
+// screen's items name it through their materials.
+TEST_F(DrawListTest, ACameraWithATargetDrawsIntoItsTextureWhichMaterialsShowOrMaskWith) {
+    MakeSprite("Item", "item_red", {1, 0, 0});
+    auto texture = std::make_shared<Engine::RenderTexture>(100, 200, 0, Engine::RenderTexture::Format::ARGB32);
+    auto& eye = Engine::GameObject::Create("Mask Camera")->AddComponent<Engine::Camera>();
+    eye.SetMain(false);
+    eye.SetOrthographicSize(5);
+    eye.SetTargetTexture(texture);
+    auto& canvas = MakeCanvas("HUD");
+    MakeImage(canvas, "Shown").MaterialInstance().SetTexture("_MainTex", texture->Name());
+    MakeImage(canvas, "Masked").MaterialInstance().SetTexture("_RT_mask", texture->Name());
+    MakeImage(canvas, "Plain").MaterialInstance().SetTexture("_MainTex", "not_drawn");
+
+    DrawList list = Engine::BuildDrawList();
+    ASSERT_EQ(list.Textures().size(), 1u);
+    const Engine::TextureDraw& drawn = list.Textures().front();
+    EXPECT_EQ(drawn.texture, texture->Name());
+    EXPECT_EQ(drawn.width, 100);
+    ASSERT_EQ(drawn.items.size(), 1u);
+    // 20 texture pixels per world unit: the 0.6-unit item one unit right of the middle.
+    EXPECT_NEAR(drawn.items[0].screenRect.x, 50 + 0.7f * 20, 1e-3);
+    EXPECT_NEAR(drawn.items[0].screenRect.width, 0.6f * 20, 1e-3);
+    EXPECT_NE(list.Find("Item"), nullptr) << "the screen still shows the world";
+    EXPECT_EQ(list.Find("Shown")->texture, texture->Name());
+    EXPECT_TRUE(list.Find("Shown")->mask.empty());
+    EXPECT_EQ(list.Find("Masked")->mask, texture->Name());
+    EXPECT_TRUE(list.Find("Plain")->texture.empty()) << "only a texture drawn this frame is shown";
+
+    eye.SetEnabled(false);
+    EXPECT_TRUE(Engine::BuildDrawList().Textures().empty());
+    eye.SetEnabled(true);
+    texture->Release();
+    list = Engine::BuildDrawList();
+    EXPECT_TRUE(list.Textures().empty());
+    EXPECT_TRUE(list.Find("Masked")->mask.empty());
+}
+
+// The hole material's texture scales and offsets place its cut-outs; a
+// "_Fill" number fills the picture around its centre instead of its own fill.
+TEST_F(DrawListTest, MaterialsCutHolesAndFillAroundTheCentre) {
+    struct Case {
+        const char* name;
+        Engine::Vec4 main, second;
+        std::vector<Rect> holes;
+    };
+    const Case cases[] = {
+        {"half hole in the middle", {2, 2, -0.5f, -0.5f}, {}, {{0.25f, 0.25f, 0.5f, 0.5f}}},
+        {"second at the lower left", {0, 0, 0, 0}, {4, 4, 0, 0}, {{0, 0, 0.25f, 0.25f}}},
+        {"both", {1, 1, 0, 0}, {4, 2, -3, -1}, {{0, 0, 1, 1}, {0.75f, 0.5f, 0.25f, 0.5f}}},
+    };
+    auto& canvas = MakeCanvas("HUD");
+    for (const Case& c : cases) {
+        auto& material = MakeImage(canvas, c.name).MaterialInstance();
+        material.SetTexture("_SecondTex", "hole");
+        material.SetVector("_MainTex_ST", c.main);
+        material.SetVector("_SecondTex_ST", c.second);
+    }
+    auto& plain = MakeImage(canvas, "Without a second texture").MaterialInstance();
+    plain.SetVector("_MainTex_ST", {2, 2, -0.5f, -0.5f});
+    auto& ring = MakeImage(canvas, "Ring");
+    ring.SetFillAmount(0.2f);
+    ring.MaterialInstance().SetFloat("_Fill", 0.7f);
+
+    const DrawList list = Engine::BuildDrawList();
+    for (const Case& c : cases) EXPECT_EQ(list.Find(c.name)->holes, c.holes) << c.name;
+    EXPECT_TRUE(list.Find("Without a second texture")->holes.empty());
+    EXPECT_EQ(list.Find("Ring")->fill, DrawItem::Fill::Radial);
+    EXPECT_FLOAT_EQ(list.Find("Ring")->fillAmount, 0.7f);
+    EXPECT_EQ(list.Find("Without a second texture")->fill, DrawItem::Fill::Horizontal);
 }
 
 }  // namespace

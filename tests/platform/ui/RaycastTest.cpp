@@ -2,6 +2,7 @@
 
 #include "platform/CanvasGroup.h"
 #include "platform/EventSystem.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Rect.h"
 #include "tests/platform/ui/UiFixture.h"
 
@@ -25,12 +26,27 @@ protected:
 class HoledBlocker : public Engine::ClonableComponent<HoledBlocker, Graphic> {
 public:
     std::vector<Engine::Rect> holes;
-    bool IsRaycastLocationValid(Vec2 screen, const Engine::Camera*) const override {
+    mutable const Engine::Camera* handed = nullptr;
+    bool IsRaycastLocationValid(Vec2 screen, const Engine::Camera* camera) const override {
+        handed = camera;
         for (const auto& hole : holes)
             if (hole.Contains(screen)) return false;
         return true;
     }
 };
+
+TEST_F(RaycastTest, AHitTestIsHandedItsCanvassWorldCamera) {
+    auto& canvas = MakeCanvas("HUD");
+    auto object = Engine::GameObject::Create("Blocker", &canvas);
+    object->AddComponent<Engine::RectTransform>().SetSizeDelta({100, 100});
+    auto& blocker = object->AddComponent<HoledBlocker>();
+    NamesAt(kCentre);
+    EXPECT_EQ(blocker.handed, nullptr) << "an overlay hands none";
+    auto& camera = Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>();
+    canvas.GetComponent<Engine::Canvas>()->SetWorldCamera(&camera);
+    NamesAt(kCentre);
+    EXPECT_EQ(blocker.handed, &camera);
+}
 
 TEST_F(RaycastTest, HigherCanvasOrdersAndLaterSiblingsAreOnTop) {
     auto& top = MakeCanvas("Top", 5);

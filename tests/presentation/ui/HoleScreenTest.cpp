@@ -5,6 +5,7 @@
 #include "events/EventManager.h"
 #include "events/records/StateEvents.h"
 #include "platform/GameObject.h"
+#include "platform/render/DrawList.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "tests/support/EngineTest.h"
@@ -50,6 +51,31 @@ TEST_F(HoleScreenTest, TheDefaultHoleIsASquareNineteenTenthsOfTheImageHeight) {
     EXPECT_NEAR(main.z, 0.5f - 0.5f * main.x, 1e-5);  // centred
     EXPECT_EQ(Texture(HoleScreen::SecondTextureName), (Engine::Vec4{0, 0, 0, 0}));
     EXPECT_FLOAT_EQ(image_->GetColor().a, 0.3f);
+}
+
+// What the window cuts: the first hole 0.19 image heights wide per unit of
+// scale, centred on the offset; the second where it is placed.
+TEST_F(HoleScreenTest, TheDrawnOverlayCarriesItsHolesWhereTheyArePlaced) {
+    auto& screen = Make();
+    screen.HoleScale = 1;
+    screen.VerticalScale = 0.5f;
+    screen.HoleOffset = {108, 0};
+    screen.HasSecondHole = true;
+    screen.SecondScale = 2;
+    screen.SecondOffset = {0, -480};
+    Frames(1);
+    const Engine::DrawList list = Engine::BuildDrawList();
+    const Engine::DrawItem* overlay = list.Find("Overlay");
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_EQ(overlay->holes.size(), 2u);
+    // On 1080 x 1920 UI units: 364.8 wide, 182.4 high, 108 right of the middle.
+    const Engine::Rect first = overlay->holes[0], second = overlay->holes[1];
+    EXPECT_NEAR(first.width * 1080, 364.8f, 0.1f);
+    EXPECT_NEAR(first.height * 1920, 182.4f, 0.1f);
+    EXPECT_NEAR(first.Center().x, 0.6f, 1e-4);
+    EXPECT_NEAR(first.Center().y, 0.5f, 1e-4);
+    EXPECT_NEAR(second.width * 1080, 729.6f, 0.1f);
+    EXPECT_NEAR(second.Center().y, 0.25f, 1e-4);
 }
 
 class OffsetJournal {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/GameObject.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SortingLayers.h"
 #include "presentation/ui/CameraZoomSource.h"
@@ -61,7 +64,7 @@ TEST_F(MaskCameraSetupTest, TheMaskTextureFollowsTheScreensShapeAndFeedsTheFog) 
         EXPECT_EQ(texture.Width(), c.textureWidth) << c.width;
         EXPECT_EQ(texture.Height(), 320);
         EXPECT_EQ(texture.DepthBits(), 0);
-        EXPECT_EQ(mask_->TargetTexture(), texture.Name());
+        EXPECT_EQ(mask_->TargetTexture().get(), &texture);
         EXPECT_EQ(material_->GetTexture(MaskCameraSetup::kMaskProperty), texture.Name());
         Engine::Destroy(setup.Object());
     }
@@ -88,6 +91,20 @@ TEST_F(MaskCameraSetupTest, TheMaskCameraStartsAFrameLaterAtTheMapsZoomAndFollow
     EXPECT_FLOAT_EQ(mask_->OrthographicSize(), 4);  // no longer listening
 }
 
+// The window draws the mask a frame after the set-up starts, into its texture.
+TEST_F(MaskCameraSetupTest, TheMaskIsDrawnIntoItsTextureOnceTheMaskCameraStarts) {
+    auto& setup = Create();
+    Frames(1);
+    EXPECT_TRUE(Engine::BuildDrawList().Textures().empty());
+    Frames(1);
+    const Engine::DrawList list = Engine::BuildDrawList();
+    ASSERT_EQ(list.Textures().size(), 1u);
+    EXPECT_EQ(list.Textures().front().texture, setup.Texture()->Name());
+    EXPECT_EQ(list.Textures().front().width, setup.GetTextureWidth());
+    Engine::Destroy(setup.Object());
+    EXPECT_TRUE(Engine::BuildDrawList().Textures().empty());
+}
+
 TEST_F(MaskCameraSetupTest, ANewOrRemovedTextureIsReleasedAndTheCameraLetGoOfIt) {
     auto& setup = Create();
     auto first = setup.Texture();
@@ -95,12 +112,13 @@ TEST_F(MaskCameraSetupTest, ANewOrRemovedTextureIsReleasedAndTheCameraLetGoOfIt)
     auto second = setup.Texture();
     EXPECT_TRUE(first->IsReleased());
     EXPECT_NE(second->Name(), first->Name());
-    EXPECT_EQ(mask_->TargetTexture(), second->Name());
+    EXPECT_EQ(mask_->TargetTexture(), second);
 
-    mask_->SetTargetTexture("Other");  // the camera moved on: left as it is
+    const auto other = std::make_shared<Engine::RenderTexture>(10, 10, 0, Engine::RenderTexture::Format::ARGB32);
+    mask_->SetTargetTexture(other);  // the camera moved on: left as it is
     Engine::Destroy(setup.Object());
     EXPECT_TRUE(second->IsReleased());
-    EXPECT_EQ(mask_->TargetTexture(), "Other");
+    EXPECT_EQ(mask_->TargetTexture(), other);
 
     auto& again = Create();
     auto third = again.Texture();
