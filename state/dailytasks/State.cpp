@@ -1,5 +1,7 @@
 #include "state/dailytasks/State.h"
 
+#include <algorithm>
+
 #include "core/xml/XmlAttributes.h"
 #include "core/xml/XmlChildren.h"
 #include "core/xml/XmlDicts.h"
@@ -25,10 +27,10 @@ void DayProgress::Save(XmlUtils::XmlElement elem) const {
     XmlUtils::SaveNodeDict(elem, "items_progress", ItemsProgressDict);
 }
 
-State& State::Load(XmlUtils::XmlElement node) {
+State& State::Load(XmlUtils::XmlElement node, int chains) {
     constexpr std::string_view record = "DailyTask.State";
     NextDayTime = ReadSavedTime(node, "next_day_time", DateTime::MaxValue(), record, kSavedDayAheadSeconds);
-    CurrentDayIndex = ReadSavedInt(node, "current_day_index", -1, {-1, INT_MAX}, record);
+    CurrentDayIndex = ReadSavedInt(node, "current_day_index", -1, {-1, std::max(chains, 0) - 1}, record);
     DayProgress = DailyTask::DayProgress{};
     if (XmlUtils::XmlElement day = XmlUtils::SelectSingleNode(node, "day_progress")) DayProgress.Load(day);
     IsShown = ReadSavedAttr(node, "is_shown", false, record);
