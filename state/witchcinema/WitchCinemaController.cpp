@@ -14,7 +14,9 @@ namespace Velmoran::State {
 using Quenzal::State::Common::OffTimer;
 using Quenzal::Utils::DateTime;
 
-void WitchCinemaController::Load(pugi::xml_node node) { state_ = WitchCinema::WitchCinemaState{}.Load(node, MAX_VIEWS); }
+void WitchCinemaController::Load(pugi::xml_node node) {
+    state_ = WitchCinema::WitchCinemaState{}.Load(node, MAX_VIEWS);
+}
 
 void WitchCinemaController::PostLoad() { ApplyPeriod(); }
 

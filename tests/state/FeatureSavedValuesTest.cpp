@@ -76,7 +76,8 @@ TEST_F(SavedValuesTest, DailyTasks) {
 TEST_F(SavedValuesTest, DailyTaskItems) {
     auto items = [](const std::string& value) {
         return R"(<daily_tasks next_day_time=")" + Seconds(kNow.AddSeconds(3600)) +
-               R"(" current_day_index="0" is_shown="False"><day_progress cur_task_index="0"><items_progress id="apple" value=")" +
+               R"(" current_day_index="0" is_shown="False"><day_progress cur_task_index="0">)"
+               R"(<items_progress id="apple" value=")" +
                value + R"("/></day_progress></daily_tasks>)";
     };
     CheckTable("daily_tasks", kOthers,

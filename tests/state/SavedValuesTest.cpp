@@ -146,6 +146,28 @@ TEST_F(SavedValuesTest, LocaleRecords) {
     for (const Case& c : cases) Check("locale", BalanceWith("100") + kProgress, c, "locale");
 }
 
+TEST_F(SavedValuesTest, Locale) {
+    auto locale = [](const std::string& language) {
+        return "<locale " + language + R"(><locale id="English" crc32="7" client="2000001"/></locale>)";
+    };
+    CheckTable("locale", BalanceWith("100") + kProgress,
+               {
+                   {"kept", locale(R"(current_locale="Russian")"), "current_locale", "Russian", 0},
+                   {"missing: the device's", locale(""), "current_locale", "English", 0},
+                   {"no such name", locale(R"(current_locale="Klingon")"), "current_locale", "English", 1},
+                   {"a name in another case", locale(R"(current_locale="russian")"), "current_locale", "English", 1},
+                   {"a number no language has", locale(R"(current_locale="9999")"), "current_locale", "English", 1},
+               });
+
+    // A record without an id costs only itself.
+    StartOn(3140000, BalanceWith("100") + kProgress +
+                         R"(<locale current_locale="Russian"><locale crc32="1" client="1"/>)"
+                         R"(<locale id="English" crc32="7" client="2000001"/></locale>)");
+    EXPECT_EQ(ErrorsLogged("Entry <locale id=\"\"> dropped"), 1u);
+    EXPECT_EQ(Saved("locale"),
+              Text(R"(<locale current_locale="Russian"><locale id="English" crc32="7" client="2000001"/></locale>)"));
+}
+
 }  // namespace
 }  // namespace StoryTesting
 

@@ -17,7 +17,8 @@ TEST_F(SavedValuesTest, Levels) {
     auto levels = [](const std::string& state, const std::string& attempts = R"(play_attempts="1")") {
         return R"(<progress><levels_progress id="level_001_01" state=")" + state + "\" " + attempts +
                R"(/><levels_progress id="level_002_01" state="ACTIVE" play_attempts="0"/>)"
-               R"(<player_progress current_map_id="map_01"><crystals id="map_01" value="1"/></player_progress></progress>)";
+               R"(<player_progress current_map_id="map_01"><crystals id="map_01" value="1"/></player_progress>)"
+               R"(</progress>)";
     };
     CheckTable("progress", kOthers,
                {
