@@ -71,6 +71,15 @@ TEST_F(SavedValuesTest, DailyTasks) {
                    {"a clock gone back by two days", daily("1", "1", Seconds(kNow.AddSeconds(2 * 24 * 60 * 60))),
                     "next_day_time", dayAhead, 1},
                });
+
+    // Without the attribute the chain never rolls over, in this session and the next.
+    StartOn(3140000, kOthers + R"(<daily_tasks current_day_index="1" is_shown="False"/>)");
+    const std::string never = Seconds(DateTime::MaxValue());
+    EXPECT_EQ(SavedAttribute("daily_tasks", "next_day_time"), never);
+    const std::size_t errors = ErrorsLogged();
+    Start();
+    EXPECT_EQ(SavedAttribute("daily_tasks", "next_day_time"), never);
+    EXPECT_EQ(ErrorsLogged(), errors);
 }
 
 TEST_F(SavedValuesTest, DailyTaskItems) {

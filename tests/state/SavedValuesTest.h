@@ -66,6 +66,11 @@ protected:
         }
     }
 
+    static std::string SavedAttribute(const char* key, const char* attribute) {
+        const pugi::xml_document save = StateTesting::ReadXml("save.xml");
+        return save.child("root").child(key).attribute(attribute).value();
+    }
+
 private:
     pugi::xml_node SavedNode(const char* key, const char* child) {
         save_.reset();
