@@ -41,7 +41,7 @@ TEST_F(SavedValuesTest, Levels) {
                "levels_progress");
 }
 
-TEST_F(SavedValuesTest, MapStars) {
+TEST_F(SavedValuesTest, PlayerProgress) {
     auto stars = [](const std::string& value) {
         return R"(<progress><levels_progress id="level_001_01" state="COMPLETED" play_attempts="1"/>)"
                R"(<levels_progress id="level_002_01" state="ACTIVE" play_attempts="0"/>)"
@@ -58,6 +58,18 @@ TEST_F(SavedValuesTest, MapStars) {
                    {"below int", stars("-2147483649"), "value", "-2147483648", 1},
                },
                "player_progress/crystals");
+    auto map = [](const std::string& id) {
+        return R"(<progress><levels_progress id="level_001_01" state="COMPLETED" play_attempts="1"/>)"
+               R"(<player_progress current_map_id=")" +
+               id + R"(" infinity_mode_level_id=""><crystals id="map_01" value="3"/></player_progress></progress>)";
+    };
+    CheckTable("progress", kOthers,
+               {
+                   {"kept", map("map_01"), "current_map_id", "map_01", 0},
+                   {"no such map: the first, with its stars", map("map_99"), "current_map_id", "map_01", 1},
+                   {"empty: the first, as for a new profile", map(""), "current_map_id", "map_01", 0},
+               },
+               "player_progress");
 }
 
 // zone_02 waits for a task of zone_01, so no rule moves it on from DISABLED.
