@@ -39,8 +39,8 @@ void CloseExistingFolder(const fs::path& folder) {
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
         if (it->is_regular_file(ec) && CloseToOthers(it->path(), ec)) ++closed;
     if (closed > 0)
-        Debug::LogWarning("Data folder '" + folder.string() + "': " + std::to_string(closed) +
-                          " entries were open to others and are now the player's alone");
+        Debug::LogWarning("Data folder '" + folder.string() + "': closed " + std::to_string(closed) +
+                          (closed == 1 ? " entry" : " entries") + " open to others");
 }
 
 }  // namespace

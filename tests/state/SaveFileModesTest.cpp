@@ -52,7 +52,7 @@ TEST_F(SaveFileModesTest, AnExistingFolderOpenToOthersIsClosedAtStartUpWhateverT
     EXPECT_EQ(ModeOf(save.parent_path()), 0700u);
     EXPECT_EQ(ModeOf(save), 0600u);
     EXPECT_EQ(ModeOf(other), 0600u);
-    EXPECT_TRUE(LoggedContaining("3 entries were open to others"));
+    EXPECT_TRUE(LoggedContaining("closed 3 entries open to others"));
 }
 
 // Unknown entries are dropped on load, not carried along: a save padded with
