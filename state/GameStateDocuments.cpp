@@ -1,4 +1,5 @@
 #include <charconv>
+#include <climits>
 #include <exception>
 #include <memory>
 #include <string>
@@ -70,13 +71,20 @@ int StateVersionOf(pugi::xml_node root, const std::string& path) {
     return running;
 }
 
+// The build that wrote the save: a value that is not a plain number is
+// logged and read as 0, never as a newer client whose save must not be
+// touched (which would keep every change of the session unsaved).
+int ClientOf(pugi::xml_node root) {
+    return XmlUtils::ReadSavedInt(root, "client", 0, {INT_MIN, INT_MAX}, "GameState");
+}
+
 // Why a text cannot replace the global save; empty when it can.
 std::string RefusalOf(const std::string& text) {
     if (text.size() > XmlUtils::MaxSaveBytes) return "the text is larger than the save limit";
     const auto document = XmlUtils::LoadXmlDocumentFromText(text, true);
     const pugi::xml_node root = RootOf(document.get());
     if (!root) return "the text is not a save document";
-    if (Utils::VersionUtility::IsVersionFromFuture(XmlUtils::GetAttrValue(root, "client", 0)))
+    if (Utils::VersionUtility::IsVersionFromFuture(ClientOf(root)))
         return "the save is from a newer client";
     return {};
 }
@@ -196,8 +204,8 @@ GameState& GameState::Load(bool localSave) {
             Log::TraceFormat(LogTag::State, "GameState.Load(empty) Path: '{0}'", path);
             return *this;
         }
-        const int client = XmlUtils::GetAttrValue(root, "client", 0);
-        CurrentStateVersion = XmlUtils::GetAttrValue(root, "version", 0);
+        const int client = ClientOf(root);
+        CurrentStateVersion = XmlUtils::ReadSavedInt(root, "version", 0, XmlUtils::kSavedCount, "GameState");
         Version = StateVersionOf(root, path);
         if (Utils::VersionUtility::IsVersionFromFuture(client)) {
             fromFeature_ = true;

@@ -8,6 +8,7 @@ packages=(
   libpugixml-dev libssl-dev libcurl4-openssl-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
   libx11-dev xvfb xdotool
+  clang libclang-rt-dev
 )
 
 missing=()

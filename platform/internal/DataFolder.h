@@ -13,8 +13,9 @@ public:
     // An empty folder stands for the per-user default.
     explicit DataFolder(std::filesystem::path folder);
 
-    // Created on demand; a folder that cannot be made shows up as an I/O
-    // error of the first access.
+    // Created on demand (0700); a folder that cannot be made shows up as an
+    // I/O error of the first access. At the first access of a run an
+    // existing folder and its files lose the group's and others' rights.
     const std::filesystem::path& Path() const;
 
     void SetFaultInjector(std::function<bool(std::string_view step)> injector) { injector_ = std::move(injector); }
@@ -22,6 +23,7 @@ public:
 
 private:
     std::filesystem::path folder_;
+    mutable bool checked_ = false;
     std::function<bool(std::string_view)> injector_;
 };
 

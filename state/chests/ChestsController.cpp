@@ -1,5 +1,7 @@
 #include "state/chests/ChestsController.h"
 
+#include <climits>
+
 #include "core/utils/Saturating.h"
 #include "core/utils/RandUtils.h"
 #include "events/EventManager.h"
@@ -33,7 +35,9 @@ void ChestsController::ApplyRecievedChest() {
 
 SingleRewardItemInfo ChestsController::GetNextReward() const {
     const SingleRewardItemInfo* forced = nullptr;
-    if (TryFindForcedReward(state_.ReceivedChestsCount + 1, forced)) return *forced;
+    // No fixed reward can name a chest past INT_MAX.
+    const bool numbered = state_.ReceivedChestsCount < INT_MAX;
+    if (numbered && TryFindForcedReward(state_.ReceivedChestsCount + 1, forced)) return *forced;
     return GetRandomReward();
 }
 

@@ -24,7 +24,7 @@ DateTime Now() { return TimeController::Instance()->InterpolatedTime(); }
 
 }  // namespace
 
-void DailyRewardsController::Load(pugi::xml_node node) { state_.Load(node); }
+void DailyRewardsController::Load(pugi::xml_node node) { state_.Load(node, kLastDayIndex); }
 
 void DailyRewardsController::PostLoad() { CheckRewardChainIsOver(); }
 

@@ -7,13 +7,13 @@ namespace Quenzal::State::Daily {
 
 namespace XmlUtils = Utils::XmlUtils;
 
-State& State::Load(XmlUtils::XmlElement node) {
+State& State::Load(XmlUtils::XmlElement node, int lastDay) {
     using namespace Velmoran::State;
     constexpr std::string_view record = "Daily.State";
     NextRewardTime =
         ReadSavedTime(node, "next_reward_time", Utils::DateTime::MinValue(), record, kSavedDayAheadSeconds);
-    CurrentDayIndex = ReadSavedAttr(node, "rewarded_day_index", 0, record);
-    PrevDayIndex = ReadSavedAttr(node, "prev_day_index", 0, record);
+    CurrentDayIndex = ReadSavedInt(node, "rewarded_day_index", 0, {0, lastDay}, record);
+    PrevDayIndex = ReadSavedInt(node, "prev_day_index", 0, {0, lastDay}, record);
     return *this;
 }
 

@@ -11,8 +11,8 @@ struct State {
     int CurrentDayIndex = 0;  // "rewarded_day_index": the day to claim next, 0 = DAY1
     int PrevDayIndex = 0;     // "prev_day_index": the day index after the last claim
 
-    // Missing attributes read as the defaults above.
-    State& Load(Utils::XmlUtils::XmlElement node);
+    // Missing attributes read as the defaults above; day indexes lie in [0, lastDay].
+    State& Load(Utils::XmlUtils::XmlElement node, int lastDay);
     void Save(Utils::XmlUtils::XmlElement elem) const;
 };
 

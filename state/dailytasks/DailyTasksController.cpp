@@ -31,7 +31,7 @@ bool HasGoal(const DailyTaskInfo& task, const std::string& key) {
 }  // namespace
 
 void DailyTasksController::Load(pugi::xml_node node) {
-    state_ = DailyTask::State{}.Load(node);
+    state_ = DailyTask::State{}.Load(node, static_cast<int>(mainInfo().DailyChains.size()));
     prevTaskIndex_ = state_.DayProgress.CurTaskIndex;
     StateMigrationHelpers::TryMigrateDailyTasks(Owner().Version, state_.DayProgress.ItemsProgressDict);
 }

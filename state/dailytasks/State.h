@@ -26,7 +26,8 @@ struct State {
     DailyTask::DayProgress DayProgress;                                           // child "day_progress"
     bool IsShown = false;  // "is_shown": the window opened by itself once
 
-    State& Load(Quenzal::Utils::XmlUtils::XmlElement node);
+    // The day index lies in [-1, chains - 1].
+    State& Load(Quenzal::Utils::XmlUtils::XmlElement node, int chains);
     void Save(Quenzal::Utils::XmlUtils::XmlElement elem) const;
 };
 

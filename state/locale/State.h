@@ -15,9 +15,9 @@ struct State {
     ::Quenzal::Utils::XmlUtils::XmlDict<LocaleState> LocaleStates;
 
     // "current_locale" (a language name, exactly, or its number; the device
-    // language when missing or unknown), fixed to a supported language; one
-    // child "locale" per table record, keyed by "id". A record without an id
-    // raises XmlError and leaves the state as it was.
+    // language when missing, or when unknown with a logged error), fixed to
+    // a supported language; one child "locale" per table record, keyed by
+    // "id". A record without an id is dropped with a logged error.
     State& Load(::Quenzal::Utils::XmlUtils::XmlElement node);
     // The language by name (the device language's while none is chosen),
     // then the records.

@@ -16,7 +16,7 @@
 namespace Velmoran::State {
 
 void PiggyBankController::Load(pugi::xml_node node) {
-    state_ = PiggyBank::State{}.Load(node);
+    state_ = PiggyBank::State{}.Load(node, Info().MaxGoldCollect, OVERFLOW_ANIMATIONS);
     PrevCollectedGold = state_.CollectedGold;
 }
 

@@ -1,5 +1,7 @@
 #include "state/piggybank/State.h"
 
+#include <algorithm>
+
 #include "core/xml/XmlChildren.h"
 #include "state/SavedAttr.h"
 
@@ -11,9 +13,9 @@ namespace {
 constexpr const char* kRecord = "PiggyBank.State";
 }  // namespace
 
-State& State::Load(XmlUtils::XmlElement node) {
+State& State::Load(XmlUtils::XmlElement node, int maxGold, int overflowAnimations) {
     IsActive = ReadSavedAttr(node, "is_active", IsActive, kRecord);
-    CollectedGold = ReadSavedAttr(node, "collected_gold", CollectedGold, kRecord);
+    CollectedGold = ReadSavedInt(node, "collected_gold", CollectedGold, {0, std::max(maxGold, 0)}, kRecord);
     WasShownCanBuy = ReadSavedAttr(node, "was_shown_can_buy", WasShownCanBuy, kRecord);
     WasOpenedByUser = ReadSavedAttr(node, "was_opened_by_user", WasOpenedByUser, kRecord);
     ForceShowFullIndex = ReadSavedInt(node, "force_show_full_index", -1, {-1, INT_MAX}, kRecord);
@@ -21,7 +23,8 @@ State& State::Load(XmlUtils::XmlElement node) {
         ForceShowTimer.StartTime = ReadSavedAttr(timer, "start_time", ForceShowTimer.StartTime, kRecord);
         ForceShowTimer.DeltaTime = ReadSavedAttr(timer, "delta_time", ForceShowTimer.DeltaTime, kRecord);
     }
-    OverflowAnimCountdown = ReadSavedAttr(node, "overflow_anim_countdown", OverflowAnimCountdown, kRecord);
+    OverflowAnimCountdown =
+        ReadSavedInt(node, "overflow_anim_countdown", OverflowAnimCountdown, {0, overflowAnimations}, kRecord);
     return *this;
 }
 

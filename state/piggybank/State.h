@@ -16,8 +16,10 @@ struct State {
     Quenzal::State::Common::OffTimer ForceShowTimer = Quenzal::State::Common::OffTimer::Zero();
     int OverflowAnimCountdown = 0;  // "overflow_anim_countdown": wins that still show coins into a full pot
 
-    // A missing attribute or child keeps the value above; a broken one too, logged.
-    State& Load(Quenzal::Utils::XmlUtils::XmlElement node);
+    // A missing attribute or child keeps the value above; a broken one too,
+    // logged. The pot holds at most `maxGold`, and a full pot has at most
+    // `overflowAnimations` wins left to show.
+    State& Load(Quenzal::Utils::XmlUtils::XmlElement node, int maxGold, int overflowAnimations);
     void Save(Quenzal::Utils::XmlUtils::XmlElement elem) const;
 };
 

@@ -4,6 +4,7 @@
 
 #include "core/utils/Saturating.h"
 #include "core/logging/Log.h"
+#include "core/xml/SavedValues.h"
 #include "events/EventManager.h"
 #include "events/records/EconomyEvents.h"
 #include "platform/Application.h"
@@ -26,6 +27,18 @@ using Quenzal::Utils::Log;
 using Quenzal::Utils::LogTag;
 
 const std::vector<std::string>& LevelOrder() { return MapController::Instance()->Structure().GetLevels(); }
+
+// A current map the definitions lack (a garbled or foreign save) would fail
+// every lookup of the map's records at start-up: the first defined map
+// stands in, logged, and the saved stars and repeat level are kept.
+void HoldToADefinedMap(PlayerProgressData& player, pugi::xml_node element) {
+    const auto& maps = DefsController::Instance()->Defs().Maps;
+    if (player.CurrentMapId.empty() || maps.empty() || maps.Find(player.CurrentMapId)) return;
+    const std::string& first = maps.begin()->first;
+    Quenzal::Utils::XmlUtils::SavedValuesDetail::Report(element, "current_map_id", player.CurrentMapId,
+                                                         "no map of the definitions", first, "PlayerProgressData");
+    player.CurrentMapId = first;
+}
 
 // The states an unlock rule reads, from the live controllers. A level or
 // quest without a record counts as DISABLED, a zone off the current map as
@@ -68,6 +81,7 @@ private:
 void ProgressController::Load(pugi::xml_node node) {
     if (StateMigrationHelpers::NeedResetProgress(Owner().Version)) return;
     state_.Load(node);
+    HoldToADefinedMap(state_.PlayerProgress, node.child("player_progress"));
 }
 
 void ProgressController::PostLocalLoad() {

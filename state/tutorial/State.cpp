@@ -1,38 +1,20 @@
 #include "state/tutorial/State.h"
 
+#include <climits>
 #include <string>
 
-#include "core/logging/Log.h"
+#include "core/xml/SavedValues.h"
 #include "core/xml/XmlAttributes.h"
-#include "core/xml/XmlLists.h"
 
 namespace Velmoran::State::Tutorial {
 
 namespace XmlUtils = Quenzal::Utils::XmlUtils;
-using Quenzal::Utils::Log;
-using Quenzal::Utils::LogTag;
-
-namespace {
-
-void LogBroken(const std::string& what) { Log::TraceError(LogTag::Tutorial, "Tutorial save: " + what); }
-
-}  // namespace
 
 State& State::Load(XmlUtils::XmlElement node) {
-    if (XmlUtils::HasAttrValue(node, "analitics_id") && !XmlUtils::TryGetAttrValue(node, "analitics_id", AnaliticsId)) {
-        AnaliticsId = -1;
-        LogBroken("\"analitics_id\" is no number; the funnel starts anew");
-    }
-    XmlUtils::Detail::ForEachChild(node, "tutorial", [&](XmlUtils::XmlElement child) {
-        std::string id;
-        if (!XmlUtils::TryGetAttrValue(child, "id", id) || id.empty()) {
-            LogBroken("an entry without \"id\" is dropped");
-            return;
-        }
-        TutorialState record;
-        if (XmlUtils::HasAttrValue(child, "value") && !XmlUtils::TryGetAttrValue(child, "value", record.IsFinished))
-            LogBroken("'" + id + "' has no readable \"value\"; it is not finished");
-        Tutorials.Set(id, record);
+    constexpr std::string_view kRecord = "Tutorial.State";
+    AnaliticsId = XmlUtils::ReadSavedInt(node, "analitics_id", -1, {-1, INT_MAX}, kRecord);
+    XmlUtils::ForEachSavedEntry(node, "tutorial", kRecord, [&](const std::string& id, XmlUtils::XmlElement child) {
+        Tutorials.Set(id, TutorialState{XmlUtils::ReadSavedBool(child, "value", false, kRecord)});
     });
     return *this;
 }

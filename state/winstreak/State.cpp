@@ -10,10 +10,10 @@ namespace {
 constexpr const char* kRecord = "WinStreak.State";
 }  // namespace
 
-State& State::Load(XmlUtils::XmlElement node) {
+State& State::Load(XmlUtils::XmlElement node, int tiers) {
     IsActive = ReadSavedAttr(node, "is_active", IsActive, kRecord);
-    PrevTier = ReadSavedAttr(node, "prev_tier", PrevTier, kRecord);
-    CurrentTier = ReadSavedAttr(node, "current_tier", CurrentTier, kRecord);
+    PrevTier = ReadSavedInt(node, "prev_tier", PrevTier, {0, tiers}, kRecord);
+    CurrentTier = ReadSavedInt(node, "current_tier", CurrentTier, {0, tiers}, kRecord);
     DialProgress = ReadSavedAttr(node, "dial_progress", DialProgress, kRecord);
     return *this;
 }

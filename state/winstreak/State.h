@@ -12,7 +12,8 @@ struct State {
     int DialProgress = 0;   // "dial_progress": degrees of the current tier's dial
 
     // A missing attribute keeps the value above; a broken one too, logged.
-    State& Load(Quenzal::Utils::XmlUtils::XmlElement node);
+    // Tiers lie in [0, tiers].
+    State& Load(Quenzal::Utils::XmlUtils::XmlElement node, int tiers);
     void Save(Quenzal::Utils::XmlUtils::XmlElement elem) const;
 };
 

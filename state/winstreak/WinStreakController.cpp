@@ -9,7 +9,7 @@
 
 namespace Velmoran::State {
 
-void WinStreakController::Load(pugi::xml_node node) { state_ = WinStreak::State{}.Load(node); }
+void WinStreakController::Load(pugi::xml_node node) { state_ = WinStreak::State{}.Load(node, GetTiersCount()); }
 
 void WinStreakController::Save(pugi::xml_node elem) { state_.Save(elem); }
 

@@ -1,6 +1,7 @@
 #include "state/witchcinema/WitchCinemaController.h"
 
 #include "core/logging/Log.h"
+#include "core/utils/Saturating.h"
 #include "events/EventManager.h"
 #include "events/records/EconomyEvents.h"
 #include "state/DefsController.h"
@@ -13,7 +14,9 @@ namespace Velmoran::State {
 using Quenzal::State::Common::OffTimer;
 using Quenzal::Utils::DateTime;
 
-void WitchCinemaController::Load(pugi::xml_node node) { state_ = WitchCinema::WitchCinemaState{}.Load(node); }
+void WitchCinemaController::Load(pugi::xml_node node) {
+    state_ = WitchCinema::WitchCinemaState{}.Load(node, MAX_VIEWS);
+}
 
 void WitchCinemaController::PostLoad() { ApplyPeriod(); }
 
@@ -36,7 +39,7 @@ SingleRewardItemInfo WitchCinemaController::GetRewardInfo(int index) const {
 
 void WitchCinemaController::OnAdWatched() {
     state_.AlreadyWatched = true;
-    ++state_.TotalViews;
+    state_.TotalViews = Quenzal::Utils::AddToCount(state_.TotalViews, 1);
     ++state_.ViewsInChain;
     Quenzal::Events::EventManager::Fire(Tovask::Events::WitchCinemaViewsChange{state_.ViewsInChain});
     const WitchCinemaInfo& info = Info();

@@ -7,11 +7,11 @@ namespace Velmoran::State::WitchCinema {
 
 namespace XmlUtils = Quenzal::Utils::XmlUtils;
 
-WitchCinemaState& WitchCinemaState::Load(XmlUtils::XmlElement node) {
+WitchCinemaState& WitchCinemaState::Load(XmlUtils::XmlElement node, int chainViews) {
     CooldownTimer.Load(node);
     constexpr std::string_view record = "WitchCinema.State";
     AlreadyWatched = ReadSavedAttr(node, "alredy_started", false, record);
-    ViewsInChain = ReadSavedAttr(node, "views_in_chain", 0, record);
+    ViewsInChain = ReadSavedInt(node, "views_in_chain", 0, {0, chainViews - 1}, record);
     TotalViews = ReadSavedAttr(node, "total_views", 0, record);
     LastOpen = ReadSavedAttr(node, "last_open", Quenzal::Utils::DateTime(), record);
     IsSkipped = ReadSavedAttr(node, "is_skipped", false, record);

@@ -15,8 +15,9 @@ struct WitchCinemaState {
     Quenzal::Utils::DateTime LastOpen;  // "last_open": when the chain window last showed
     bool IsSkipped = false;       // "is_skipped": the chain window was closed at least once
 
-    // "start_time" and "delta_time" first; a missing or unreadable attribute keeps its default.
-    WitchCinemaState& Load(Quenzal::Utils::XmlUtils::XmlElement node);
+    // "start_time" and "delta_time" first; a missing or unreadable attribute
+    // keeps its default, and the views in the chain stay below `chainViews`.
+    WitchCinemaState& Load(Quenzal::Utils::XmlUtils::XmlElement node, int chainViews);
     void Save(Quenzal::Utils::XmlUtils::XmlElement elem) const;
 };
 

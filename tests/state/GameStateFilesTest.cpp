@@ -67,7 +67,10 @@ INSTANTIATE_TEST_SUITE_P(Clients, NewerClientTest,
                          ::testing::Values(ClientCase{"client='2000099'", false},
                                            ClientCase{"client='2000100'", true},
                                            ClientCase{"client='3140000' version='1'", true},
-                                           ClientCase{"version='1'", false}));
+                                           ClientCase{"version='1'", false},
+                                           // Not a plain number: logged and no newer client's.
+                                           ClientCase{"client='3e6'", false},
+                                           ClientCase{"client='3140000.5'", false}));
 
 TEST_F(GameStateFilesTest, ARebuildReadsTheFilesAgainAfterANewerClientsSaveWasReplaced) {
     WriteFile("save.xml", SaveText("<alpha value='5'/>", "2000100"));

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "state/GameState.h"
 #include "state/balance/BalanceController.h"
@@ -30,6 +31,28 @@ TEST_F(SaveFileModesTest, TheDataFolderAndTheSavesAreThePlayersAloneWhateverTheU
     EXPECT_EQ(ModeOf(save.parent_path()), 0700u);
     EXPECT_EQ(ModeOf(save), 0600u);
     EXPECT_EQ(ModeOf(Quenzal::State::GameState::GetStatePath(true)), 0600u);
+}
+
+// A folder an older build or the player left open to others is closed at
+// the next start, its files with it, and the change is logged.
+TEST_F(SaveFileModesTest, AnExistingFolderOpenToOthersIsClosedAtStartUpWhateverTheUmask) {
+    const std::filesystem::path save = Quenzal::State::GameState::GetStatePath(false);
+    Start();
+    Container::Destroy();
+    const mode_t old = ::umask(0);
+    const std::filesystem::path other = save.parent_path() / "notes.txt";
+    WriteFile("notes.txt", "mine");
+    for (const auto& [path, mode] : {std::pair{save.parent_path(), 0777}, {save, 0666}, {other, 0644}})
+        ASSERT_EQ(::chmod(path.c_str(), static_cast<mode_t>(mode)), 0) << path;
+
+    Restart();
+    SetClock(DateTime(2027, 3, 1, 12, 0, 0));
+    Start();
+    ::umask(old);
+    EXPECT_EQ(ModeOf(save.parent_path()), 0700u);
+    EXPECT_EQ(ModeOf(save), 0600u);
+    EXPECT_EQ(ModeOf(other), 0600u);
+    EXPECT_TRUE(LoggedContaining("closed 3 entries open to others"));
 }
 
 // Unknown entries are dropped on load, not carried along: a save padded with

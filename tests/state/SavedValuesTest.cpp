@@ -8,49 +8,10 @@
 #include "platform/Application.h"
 #include "state/balance/BalanceController.h"
 #include "state/lives/LivesController.h"
-#include "tests/state/StoryStateTest.h"
+#include "tests/state/SavedValuesTest.h"
 
-// Every saved value of a controller read through the saved-value rule: one
-// bad value in an otherwise good save is logged, repaired and saved repaired;
-// the other values stay as they were and nothing is granted.
 namespace StoryTesting {
 namespace {
-
-// The clock of StoryStateTest.
-const DateTime kNow(2027, 3, 1, 12, 0, 0);
-
-struct Case {
-    std::string what;
-    std::string element;   // the controller's saved element
-    std::string attribute;  // the attribute checked after the start
-    std::string expected;   // its saved value
-    std::size_t errors;     // errors logged naming the attribute
-};
-
-class SavedValuesTest : public StoryStateTest {
-protected:
-    // Starts on `c.element` (beside a balance and a progress) and checks the
-    // saved attribute of `key`'s element.
-    void Check(const char* key, const std::string& otherElements, const Case& c, const char* child = nullptr) {
-        const std::size_t before = ErrorsLogged(c.attribute + "=");
-        StartOn(3140000, otherElements + c.element);
-        const pugi::xml_document save = StateTesting::ReadXml("save.xml");
-        pugi::xml_node element = save.child("root").child(key);
-        if (child) element = element.child(child);
-        EXPECT_EQ(std::string(element.attribute(c.attribute.c_str()).value()), c.expected) << c.what;
-        EXPECT_EQ(ErrorsLogged(c.attribute + "=") - before, c.errors) << c.what;
-    }
-    static std::string Seconds(const DateTime& time) {
-        return std::to_string(Quenzal::Utils::TimeUtils::ConvertToUnixTimestamp(time));
-    }
-};
-
-const std::string kProgress =
-    R"(<progress><levels_progress id="level_001_01" state="ACTIVE"/><player_progress current_map_id="map_01"/></progress>)";
-
-std::string BalanceWith(const std::string& gold) {
-    return R"(<balance start_balance_applied="True" softCurrency="0" hardCurrency=")" + gold + R"("/>)";
-}
 
 TEST_F(SavedValuesTest, Balance) {
     const std::vector<Case> cases{
@@ -183,6 +144,28 @@ TEST_F(SavedValuesTest, LocaleRecords) {
         {"client word", locale("7", "new"), "client", "0", 1},
     };
     for (const Case& c : cases) Check("locale", BalanceWith("100") + kProgress, c, "locale");
+}
+
+TEST_F(SavedValuesTest, Locale) {
+    auto locale = [](const std::string& language) {
+        return "<locale " + language + R"(><locale id="English" crc32="7" client="2000001"/></locale>)";
+    };
+    CheckTable("locale", BalanceWith("100") + kProgress,
+               {
+                   {"kept", locale(R"(current_locale="Russian")"), "current_locale", "Russian", 0},
+                   {"missing: the device's", locale(""), "current_locale", "English", 0},
+                   {"no such name", locale(R"(current_locale="Klingon")"), "current_locale", "English", 1},
+                   {"a name in another case", locale(R"(current_locale="russian")"), "current_locale", "English", 1},
+                   {"a number no language has", locale(R"(current_locale="9999")"), "current_locale", "English", 1},
+               });
+
+    // A record without an id costs only itself.
+    StartOn(3140000, BalanceWith("100") + kProgress +
+                         R"(<locale current_locale="Russian"><locale crc32="1" client="1"/>)"
+                         R"(<locale id="English" crc32="7" client="2000001"/></locale>)");
+    EXPECT_EQ(ErrorsLogged("Entry <locale id=\"\"> dropped"), 1u);
+    EXPECT_EQ(Saved("locale"),
+              Text(R"(<locale current_locale="Russian"><locale id="English" crc32="7" client="2000001"/></locale>)"));
 }
 
 }  // namespace

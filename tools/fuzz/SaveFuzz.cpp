@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "platform/Files.h"
 #include "platform/Runtime.h"
@@ -16,9 +19,20 @@ namespace {
 
 using Container = Quenzal::State::GameStateOf<Velmoran::State::VelmoranGameState>;
 
+// One per process, so that runs side by side never share their saves;
+// made before the engine, so removed after it at exit.
+struct Folder {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("velmoran-fuzz-save-" + std::to_string(::getpid()));
+    ~Folder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
 const std::filesystem::path& DataFolder() {
-    static const std::filesystem::path folder = std::filesystem::temp_directory_path() / "velmoran-fuzz-save";
-    return folder;
+    static const Folder folder;
+    return folder.path;
 }
 
 Engine::RuntimeOptions Options() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,15 @@ TEST_F(BoostersControllerTest, CountsNeverDropBelowZeroAndUndefinedBoostersStayO
     EXPECT_EQ(heard.records.size(), 4u);
     EXPECT_EQ(Saved("boosters"),
               Text(BoostersElement(Booster("magic_wand", 0, false) + Booster("witch_hat", 0, false))));
+}
+
+TEST_F(BoostersControllerTest, ACountSavedAtTheTopStaysThereThroughARewardAndASpend) {
+    StartOn(3140000, BoostersElement(Booster("magic_wand", INT_MAX, true)));
+    Boosters().AddBooster(BoosterName::MAGIC_WAND, 5);
+    EXPECT_EQ(Boosters().GetBoosterCount(BoosterName::MAGIC_WAND), INT_MAX);
+    Boosters().SubBooster(BoosterName::MAGIC_WAND, 1);
+    Start();
+    EXPECT_EQ(Boosters().GetBoosterCount(BoosterName::MAGIC_WAND), INT_MAX - 1);
 }
 
 TEST_F(BoostersControllerTest, AnUnlimitedPeriodKeepsTheCountLengthensAndEndsOnTheClock) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,17 @@ TEST_F(ChestsControllerTest, OpeningTakesTheRequiredStarsAndFixedRewardsComeFirs
     EXPECT_EQ(given, (std::vector<RewardType>{RewardType::STARTUP_BOMB, RewardType::CURRENCY, RewardType::WITCH_HAT}));
     EXPECT_EQ(changes.records.size(), 6u);
     EXPECT_EQ(Saved("chests"), Text(R"(<chests chest_stars_count="130" chests_count="3"/>)"));
+}
+
+TEST_F(ChestsControllerTest, TheCountsStopAtTheTopOfTheirRange) {
+    // A chest number that wrapped past INT_MAX would name the first of these.
+    UseChestDefs(R"(<map_chests><forced_reward index="-2147483648" reward_type="WITCH_HAT" count="1"/>
+        <random_reward reward_type="CURRENCY" count="100"/></map_chests>)");
+    StartOn(3140000, R"(<chests chest_stars_count="2147483647" chests_count="2147483647"/>)");
+    EXPECT_EQ(Chests().GetNextReward().RewardType, RewardType::CURRENCY);
+    Chests().ApplyRecievedChest();
+    Chests().AddReceivedStars(INT_MAX);
+    EXPECT_EQ(Saved("chests"), Text(R"(<chests chest_stars_count="2147483647" chests_count="2147483647"/>)"));
 }
 
 TEST_F(ChestsControllerTest, WithoutItsElementTheChestAsksNothingAndGivesALife) {

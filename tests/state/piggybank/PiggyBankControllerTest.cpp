@@ -72,6 +72,16 @@ TEST_F(PiggyBankControllerTest, WinsFillThePotUpToTheCapAndEachFullingGivesFiveM
     EXPECT_EQ(Piggy().PrevCollectedGold, 3000) << "a full pot counts as overflowing";
 }
 
+TEST_F(PiggyBankControllerTest, APotSavedPastItsMaximumReadsFullAndAWinKeepsItThere) {
+    StartWith(true, R"(<piggy_bank is_active="True" collected_gold="2147483647" overflow_anim_countdown="0"/>)");
+    EXPECT_EQ(Piggy().CollectedGold(), 3000);
+    EXPECT_EQ(ErrorsLogged("collected_gold=\"2147483647\""), 1u);
+    Piggy().OnLevelEnded(Result("b", true));
+    EXPECT_EQ(Piggy().CollectedGold(), 3000);
+    EXPECT_EQ(Piggy().PrevCollectedGold, 3000);
+    EXPECT_FALSE(Piggy().CheckShowCollectingAnimation());
+}
+
 TEST_F(PiggyBankControllerTest, TheBankStaysOffUntilItsButtonIsUnlockedAndThenCollects) {
     StartWith(false, "");
     Piggy().OnLevelEnded(Result("b", true));

@@ -115,6 +115,23 @@ TEST_F(TaskControllerTest, AnUnknownStateIsClosedLoggedAndTheRecordKeepsItsStars
     EXPECT_EQ(Saved("tasks"), Text(R"(<tasks><reward_received id="paid" state="CLOSED" stars="3"/></tasks>)"));
 }
 
+// An entry without id costs only itself: the paid task stays paid, session
+// after session, and its element is saved from the controller.
+TEST_F(TaskControllerTest, AnEntryWithoutIdIsDroppedAndNoPaidTaskPaysAgain) {
+    StartOn(3140000, kBalance + Levels({{"level_001_01", "COMPLETED"}}, 0) +
+                         R"(<tasks><reward_received state="COMPLETED" stars="0"/>)"
+                         R"(<reward_received id="free" state="COMPLETED" stars="0"/></tasks>)");
+    EXPECT_EQ(ErrorsLogged("Entry <reward_received id=\"\"> dropped"), 1u);
+    for (int session = 0; session < 2; ++session) {
+        int reqStars = 0;
+        EXPECT_FALSE(Tasks().TryComplete(Task("free"), reqStars)) << session;
+        EXPECT_EQ(Gold(), 500) << session;
+        EXPECT_EQ(Saved("tasks"), Text(R"(<tasks><reward_received id="free" state="COMPLETED" stars="0"/></tasks>)"))
+            << session;
+        Start();
+    }
+}
+
 // The shipped tasks of map_01 cost 10 stars in all.
 using ShippedTasksTest = StoryStateTest;
 

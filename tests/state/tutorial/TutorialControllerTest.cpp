@@ -207,9 +207,9 @@ TEST_F(TutorialControllerTest, TheSaveRoundTripsAndBrokenPartsFallBackToTheirDef
          4},
     };
     for (const Case& c : cases) {
-        const size_t before = ErrorsLogged("Tutorial save");
+        const size_t before = ErrorsLogged("Tutorial.State");
         StartOn(3140000, c.saved);
-        EXPECT_EQ(ErrorsLogged("Tutorial save") - before, c.errors) << c.saved;
+        EXPECT_EQ(ErrorsLogged("Tutorial.State") - before, c.errors) << c.saved;
         Tutorials().SetAnaliticsId(Tutorials().AnaliticsId());
         EXPECT_EQ(Saved("tutorial"), Text(c.written)) << c.saved;
     }
