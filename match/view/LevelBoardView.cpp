@@ -25,6 +25,8 @@
 #include "platform/ui/Graphic.h"
 #include "presentation/sound/Sound.h"
 #include "state/balance/BalanceController.h"
+#include "state/level/LevelController.h"
+#include "state/map/MapController.h"
 
 namespace Velmoran::Game::Match {
 
@@ -51,6 +53,14 @@ protected:
 };
 
 Engine::Vec3 At(Engine::Vec2 p) { return {p.x, p.y, 0}; }
+
+// The played level's place on the map; -1 off the map.
+int LevelNumber() {
+    const auto* level = State::LevelController::Instance();
+    const auto* map = State::MapController::Instance();
+    if (level == nullptr || map == nullptr || !level->IsLevelActive()) return -1;
+    return map->Structure().GetLevelIndex(level->GetCurLevelInfo().Name);
+}
 
 }  // namespace
 
@@ -125,7 +135,7 @@ void LevelBoardView::BuildScreen() {
         slots.push_back({icon, slot.VisibleCount});
         goals.push_back({icon, slot.VisibleCount});
     }
-    topPanel_.Build(screen, slots);
+    topPanel_.Build(screen, slots, LevelNumber());
     if (const auto* balance = State::BalanceController::Instance()) topPanel_.SetGold(balance->GetHardCurrency());
     banners_.Build(screen, goals);
     auto& back = ViewUi::Image(screen, "BackButton", "ui/button_pause", {120, 120}, {90, -400}, {0, 1});
