@@ -30,7 +30,8 @@ void LevelBlockerLooks::Collect(std::vector<CellBlockerLook>& result) const {
                           .Layers = LayersOf(blocker->Info),
                           .OverItems = LiesOverItems(blocker->Kind()),
                           .JoinsNeighbours = blocker->Kind() == CellBlockerKind::Jelly,
-                          .HiddenPicture = blocker->Kind() == CellBlockerKind::Bear && !blocker->FullPictureShown});
+                          .HiddenPicture = blocker->Kind() == CellBlockerKind::Bear && !blocker->FullPictureShown,
+                          .ReactsFrom = TraitsOf(blocker->Kind()).AnswersForce ? MinForceMagnitude : 0.0f});
     }
 }
 

@@ -18,6 +18,7 @@ struct CellBlockerLook {
     bool OverItems = true;
     bool JoinsNeighbours = false;  // drawn joined to the same kind next door (jelly)
     bool HiddenPicture = false;    // a picture drawn blurred where a locker covers it (bear)
+    float ReactsFrom = 0;          // the push from which it plays its reaction to a force wave; 0: none
 
     friend bool operator==(const CellBlockerLook&, const CellBlockerLook&) = default;
 };

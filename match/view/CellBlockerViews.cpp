@@ -5,6 +5,8 @@
 #include "match/view/BlockerLabel.h"
 #include "match/view/NeighborLooks.h"
 #include "match/view/ViewSprites.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
 
 namespace Velmoran::Game::Match {
 
@@ -14,6 +16,14 @@ namespace {
 
 constexpr float kPatchSize = 0.22f;
 constexpr float kBlurredAlpha = 0.35f;
+// World units a push of 100 nudges a blocker by.
+constexpr float kNudgePer100 = 0.05f;
+constexpr float kReactionSquash = 0.18f;
+
+bool Covers(const CellBlockerLook& look, PositionInfo pos) {
+    return look.Pos.Col <= pos.Col && pos.Col < look.Pos.Col + look.Width && look.Pos.Row <= pos.Row &&
+           pos.Row < look.Pos.Row + look.Height;
+}
 
 Engine::Vec2 Centre(const Field& field, const CellBlockerLook& look) {
     const Engine::Vec2 low = field.GetCellWorldPos(look.Pos);
@@ -32,10 +42,31 @@ void CellBlockerViews::Sync(const ICellBlockerLooks& looks, const Field& field, 
 
 bool CellBlockerViews::IsJellyAt(PositionInfo pos) const {
     for (const CellBlockerLook& look : shown_)
-        if (look.JoinsNeighbours && look.Pos.Col <= pos.Col && pos.Col < look.Pos.Col + look.Width &&
-            look.Pos.Row <= pos.Row && pos.Row < look.Pos.Row + look.Height)
-            return true;
+        if (look.JoinsNeighbours && Covers(look, pos)) return true;
     return false;
+}
+
+int CellBlockerViews::IndexAt(PositionInfo pos) const {
+    int under = -1;
+    for (std::size_t i = 0; i < shown_.size(); ++i) {
+        if (!Covers(shown_[i], pos)) continue;
+        if (shown_[i].OverItems) return static_cast<int>(i);
+        if (under < 0) under = static_cast<int>(i);
+    }
+    return under;
+}
+
+void CellBlockerViews::Push(PositionInfo pos, Engine::Vec2 force, float delay) {
+    const int index = IndexAt(pos);
+    if (index < 0 || static_cast<std::size_t>(index) >= objects_.size()) return;
+    Engine::GameObject* object = objects_[static_cast<std::size_t>(index)].Get();
+    if (object == nullptr || Engine::Tweens::IsTweening(*object)) return;
+    const CellBlockerLook& look = shown_[static_cast<std::size_t>(index)];
+    const Engine::Vec2 nudge = force * (kNudgePer100 / 100);
+    Engine::Tweens::PunchPosition(*object, {nudge.x, nudge.y, 0}, NudgeDuration, 4)->SetDelay(delay);
+    if (look.ReactsFrom > 0 && force.Length() >= look.ReactsFrom)
+        Engine::Tweens::PunchScale(*object, {kReactionSquash, -kReactionSquash, 0}, ReactionDuration, 3)
+            ->SetDelay(delay);
 }
 
 void CellBlockerViews::Build(const ICellBlockerLooks& looks, const Field& field, Engine::GameObject& board) {

@@ -4,14 +4,18 @@
 
 #include "match/flow/input/TouchesDetector.h"
 #include "match/model/MatchForces.h"
+#include "match/view/BatFlight.h"
 #include "match/view/BlockerLabel.h"
 #include "match/view/GoalFlight.h"
 #include "match/view/ItemGlints.h"
 #include "match/view/ItemLook.h"
 #include "match/view/ItemPathTween.h"
 #include "match/view/LevelBackgrounds.h"
+#include "match/view/LampRays.h"
 #include "match/view/LevelLayers.h"
 #include "match/view/MatchCameraController.h"
+#include "match/view/PowerupSounds.h"
+#include "match/view/PowerupWaves.h"
 #include "match/view/ViewSprites.h"
 #include "match/view/ViewUi.h"
 #include "platform/render/Camera.h"
@@ -304,6 +308,7 @@ void LevelBoardView::ApplyForcesForMatch(std::span<const PositionInfo> matched) 
     std::vector<MatchForce> forces;
     MatchForces::ForMatch(*model_, matched, forces);
     for (const MatchForce& force : forces) {
+        blockerViews_.Push(force.Pos, force.Force, MatchForces::Delay);
         if (!force.PushesItem) continue;
         if (Entry* entry = Find(model_->ItemHandleAt(force.Pos))) entry->view.Push(force.Force, MatchForces::Delay);
     }
@@ -469,27 +474,71 @@ void LevelBoardView::RaisePowerup(ItemHandle item) {
 void LevelBoardView::PlayPowerupApply(ItemHandle item, PowerupKind kind, PositionInfo from,
                                       std::span<const PositionInfo> region, float duration) {
     if (model_ == nullptr) return;
+    const float seconds = std::max(duration, 0.05f);
+    const PositionInfo target = region.empty() ? from : region.front();
     if (Entry* entry = Find(item)) {
         entry->leaving = true;
         Engine::GameObject& root = *entry->view.Root();
         Engine::Tweens::Kill(root, true);
-        const float seconds = std::max(duration, 0.05f);
-        if (kind == PowerupKind::BAT && !region.empty()) {
-            Engine::Tweens::LocalMove(root, At(CellPos(region.front())), seconds);
-        } else {
-            Engine::Tweens::Scale(root, kSwell, seconds);
-            entry->view.Fade(0, seconds);
-        }
+        if (kind == PowerupKind::BAT) PlayBatFlight(*entry, from, target, seconds);
+        else PlayItemSwell(*entry, seconds);
         Engine::Destroy(root, seconds);
     }
-    // The cells flash one after another, the nearest first, as the impact lands.
+    if (kind == PowerupKind::BAT) ApplyWave(PowerupWaves::BatTakeOff(), from);
+    if (kind == PowerupKind::LAMP) PlayLampRays(from, region);
+    PlayPowerupImpact(kind, from, region, std::max(duration, 0.0f));
+}
+
+void LevelBoardView::PlayItemSwell(Entry& entry, float duration) {
+    Engine::Tweens::Scale(*entry.view.Root(), kSwell, duration);
+    entry.view.Fade(0, duration);
+}
+
+void LevelBoardView::PlayBatFlight(Entry& entry, PositionInfo from, PositionInfo target, float duration) {
+    Engine::GameObject& bat = *entry.view.Root();
+    const bool fromLeft = bat.Position().x <= 0;
+    BatFlight::Fly(bat, BatFlight::Path(CellPos(from), CellPos(target), fromLeft), duration);
+}
+
+void LevelBoardView::PlayLampRays(PositionInfo from, std::span<const PositionInfo> region) {
+    std::vector<Engine::Vec2> targets;
+    targets.reserve(region.size());
+    for (PositionInfo pos : region) targets.push_back(CellPos(pos));
+    const std::vector<PositionInfo> cells(region.begin(), region.end());
+    LampRays::Play(*board_, CellPos(from), LampRays::Draw(targets, Engine::Tweens::CosmeticRandom()),
+                   [this, cells](std::size_t ray) { ApplyWave(PowerupWaves::SingleHit(), cells[ray]); });
+}
+
+// As the impact lands: the bang, the force wave, and the cells flashing.
+void LevelBoardView::PlayPowerupImpact(PowerupKind kind, PositionInfo from, std::span<const PositionInfo> region,
+                                       float duration) {
     const std::vector<PositionInfo> cells(region.begin(), region.end());
     // On the board's clock, so it goes with the board.
-    if (auto* board = board_.Get())
-        Engine::Tweens::Delay(std::max(duration, 0.0f), [this, cells, from] {
-            for (const PositionInfo& pos : cells) cells_.ShowImpactFx(pos);
-            cells_.ShowImpactFx(from);
-        })->SetTarget(*board);
+    Engine::Tweens::Delay(duration, [this, kind, cells, from] {
+        if (const auto sound = PowerupSounds::Of(kind)) Quenzal::Sound::Play(*sound);
+        if (kind == PowerupKind::BAT) ApplyWave(PowerupWaves::SingleHit(), cells.empty() ? from : cells.front());
+        else ApplyWave(PowerupWaves::Explosion(kind), from);
+        for (const PositionInfo& pos : cells) cells_.ShowImpactFx(pos);
+        cells_.ShowImpactFx(from);
+    })->SetTarget(*board_);
+}
+
+void LevelBoardView::PlayComboBlast(PowerupsComboKind combo, PositionInfo center) {
+    if (model_ == nullptr) return;
+    for (const auto sound : PowerupSounds::OfCombo(combo)) Quenzal::Sound::Play(sound);
+    ApplyWave(PowerupWaves::Combo(combo), center);
+    FlashAround(center, 1);
+}
+
+void LevelBoardView::ApplyWave(const ExplosionWave& wave, PositionInfo center) {
+    if (model_ == nullptr) return;
+    wave.ApplyOnField(center, model_->GetField(), pushes_);
+    for (const CellPush& push : pushes_) {
+        if (MatchForces::PushesItemAt(*model_, push.Pos))
+            if (Entry* entry = Find(model_->ItemHandleAt(push.Pos)); entry && !entry->leaving)
+                entry->view.Push(push.Force, push.Delay);
+        blockerViews_.Push(push.Pos, push.Force, push.Delay);
+    }
 }
 
 void LevelBoardView::GrowPlacedPowerup(ItemHandle item) {
