@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -6,9 +7,26 @@
 
 namespace Velmoran::Game::Match {
 
+// How a cell blocker's picture goes when it breaks: pops (swells and
+// fades), bursts (a candy swells, then goes), empties (a chest fades out),
+// is scrubbed off (dirt, half a second after its touch), melts (jelly,
+// shrinking away), blows off (a leaf drifting up and turning) or comes
+// clear (a hidden picture shows whole before it flies into the goals).
+enum class BlockerBreak { Pop, Burst, Empty, Scrub, Melt, BlowOff, ComeClear };
+// What a touch on a closed cell makes it do.
+enum class MissTapReaction { None, Shake, Deny };
+
+// The edge and corner pieces of a yarn cell, one bit each from the lowest:
+// the top, bottom, right and left borders, then the inner corners top
+// right, top left, bottom right and bottom left, then the outer corners in
+// the same order.
+inline constexpr int YarnPieceCount = 12;
+
 // What the board view draws of one cell blocker: its kind's id, the
 // rectangle it lies on (anchored at its lower left cell), how many layers
-// are left of it, and whether it lies over the items or under them.
+// are left of it, whether it lies over the items or under them, and what
+// the model has it play: its shakes and miss taps so far, its break once
+// it has been touched, a chest's shade, a yarn's pieces and growing-in.
 struct CellBlockerLook {
     std::string Id;
     State::Common::PositionInfo Pos;
@@ -19,6 +37,16 @@ struct CellBlockerLook {
     bool JoinsNeighbours = false;  // drawn joined to the same kind next door (jelly)
     bool HiddenPicture = false;    // a picture drawn blurred where a locker covers it (bear)
     float ReactsFrom = 0;          // the push from which it plays its reaction to a force wave; 0: none
+    BlockerBreak Break = BlockerBreak::Pop;
+    MissTapReaction MissTap = MissTapReaction::None;
+    bool Breaking = false;         // touched for the last time: its break plays
+    float BreakSeconds = 0;        // how long its break plays
+    int Shakes = 0;                // candy and chest
+    int MissTaps = 0;
+    float CandiesShade = 0;        // chest: the shade over the candies inside
+    bool IsYarn = false;
+    uint16_t YarnPieces = 0;       // yarn: the pieces shown
+    bool Appeared = true;          // yarn: grown in
 
     friend bool operator==(const CellBlockerLook&, const CellBlockerLook&) = default;
 };
