@@ -77,6 +77,17 @@ CellBlockerLook LevelBlockerLooks::LookOf(const CellBlocker& blocker) const {
             .Appeared = !blocker.IsYarn() || blocker.Appeared};
 }
 
+ItemBlockerBreak LevelBlockerLooks::ItemBreakOf(const FieldItem& item) const {
+    const ItemBlockerTemplate* templ = item.Blocker ? manager_->ItemTemplate(*item.Blocker) : nullptr;
+    if (templ == nullptr) return ItemBlockerBreak::None;
+    switch (templ->Kind) {
+    case ItemBlockerType::Animal: return ItemBlockerBreak::BreakOut;
+    case ItemBlockerType::Cake: return ItemBlockerBreak::None;
+    case ItemBlockerType::YarnBallTied: return ItemBlockerBreak::Untie;
+    default: return ItemBlockerBreak::Fade;
+    }
+}
+
 int LevelBlockerLooks::LayersOf(const State::AnomalyInfo* info) const {
     int layers = 1;
     while (info != nullptr && !info->SpawnCellAnomalyId.empty() && layers < MaxLayers) {

@@ -19,6 +19,7 @@ public:
 
     void Collect(std::vector<CellBlockerLook>& result) const override;
     bool HasCellLocker(State::Common::PositionInfo pos) const override { return manager_->HasCellLocker(pos); }
+    ItemBlockerBreak ItemBreakOf(const FieldItem& item) const override;
     // The blocker's own layer and every next layer its definitions name.
     int LayersOf(const State::AnomalyInfo* info) const;
 

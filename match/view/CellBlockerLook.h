@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/PositionInfo.h"
+#include "match/model/FieldItem.h"
 
 namespace Velmoran::Game::Match {
 
@@ -21,6 +22,12 @@ enum class MissTapReaction { None, Shake, Deny };
 // right, top left, bottom right and bottom left, then the outer corners in
 // the same order.
 inline constexpr int YarnPieceCount = 12;
+
+// How a blocker riding an item goes when it breaks: fades (bubble, button,
+// yarn ball), unties (a tied yarn ball's tie fades, the ball stays),
+// breaks out (an animal cracks its ice, then jumps half a cell up), or
+// plays nothing (a cake, which rides to its exit).
+enum class ItemBlockerBreak { None, Fade, Untie, BreakOut };
 
 // What the board view draws of one cell blocker: its kind's id, the
 // rectangle it lies on (anchored at its lower left cell), how many layers
@@ -51,8 +58,8 @@ struct CellBlockerLook {
     friend bool operator==(const CellBlockerLook&, const CellBlockerLook&) = default;
 };
 
-// The board's cell blockers as the view sees them; the level's blocker
-// manager answers. A blocker that has broken, or is hidden inside another,
+// The board's blockers as the view sees them; the level's blocker manager
+// answers. A blocker that has broken, or is hidden inside another,
 // is not listed.
 class ICellBlockerLooks {
 public:
@@ -61,6 +68,9 @@ public:
     virtual void Collect(std::vector<CellBlockerLook>& result) const = 0;
     // A blocker whose definition locks its cell lies at `pos`.
     virtual bool HasCellLocker(State::Common::PositionInfo pos) const = 0;
+    // How the blocker riding `item` breaks; None without one, and for a
+    // reading of cell blockers alone.
+    virtual ItemBlockerBreak ItemBreakOf(const FieldItem& /*item*/) const { return ItemBlockerBreak::None; }
 };
 
 }  // namespace Velmoran::Game::Match

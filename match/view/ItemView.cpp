@@ -1,6 +1,7 @@
 #include "match/view/ItemView.h"
 
 #include "match/view/ViewSprites.h"
+#include "platform/tween/SpriteTweens.h"
 #include "platform/tween/Tweens.h"
 
 namespace Velmoran::Game::Match {
@@ -71,6 +72,10 @@ void ItemView::SetSpringEnabled(bool on) {
 
 void ItemView::Push(Engine::Vec2 force, float delay) {
     if (auto* spring = spring_.Get(); spring && spring->Enabled()) spring->AddForce({force.x, force.y, 0}, delay);
+}
+
+void ItemView::FadeBlocker(float duration) {
+    if (auto* blocker = blocker_.Get()) Engine::Tweens::Fade(*blocker, 0, duration);
 }
 
 void ItemView::Teleport(Engine::Vec2 localPos) {

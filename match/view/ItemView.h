@@ -37,6 +37,8 @@ public:
     void AddSortingOrder(int add);
     void SetSpringEnabled(bool on);
     void Push(Engine::Vec2 force, float delay);
+    // The blocker's picture fades out over `duration`.
+    void FadeBlocker(float duration);
     // Puts the item at once at `localPos`, its wobble cleared.
     void Teleport(Engine::Vec2 localPos);
     void Destroy();

@@ -187,8 +187,15 @@ void LevelBoardView::Sync() {
     for (auto& [key, entry] : items_) {
         const ItemHandle handle{static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)};
         const FieldItem* item = model_->Item(handle);
-        if (!entry.view.Exists() || (!entry.leaving && item == nullptr)) scratch_.push_back(key);
-        else if (!entry.leaving) Dress(entry, *item);
+        if (!entry.view.Exists() || (!entry.leaving && item == nullptr)) {
+            scratch_.push_back(key);
+            continue;
+        }
+        if (entry.leaving) continue;
+        if (!entry.blockerBreaking && entry.blockerBreak != ItemBlockerBreak::None &&
+            model_->FindWayCellWithItem(handle) < 0)
+            PlayItemBlockerBreak(entry);
+        Dress(entry, *item);
     }
     for (uint64_t key : scratch_) Drop(key);
     for (const WayCell& cell : model_->GetField().AllWayCells()) {
@@ -225,7 +232,29 @@ LevelBoardView::Entry& LevelBoardView::Ensure(ItemHandle handle, const FieldItem
 }
 
 void LevelBoardView::Dress(Entry& entry, const FieldItem& item) {
-    entry.view.SetLook(ItemLook::BodySprite(*model_, item), ItemLook::BlockerSprite(*model_, item));
+    if (!entry.blockerBreaking) {
+        entry.blocker = ItemLook::BlockerSprite(*model_, item);
+        entry.blockerBreak = blockers_->ItemBreakOf(item);
+    }
+    entry.view.SetLook(ItemLook::BodySprite(*model_, item), entry.blocker);
+}
+
+void LevelBoardView::PlayItemBlockerBreak(Entry& entry) {
+    entry.blockerBreaking = true;
+    switch (entry.blockerBreak) {
+        case ItemBlockerBreak::Fade: entry.view.FadeBlocker(timings_.BubbleBreakClip); break;
+        case ItemBlockerBreak::Untie: entry.view.FadeBlocker(timings_.TiedBreak); break;
+        case ItemBlockerBreak::BreakOut: {
+            Engine::GameObject& root = *entry.view.Root();
+            const Engine::Vec3 at = root.LocalPosition();
+            entry.view.FadeBlocker(timings_.AnimalBreakClip);
+            Engine::Tweens::ShakePosition(root, timings_.AnimalBreakClip, {.strength = {0.05f, 0.05f, 0}});
+            Engine::Tweens::LocalMove(root, {at.x, at.y + Field::CellSize * 0.5f, 0}, timings_.AnimalAfterClip)
+                ->SetDelay(timings_.AnimalBreakClip);
+            break;
+        }
+        case ItemBlockerBreak::None: break;
+    }
 }
 
 void LevelBoardView::Drop(uint64_t key) {

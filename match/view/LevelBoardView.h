@@ -129,6 +129,10 @@ private:
         ItemView view;
         bool leaving = false;  // flying into the goals or fading out: no longer the board's
         float matchDelay = 0;
+        // The blocker it carries, drawn on while its break plays.
+        std::string blocker;
+        ItemBlockerBreak blockerBreak = ItemBlockerBreak::None;
+        bool blockerBreaking = false;
     };
     static uint64_t Key(ItemHandle handle) { return (static_cast<uint64_t>(handle.Index) << 32) | handle.Generation; }
 
@@ -148,6 +152,8 @@ private:
     void ApplyWave(const ExplosionWave& wave, PositionInfo center);
     void FlashAround(PositionInfo center, int radius);
     void PlayItemSwell(Entry& entry, float duration);
+    // An item's blocker is hit for the last time once the item leaves its cell.
+    void PlayItemBlockerBreak(Entry& entry);
     void PlayBatFlight(Entry& entry, PositionInfo from, PositionInfo target, float duration);
     void PlayLampRays(PositionInfo from, std::span<const PositionInfo> region);
     void PlayPowerupImpact(PowerupKind kind, PositionInfo from, std::span<const PositionInfo> region, float duration);

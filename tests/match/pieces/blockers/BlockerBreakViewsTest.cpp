@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "match/model/LevelGoals.h"
 #include "match/pieces/LevelBlockerLooks.h"
 #include "match/pieces/blockers/BlockerTouchFlow.h"
 #include "match/pieces/blockers/YarnSpreading.h"
 #include "match/view/CellBlockerViews.h"
+#include "match/view/LevelBoardView.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
@@ -176,6 +178,52 @@ TEST_F(BlockerBreakViewsTest, YarnShowsItsEdgesAndFadesInWhenItGrows) {
     EXPECT_LT(border->Alpha(), 1.0f);
     RunFor(0.3);
     EXPECT_EQ(border->Alpha(), 1.0f);
+}
+
+// A blocker riding an item, drawn by the board view, once the item leaves
+// its cell to break: a bubble and a yarn ball fade in half a second, a tie
+// in a quarter, the ball under it staying; a freed animal breaks out, then
+// jumps half a cell up.
+TEST_F(BlockerBreakViewsTest, AnItemsBlockerFadesOrBreaksOutAsItBreaks) {
+    struct Case {
+        Grid grid;
+        float seconds;  // of its fade
+    };
+    for (const Case& c : {Case{{"Au B"}, 0.5f}, Case{{"Wy B"}, 0.5f}, Case{{"Az B"}, 0.25f}}) {
+        Level level(c.grid);
+        Engine::GameObject& scene = *Engine::GameObject::Create("Scene");
+        LevelGoals goals{level.board.level()};
+        LevelBoardView view{scene, goals, level.looks};
+        view.ShowBoard(level.board.board());
+        const ItemHandle item = level.board.ItemAt(0, 0);
+        Frames(1);
+        const auto* blocker = view.ItemPicture(item)->Wobble()->FindChild("Blocker")->GetComponent<Engine::SpriteRenderer>();
+        const auto* body = view.ItemPicture(item)->Wobble()->GetComponent<Engine::SpriteRenderer>();
+        level.Impact({{0, 0}});
+        RunFor(c.seconds / 2);
+        EXPECT_TRUE(blocker->Enabled()) << c.grid[0];
+        EXPECT_GT(blocker->Alpha(), 0.2f) << c.grid[0];
+        EXPECT_LT(blocker->Alpha(), 0.8f) << c.grid[0];
+        EXPECT_EQ(body->Alpha(), 1.0f) << c.grid[0];
+        Engine::Destroy(scene);
+        Engine::Destroy(level.host);
+        Frames(1);
+    }
+
+    Level level({"AaC B"});
+    Engine::GameObject& scene = *Engine::GameObject::Create("Scene");
+    LevelGoals goals{level.board.level()};
+    LevelBoardView view{scene, goals, level.looks};
+    view.ShowBoard(level.board.board());
+    const ItemHandle animal = level.board.ItemAt(0, 0);
+    Frames(1);
+    const float y = view.ItemObject(animal)->LocalPosition().y;
+    level.Impact({{0, 0}});
+    RunFor(0.5 + 0.6);
+    EXPECT_EQ(level.journal, Journal{"break cell_chain 0,0"});
+    RunFor(0.5 + 0.25);
+    ASSERT_NE(view.ItemObject(animal), nullptr);
+    EXPECT_NEAR(view.ItemObject(animal)->LocalPosition().y - y, Field::CellSize / 2, 0.01f);
 }
 
 }  // namespace
