@@ -1,5 +1,6 @@
 #include "match/view/ItemView.h"
 
+#include "match/view/ItemFace.h"
 #include "match/view/ViewSprites.h"
 #include "platform/tween/SpriteTweens.h"
 #include "platform/tween/Tweens.h"
@@ -33,6 +34,11 @@ void ItemView::SetLook(const std::string& body, const std::string& blocker) {
 Engine::GameObject* ItemView::Wobble() const {
     auto* spring = spring_.Get();
     return spring == nullptr ? nullptr : &spring->Object();
+}
+
+ItemFace* ItemView::Face() const {
+    Engine::GameObject* wobble = Wobble();
+    return wobble == nullptr ? nullptr : wobble->GetComponent<ItemFace>();
 }
 
 float ItemView::Alpha() const { return body_ ? body_->Alpha() : 0.0f; }

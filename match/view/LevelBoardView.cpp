@@ -7,6 +7,7 @@
 #include "match/view/BatFlight.h"
 #include "match/view/BlockerLabel.h"
 #include "match/view/GoalFlight.h"
+#include "match/view/ItemFace.h"
 #include "match/view/ItemGlints.h"
 #include "match/view/ItemLook.h"
 #include "match/view/ItemPathTween.h"
@@ -226,6 +227,7 @@ LevelBoardView::Entry& LevelBoardView::Ensure(ItemHandle handle, const FieldItem
     Entry& entry = items_[Key(handle)];
     entry = {};
     entry.view = ItemView(*board_, "Item " + std::to_string(handle.Index), localPos);
+    if (item.IsColourItem && !item.HasPowerup()) ItemFace::AddTo(*entry.view.Wobble()).StartIdle(0);
     AddItemGlints(*entry.view.Root(), *model_, handle, item);
     Dress(entry, item);
     return entry;
@@ -354,6 +356,7 @@ void LevelBoardView::ShowMatchFx(ItemHandle item, PositionInfo, float delay) {
     Engine::GameObject& root = *entry->view.Root();
     Engine::Tweens::Kill(root, true);
     Engine::Tweens::PunchScale(root, {0.25f, 0.25f, 0}, kMatchPulse)->SetDelay(delay);
+    if (ItemFace* face = entry->view.Face()) face->PlayMatch(delay, Engine::Tweens::CosmeticRandom());
 }
 
 float LevelBoardView::FlyToGoal(const GoalFlightOrder& order) {
@@ -458,11 +461,17 @@ void LevelBoardView::HideSelectionFrame() {
 }
 
 void LevelBoardView::ShowSelectedLook(ItemHandle item) {
-    if (Entry* entry = Find(item)) entry->view.Root()->SetLocalScale({kSelectedScale, kSelectedScale, 1});
+    Entry* entry = Find(item);
+    if (entry == nullptr) return;
+    entry->view.Root()->SetLocalScale({kSelectedScale, kSelectedScale, 1});
+    if (ItemFace* face = entry->view.Face()) face->StartOpenEyesIdle();
 }
 
 void LevelBoardView::ShowPlainLook(ItemHandle item) {
-    if (Entry* entry = Find(item)) entry->view.Root()->SetLocalScale({1, 1, 1});
+    Entry* entry = Find(item);
+    if (entry == nullptr) return;
+    entry->view.Root()->SetLocalScale({1, 1, 1});
+    if (ItemFace* face = entry->view.Face()) face->StartIdle(0);
 }
 
 void LevelBoardView::ShowTapFx(PositionInfo pos) { cells_.ShowImpactFx(pos); }
@@ -470,7 +479,10 @@ void LevelBoardView::ShowSwapFx(PositionInfo pos, Direction) { cells_.ShowImpact
 void LevelBoardView::PlayMissTap(PositionInfo pos) { cells_.ShowImpactFx(pos); }
 
 void LevelBoardView::PlayNoMatch(ItemHandle item) {
-    if (Entry* entry = Find(item)) Engine::Tweens::ShakePosition(*entry->view.Root(), 0.3f);
+    Entry* entry = Find(item);
+    if (entry == nullptr) return;
+    Engine::Tweens::ShakePosition(*entry->view.Root(), 0.3f);
+    if (ItemFace* face = entry->view.Face()) face->PlayMissTap();
 }
 
 void LevelBoardView::PlayMissSwap(ItemHandle one, PositionInfo oneCell, ItemHandle two, PositionInfo twoCell,
