@@ -7,13 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "match/model/LevelGoals.h"
 #include "match/pieces/LevelPowerupView.h"
 #include "match/view/BatFlight.h"
-#include "match/view/CellBlockerLook.h"
 #include "match/view/ExplosionWave.h"
 #include "match/view/LampRays.h"
-#include "match/view/LevelBoardView.h"
 #include "match/view/PowerupWaves.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -21,6 +18,7 @@
 #include "presentation/sound/SoundObjects.h"
 #include "state/VelmoranGameState.h"
 #include "tests/match/model/TestBoard.h"
+#include "tests/match/view/DrawnTestBoard.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -46,11 +44,6 @@ private:
     std::shared_ptr<std::vector<std::string>> heard_;
 };
 
-struct NoBlockers final : ICellBlockerLooks {
-    void Collect(std::vector<CellBlockerLook>& result) const override { result.clear(); }
-    bool HasCellLocker(PositionInfo) const override { return false; }
-};
-
 // A drawn board whose sounds are heard through the shipped catalogue.
 class PowerupSoundsTest : public Testing::EngineTest {
 protected:
@@ -61,7 +54,6 @@ protected:
         Container::TryCreate();
         Quenzal::Common::EnsureSoundManager();
         made = std::make_unique<Drawn>();
-        made->view.ShowBoard(made->test.board());
         Frames(2);
         heard->clear();
     }
@@ -71,15 +63,11 @@ protected:
     }
 
     struct Drawn {
-        Testing::TestBoard test{{.shape = {"ABCAB",
-                                           "CbAhB",
-                                           "ABtCl",
-                                           "BCABA"}}};
-        Engine::GameObject& scene = *Engine::GameObject::Create("Scene");
-        LevelGoals goals{test.level()};
-        NoBlockers blockers;
-        LevelBoardView view{scene, goals, blockers};
-        LevelPowerupView powerups{view};
+        Testing::DrawnTestBoard board{{"ABCAB",
+                                       "CbAhB",
+                                       "ABtCl",
+                                       "BCABA"}};
+        LevelPowerupView powerups{board.view};
     };
 
     std::vector<std::string> HeardOver(float seconds) {
@@ -107,7 +95,7 @@ TEST_F(PowerupSoundsTest, EachPowerupIsHeardAsItsImpactLands) {
                           Case{{3, 2}, PowerupKind::ROCKET_V, 0.2f, rocket}, Case{{2, 1}, PowerupKind::BAT, 0.75f, {}},
                           Case{{4, 1}, PowerupKind::LAMP, 1.5f, {}}}) {
         const PositionInfo region[] = {{0, 0}};
-        made->powerups.PlayApplyAnim(made->test.board().ItemHandleAt(c.at), c.kind, c.at, region, c.duration);
+        made->powerups.PlayApplyAnim(made->board.test.board().ItemHandleAt(c.at), c.kind, c.at, region, c.duration);
         EXPECT_EQ(HeardOver(c.duration - 0.05f), Clips{}) << static_cast<int>(c.kind);
         EXPECT_EQ(HeardOver(0.1f), c.heard) << static_cast<int>(c.kind);
     }

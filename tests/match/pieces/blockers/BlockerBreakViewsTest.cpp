@@ -81,6 +81,20 @@ protected:
         BlockerTouchFlow flow;
         Journal journal;
     };
+    // The level with its items drawn by the board view.
+    struct DrawnLevel {
+        explicit DrawnLevel(const Grid& grid) : level(grid) {
+            view.ShowBoard(level.board.board());
+        }
+        ~DrawnLevel() {
+            Engine::Destroy(scene);
+            Engine::Destroy(level.host);
+        }
+        Level level;
+        Engine::GameObject& scene = *Engine::GameObject::Create("Scene");
+        LevelGoals goals{level.board.level()};
+        LevelBoardView view{scene, goals, level.looks};
+    };
     void RunFor(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
 };
 
@@ -190,40 +204,33 @@ TEST_F(BlockerBreakViewsTest, AnItemsBlockerFadesOrBreaksOutAsItBreaks) {
         float seconds;  // of its fade
     };
     for (const Case& c : {Case{{"Au B"}, 0.5f}, Case{{"Wy B"}, 0.5f}, Case{{"Az B"}, 0.25f}}) {
-        Level level(c.grid);
-        Engine::GameObject& scene = *Engine::GameObject::Create("Scene");
-        LevelGoals goals{level.board.level()};
-        LevelBoardView view{scene, goals, level.looks};
-        view.ShowBoard(level.board.board());
-        const ItemHandle item = level.board.ItemAt(0, 0);
-        Frames(1);
-        const auto* blocker = view.ItemPicture(item)->Wobble()->FindChild("Blocker")->GetComponent<Engine::SpriteRenderer>();
-        const auto* body = view.ItemPicture(item)->Wobble()->GetComponent<Engine::SpriteRenderer>();
-        level.Impact({{0, 0}});
-        RunFor(c.seconds / 2);
-        EXPECT_TRUE(blocker->Enabled()) << c.grid[0];
-        EXPECT_GT(blocker->Alpha(), 0.2f) << c.grid[0];
-        EXPECT_LT(blocker->Alpha(), 0.8f) << c.grid[0];
-        EXPECT_EQ(body->Alpha(), 1.0f) << c.grid[0];
-        Engine::Destroy(scene);
-        Engine::Destroy(level.host);
+        {
+            DrawnLevel drawn(c.grid);
+            const ItemHandle item = drawn.level.board.ItemAt(0, 0);
+            Frames(1);
+            const Engine::GameObject& picture = *drawn.view.ItemPicture(item)->Wobble();
+            const auto* blocker = picture.FindChild("Blocker")->GetComponent<Engine::SpriteRenderer>();
+            const auto* body = picture.GetComponent<Engine::SpriteRenderer>();
+            drawn.level.Impact({{0, 0}});
+            RunFor(c.seconds / 2);
+            EXPECT_TRUE(blocker->Enabled()) << c.grid[0];
+            EXPECT_GT(blocker->Alpha(), 0.2f) << c.grid[0];
+            EXPECT_LT(blocker->Alpha(), 0.8f) << c.grid[0];
+            EXPECT_EQ(body->Alpha(), 1.0f) << c.grid[0];
+        }
         Frames(1);
     }
 
-    Level level({"AaC B"});
-    Engine::GameObject& scene = *Engine::GameObject::Create("Scene");
-    LevelGoals goals{level.board.level()};
-    LevelBoardView view{scene, goals, level.looks};
-    view.ShowBoard(level.board.board());
-    const ItemHandle animal = level.board.ItemAt(0, 0);
+    DrawnLevel drawn({"AaC B"});
+    const ItemHandle animal = drawn.level.board.ItemAt(0, 0);
     Frames(1);
-    const float y = view.ItemObject(animal)->LocalPosition().y;
-    level.Impact({{0, 0}});
+    const float y = drawn.view.ItemObject(animal)->LocalPosition().y;
+    drawn.level.Impact({{0, 0}});
     RunFor(0.5 + 0.6);
-    EXPECT_EQ(level.journal, Journal{"break cell_chain 0,0"});
+    EXPECT_EQ(drawn.level.journal, Journal{"break cell_chain 0,0"});
     RunFor(0.5 + 0.25);
-    ASSERT_NE(view.ItemObject(animal), nullptr);
-    EXPECT_NEAR(view.ItemObject(animal)->LocalPosition().y - y, Field::CellSize / 2, 0.01f);
+    ASSERT_NE(drawn.view.ItemObject(animal), nullptr);
+    EXPECT_NEAR(drawn.view.ItemObject(animal)->LocalPosition().y - y, Field::CellSize / 2, 0.01f);
 }
 
 }  // namespace
