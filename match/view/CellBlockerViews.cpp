@@ -168,7 +168,7 @@ Engine::GameObject& CellBlockerViews::Build(const ICellBlockerLooks& looks, cons
     if (look.Break == BlockerBreak::Empty) AddShade(view.Object(), (before ? *before : look).CandiesShade);
     if (look.IsYarn) {
         const CellBlockerLook& drawn = before ? *before : look;
-        view.SetEnabled(false);
+        if (!drawn.Appeared) view.SetAlpha(0);
         AddYarnPieces(view.Object(), drawn.Appeared ? drawn.YarnPieces : 0);
     }
     return view.Object();
@@ -257,7 +257,11 @@ void CellBlockerViews::PlayChanges(const CellBlockerLook* before, const CellBloc
     if (!look.IsYarn) return;
     const uint16_t was = before->Appeared ? before->YarnPieces : 0;
     const uint16_t now = look.Appeared ? look.YarnPieces : 0;
-    if (look.Appeared && !before->Appeared) Note("appear", look);
+    if (look.Appeared && !before->Appeared) {
+        if (auto* body = view.GetComponent<Engine::SpriteRenderer>())
+            Engine::Tweens::Fade(*body, 1, YarnFadeIn)->SetDelay(YarnFadeDelay);
+        Note("appear", look);
+    }
     for (int piece = 0; piece < YarnPieceCount; ++piece) {
         const bool gained = (now & (1u << piece)) && !(was & (1u << piece));
         const bool lost = !(now & (1u << piece)) && (was & (1u << piece));

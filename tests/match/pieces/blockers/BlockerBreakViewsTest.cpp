@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,8 @@ protected:
 class BlockerBreakViewsTest : public LoggingTest {
 protected:
     struct Level {
-        explicit Level(const Grid& grid)
+        // `prepare` changes the board before it is first drawn.
+        explicit Level(const Grid& grid, const std::function<void(BlockerBoard&)>& prepare = {})
             : board(grid),
               looks(board.blockers()),
               host(*Engine::GameObject::Create("Board")),
@@ -52,6 +54,7 @@ protected:
             drawing.looks = &looks;
             drawing.field = &board.board().GetField();
             views.Played = [this](const std::string& played) { journal.push_back(played); };
+            if (prepare) prepare(board);
             views.Sync(looks, board.board().GetField(), host);
         }
         void Impact(std::vector<PositionInfo> region) {
@@ -175,15 +178,15 @@ TEST_F(BlockerBreakViewsTest, YarnShowsItsEdgesAndFadesInWhenItGrows) {
               (std::vector<std::string>{"border_top", "border_bot", "border_right", "inner_top_right",
                                         "inner_bot_right"}));
 
-    CellBlocker& grown = *level.board.Top(1, 0);
-    grown.Appeared = false;
+    Level growing({"AY AY A"}, [](BlockerBoard& board) { board.Top(1, 0)->Appeared = false; });
+    const Engine::GameObject& yarn = *growing.host.FindChild(Picture("cell_yarn", 1, 0));
+    EXPECT_EQ(growing.YarnShown(yarn.Name()), std::vector<std::string>{});
+    EXPECT_EQ(yarn.GetComponent<Engine::SpriteRenderer>()->Alpha(), 0.0f);
+    AnimateAppear(*growing.board.Top(1, 0), 0.3f);
+    growing.board.blockers().AdvanceAppearances(0.3f);
     RunFor(0.05);
-    EXPECT_EQ(level.YarnShown(Picture("cell_yarn", 1, 0)), std::vector<std::string>{});
-    AnimateAppear(grown, 0.3f);
-    level.board.blockers().AdvanceAppearances(0.3f);
-    RunFor(0.05);
-    EXPECT_EQ(level.journal, Journal{"appear cell_yarn 1,0"});
-    const Engine::SpriteRenderer* border = level.Piece(Picture("cell_yarn", 1, 0), "Yarn border_right");
+    EXPECT_EQ(growing.journal, Journal{"appear cell_yarn 1,0"});
+    const Engine::SpriteRenderer* border = growing.Piece(yarn.Name(), "Yarn border_right");
     ASSERT_NE(border, nullptr);
     EXPECT_TRUE(border->Enabled());
     EXPECT_EQ(border->Alpha(), 0.0f) << "it waits a quarter second";
@@ -192,6 +195,7 @@ TEST_F(BlockerBreakViewsTest, YarnShowsItsEdgesAndFadesInWhenItGrows) {
     EXPECT_LT(border->Alpha(), 1.0f);
     RunFor(0.3);
     EXPECT_EQ(border->Alpha(), 1.0f);
+    EXPECT_EQ(yarn.GetComponent<Engine::SpriteRenderer>()->Alpha(), 1.0f);
 }
 
 // A blocker riding an item, drawn by the board view, once the item leaves
