@@ -19,13 +19,8 @@ public:
     void SetSpritesEnabled(ItemHandle item, bool enabled) override { effects_->SetItemShown(item, enabled); }
     void PutAt(ItemHandle item, PositionInfo cell) override { effects_->PutItemAt(item, cell); }
     void Glide(ItemHandle item, PositionInfo to, float duration) override { effects_->GlideItem(item, to, duration); }
-    void ShowSynergy(PositionInfo tapped, PositionInfo combined) override {
-        effects_->FlashAround(tapped, 0);
-        effects_->FlashAround(combined, 0);
-    }
-    void ShowComboExplosion(PowerupsComboKind, PositionInfo center, PositionInfo) override {
-        effects_->FlashAround(center, 1);
-    }
+    void ShowSynergy(PositionInfo tapped, PositionInfo combined) override;
+    void ShowComboExplosion(PowerupsComboKind combo, PositionInfo center, PositionInfo combineWith) override;
     void FlyPlacedPowerup(PlacementSource source, PositionInfo cell, float duration) override {
         effects_->FlySpark(source == PlacementSource::Dial ? PowerupEffects::Source::Dial
                                                            : PowerupEffects::Source::MovesCounter,

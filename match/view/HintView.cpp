@@ -2,6 +2,7 @@
 
 #include "match/model/DirectionExtensions.h"
 #include "match/view/HintMotion.h"
+#include "match/view/ItemFace.h"
 #include "match/view/LevelBoardView.h"
 #include "match/view/ViewSprites.h"
 #include "platform/tween/SpriteTweens.h"
@@ -37,16 +38,19 @@ void HintView::StartItemHint(ItemHandle item, std::optional<Direction> dir, bool
     if (motion == nullptr) motion = &wobble->AddComponent<HintMotion>();
     motion->StartMotion(dir, withFinger ? fingerParams_ : params_);
     picture->AddSortingOrder(HintAddSortingOrder);
+    if (ItemFace* face = picture->Face(); face && dir) face->StartOpenEyesIdle();
 }
 
 void HintView::StopItemHint(ItemHandle item) {
     ItemView* picture = board_->ItemPicture(item);
     Engine::GameObject* wobble = picture ? picture->Wobble() : nullptr;
     auto* motion = wobble ? wobble->GetComponent<HintMotion>() : nullptr;
-    if (motion == nullptr || !motion->HasMotion()) return;
-    motion->StopMotion();
-    picture->SetSpringEnabled(true);
-    picture->AddSortingOrder(-HintAddSortingOrder);
+    if (motion != nullptr && motion->HasMotion()) {
+        motion->StopMotion();
+        picture->SetSpringEnabled(true);
+        picture->AddSortingOrder(-HintAddSortingOrder);
+    }
+    if (ItemFace* face = picture ? picture->Face() : nullptr; face && face->IsOpenEyesIdle()) face->StartIdle(0);
 }
 
 void HintView::ShowCellHint(PositionInfo pos) {

@@ -1,6 +1,8 @@
 #include "match/view/ItemView.h"
 
+#include "match/view/ItemFace.h"
 #include "match/view/ViewSprites.h"
+#include "platform/tween/SpriteTweens.h"
 #include "platform/tween/Tweens.h"
 
 namespace Velmoran::Game::Match {
@@ -32,6 +34,11 @@ void ItemView::SetLook(const std::string& body, const std::string& blocker) {
 Engine::GameObject* ItemView::Wobble() const {
     auto* spring = spring_.Get();
     return spring == nullptr ? nullptr : &spring->Object();
+}
+
+ItemFace* ItemView::Face() const {
+    Engine::GameObject* wobble = Wobble();
+    return wobble == nullptr ? nullptr : wobble->GetComponent<ItemFace>();
 }
 
 float ItemView::Alpha() const { return body_ ? body_->Alpha() : 0.0f; }
@@ -71,6 +78,10 @@ void ItemView::SetSpringEnabled(bool on) {
 
 void ItemView::Push(Engine::Vec2 force, float delay) {
     if (auto* spring = spring_.Get(); spring && spring->Enabled()) spring->AddForce({force.x, force.y, 0}, delay);
+}
+
+void ItemView::FadeBlocker(float duration) {
+    if (auto* blocker = blocker_.Get()) Engine::Tweens::Fade(*blocker, 0, duration);
 }
 
 void ItemView::Teleport(Engine::Vec2 localPos) {

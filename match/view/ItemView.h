@@ -10,6 +10,8 @@
 
 namespace Velmoran::Game::Match {
 
+class ItemFace;
+
 // The pictures of one field item: an object that moves along the item's
 // paths, a spring wobble below it, the body and, when the item carries one,
 // its blocker drawn over it. Only a cache of what the model says: made,
@@ -27,6 +29,8 @@ public:
     bool Exists() const { return root_ != nullptr; }
     // The object below the root that wobbles on its spring and holds the pictures.
     Engine::GameObject* Wobble() const;
+    // A colour item's moving face; null for the others.
+    ItemFace* Face() const;
     // Dresses the body and the blocker; an empty blocker sprite hides it.
     void SetLook(const std::string& body, const std::string& blocker);
     float Alpha() const;
@@ -37,6 +41,8 @@ public:
     void AddSortingOrder(int add);
     void SetSpringEnabled(bool on);
     void Push(Engine::Vec2 force, float delay);
+    // The blocker's picture fades out over `duration`.
+    void FadeBlocker(float duration);
     // Puts the item at once at `localPos`, its wobble cleared.
     void Teleport(Engine::Vec2 localPos);
     void Destroy();

@@ -26,7 +26,7 @@ Engine::GameObject& Banner(Engine::GameObject& canvas, const std::string& name, 
 void LevelBanners::Build(Engine::GameObject& canvas, const std::vector<Goal>& goals, BannerTimings timing) {
     timing_ = timing;
     auto& startup = Banner(canvas, "LevelStartupAnim", {1000, 420}, {0, 0});
-    ViewUi::Label(startup, "Title", "Goals", {800, 90}, {0, 130}, 72, kText);
+    ViewUi::LocalizedLabel(startup, "Title", "level/goals_title", {800, 90}, {0, 130}, 72, kText);
     const float left = -(static_cast<float>(goals.size()) - 1) * 100;
     for (std::size_t i = 0; i < goals.size(); ++i) {
         const float x = left + 200 * static_cast<float>(i);
@@ -37,7 +37,7 @@ void LevelBanners::Build(Engine::GameObject& canvas, const std::vector<Goal>& go
     startup_ = &startup;
 
     auto& noMoves = Banner(canvas, "NoMoveAnim", {900, 260}, {0, 0});
-    ViewUi::Label(noMoves, "Text", "No more moves!", {850, 120}, {0, 0}, 80, kText);
+    ViewUi::LocalizedLabel(noMoves, "Text", "level/no_moves", {850, 120}, {0, 0}, 80, kText);
     noMoves_ = &noMoves;
 
     auto& final = ViewUi::Stretched(canvas, "FinalAnim");
@@ -46,9 +46,9 @@ void LevelBanners::Build(Engine::GameObject& canvas, const std::vector<Goal>& go
     dark.SetRaycastTarget(false);
     dark_ = &dark;
     auto& win = ViewUi::Image(final, "WinBanner", "ui/banner_panel", {1000, 340}, {0, 120}).Object();
-    ViewUi::Label(win, "Text", "Level complete!", {950, 140}, {0, 40}, 96, kText);
+    ViewUi::LocalizedLabel(win, "Text", "level/complete", {950, 140}, {0, 40}, 96, kText);
     winBanner_ = &win;
-    tapToSkip_ = &ViewUi::Label(win, "TapToSkip", "Tap to skip", {800, 70}, {0, -100}, 48, kText);
+    tapToSkip_ = &ViewUi::LocalizedLabel(win, "TapToSkip", "level/tap_to_skip", {800, 70}, {0, -100}, 48, kText);
     final.SetActive(false);
     final_ = &final;
 }

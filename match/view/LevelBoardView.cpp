@@ -4,14 +4,19 @@
 
 #include "match/flow/input/TouchesDetector.h"
 #include "match/model/MatchForces.h"
+#include "match/view/BatFlight.h"
 #include "match/view/BlockerLabel.h"
 #include "match/view/GoalFlight.h"
+#include "match/view/ItemFace.h"
 #include "match/view/ItemGlints.h"
 #include "match/view/ItemLook.h"
 #include "match/view/ItemPathTween.h"
 #include "match/view/LevelBackgrounds.h"
+#include "match/view/LampRays.h"
 #include "match/view/LevelLayers.h"
 #include "match/view/MatchCameraController.h"
+#include "match/view/PowerupSounds.h"
+#include "match/view/PowerupWaves.h"
 #include "match/view/ViewSprites.h"
 #include "match/view/ViewUi.h"
 #include "platform/render/Camera.h"
@@ -25,6 +30,8 @@
 #include "platform/ui/Graphic.h"
 #include "presentation/sound/Sound.h"
 #include "state/balance/BalanceController.h"
+#include "state/level/LevelController.h"
+#include "state/map/MapController.h"
 
 namespace Velmoran::Game::Match {
 
@@ -51,6 +58,14 @@ protected:
 };
 
 Engine::Vec3 At(Engine::Vec2 p) { return {p.x, p.y, 0}; }
+
+// The played level's place on the map; -1 off the map.
+int LevelNumber() {
+    const auto* level = State::LevelController::Instance();
+    const auto* map = State::MapController::Instance();
+    if (level == nullptr || map == nullptr || !level->IsLevelActive()) return -1;
+    return map->Structure().GetLevelIndex(level->GetCurLevelInfo().Name);
+}
 
 }  // namespace
 
@@ -125,7 +140,7 @@ void LevelBoardView::BuildScreen() {
         slots.push_back({icon, slot.VisibleCount});
         goals.push_back({icon, slot.VisibleCount});
     }
-    topPanel_.Build(screen, slots);
+    topPanel_.Build(screen, slots, LevelNumber());
     if (const auto* balance = State::BalanceController::Instance()) topPanel_.SetGold(balance->GetHardCurrency());
     banners_.Build(screen, goals);
     auto& back = ViewUi::Image(screen, "BackButton", "ui/button_pause", {120, 120}, {90, -400}, {0, 1});
@@ -173,8 +188,15 @@ void LevelBoardView::Sync() {
     for (auto& [key, entry] : items_) {
         const ItemHandle handle{static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)};
         const FieldItem* item = model_->Item(handle);
-        if (!entry.view.Exists() || (!entry.leaving && item == nullptr)) scratch_.push_back(key);
-        else if (!entry.leaving) Dress(entry, *item);
+        if (!entry.view.Exists() || (!entry.leaving && item == nullptr)) {
+            scratch_.push_back(key);
+            continue;
+        }
+        if (entry.leaving) continue;
+        if (!entry.blockerBreaking && entry.blockerBreak != ItemBlockerBreak::None &&
+            model_->FindWayCellWithItem(handle) < 0)
+            PlayItemBlockerBreak(entry);
+        Dress(entry, *item);
     }
     for (uint64_t key : scratch_) Drop(key);
     for (const WayCell& cell : model_->GetField().AllWayCells()) {
@@ -205,13 +227,36 @@ LevelBoardView::Entry& LevelBoardView::Ensure(ItemHandle handle, const FieldItem
     Entry& entry = items_[Key(handle)];
     entry = {};
     entry.view = ItemView(*board_, "Item " + std::to_string(handle.Index), localPos);
+    if (item.IsColourItem && !item.HasPowerup()) ItemFace::AddTo(*entry.view.Wobble()).StartIdle(0);
     AddItemGlints(*entry.view.Root(), *model_, handle, item);
     Dress(entry, item);
     return entry;
 }
 
 void LevelBoardView::Dress(Entry& entry, const FieldItem& item) {
-    entry.view.SetLook(ItemLook::BodySprite(*model_, item), ItemLook::BlockerSprite(*model_, item));
+    if (!entry.blockerBreaking) {
+        entry.blocker = ItemLook::BlockerSprite(*model_, item);
+        entry.blockerBreak = blockers_->ItemBreakOf(item);
+    }
+    entry.view.SetLook(ItemLook::BodySprite(*model_, item), entry.blocker);
+}
+
+void LevelBoardView::PlayItemBlockerBreak(Entry& entry) {
+    entry.blockerBreaking = true;
+    switch (entry.blockerBreak) {
+        case ItemBlockerBreak::Fade: entry.view.FadeBlocker(timings_.BubbleBreakClip); break;
+        case ItemBlockerBreak::Untie: entry.view.FadeBlocker(timings_.TiedBreak); break;
+        case ItemBlockerBreak::BreakOut: {
+            Engine::GameObject& root = *entry.view.Root();
+            const Engine::Vec3 at = root.LocalPosition();
+            entry.view.FadeBlocker(timings_.AnimalBreakClip);
+            Engine::Tweens::ShakePosition(root, timings_.AnimalBreakClip, {.strength = {0.05f, 0.05f, 0}});
+            Engine::Tweens::LocalMove(root, {at.x, at.y + Field::CellSize * 0.5f, 0}, timings_.AnimalAfterClip)
+                ->SetDelay(timings_.AnimalBreakClip);
+            break;
+        }
+        case ItemBlockerBreak::None: break;
+    }
 }
 
 void LevelBoardView::Drop(uint64_t key) {
@@ -294,6 +339,7 @@ void LevelBoardView::ApplyForcesForMatch(std::span<const PositionInfo> matched) 
     std::vector<MatchForce> forces;
     MatchForces::ForMatch(*model_, matched, forces);
     for (const MatchForce& force : forces) {
+        blockerViews_.Push(force.Pos, force.Force, MatchForces::Delay);
         if (!force.PushesItem) continue;
         if (Entry* entry = Find(model_->ItemHandleAt(force.Pos))) entry->view.Push(force.Force, MatchForces::Delay);
     }
@@ -310,6 +356,7 @@ void LevelBoardView::ShowMatchFx(ItemHandle item, PositionInfo, float delay) {
     Engine::GameObject& root = *entry->view.Root();
     Engine::Tweens::Kill(root, true);
     Engine::Tweens::PunchScale(root, {0.25f, 0.25f, 0}, kMatchPulse)->SetDelay(delay);
+    if (ItemFace* face = entry->view.Face()) face->PlayMatch(delay, Engine::Tweens::CosmeticRandom());
 }
 
 float LevelBoardView::FlyToGoal(const GoalFlightOrder& order) {
@@ -414,11 +461,17 @@ void LevelBoardView::HideSelectionFrame() {
 }
 
 void LevelBoardView::ShowSelectedLook(ItemHandle item) {
-    if (Entry* entry = Find(item)) entry->view.Root()->SetLocalScale({kSelectedScale, kSelectedScale, 1});
+    Entry* entry = Find(item);
+    if (entry == nullptr) return;
+    entry->view.Root()->SetLocalScale({kSelectedScale, kSelectedScale, 1});
+    if (ItemFace* face = entry->view.Face()) face->StartOpenEyesIdle();
 }
 
 void LevelBoardView::ShowPlainLook(ItemHandle item) {
-    if (Entry* entry = Find(item)) entry->view.Root()->SetLocalScale({1, 1, 1});
+    Entry* entry = Find(item);
+    if (entry == nullptr) return;
+    entry->view.Root()->SetLocalScale({1, 1, 1});
+    if (ItemFace* face = entry->view.Face()) face->StartIdle(0);
 }
 
 void LevelBoardView::ShowTapFx(PositionInfo pos) { cells_.ShowImpactFx(pos); }
@@ -426,7 +479,10 @@ void LevelBoardView::ShowSwapFx(PositionInfo pos, Direction) { cells_.ShowImpact
 void LevelBoardView::PlayMissTap(PositionInfo pos) { cells_.ShowImpactFx(pos); }
 
 void LevelBoardView::PlayNoMatch(ItemHandle item) {
-    if (Entry* entry = Find(item)) Engine::Tweens::ShakePosition(*entry->view.Root(), 0.3f);
+    Entry* entry = Find(item);
+    if (entry == nullptr) return;
+    Engine::Tweens::ShakePosition(*entry->view.Root(), 0.3f);
+    if (ItemFace* face = entry->view.Face()) face->PlayMissTap();
 }
 
 void LevelBoardView::PlayMissSwap(ItemHandle one, PositionInfo oneCell, ItemHandle two, PositionInfo twoCell,
@@ -459,27 +515,71 @@ void LevelBoardView::RaisePowerup(ItemHandle item) {
 void LevelBoardView::PlayPowerupApply(ItemHandle item, PowerupKind kind, PositionInfo from,
                                       std::span<const PositionInfo> region, float duration) {
     if (model_ == nullptr) return;
+    const float seconds = std::max(duration, 0.05f);
+    const PositionInfo target = region.empty() ? from : region.front();
     if (Entry* entry = Find(item)) {
         entry->leaving = true;
         Engine::GameObject& root = *entry->view.Root();
         Engine::Tweens::Kill(root, true);
-        const float seconds = std::max(duration, 0.05f);
-        if (kind == PowerupKind::BAT && !region.empty()) {
-            Engine::Tweens::LocalMove(root, At(CellPos(region.front())), seconds);
-        } else {
-            Engine::Tweens::Scale(root, kSwell, seconds);
-            entry->view.Fade(0, seconds);
-        }
+        if (kind == PowerupKind::BAT) PlayBatFlight(*entry, from, target, seconds);
+        else PlayItemSwell(*entry, seconds);
         Engine::Destroy(root, seconds);
     }
-    // The cells flash one after another, the nearest first, as the impact lands.
+    if (kind == PowerupKind::BAT) ApplyWave(PowerupWaves::BatTakeOff(), from);
+    if (kind == PowerupKind::LAMP) PlayLampRays(from, region);
+    PlayPowerupImpact(kind, from, region, std::max(duration, 0.0f));
+}
+
+void LevelBoardView::PlayItemSwell(Entry& entry, float duration) {
+    Engine::Tweens::Scale(*entry.view.Root(), kSwell, duration);
+    entry.view.Fade(0, duration);
+}
+
+void LevelBoardView::PlayBatFlight(Entry& entry, PositionInfo from, PositionInfo target, float duration) {
+    Engine::GameObject& bat = *entry.view.Root();
+    const bool fromLeft = bat.Position().x <= 0;
+    BatFlight::Fly(bat, BatFlight::Path(CellPos(from), CellPos(target), fromLeft), duration);
+}
+
+void LevelBoardView::PlayLampRays(PositionInfo from, std::span<const PositionInfo> region) {
+    std::vector<Engine::Vec2> targets;
+    targets.reserve(region.size());
+    for (PositionInfo pos : region) targets.push_back(CellPos(pos));
+    const std::vector<PositionInfo> cells(region.begin(), region.end());
+    LampRays::Play(*board_, CellPos(from), LampRays::Draw(targets, Engine::Tweens::CosmeticRandom()),
+                   [this, cells](std::size_t ray) { ApplyWave(PowerupWaves::SingleHit(), cells[ray]); });
+}
+
+// As the impact lands: the bang, the force wave, and the cells flashing.
+void LevelBoardView::PlayPowerupImpact(PowerupKind kind, PositionInfo from, std::span<const PositionInfo> region,
+                                       float duration) {
     const std::vector<PositionInfo> cells(region.begin(), region.end());
     // On the board's clock, so it goes with the board.
-    if (auto* board = board_.Get())
-        Engine::Tweens::Delay(std::max(duration, 0.0f), [this, cells, from] {
-            for (const PositionInfo& pos : cells) cells_.ShowImpactFx(pos);
-            cells_.ShowImpactFx(from);
-        })->SetTarget(*board);
+    Engine::Tweens::Delay(duration, [this, kind, cells, from] {
+        if (const auto sound = PowerupSounds::Of(kind)) Quenzal::Sound::Play(*sound);
+        if (kind == PowerupKind::BAT) ApplyWave(PowerupWaves::SingleHit(), cells.empty() ? from : cells.front());
+        else ApplyWave(PowerupWaves::Explosion(kind), from);
+        for (const PositionInfo& pos : cells) cells_.ShowImpactFx(pos);
+        cells_.ShowImpactFx(from);
+    })->SetTarget(*board_);
+}
+
+void LevelBoardView::PlayComboBlast(PowerupsComboKind combo, PositionInfo center) {
+    if (model_ == nullptr) return;
+    for (const auto sound : PowerupSounds::OfCombo(combo)) Quenzal::Sound::Play(sound);
+    ApplyWave(PowerupWaves::Combo(combo), center);
+    FlashAround(center, 1);
+}
+
+void LevelBoardView::ApplyWave(const ExplosionWave& wave, PositionInfo center) {
+    if (model_ == nullptr) return;
+    wave.ApplyOnField(center, model_->GetField(), pushes_);
+    for (const CellPush& push : pushes_) {
+        if (MatchForces::PushesItemAt(*model_, push.Pos))
+            if (Entry* entry = Find(model_->ItemHandleAt(push.Pos)); entry && !entry->leaving)
+                entry->view.Push(push.Force, push.Delay);
+        blockerViews_.Push(push.Pos, push.Force, push.Delay);
+    }
 }
 
 void LevelBoardView::GrowPlacedPowerup(ItemHandle item) {

@@ -12,6 +12,7 @@
 #include "match/model/Timings.h"
 #include "match/view/CellBlockerLook.h"
 #include "match/view/CellBlockerViews.h"
+#include "match/view/ExplosionWave.h"
 #include "match/view/FieldCellsBuilder.h"
 #include "match/view/ItemView.h"
 #include "match/view/LevelBanners.h"
@@ -49,7 +50,7 @@ public:
     LevelBoardView& operator=(const LevelBoardView&) = delete;
 
     // The board's object, where the touch surface and the items live.
-    Engine::GameObject* BoardObject() const { return board_.Get(); }
+    Engine::GameObject* BoardObject() const override { return board_.Get(); }
     // The board's gesture detector, on the board's object; null once the scene has gone.
     TouchesDetector* Detector() const;
     // For the level's other views: the screen object holding the panels, an
@@ -60,7 +61,7 @@ public:
     ItemView* ItemPicture(ItemHandle handle);
     // The cells' tiles, with their hint glows.
     FieldCellsBuilder& CellTiles() { return cells_; }
-    Engine::Vec2 CellPosition(PositionInfo pos) const { return CellPos(pos); }
+    Engine::Vec2 CellPosition(PositionInfo pos) const override { return CellPos(pos); }
     // What the pause button under the top panel's left end does.
     void SetBackAction(std::function<void()> action) { backAction_ = std::move(action); }
     // The top panel's gold counter; null until the board is shown.
@@ -119,7 +120,7 @@ public:
     void SetItemShown(ItemHandle item, bool shown) override;
     void PutItemAt(ItemHandle item, PositionInfo cell) override;
     void GlideItem(ItemHandle item, PositionInfo to, float duration) override;
-    void FlashAround(PositionInfo center, int radius) override;
+    void PlayComboBlast(PowerupsComboKind combo, PositionInfo center) override;
     void FlySpark(Source source, PositionInfo cell, float duration) override;
     void DropItem(ItemHandle item) override;
 
@@ -128,6 +129,10 @@ private:
         ItemView view;
         bool leaving = false;  // flying into the goals or fading out: no longer the board's
         float matchDelay = 0;
+        // The blocker it carries, drawn on while its break plays.
+        std::string blocker;
+        ItemBlockerBreak blockerBreak = ItemBlockerBreak::None;
+        bool blockerBreaking = false;
     };
     static uint64_t Key(ItemHandle handle) { return (static_cast<uint64_t>(handle.Index) << 32) | handle.Generation; }
 
@@ -143,6 +148,15 @@ private:
     Engine::Vec3 BoardLocalOfScreen(Engine::Vec2 screen) const;
     Engine::Vec2 SublevelFocus(int index) const;
     void ShowFramedSublevel();
+    // The wave's pushes on the items and cell blockers standing round `center`.
+    void ApplyWave(const ExplosionWave& wave, PositionInfo center);
+    void FlashAround(PositionInfo center, int radius);
+    void PlayItemSwell(Entry& entry, float duration);
+    // An item's blocker is hit for the last time once the item leaves its cell.
+    void PlayItemBlockerBreak(Entry& entry);
+    void PlayBatFlight(Entry& entry, PositionInfo from, PositionInfo target, float duration);
+    void PlayLampRays(PositionInfo from, std::span<const PositionInfo> region);
+    void PlayPowerupImpact(PowerupKind kind, PositionInfo from, std::span<const PositionInfo> region, float duration);
 
     const LevelGoals* goals_;
     const ICellBlockerLooks* blockers_;
@@ -159,6 +173,7 @@ private:
     LevelBanners banners_;
     std::unordered_map<uint64_t, Entry> items_;
     std::vector<uint64_t> scratch_;
+    std::vector<CellPush> pushes_;
 };
 
 }  // namespace Velmoran::Game::Match

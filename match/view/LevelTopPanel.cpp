@@ -16,28 +16,25 @@ constexpr Engine::Vec2 kPanelAt{0, -170};  // from the screen's top edge
 constexpr float kSlotsLeft = -150, kSlotStep = 190;
 constexpr Engine::Color kText{0.30f, 0.20f, 0.12f, 1};
 constexpr Engine::Color kWarning{0.85f, 0.15f, 0.10f, 1};
-constexpr Engine::Color kDone{0.15f, 0.55f, 0.20f, 1};
 
 std::string CountText(int count) { return std::to_string(count < 0 ? 0 : count); }
 
 }  // namespace
 
-void LevelTopPanel::Build(Engine::GameObject& canvas, const std::vector<Slot>& slots) {
+void LevelTopPanel::Build(Engine::GameObject& canvas, const std::vector<Slot>& slots, int levelNumber) {
     auto& root = ViewUi::Image(canvas, "LevelTopPanel", "ui/panel_top", kPanelSize, kPanelAt, {0.5f, 1}).Object();
     root_ = &root;
     auto& goals = ViewUi::Stretched(root, "GoalsPanel");
     goals_ = &goals.AddComponent<Engine::CanvasGroup>();
-    ViewUi::Label(goals, "MovesTitle", "Moves", {260, 60}, {-380, 70}, 44, kText);
+    ViewUi::Label(goals, "LevelNumber", std::to_string(levelNumber), {140, 40}, {-450, 115}, 32, kText);
+    ViewUi::LocalizedLabel(goals, "MovesTitle", "level/moves_title", {260, 60}, {-380, 70}, 44, kText);
     moves_ = &ViewUi::Label(goals, "Moves", "", {260, 130}, {-380, -20}, 110, kText);
     const float slotsMiddle = kSlotsLeft + kSlotStep * static_cast<float>(std::max<std::size_t>(slots.size(), 1) - 1) / 2;
-    ViewUi::Label(goals, "GoalsTitle", "Goals", {600, 50}, {slotsMiddle, 105}, 40, kText);
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        const float x = kSlotsLeft + kSlotStep * static_cast<float>(i);
-        auto& icon = ViewUi::Image(goals, "GoalIcon" + std::to_string(i), slots[i].icon, {120, 120}, {x, 15}).Object();
-        icons_.push_back(&icon);
-        counts_.push_back(&ViewUi::Label(goals, "GoalCount" + std::to_string(i), CountText(slots[i].count), {170, 70},
-                                         {x, -90}, 60, kText));
-    }
+    ViewUi::LocalizedLabel(goals, "GoalsTitle", "level/goals_title", {600, 50}, {slotsMiddle, 105}, 40, kText);
+    slots_.resize(slots.size());
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        slots_[i].Build(goals, root, static_cast<int>(i), slots[i].icon, slots[i].count,
+                        {kSlotsLeft + kSlotStep * static_cast<float>(i), 0});
     auto& money = ViewUi::Stretched(root, "MoneyPanel");
     money_ = &money.AddComponent<Engine::CanvasGroup>();
     money_->SetAlpha(0);
@@ -56,11 +53,8 @@ void LevelTopPanel::ShowMovesWarning(bool on) {
 }
 
 void LevelTopPanel::ShowGoalCount(int slot, int visibleCount, bool completed) {
-    if (slot < 0 || slot >= static_cast<int>(counts_.size())) return;
-    if (auto* count = counts_[static_cast<std::size_t>(slot)].Get()) {
-        count->SetText(completed ? "Done" : CountText(visibleCount));
-        count->SetColor(completed ? kDone : kText);
-    }
+    if (slot >= 0 && slot < static_cast<int>(slots_.size()))
+        slots_[static_cast<std::size_t>(slot)].ShowCount(visibleCount, completed);
 }
 
 void LevelTopPanel::ShowGoalsPanel() { Swap(goals_.Get(), money_.Get()); }
@@ -96,8 +90,8 @@ Engine::Vec2 LevelTopPanel::MovesScreenPos() const {
 }
 
 Engine::Vec2 LevelTopPanel::IconScreenPos(int slot) const {
-    const Engine::GameObject* icon = slot >= 0 && slot < static_cast<int>(icons_.size())
-                                         ? icons_[static_cast<std::size_t>(slot)].Get()
+    const Engine::GameObject* icon = slot >= 0 && slot < static_cast<int>(slots_.size())
+                                         ? slots_[static_cast<std::size_t>(slot)].Icon()
                                          : root_.Get();
     if (icon == nullptr) return {};
     const Engine::Vec3 at = icon->Position();

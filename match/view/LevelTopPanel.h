@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "match/view/GoalSlotView.h"
 #include "match/view/LevelGoldCounter.h"
 #include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
@@ -11,8 +12,9 @@
 
 namespace Velmoran::Game::Match {
 
-// The panel at the top of the level: the moves counter and the goal slots
-// (each its icon and visible count, ticked off when done), and in its place
+// The panel at the top of the level: the level's number, the moves counter
+// and the goal slots (each its icon and visible count, ticked off when
+// done), its titles in the player's language, and in its place
 // at the level's end the player's gold, which follows the balance. Changing
 // halves takes 0.5 s: the shown one fades out, then the other fades in; only
 // the shown one takes touches.
@@ -25,8 +27,8 @@ public:
         int count = 0;
     };
 
-    // Under the level's canvas.
-    void Build(Engine::GameObject& canvas, const std::vector<Slot>& slots);
+    // Under the level's canvas; a level not on the map has the number -1.
+    void Build(Engine::GameObject& canvas, const std::vector<Slot>& slots, int levelNumber);
 
     void ShowMoves(int value, bool unlimited);
     void ShowMovesWarning(bool on);
@@ -51,8 +53,7 @@ private:
     Engine::Ref<Engine::CanvasGroup> goals_, money_;
     Engine::Ref<Engine::Label> moves_;
     Engine::Ref<LevelGoldCounter> gold_;
-    std::vector<Engine::Ref<Engine::GameObject>> icons_;
-    std::vector<Engine::Ref<Engine::Label>> counts_;
+    std::vector<GoalSlotView> slots_;
 };
 
 }  // namespace Velmoran::Game::Match

@@ -1,6 +1,7 @@
 #include "match/view/ViewUi.h"
 
 #include "platform/ui/RectTransform.h"
+#include "presentation/helpers/LocaleText.h"
 
 namespace Velmoran::Game::Match::ViewUi {
 
@@ -37,6 +38,15 @@ Engine::Label& Label(Engine::GameObject& parent, const std::string& name, const 
     label.SetFontSize(fontSize);
     label.SetColor(color);
     label.SetRaycastTarget(false);
+    return label;
+}
+
+Engine::Label& LocalizedLabel(Engine::GameObject& parent, const std::string& name, const std::string& key,
+                              Engine::Vec2 size, Engine::Vec2 position, float fontSize, Engine::Color color) {
+    auto& label = Label(parent, name, "", size, position, fontSize, color);
+    auto& text = label.Object().AddComponent<Quenzal::Common::LocaleText>();
+    text.Id = key;
+    text.UpdateText();
     return label;
 }
 

@@ -20,5 +20,8 @@ Engine::Image& Image(Engine::GameObject& parent, const std::string& name, const 
 // A text that lets touches through.
 Engine::Label& Label(Engine::GameObject& parent, const std::string& name, const std::string& text, Engine::Vec2 size,
                      Engine::Vec2 position, float fontSize, Engine::Color color, Engine::Vec2 anchor = {0.5f, 0.5f});
+// A text that lets touches through, showing the locale text of `key` in the player's language.
+Engine::Label& LocalizedLabel(Engine::GameObject& parent, const std::string& name, const std::string& key,
+                              Engine::Vec2 size, Engine::Vec2 position, float fontSize, Engine::Color color);
 
 }  // namespace Velmoran::Game::Match::ViewUi

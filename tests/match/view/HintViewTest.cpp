@@ -20,6 +20,7 @@
 #include "state/VelmoranGameState.h"
 #include "state/level/LevelController.h"
 #include "tests/support/match/TestBoard.h"
+#include "tests/match/view/DrawnTestBoard.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -234,13 +235,6 @@ TEST_F(HintViewTest, APowerupsHintPulsesItUnderARingOverItsCell) {
 // The hint's effects on a small board of the view's own, a bomb over a rocket.
 class HintEffectsTest : public Testing::EngineTest {
 protected:
-    struct NoBlockers : ICellBlockerLooks {
-        void Collect(std::vector<CellBlockerLook>& result) const override { result.clear(); }
-        bool HasCellLocker(PositionInfo) const override { return false; }
-    };
-
-    HintEffectsTest() { boardView.ShowBoard(test.board()); }
-
     // Where the effect object is drawn and how it is turned, if it is drawn.
     struct Shown {
         Engine::Vec2 centre;
@@ -257,13 +251,11 @@ protected:
         return test.board().GetField().GetCellWorldPos(pos, {origin.x, origin.y});
     }
 
-    Testing::TestBoard test{{.shape = {"ABC",
-                                       "CbA",
-                                       "AhB"}}};
-    Engine::GameObject& scene = *Engine::GameObject::Create("Scene");
-    LevelGoals goals{test.level()};
-    NoBlockers blockers;
-    LevelBoardView boardView{scene, goals, blockers};
+    Testing::DrawnTestBoard drawn{{"ABC",
+                                   "CbA",
+                                   "AhB"}};
+    Testing::TestBoard& test = drawn.test;
+    LevelBoardView& boardView = drawn.view;
     HintView view{boardView};
 };
 

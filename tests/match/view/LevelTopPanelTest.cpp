@@ -22,15 +22,24 @@ using Velmoran::State::Common::PriceInfo;
 class LevelTopPanelTest : public Testing::EngineTest {
 protected:
     LevelTopPanelTest() {
-        auto& screen = *Engine::GameObject::Create("LevelScreen");
         screen.AddComponent<Engine::Canvas>();
-        panel.Build(screen, {{"items/apple", 10}});
+        panel.Build(screen, {{"items/apple", 10}, {"items/pumpkin", 1}}, 12);
         panel.SetGold(1094);
         goals = Engine::FindObjectByName("GoalsPanel")->GetComponent<Engine::CanvasGroup>();
         money = Engine::FindObjectByName("MoneyPanel")->GetComponent<Engine::CanvasGroup>();
     }
 
     static std::string Gold() { return Engine::FindObjectByName("Gold")->GetComponent<Engine::Label>()->Text(); }
+    // A part of the panel, shown or hidden.
+    static Engine::GameObject* Under(const Engine::GameObject& parent, const std::string& name) {
+        for (const auto& child : parent.Children()) {
+            if (child->Name() == name) return child.get();
+            if (auto* found = Under(*child, name)) return found;
+        }
+        return nullptr;
+    }
+    Engine::GameObject& Part(const std::string& name) const { return *Under(screen, name); }
+    float Size(const std::string& name) const { return Part(name).LocalScale().x; }
 
     // The largest alpha the two halves both had on one frame, over `frames` frames.
     float MostOverlapOver(int frames) {
@@ -42,6 +51,7 @@ protected:
         return most;
     }
 
+    Engine::GameObject& screen = *Engine::GameObject::Create("LevelScreen");
     LevelTopPanel panel;
     Engine::CanvasGroup* goals = nullptr;
     Engine::CanvasGroup* money = nullptr;
@@ -75,6 +85,58 @@ TEST_F(LevelTopPanelTest, TheGoldFollowsTheBalance) {
     panel.AnimateGoldTo(200);
     Frames(70);
     EXPECT_EQ(Gold(), "200");
+}
+
+// The panel shows the level's number from the start.
+TEST_F(LevelTopPanelTest, ShowsTheLevelsNumber) {
+    EXPECT_EQ(Part("LevelNumber").GetComponent<Engine::Label>()->Text(), "12");
+}
+
+// A count going down pulses the icon (1.15, 0.9, back to 1 over 0.4 s) and
+// the count (1.15, back over 0.3 s) under a burst; a second drop mid-pulse
+// starts again from the rest size.
+TEST_F(LevelTopPanelTest, ACountGoingDownPulsesTheIconAndTheCount) {
+    panel.ShowGoalCount(0, 9, false);
+    EXPECT_EQ(Part("GoalCount0").GetComponent<Engine::Label>()->Text(), "9");
+    EXPECT_TRUE(Part("GoalUpdateFx0").ActiveSelf());
+    Frames(6);  // 0.1 s
+    EXPECT_NEAR(Size("GoalIcon0"), 1.15f, 0.01f);
+    EXPECT_NEAR(Size("GoalCount0"), 1.15f, 0.01f);
+    Frames(12);  // 0.3 s
+    EXPECT_NEAR(Size("GoalIcon0"), 0.9f, 0.01f);
+    EXPECT_NEAR(Size("GoalCount0"), 1.0f, 0.01f);
+    Frames(6);  // 0.4 s
+    EXPECT_NEAR(Size("GoalIcon0"), 1.0f, 0.01f);
+    EXPECT_FALSE(Part("GoalUpdateFx0").ActiveSelf());
+
+    panel.ShowGoalCount(0, 8, false);
+    Frames(3);
+    panel.ShowGoalCount(0, 7, false);
+    EXPECT_EQ(Size("GoalIcon0"), 1.0f);
+    Frames(6);
+    EXPECT_NEAR(Size("GoalIcon0"), 1.15f, 0.01f);
+    EXPECT_EQ(Part("GoalCount0").GetComponent<Engine::Label>()->Text(), "7");
+}
+
+// A goal done: its count goes, the slot swells to 1.25 in 0.15 s and holds
+// until 0.5 s, shrinks back in 0.15 s, then the checkmark grows in 0.15 s;
+// the burst over the panel keeps its size while the slot swells.
+TEST_F(LevelTopPanelTest, AGoalDoneSwellsItsSlotThenShowsTheCheckmark) {
+    panel.ShowGoalCount(1, 0, true);
+    EXPECT_FALSE(Part("GoalCount1").ActiveSelf());
+    EXPECT_TRUE(Part("GoalCompletionFx1").ActiveSelf());
+    EXPECT_NE(Part("GoalCompletionFx1").Parent(), Part("GoalSlot1").Parent());
+    Frames(9);  // 0.15 s
+    EXPECT_NEAR(Size("GoalSlot1"), 1.25f, 0.01f);
+    Frames(20);  // 0.48 s
+    EXPECT_NEAR(Size("GoalSlot1"), 1.25f, 0.01f);
+    EXPECT_FALSE(Part("GoalCheck1").ActiveSelf());
+    Frames(11);  // 0.67 s
+    EXPECT_NEAR(Size("GoalSlot1"), 1.0f, 0.01f);
+    EXPECT_TRUE(Part("GoalCheck1").ActiveSelf());
+    Frames(10);
+    EXPECT_NEAR(Size("GoalCheck1"), 1.0f, 0.01f);
+    EXPECT_EQ(Size("GoalSlot0"), 1.0f) << "the other slot stays as it is";
 }
 
 }  // namespace
