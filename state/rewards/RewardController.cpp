@@ -1,5 +1,6 @@
 #include "state/rewards/RewardController.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -58,6 +59,21 @@ void RewardController::GetReward(RewardType rewardType, int value) {
 
 void RewardController::GetRewards(const RewardPackItemInfo& rewards) {
     for (const SingleRewardItemInfo& item : rewards.Rewards) GetReward(item.RewardType, item.Count);
+}
+
+bool RewardController::CanGrantAll(const RewardPackItemInfo& rewards) {
+    return std::all_of(rewards.Rewards.begin(), rewards.Rewards.end(), [](const SingleRewardItemInfo& item) {
+        switch (item.RewardType) {
+            case RewardType::LIVE:
+            case RewardType::CURRENCY:
+            case RewardType::UNLIMITED_LIVES:
+            case RewardType::UNLIMITED_LIVES_MINUTES:
+            case RewardType::UNLIMITED_BOMBS_MINUTES:
+            case RewardType::UNLIMITED_ROCKETS_MINUTES:
+            case RewardType::UNLIMITED_LAMPS_MINUTES: return true;
+            default: return Quenzal::Utils::EnumFromExactName<BoosterName>(Quenzal::Utils::EnumName(item.RewardType)).has_value();
+        }
+    });
 }
 
 BoosterName RewardController::GetBoosterNameByRewardType(RewardType type) {
