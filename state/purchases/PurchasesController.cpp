@@ -128,6 +128,7 @@ bool PurchasesController::TryOpenShop(std::function<void()> closeCallback) {
 
 void PurchasesController::SetPurchaseEffect(const std::string& productId, PurchaseEffect effect) {
     effects_[productId] = std::move(effect);
+    if (loaded_) DeliverPendingEffects();
 }
 
 void PurchasesController::OnInitialized() {

@@ -60,7 +60,8 @@ public:
     // window and `closeCallback` at once (false).
     bool TryOpenShop(std::function<void()> closeCallback);
 
-    // Set by a feature (in its Init) for its product.
+    // Set by a feature (in its Init) for its product; set later, it runs
+    // the product's pending effects at once.
     void SetPurchaseEffect(const std::string& productId, PurchaseEffect effect);
 
     const Purchases::State& GetState() const { return state_; }

@@ -1,9 +1,7 @@
 #pragma once
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "common/TimeDelta.h"
@@ -33,9 +31,5 @@ struct State {
     State& Load(Quenzal::Utils::XmlUtils::XmlElement node);
     void Save(Quenzal::Utils::XmlUtils::XmlElement elem) const;
 };
-
-// The constant time-span form, and its reading (nothing when unreadable).
-std::string FormatConstantSpan(Quenzal::State::Common::TimeDelta span);
-std::optional<Quenzal::State::Common::TimeDelta> ParseConstantSpan(std::string_view text);
 
 }  // namespace Velmoran::State::Purchases
