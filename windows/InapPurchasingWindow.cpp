@@ -58,7 +58,7 @@ void InapPurchasingWindow::OnCreate() {
 void InapPurchasingWindow::OnRemoved() {
     if (EventManager::Exists())
         EventManager::Unsubscribe<Quenzal::Events::Window_Hide>(this, &InapPurchasingWindow::OnWindowHide);
-    for (const auto& sequence : std::exchange(sequences_, {})) sequence->Kill();
+    for (const auto& [item, sequence] : std::exchange(sequences_, {})) sequence->Kill();
     GameWindow::OnRemoved();
 }
 
@@ -132,7 +132,16 @@ void InapPurchasingWindow::TryInverseObjects() {
             if (auto* object = item.Get()) object->SetSiblingIndex(position);
 }
 
+void InapPurchasingWindow::FinishAnimation(const Engine::GameObject& item) {
+    const auto found = sequences_.find(&item);
+    if (found == sequences_.end()) return;
+    const Engine::SequenceHandle sequence = found->second;
+    sequences_.erase(found);
+    sequence->Kill(true);
+}
+
 void InapPurchasingWindow::ShowItem(Engine::GameObject& item) {
+    FinishAnimation(item);
     SetTakesInput(item, true);
     auto* group = Group(item);
     if (group == nullptr || group->Alpha() > 0.1f) return;
@@ -145,11 +154,12 @@ void InapPurchasingWindow::ShowItem(Engine::GameObject& item) {
     sequence->Join(Engine::Tweens::Fade(*group, 1, 0.25f));
     sequence->Append(Engine::Tweens::Scale(item, 1, 0.5f));
     sequence->SetEase(Engine::Ease::InOutCubic);
-    sequences_.push_back(sequence);
+    sequences_[&item] = sequence;
     delay_ += kStagger;
 }
 
 void InapPurchasingWindow::HideItem(Engine::GameObject& item) {
+    FinishAnimation(item);
     SetTakesInput(item, false);
     auto* group = Group(item);
     if (group == nullptr || group->Alpha() < 0.1f) return;
@@ -164,7 +174,7 @@ void InapPurchasingWindow::HideItem(Engine::GameObject& item) {
         if (auto* object = target.Get()) SetHeight(*object, 0);
     });
     sequence->SetDelay(delay_);
-    sequences_.push_back(sequence);
+    sequences_[&item] = sequence;
     delay_ += kStagger;
 }
 

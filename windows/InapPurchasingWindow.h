@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "events/records/WindowEvents.h"
@@ -47,6 +48,8 @@ private:
     void TryInverseObjects();
     void ShowItem(Engine::GameObject& item);
     void HideItem(Engine::GameObject& item);
+    // The item's running animation jumps to its end, so a new one starts from what it left.
+    void FinishAnimation(const Engine::GameObject& item);
     static void HideAtOnce(Engine::GameObject& item);
     Engine::Routine RevealAll();
     void OnWindowHide(const Quenzal::Events::Window_Hide& e);
@@ -54,7 +57,7 @@ private:
 
     std::function<void()> closeCallback_;
     float delay_ = 0;
-    std::vector<Engine::SequenceHandle> sequences_;
+    std::map<const Engine::GameObject*, Engine::SequenceHandle> sequences_;
 };
 
 }  // namespace Velmoran::Game::UI
