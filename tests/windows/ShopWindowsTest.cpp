@@ -11,6 +11,7 @@
 #include "platform/store/LocalStore.h"
 #include "state/DefsController.h"
 #include "state/balance/BalanceController.h"
+#include "state/links/IAdService.h"
 #include "state/purchases/LocalReceiptValidator.h"
 #include "state/purchases/PurchasesController.h"
 #include "tests/windows/LevelWindowsFixture.h"
@@ -19,6 +20,7 @@
 #include "windows/InapPurchasingWindow.h"
 #include "windows/LevelAddMovesWindow.h"
 #include "windows/LevelBuyBoostersWindow.h"
+#include "windows/OfferwallPanel.h"
 #include "windows/links/LevelWindows.h"
 #include "windows/purchases/PurchaseItem.h"
 
@@ -166,6 +168,33 @@ TEST_F(ShopWindowsTest, GoldBoughtInTheShopBuysTheFiveMoves) {
     EXPECT_EQ(Current<LevelAddMovesWindow>(), moves);
     moves->buyButton->Click();
     EXPECT_EQ(level.bought, (std::vector<std::pair<int, int>>{{5, 900}})) << "the level takes the price";
+}
+
+struct CreditingService : Velmoran::State::IAdService {
+    void Init() override {}
+    bool IsRewardedVideoAvailable() const override { return false; }
+    int OfferwallTotalCredits() const override { return credits; }
+    int credits = 0;
+};
+
+// New offerwall credits become gold once, saved with the credits paid.
+TEST_F(ShopWindowsTest, TheOfferwallsNewCreditsBecomeGoldOnce) {
+    CreditingService service;
+    Outlet<Velmoran::State::IAdService>::Set(&service);
+    ASSERT_TRUE(PurchasesController::Instance()->TryOpenShop({}));
+    InapPurchasingWindow* shop = Shop();
+    ASSERT_NE(shop, nullptr);
+    auto* wall = shop->offerwall->GetComponent<Velmoran::Game::Ad::OfferwallPanel>();
+    service.credits = 40;
+    EXPECT_TRUE(wall->CheckCredits());
+    EXPECT_FALSE(wall->CheckCredits()) << "paid already";
+    service.credits = 70;
+    EXPECT_TRUE(wall->CheckCredits());
+    EXPECT_EQ(Gold(), 70);
+    Container::Destroy();
+    Container::TryCreate();
+    EXPECT_EQ(Gold(), 70) << "saved";
+    Outlet<Velmoran::State::IAdService>::Set(nullptr);
 }
 
 }  // namespace
