@@ -63,15 +63,20 @@ void RewardController::GetRewards(const RewardPackItemInfo& rewards) {
 
 bool RewardController::CanGrantAll(const RewardPackItemInfo& rewards) {
     return std::all_of(rewards.Rewards.begin(), rewards.Rewards.end(), [](const SingleRewardItemInfo& item) {
-        switch (item.RewardType) {
-            case RewardType::LIVE:
-            case RewardType::CURRENCY:
-            case RewardType::UNLIMITED_LIVES:
-            case RewardType::UNLIMITED_LIVES_MINUTES:
-            case RewardType::UNLIMITED_BOMBS_MINUTES:
-            case RewardType::UNLIMITED_ROCKETS_MINUTES:
-            case RewardType::UNLIMITED_LAMPS_MINUTES: return true;
-            default: return Quenzal::Utils::EnumFromExactName<BoosterName>(Quenzal::Utils::EnumName(item.RewardType)).has_value();
+        try {
+            switch (item.RewardType) {
+                case RewardType::LIVE:
+                case RewardType::CURRENCY: return true;
+                // A period too long for a span throws when granted.
+                case RewardType::UNLIMITED_LIVES: TimeDelta::FromHours(static_cast<float>(item.Count)); return true;
+                case RewardType::UNLIMITED_LIVES_MINUTES:
+                case RewardType::UNLIMITED_BOMBS_MINUTES:
+                case RewardType::UNLIMITED_ROCKETS_MINUTES:
+                case RewardType::UNLIMITED_LAMPS_MINUTES: TimeDelta::FromMin(static_cast<float>(item.Count)); return true;
+                default: GetBoosterNameByRewardType(item.RewardType); return true;
+            }
+        } catch (const std::exception&) {
+            return false;
         }
     });
 }

@@ -112,5 +112,24 @@ TEST_F(PurchasesRulesTest, AFeaturesEffectIsDeliveredOnceByTransaction) {
     EXPECT_EQ(SavedPurchases(), "gold_1=2 granted=2 pending_effects=0");
 }
 
+// A pack whose second reward cannot be granted (a period beyond any span)
+// grants nothing of it: not its gold either, nor is it counted or reported;
+// the store keeps the transaction.
+TEST_F(PurchasesRulesTest, APackThatCannotBeGrantedWholeGrantsNothingAndStaysAtTheStore) {
+    UseDefs(R"(<levels><level id="a" difficulty_level="0"/></levels>
+        <maps><map id="m"><zones><zone id="z"><level id="a"/></zone></zones></map></maps>
+        <purchases><purchase id="broken" type="Consumable" price="$1"><rewards>
+        <reward reward_type="CURRENCY" count="1000"/><reward reward_type="UNLIMITED_LIVES" count="2000000000"/>
+        </rewards></purchase></purchases>)");
+    Restart();
+    const int before = Gold();
+    Buy("broken");
+    EXPECT_EQ(Gold(), before);
+    EXPECT_FALSE(Purchases().IsPayingUser());
+    EXPECT_TRUE(analytics.rewardFlows.empty());
+    EXPECT_EQ(Store().PendingTransactions().size(), 1u);
+    EXPECT_GE(ErrorsLogged("the pack of product 'broken' cannot be granted"), 1u);
+}
+
 }  // namespace
 }  // namespace StoryTesting
