@@ -106,9 +106,10 @@ std::string LocalStore::NewTransactionId() const {
 
 std::string LocalStore::Receipt(const std::string& transactionId, const std::string& productId) const {
     const std::string payload = nlohmann::json{{"orderId", transactionId}, {"productId", productId}}.dump();
+    const std::string signature = options_.sign ? options_.sign(payload) : "";
     const nlohmann::json receipt = {{"Store", "LocalStore"},
                                     {"TransactionID", transactionId},
-                                    {"Payload", {{"json", payload}, {"signature", options_.sign ? options_.sign(payload) : ""}}}};
+                                    {"Payload", {{"json", payload}, {"signature", signature}}}};
     return receipt.dump();
 }
 

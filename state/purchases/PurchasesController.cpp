@@ -168,8 +168,8 @@ bool PurchasesController::FinishPurchase(const StoreTransaction& transaction) {
     }
     const auto* validator = Outlet<Engine::IReceiptValidator>::Get();
     if (validator == nullptr || !validator->Validate(transaction)) {
-        Log::TraceErrorFormat(LogTag::Purchase, "FinishPurchase: the receipt of product '{0}' is not valid; left unfinished",
-                              productId);
+        Log::TraceErrorFormat(LogTag::Purchase,
+                              "FinishPurchase: the receipt of product '{0}' is not valid; left unfinished", productId);
         return false;
     }
     if (state_.Granted.contains(transaction.transactionId)) {
@@ -182,8 +182,8 @@ bool PurchasesController::FinishPurchase(const StoreTransaction& transaction) {
 
 bool PurchasesController::Grant(const StoreTransaction& transaction, const PurchaseInfo& info) {
     if (!RewardController::CanGrantAll(info.RewardPack)) {
-        Log::TraceErrorFormat(LogTag::Purchase, "FinishPurchase: the pack of product '{0}' cannot be granted; left unfinished",
-                              info.Name);
+        Log::TraceErrorFormat(LogTag::Purchase,
+                              "FinishPurchase: the pack of product '{0}' cannot be granted; left unfinished", info.Name);
         return false;
     }
     try {

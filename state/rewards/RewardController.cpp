@@ -72,7 +72,9 @@ bool RewardController::CanGrantAll(const RewardPackItemInfo& rewards) {
                 case RewardType::UNLIMITED_LIVES_MINUTES:
                 case RewardType::UNLIMITED_BOMBS_MINUTES:
                 case RewardType::UNLIMITED_ROCKETS_MINUTES:
-                case RewardType::UNLIMITED_LAMPS_MINUTES: TimeDelta::FromMin(static_cast<float>(item.Count)); return true;
+                case RewardType::UNLIMITED_LAMPS_MINUTES:
+                    TimeDelta::FromMin(static_cast<float>(item.Count));
+                    return true;
                 default: GetBoosterNameByRewardType(item.RewardType); return true;
             }
         } catch (const std::exception&) {

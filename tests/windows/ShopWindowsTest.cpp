@@ -64,9 +64,8 @@ protected:
         runtime().RunFor(2);
         return Current<InapPurchasingWindow>();
     }
-    static float Alpha(const Engine::Ref<Engine::GameObject>& item) {
-        return item->GetComponent<Engine::CanvasGroup>()->Alpha();
-    }
+    static float Alpha(const Engine::GameObject* item) { return item->GetComponent<Engine::CanvasGroup>()->Alpha(); }
+    static float Alpha(const Engine::Ref<Engine::GameObject>& item) { return Alpha(item.Get()); }
     static int Gold() { return BalanceController::Instance()->GetHardCurrency(); }
 
     std::optional<Velmoran::State::LocalReceiptValidator> validator =
@@ -149,6 +148,20 @@ TEST_F(ShopWindowsTest, TheShopListsTheDefinitionsProductsAndRevealsThemAll) {
     runtime().RunFor(3);
     EXPECT_EQ(shown(), std::vector<bool>(6, true));
     EXPECT_FALSE(shop->showAllParent->ActiveSelf());
+}
+
+// A player who has paid sees the packs in reverse order, the dearest first.
+TEST_F(ShopWindowsTest, APayingPlayerSeesThePacksInReverseOrder) {
+    PurchasesController::Instance()->StartPurchase("gold_1", {});
+    ASSERT_TRUE(PurchasesController::Instance()->IsPayingUser());
+    ASSERT_TRUE(PurchasesController::Instance()->TryOpenShop({}));
+    InapPurchasingWindow* shop = Shop();
+    ASSERT_NE(shop, nullptr);
+    std::vector<std::string> order;
+    for (const auto& child : shop->elementsPanel->Children())
+        if (const auto* item = child->GetComponent<PurchaseItem>(); item && Alpha(child.get()) > 0.9f)
+            order.push_back(item->productId);
+    EXPECT_EQ(order, (std::vector<std::string>{"pack_3", "pack_2", "pack_1", "gold_1"}));
 }
 
 // Short of gold for five moves, the player buys gold in the shop, closes
