@@ -28,11 +28,13 @@ GameServices::GameServices() {
     Tovask::Tools::Ad::AdManager::SetMediation(&adMediation_);
     State::Outlet<State::IAdService>::Set(&adService_);
     State::Outlet<Game::UI::IRewardedVideo>::Set(&rewardedVideos_);
+    State::Outlet<Game::UI::IOfferwall>::Set(&offerwall_);
     State::Outlet<Quenzal::Common::UI::IWindowBundles>::Set(&windowBundles_);
 }
 
 GameServices::~GameServices() {
     Unset<Quenzal::Common::UI::IWindowBundles>(&windowBundles_);
+    Unset<Game::UI::IOfferwall>(&offerwall_);
     Unset<Game::UI::IRewardedVideo>(&rewardedVideos_);
     Unset<State::IAdService>(&adService_);
     Tovask::Tools::Ad::AdManager::SetMediation(nullptr);

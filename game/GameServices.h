@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/content/WindowBundles.h"
+#include "game/GameOfferwall.h"
 #include "services/ads/AdService.h"
 #include "services/ads/RewardedVideos.h"
 #include "services/ads/StandInAdMediation.h"
@@ -14,7 +15,7 @@ namespace Velmoran::Tools {
 // The outside services as this build has them, set up for the life of the
 // game: every analytics provider is the logging stand-in and the ad service
 // is its stand-in; the game state's analytics and ad outlets and the
-// windows' rewarded videos go to the facades over them, and the windows'
+// windows' rewarded videos and the shop's offerwall go to the facades over them, and the windows'
 // content bundles to the content loader. Taken away again when it ends.
 class GameServices {
 public:
@@ -29,6 +30,7 @@ private:
     Tovask::Tools::Ad::StandInAdMediation adMediation_;
     Tovask::Tools::Ad::AdService adService_;
     Tovask::Tools::Ad::RewardedVideos rewardedVideos_;
+    GameOfferwall offerwall_;
     Quenzal::Utils::WindowBundles windowBundles_;
 };
 

@@ -17,6 +17,7 @@ private:
     State::OutletBinding<State::ISaveConflictWindow> saveConflictWindow_{links_.saveConflictWindow};
     State::OutletBinding<Game::UI::ILevelFlow> levelFlow_{links_.levelFlow};
     State::OutletBinding<Game::UI::IWinStreakTier> winStreakTier_{links_.winStreakTier};
+    State::OutletBinding<State::IShopWindows> shopWindows_{links_.shopWindows};
 };
 
 }  // namespace Velmoran

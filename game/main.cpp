@@ -17,6 +17,7 @@
 #include "app/scenes/GameScenes.h"
 #include "game/CommandLine.h"
 #include "game/GameServices.h"
+#include "game/GameStore.h"
 #include "game/GameWindowOutlets.h"
 #include "game/LevelScreenshots.h"
 #include "game/SceneOutlets.h"
@@ -113,6 +114,9 @@ bool Run(const Velmoran::CommandLine& options) {
     const Velmoran::Tools::GameServices services;
     const Velmoran::GameWindowOutlets windowOutlets;
     Engine::Runtime runtime(std::move(runtimeOptions));
+    // The store reads its key and ledger from the runtime's data folder and
+    // outlives the game state, which lets go of it at its destruction below.
+    const Velmoran::GameStore store(VELMORAN_STORE_SELLS);
     // The runtime starts its stream from a fixed seed; every run of the game
     // gives the levels that draw their seeds from it other boards.
     Engine::Random::InitState(std::random_device{}());

@@ -4,6 +4,7 @@
 #include "map/MapButton.h"
 #include "map/MapElementsActivator.h"
 #include "map/MapHolder.h"
+#include "map/MapShopButton.h"
 #include "map/MapTasksScene.h"
 #include "map/StartLevelButton.h"
 #include "map/UILeavingAppWindow.h"
@@ -101,6 +102,8 @@ GameObject& AddHud(GameObject& canvas) {
     auto& goldText = HudLabel(gold, "Gold", {190, 90}, {40, 0}, 48);
     goldText.Object().AddComponent<Game::UI::CurrentGoldText>();
     gold.AddComponent<Game::UI::GoldFlyTarget>();
+    gold.AddComponent<UI::MapShopButton>();
+    Game::UI::Picture(gold, "Plus", "ui/badge_plus", {70, 70}, {130, -30});
 
     auto& stars = HudPlate(canvas, "StarsPanel", "ui/star", 330);
     HudLabel(stars, "Stars", {190, 90}, {40, 0}, 48).Object().AddComponent<Game::UI::CurrentStarsText>();

@@ -13,7 +13,6 @@
 
 namespace Velmoran::State {
 using Quenzal::State::StateController;
-class PurchasesController : public StateController<PurchasesController> { using StateController::StateController; };
 class RateUsController : public StateController<RateUsController> { using StateController::StateController; };
 class FortuneWheelController : public StateController<FortuneWheelController> { using StateController::StateController; };
 class WelcomeBackController : public StateController<WelcomeBackController> { using StateController::StateController; };

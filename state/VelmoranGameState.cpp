@@ -17,6 +17,7 @@
 #include "state/pets/PetController.h"
 #include "state/piggybank/PiggyBankController.h"
 #include "state/progress/ProgressController.h"
+#include "state/purchases/PurchasesController.h"
 #include "state/rewards/RewardController.h"
 #include "state/LoadingController.h"
 #include "state/templates/TemplatesController.h"

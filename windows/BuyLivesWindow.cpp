@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/logging/Log.h"
 #include "events/EventManager.h"
 #include "state/level/LevelController.h"
 #include "state/lives/LivesController.h"
+#include "state/purchases/PurchasesController.h"
 #include "windows/BindClick.h"
 #include "windows/CloneRefs.h"
 #include "windows/RewardedVideo.h"
@@ -14,8 +14,6 @@ namespace Velmoran::Game::UI {
 
 using Quenzal::Events::EventManager;
 using Quenzal::State::LivesController;
-using Quenzal::Utils::Log;
-using Quenzal::Utils::LogTag;
 
 void BuyLivesWindow::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, priceText, buyButton, rewardButton); }
 
@@ -42,8 +40,7 @@ void BuyLivesWindow::Show(std::function<void()> onBuySuccess) {
 
 void BuyLivesWindow::OnBuyButtonClick() {
     if (LivesController::Instance()->TryBuyMaxLives()) return OnSuccess();
-    // Gold comes from the shop, which this build does not have.
-    Log::TraceError(LogTag::UI, "BuyLivesWindow. Not enough gold, and there is no shop to open");
+    if (auto* purchases = State::PurchasesController::Instance()) purchases->TryOpenShop({});
 }
 
 void BuyLivesWindow::OnWatchVideo() {

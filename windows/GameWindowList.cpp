@@ -17,6 +17,7 @@
 #include "windows/MapWindowTemplates.h"
 #include "windows/PreLoadingWindow.h"
 #include "windows/SaveResolveConflictsWindow.h"
+#include "windows/ShopWindowTemplates.h"
 #include "windows/TasksWindowTemplates.h"
 #include "windows/WindowTemplate.h"
 
@@ -114,10 +115,16 @@ void RegisterGameWindows() {
     Add<WelcomeBackWindow>("Prefabs/Windows/Rewards/WelcomeBackWindow", Spec("welcome_back", WindowType::WelcomeBackWindow, {"claim"}));
     Add<BuyLivesWindow>("Prefabs/Windows/Shops/BuyLivesWindow", Spec("buy_lives", WindowType::LoadingWindow, {"buy", "watch"}),
         SetUpBuyLives);
-    Add<InapPurchasingWindow>("Prefabs/Windows/Shops/InapPurchasingWindow", Spec("inap_purchasing", WindowType::InapPurchasingWindow, {}));
+    Add<InapPurchasingWindow>("Prefabs/Windows/Shops/InapPurchasingWindow", Spec("inap_purchasing", WindowType::InapPurchasingWindow, {}),
+        SetUpInapPurchasing);
     Add<DailyBonusWindow>("Prefabs/Windows/Shops/DailyBonusWindow", Spec("daily_bonus", WindowType::DailyBonusWindow, {"claim"}));
-    Add<InapCancelWindow>("Prefabs/Windows/Shops/InapCancelWindow", Spec("inap_cancel", WindowType::InapCancelWindow, {"ok"}));
-    Add<NoInternetConnectionWindow>("Prefabs/Windows/Shops/NoInternetConnectionWindow", Spec("no_internet_connection", WindowType::NoInternetConnectionWindow, {"ok"}));
+    Add<InapCancelWindow>("Prefabs/Windows/Shops/InapCancelWindow", Spec("inap_cancel", WindowType::InapCancelWindow, {"ok"}),
+        SetUpInapCancel);
+    Add<NoInternetConnectionWindow>("Prefabs/Windows/Shops/NoInternetConnectionWindow", Spec("no_internet_connection", WindowType::NoInternetConnectionWindow, {"ok"}),
+        SetUpNoInternetConnection);
+    // The local store's question; no window type of its own.
+    Add<LocalStoreConfirmWindow>("Prefabs/Windows/Shops/LocalStoreConfirmWindow", Spec("local_store_confirm", WindowType::MapSelectScrollWindow, {"buy", "cancel"}),
+        SetUpLocalStoreConfirm);
     Add<MapSettingsWindow>("Prefabs/Windows/MapSettingsWindow", Spec("map_settings", WindowType::MapSettingsWindow, {}),
         SetUpMapSettings);
     Add<MapLeaveWindow>("Prefabs/Windows/MapLeaveWindow", Spec("map_leave", WindowType::MapLeaveWindow, {"leave"}),

@@ -7,6 +7,7 @@
 #include "state/links/Outlet.h"
 #include "state/lives/LivesController.h"
 #include "state/moves/MovesController.h"
+#include "state/purchases/PurchasesController.h"
 #include "state/templates/TemplatesController.h"
 #include "windows/BindClick.h"
 #include "windows/CloneRefs.h"
@@ -90,8 +91,8 @@ void LevelAddMovesWindow::ShowGoals() {
 
 void LevelAddMovesWindow::OnBuy() {
     if (!State::BalanceController::Instance()->IsEnough(State::Common::PriceInfo::FromHardCurrency(price_))) {
-        // The shop sells gold; until it exists nothing more happens.
-        Log::TraceWarning(LogTag::UI, "LevelAddMovesWindow. Not enough gold for the moves");
+        // The window stays for the player to come back with the gold bought.
+        if (auto* purchases = State::PurchasesController::Instance()) purchases->TryOpenShop({});
         return;
     }
     ILevelFlow* flow = Flow();

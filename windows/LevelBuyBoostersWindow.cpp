@@ -5,6 +5,7 @@
 #include "state/DefsController.h"
 #include "state/boosters/BoostersController.h"
 #include "state/locale/LocaleController.h"
+#include "state/purchases/PurchasesController.h"
 #include "windows/BindClick.h"
 #include "windows/CloneRefs.h"
 
@@ -68,8 +69,7 @@ void LevelBuyBoostersWindow::OnBuy() {
     auto& boosters = *State::BoostersController::Instance();
     const bool bought = boosterSet_ ? boosters.TryBuyBoosterSet(*boosterSet_) : boosters.TryBuyOneBooster(selectedBooster_);
     if (!bought) {
-        // Gold comes from the shop, which this build does not have.
-        Log::TraceError(LogTag::UI, "LevelBuyBoostersWindow. Not enough gold, and there is no shop to open");
+        if (auto* purchases = State::PurchasesController::Instance()) purchases->TryOpenShop({});
         return Hide();
     }
     if (callbackFromBoosterButton_) callbackFromBoosterButton_();

@@ -1,5 +1,6 @@
 #include "state/rewards/RewardController.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -58,6 +59,28 @@ void RewardController::GetReward(RewardType rewardType, int value) {
 
 void RewardController::GetRewards(const RewardPackItemInfo& rewards) {
     for (const SingleRewardItemInfo& item : rewards.Rewards) GetReward(item.RewardType, item.Count);
+}
+
+bool RewardController::CanGrantAll(const RewardPackItemInfo& rewards) {
+    return std::all_of(rewards.Rewards.begin(), rewards.Rewards.end(), [](const SingleRewardItemInfo& item) {
+        try {
+            switch (item.RewardType) {
+                case RewardType::LIVE:
+                case RewardType::CURRENCY: return true;
+                // A period too long for a span throws when granted.
+                case RewardType::UNLIMITED_LIVES: TimeDelta::FromHours(static_cast<float>(item.Count)); return true;
+                case RewardType::UNLIMITED_LIVES_MINUTES:
+                case RewardType::UNLIMITED_BOMBS_MINUTES:
+                case RewardType::UNLIMITED_ROCKETS_MINUTES:
+                case RewardType::UNLIMITED_LAMPS_MINUTES:
+                    TimeDelta::FromMin(static_cast<float>(item.Count));
+                    return true;
+                default: GetBoosterNameByRewardType(item.RewardType); return true;
+            }
+        } catch (const std::exception&) {
+            return false;
+        }
+    });
 }
 
 BoosterName RewardController::GetBoosterNameByRewardType(RewardType type) {

@@ -31,6 +31,9 @@ public:
     void GetReward(RewardType rewardType, int value);
     // Item by item, in order; a throwing item stops the pack there.
     void GetRewards(const RewardPackItemInfo& rewards);
+    // No item of the pack makes GetReward throw (an unknown booster, a
+    // period beyond a span), so GetRewards grants the whole pack.
+    static bool CanGrantAll(const RewardPackItemInfo& rewards);
 
     // Between the two enumerations by name; a name the other lacks throws
     // std::invalid_argument.

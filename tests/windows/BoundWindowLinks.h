@@ -12,6 +12,7 @@ struct BoundWindowLinks {
     Velmoran::State::OutletBinding<Velmoran::State::ISaveConflictWindow> saveConflictWindow{links.saveConflictWindow};
     Velmoran::State::OutletBinding<Velmoran::Game::UI::ILevelFlow> levelFlow{links.levelFlow};
     Velmoran::State::OutletBinding<Velmoran::Game::UI::IWinStreakTier> winStreakTier{links.winStreakTier};
+    Velmoran::State::OutletBinding<Velmoran::State::IShopWindows> shopWindows{links.shopWindows};
 };
 
 }  // namespace Testing

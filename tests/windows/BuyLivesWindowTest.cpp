@@ -6,6 +6,7 @@
 #include "state/balance/BalanceController.h"
 #include "state/links/Outlet.h"
 #include "tests/windows/LevelWindowsFixture.h"
+#include "windows/NoInternetConnectionWindow.h"
 #include "windows/BuyLivesWindow.h"
 #include "windows/RewardedVideo.h"
 
@@ -58,7 +59,8 @@ TEST_F(BuyLivesWindowTest, WithoutEnoughGoldNothingIsBoughtAndTheWindowStays) {
     EXPECT_EQ(LivesController::Instance()->Lives(), 0);
     EXPECT_TRUE(Open());
     EXPECT_EQ(starts, 0);
-    EXPECT_TRUE(LoggedContaining("Not enough gold"));
+    runtime().RunFor(1);
+    EXPECT_NE(Current<NoInternetConnectionWindow>(), nullptr) << "without a store the shop gives way to this";
 }
 
 TEST_F(BuyLivesWindowTest, AVideoWatchedToItsEndWinsOneLifeAndAnUnfinishedOneNothing) {

@@ -21,6 +21,10 @@
 #include "windows/GameWindowList.h"
 #include "windows/BuyLivesWindow.h"
 #include "windows/GameWindows.h"
+#include "windows/InapCancelWindow.h"
+#include "windows/InapPurchasingWindow.h"
+#include "windows/LocalStoreConfirmWindow.h"
+#include "windows/NoInternetConnectionWindow.h"
 #include "windows/MapTasksWindow.h"
 #include "windows/MapWindowTemplates.h"
 #include "windows/NotEnoughtStarsWindow.h"
@@ -109,6 +113,7 @@ TEST_F(GameWindowsTest, EveryWindowOpensFromItsTemplateWithItsTypeTitleAndButton
         Of<AboutGameWindow>("Prefabs/Windows/AboutGameWindow", WindowType::AboutGameWindow),
         Of<TrippleOfferWindow>("Prefabs/Windows/TrippleOfferWindow", WindowType::TrippleOfferWindow),
         Of<QuestCustomizationWindow>("Prefabs/Windows/QuestCustomizationWindow", WindowType::QuestCustomizationWindow),
+        Of<LocalStoreConfirmWindow>("Prefabs/Windows/Shops/LocalStoreConfirmWindow", WindowType::MapSelectScrollWindow),
         Of<IntroduceCustomizationWindow>("Prefabs/Windows/IntroduceCustomizationWindow",
                                          WindowType::IntroduceCustomizationWindow),
     };
@@ -131,7 +136,7 @@ TEST_F(GameWindowsTest, EveryWindowOpensFromItsTemplateWithItsTypeTitleAndButton
         w->ForceHide();
     }
     // Plus the loading window, opened by the scene switch.
-    EXPECT_EQ(WindowManager::ResourcePathes().size(), 38u);
+    EXPECT_EQ(WindowManager::ResourcePathes().size(), 39u);
     EXPECT_FALSE(Manager().HasWindows());
 }
 

@@ -2,18 +2,20 @@
 #include "windows/links/PlayerWinStreakTier.h"
 #include "windows/links/SaveConflictWindowOpener.h"
 #include "windows/links/SceneWindows.h"
+#include "windows/links/ShopWindows.h"
 #include "windows/links/StarterLevelFlow.h"
 
 namespace Velmoran::Game::UI {
 
 // The windows' side of the ports the game state and the level windows call
 // through: scene changes, the save conflict, the running level's flow and
-// the win streak's tier. The game binds each to its outlet.
+// the win streak's tier, and the shop's windows. The game binds each to its outlet.
 struct GameWindowLinks {
     SceneWindows sceneWindows;
     SaveConflictWindowOpener saveConflictWindow;
     StarterLevelFlow levelFlow;
     PlayerWinStreakTier winStreakTier;
+    ShopWindows shopWindows;
 };
 
 }  // namespace Velmoran::Game::UI

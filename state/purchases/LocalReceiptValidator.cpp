@@ -1,0 +1,96 @@
+#include "state/purchases/LocalReceiptValidator.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+
+#include <nlohmann/json.hpp>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/rand.h>
+
+#include "core/logging/Log.h"
+#include "platform/Files.h"
+
+namespace Velmoran::State {
+
+using Quenzal::Utils::Log;
+using Quenzal::Utils::LogTag;
+
+namespace {
+
+constexpr std::size_t kKeyBytes = 32;
+
+std::string Hex(const unsigned char* bytes, std::size_t count) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        text += digits[bytes[i] >> 4];
+        text += digits[bytes[i] & 15];
+    }
+    return text;
+}
+
+// A new key, written to a file created for the owner alone.
+std::optional<std::string> MakeKey(const std::string& keyFile) {
+    std::array<unsigned char, kKeyBytes> bytes{};
+    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) return std::nullopt;
+    const std::string key = Hex(bytes.data(), bytes.size());
+    const std::string path = Engine::Files::PathFor(keyFile).string();
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return std::nullopt;
+    const bool written = ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!written) {
+        Engine::Files::Delete(keyFile);
+        return std::nullopt;
+    }
+    return key;
+}
+
+}  // namespace
+
+std::optional<LocalReceiptValidator> LocalReceiptValidator::Open(const std::string& keyFile) {
+    try {
+        if (!Engine::Files::Exists(keyFile)) {
+            if (auto key = MakeKey(keyFile)) return LocalReceiptValidator(std::move(*key));
+        } else if (std::string key = Engine::Files::ReadAllText(keyFile, 2 * kKeyBytes);
+                   key.size() == 2 * kKeyBytes) {
+            return LocalReceiptValidator(std::move(key));
+        }
+    } catch (const Engine::FileError& error) {
+        Log::TraceError(LogTag::Purchase, std::string("LocalReceiptValidator. ") + error.what());
+    }
+    Log::TraceError(LogTag::Purchase, "LocalReceiptValidator. The receipt key '" + keyFile +
+                                          "' can be neither read nor made; no receipt will pass");
+    return std::nullopt;
+}
+
+std::string LocalReceiptValidator::Sign(const std::string& payload) const {
+    std::array<unsigned char, EVP_MAX_MD_SIZE> mac{};
+    unsigned int length = 0;
+    HMAC(EVP_sha256(), key_.data(), static_cast<int>(key_.size()),
+         reinterpret_cast<const unsigned char*>(payload.data()), payload.size(), mac.data(), &length);
+    return Hex(mac.data(), length);
+}
+
+bool LocalReceiptValidator::Validate(const Engine::StoreTransaction& transaction) const {
+    const nlohmann::json receipt = nlohmann::json::parse(transaction.receipt, nullptr, false);
+    if (!receipt.is_object() || !receipt.contains("Payload") || !receipt["Payload"].is_object()) return false;
+    const nlohmann::json& payload = receipt["Payload"];
+    if (!payload.contains("json") || !payload["json"].is_string() || !payload.contains("signature") ||
+        !payload["signature"].is_string())
+        return false;
+    const std::string text = payload["json"].get<std::string>();
+    const std::string signature = payload["signature"].get<std::string>();
+    const std::string expected = Sign(text);
+    if (signature.size() != expected.size() || CRYPTO_memcmp(signature.data(), expected.data(), expected.size()) != 0)
+        return false;
+    const nlohmann::json order = nlohmann::json::parse(text, nullptr, false);
+    return order.is_object() && order.value("orderId", "") == transaction.transactionId &&
+           order.value("productId", "") == transaction.productId;
+}
+
+}  // namespace Velmoran::State

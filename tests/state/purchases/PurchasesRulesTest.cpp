@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "state/links/IAnalytics.h"
+#include "state/time/TimeController.h"
+#include "tests/state/purchases/PurchasesTest.h"
+
+namespace StoryTesting {
+namespace {
+
+using Outcome = Engine::LocalStore::Outcome;
+
+struct AnalyticsRecorder : Velmoran::State::IAnalytics {
+    void GoldFlow(int, std::string_view) override {}
+    void RewardFlow(const Velmoran::State::RewardPackItemInfo&, std::string_view source, std::string_view id) override {
+        rewardFlows.push_back(std::string(source) + " " + std::string(id));
+    }
+    void FirstBuy(std::string_view productId) override { firstBuys.emplace_back(productId); }
+    std::vector<std::string> rewardFlows, firstBuys;
+};
+
+class PurchasesRulesTest : public PurchasesTest {
+protected:
+    void Buy(const std::string& product) {
+        Store().Script(Outcome::Succeed);
+        bool started = false;
+        Purchases().StartPurchase(product, [&started](bool ok) { started = ok; });
+        EXPECT_TRUE(started) << product;
+    }
+    AnalyticsRecorder analytics;
+    Velmoran::State::OutletBinding<Velmoran::State::IAnalytics> analyticsBinding{analytics};
+};
+
+TEST_F(PurchasesRulesTest, OnlyTheFirstPurchaseEverSetsTheConversionTimeAndSendsFirstBuy) {
+    Restart();
+    Tick(30, 1.0);
+    Quenzal::State::GameState::Instance()->Save();
+    const auto playTime = Quenzal::State::TimeController::Instance()->TimeSinceInstall_UseTime();
+    ASSERT_GT(playTime.MsLong(), 0);
+    Buy("gold_1");
+    EXPECT_EQ(Purchases().GetConversionTime().MsLong(), playTime.MsLong());
+    Tick(30, 1.0);
+    Buy("gold_1");
+    Buy("pack_1");
+    EXPECT_EQ(Purchases().GetConversionTime().MsLong(), playTime.MsLong());
+    EXPECT_EQ(analytics.firstBuys, (std::vector<std::string>{"gold_1"}));
+    EXPECT_EQ(analytics.rewardFlows, (std::vector<std::string>{"shop_buy gold_1", "shop_buy gold_1", "shop_buy pack_1"}));
+    EXPECT_TRUE(Purchases().IsPayingUser());
+    EXPECT_EQ(SavedPurchases(), "gold_1=2 pack_1=1 granted=3 pending_effects=0");
+    Restart();
+    EXPECT_EQ(Purchases().GetConversionTime().MsLong(), playTime.MsLong()) << "read back";
+}
+
+TEST_F(PurchasesRulesTest, AConversionTimeMissingOrUnreadableLoadsAsZero) {
+    struct Row {
+        std::string attribute;
+        long long ms;
+        bool logged;
+    };
+    for (const Row& row : {Row{"", 0, false}, Row{R"(conversion_time="1.02:03:04.5000000")", 93784500, false},
+                           Row{R"(conversion_time="yesterday")", 0, true}}) {
+        Container::Destroy();
+        StartOn(3140000, "<purchases " + row.attribute + R"(><purchase id="gold_1" value="1"/></purchases>)");
+        EXPECT_EQ(Purchases().GetConversionTime().MsLong(), row.ms) << row.attribute;
+        EXPECT_EQ(ErrorsLogged("conversion_time 'yesterday'") > 0, row.logged) << row.attribute;
+        EXPECT_TRUE(Purchases().IsPayingUser());
+    }
+}
+
+TEST_F(PurchasesRulesTest, WithoutTheStoreTheShopGivesWayToTheNoConnectionWindow) {
+    Restart(false);
+    EXPECT_FALSE(Purchases().IsInitialized());
+    EXPECT_GE(ErrorsLogged("OnInitializeFailed: error 'PurchasingUnavailable'"), 1u);
+    int closed = 0;
+    EXPECT_FALSE(Purchases().TryOpenShop([&closed] { ++closed; }));
+    EXPECT_EQ(closed, 1) << "the close callback runs at once";
+    EXPECT_EQ(windows.noConnection, 1);
+    EXPECT_EQ(windows.shops, 0);
+    bool started = true;
+    Purchases().StartPurchase("gold_1", [&started](bool ok) { started = ok; });
+    EXPECT_FALSE(started);
+
+    Restart(true);
+    EXPECT_TRUE(Purchases().TryOpenShop({}));
+    EXPECT_EQ(windows.shops, 1);
+    EXPECT_TRUE(Purchases().IsAvailableToPurchase("gold_1"));
+    EXPECT_FALSE(Purchases().IsAvailableToPurchase("gold_99"));
+    EXPECT_EQ(Purchases().GetProductInfo("pack_2")->localizedPrice, "$4.99") << "the definitions' price";
+}
+
+// A feature's effect that could not run stays in the save and runs once
+// when the feature is there again; a later purchase does not repeat it.
+TEST_F(PurchasesRulesTest, AFeaturesEffectIsDeliveredOnceByTransaction) {
+    Restart();
+    Purchases().SetPurchaseEffect("gold_1", [](const std::string&) { throw std::runtime_error("window gone"); });
+    Buy("gold_1");
+    EXPECT_EQ(SavedPurchases(), "gold_1=1 granted=1 pending_effects=1");
+    const int gold = Gold();
+
+    Restart();
+    std::vector<std::string> delivered;
+    Purchases().SetPurchaseEffect("gold_1", [&delivered](const std::string& id) { delivered.push_back(id); });
+    ASSERT_EQ(delivered.size(), 1u);
+    EXPECT_EQ(SavedPurchases(), "gold_1=1 granted=1 pending_effects=0");
+    EXPECT_EQ(Gold(), gold) << "the pack is not granted again";
+    Buy("gold_1");
+    ASSERT_EQ(delivered.size(), 2u);
+    EXPECT_NE(delivered[0], delivered[1]);
+    EXPECT_EQ(SavedPurchases(), "gold_1=2 granted=2 pending_effects=0");
+}
+
+// A pack whose second reward cannot be granted (a period beyond any span)
+// grants nothing of it: not its gold either, nor is it counted or reported;
+// the store keeps the transaction.
+TEST_F(PurchasesRulesTest, APackThatCannotBeGrantedWholeGrantsNothingAndStaysAtTheStore) {
+    UseDefs(R"(<levels><level id="a" difficulty_level="0"/></levels>
+        <maps><map id="m"><zones><zone id="z"><level id="a"/></zone></zones></map></maps>
+        <purchases><purchase id="broken" type="Consumable" price="$1"><rewards>
+        <reward reward_type="CURRENCY" count="1000"/><reward reward_type="UNLIMITED_LIVES" count="2000000000"/>
+        </rewards></purchase></purchases>)");
+    Restart();
+    const int before = Gold();
+    Buy("broken");
+    EXPECT_EQ(Gold(), before);
+    EXPECT_FALSE(Purchases().IsPayingUser());
+    EXPECT_TRUE(analytics.rewardFlows.empty());
+    EXPECT_EQ(Store().PendingTransactions().size(), 1u);
+    EXPECT_GE(ErrorsLogged("the pack of product 'broken' cannot be granted"), 1u);
+}
+
+}  // namespace
+}  // namespace StoryTesting

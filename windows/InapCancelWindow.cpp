@@ -1,0 +1,19 @@
+#include "windows/InapCancelWindow.h"
+
+#include "windows/BindClick.h"
+#include "windows/CloneRefs.h"
+
+namespace Velmoran::Game::UI {
+
+void InapCancelWindow::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, okButton); }
+
+void InapCancelWindow::OnCreate() {
+    GameWindow::OnCreate();
+    BindClick(okButton, *this, &InapCancelWindow::Hide);
+}
+
+void InapCancelWindow::Hide() {
+    if (auto* controller = Controller()) controller->Hide();
+}
+
+}  // namespace Velmoran::Game::UI

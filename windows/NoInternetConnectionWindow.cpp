@@ -1,0 +1,19 @@
+#include "windows/NoInternetConnectionWindow.h"
+
+#include "windows/BindClick.h"
+#include "windows/CloneRefs.h"
+
+namespace Velmoran::Game::UI {
+
+void NoInternetConnectionWindow::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, continueBtn); }
+
+void NoInternetConnectionWindow::OnCreate() {
+    GameWindow::OnCreate();
+    BindClick(continueBtn, *this, &NoInternetConnectionWindow::Hide);
+}
+
+void NoInternetConnectionWindow::Hide() {
+    if (auto* controller = Controller()) controller->Hide();
+}
+
+}  // namespace Velmoran::Game::UI
