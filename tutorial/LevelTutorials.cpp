@@ -9,50 +9,111 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
 #include "state/DefsController.h"
+#include "state/boosters/BoostersController.h"
 #include "state/level/LevelController.h"
 #include "state/locale/LocaleController.h"
 #include "tutorial/InLevelTutorial.h"
 #include "tutorial/LevelTutorialStep.h"
 #include "tutorial/TutorApplyForcedPositions.h"
+#include "tutorial/TutorBlockNonHighlightedCells.h"
+#include "tutorial/TutorHighlightBoosterButton.h"
+#include "tutorial/TutorMaskNonHighlightedCells.h"
 #include "tutorial/TutorPanelClearOfBoard.h"
+#include "tutorial/TutorRaycastsBlocker.h"
 
 namespace Velmoran::Game::Tutorial {
 
 namespace {
 
 constexpr Engine::Color kText{0.30f, 0.20f, 0.12f, 1};
+constexpr Engine::Color kShade{0.02f, 0.02f, 0.06f, 0.7f};
+// The step option naming the booster whose button a step teaches.
+constexpr const char* kBoosterOption = "highlight_booster";
 
 std::string Translate(const std::string& key) {
     const auto* locale = Quenzal::State::LocaleController::Instance();
     return locale ? locale->Trans(key) : key;
 }
 
+// What the steps of one tutorial share: their canvas and, under it, bottom
+// to top, the board's darkening, the panels, the touch blocker and the lift
+// that raises a taught button above them all.
+struct TutorialCanvas {
+    Engine::GameObject* canvas;
+    Engine::GameObject* mask;
+    Engine::GameObject* maskPiece;
+};
+
+TutorialCanvas AddCanvas(Engine::GameObject& runner) {
+    auto& canvas = *Engine::GameObject::Create("Panels", &runner);
+    canvas.AddComponent<Engine::Canvas>().SetSortingOrder(Match::LevelLayers::TutorialPanels);
+    canvas.AddComponent<Engine::CanvasScaler>();
+    auto& mask = Match::ViewUi::Stretched(canvas, "Mask");
+    auto& piece = Match::ViewUi::Image(mask, "MaskPiece", "", {100, 100}, {0, 0}).Object();
+    piece.GetComponent<Engine::Image>()->SetColor(kShade);
+    piece.SetActive(false);
+    return {&canvas, &mask, &piece};
+}
+
+Engine::Label& AddText(Engine::GameObject& parent, const std::string& tutorId, int index) {
+    return Match::ViewUi::Label(parent, "Message", Translate(StepTextKey(tutorId, index)), {940, 140}, {0, 0}, 34,
+                                kText);
+}
+
 // A hidden panel, placed below the board as it opens, letting touches through to the board once open.
-Engine::Ref<TutorialStepWindow> AddPanel(Engine::GameObject& canvas, const std::string& tutorId, int index) {
+TutorialStepWindow& AddBoardPanel(Engine::GameObject& canvas, const std::string& tutorId, int index) {
     auto& panel = Match::ViewUi::Image(canvas, "Step" + std::to_string(index), "ui/panel_tip", {1000, 170},
                                        {0, 420}, {0.5f, 0})
                       .Object();
-    Engine::Label& text =
-        Match::ViewUi::Label(panel, "Message", Translate(StepTextKey(tutorId, index)), {940, 140}, {0, 0}, 34, kText);
+    Engine::Label& text = AddText(panel, tutorId, index);
     auto& group = panel.AddComponent<Engine::CanvasGroup>();
     group.SetBlocksRaycasts(false);
     panel.SetActive(false);
     auto& window = panel.AddComponent<TutorialStepWindow>();
     window.Configure(group, &text);
     panel.AddComponent<TutorPanelClearOfBoard>();
-    return &window;
+    return window;
+}
+
+// A hidden screen-wide darkening that takes every touch, with its tip above the booster buttons.
+TutorialStepWindow& AddBoosterPanel(Engine::GameObject& canvas, const std::string& tutorId, int index) {
+    auto& panel = Match::ViewUi::Stretched(canvas, "Step" + std::to_string(index));
+    panel.AddComponent<Engine::Image>().SetColor(kShade);
+    auto& tip = Match::ViewUi::Image(panel, "Tip", "ui/panel_tip", {1000, 170}, {0, 420}, {0.5f, 0}).Object();
+    Engine::Label& text = AddText(tip, tutorId, index);
+    auto& group = panel.AddComponent<Engine::CanvasGroup>();
+    panel.SetActive(false);
+    auto& window = panel.AddComponent<TutorialStepWindow>();
+    window.Configure(group, &text);
+    return window;
 }
 
 void AddTutorial(const State::TutorialInfo& tutorial) {
     auto& runner = *Engine::GameObject::Create("Tutorial_" + tutorial.Id);
-    auto& canvas = *Engine::GameObject::Create("Panels", &runner);
-    canvas.AddComponent<Engine::Canvas>().SetSortingOrder(Match::LevelLayers::TutorialPanels);
-    canvas.AddComponent<Engine::CanvasScaler>();
+    const TutorialCanvas layers = AddCanvas(runner);
+    auto& runnerComponent = runner.AddComponent<InLevelTutorial>();
+    std::vector<std::pair<TutorialStepWindow*, State::BoosterName>> boosterSteps;
     std::vector<Engine::Ref<TutorialStepWindow>> panels;
-    for (const State::TutorialStepInfo& step : tutorial.Steps) panels.push_back(AddPanel(canvas, tutorial.Id, step.Index));
+    for (const State::TutorialStepInfo& step : tutorial.Steps) {
+        const auto booster = step.CustomOptions.find(kBoosterOption);
+        if (booster == step.CustomOptions.end()) {
+            panels.emplace_back(&AddBoardPanel(*layers.canvas, tutorial.Id, step.Index));
+            continue;
+        }
+        TutorialStepWindow& panel = AddBoosterPanel(*layers.canvas, tutorial.Id, step.Index);
+        boosterSteps.emplace_back(&panel, State::BoostersController::BoosterNameConvert(booster->second));
+        panels.emplace_back(&panel);
+    }
+    auto& blocker = Match::ViewUi::Stretched(*layers.canvas, "RaycastsBlocker").AddComponent<TutorRaycastsBlocker>();
+    auto& lift = Match::ViewUi::Stretched(*layers.canvas, "Lift");
+    for (const auto& [panel, booster] : boosterSteps)
+        panel->Object().AddComponent<TutorHighlightBoosterButton>().Configure(runnerComponent, booster, lift);
     runner.AddComponent<TutorApplyForcedPositions>();
-    runner.AddComponent<InLevelTutorial>().Configure(tutorial.Id, std::move(panels));
+    runner.AddComponent<TutorBlockNonHighlightedCells>().Configure(blocker);
+    runner.AddComponent<TutorMaskNonHighlightedCells>().Configure(*layers.mask, *layers.maskPiece);
+    runnerComponent.Configure(tutorial.Id, std::move(panels));
 }
 
 }  // namespace
