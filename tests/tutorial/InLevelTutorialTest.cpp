@@ -293,7 +293,7 @@ TEST_F(InLevelTutorialTest, TheBoosterStepOpensTheBoosterAndSkipsItselfWithoutIt
     EXPECT_EQ(boosters->GetBoosterCount(BoosterName::WITCH_HAT),
               boosters->GetBoosterStartCount(BoosterName::WITCH_HAT) + 1);
     ASSERT_EQ(Where(), "witch_hat:1");
-    EXPECT_EQ(OpenPanelText(), "Tap a cell: the hat clears it and the eight around it.");
+    EXPECT_EQ(OpenPanelText(), "This hat is a gift: use it anywhere on the board!");
 
     LevelStarter::Instance()->Boosters()->ActivateBooster(BoosterName::WITCH_HAT);
     LevelStarter::Instance()->ApplyArmedBooster(LevelStarter::Instance()->GetBoard()->GetField().CellIndexAt({3, 3}));
