@@ -254,8 +254,8 @@ bool Masked(PositionInfo cell) {
     return false;
 }
 
-// Only the forced swap's two cells take touches and stand out of the dark;
-// both end with the step.
+// Only the forced swap's cells and the two it lines up with take touches
+// and stand out of the dark; both end with the step.
 TEST_F(InLevelTutorialTest, AHighlightedStepLetsTouchesThroughAndLightsOnlyItsCells) {
     Start(AddCamera);
     RunUntilWaiting();
@@ -263,13 +263,15 @@ TEST_F(InLevelTutorialTest, AHighlightedStepLetsTouchesThroughAndLightsOnlyItsCe
     const auto place = Velmoran::Game::Tutorial::LevelBoardPlace::Find();
     const auto& blocker = *Engine::FindObjectByName("RaycastsBlocker")->GetComponent<TutorRaycastsBlocker>();
     EXPECT_TRUE(blocker.Enabled());
-    EXPECT_EQ(blocker.RectHoles(), (std::vector<Engine::Rect>{place->CellRect({3, 2}), place->CellRect({3, 1})}));
-    EXPECT_EQ(TouchedAt({{3, 2}, {3, 1}, {3, 3}, {0, 0}, {6, 6}}),
-              (std::vector<std::string>{"board", "board", "RaycastsBlocker", "RaycastsBlocker", "RaycastsBlocker"}));
+    EXPECT_EQ(blocker.RectHoles(), (std::vector<Engine::Rect>{place->CellRect({3, 2}), place->CellRect({3, 1}),
+                                                              place->CellRect({2, 1}), place->CellRect({4, 1})}));
+    EXPECT_EQ(TouchedAt({{3, 2}, {3, 1}, {2, 1}, {3, 3}, {0, 0}, {6, 6}}),
+              (std::vector<std::string>{"board", "board", "board", "RaycastsBlocker", "RaycastsBlocker",
+                                        "RaycastsBlocker"}));
     // Four side pieces and one per other position of the 7 x 7 board.
-    EXPECT_EQ(RunnerHandler<TutorMaskNonHighlightedCells>().Masks().size(), 4u + 49u - 2u);
-    EXPECT_EQ((std::vector<bool>{Masked({3, 2}), Masked({3, 1}), Masked({3, 3}), Masked({0, 0})}),
-              (std::vector<bool>{false, false, true, true}));
+    EXPECT_EQ(RunnerHandler<TutorMaskNonHighlightedCells>().Masks().size(), 4u + 49u - 4u);
+    EXPECT_EQ((std::vector<bool>{Masked({3, 2}), Masked({3, 1}), Masked({4, 1}), Masked({3, 3}), Masked({0, 0})}),
+              (std::vector<bool>{false, false, false, true, true}));
 
     Swap({3, 2}, Direction::DOWN);
     EXPECT_FALSE(blocker.Enabled());
