@@ -33,6 +33,8 @@ public:
     virtual void FirePolicySigned() {}
     // Ads were on and the placement's cooldown over, yet no video was there.
     virtual void FireRewardedAdEmpty(std::string_view /*placement*/) {}
+    // A step of the tutorial funnel: -1 the first press of play, -2 its end.
+    virtual void SetTutorialStep(int /*step*/) {}
 };
 
 // How an attempt at a level ended, as the level-end events name it.
