@@ -18,10 +18,12 @@
 #include "tutorial/LevelTutorialStep.h"
 #include "tutorial/TutorApplyForcedPositions.h"
 #include "tutorial/TutorBlockNonHighlightedCells.h"
+#include "tutorial/TutorHideBoosterButtonCouter.h"
 #include "tutorial/TutorHighlightBoosterButton.h"
 #include "tutorial/TutorMaskNonHighlightedCells.h"
 #include "tutorial/TutorPanelClearOfBoard.h"
 #include "tutorial/TutorRaycastsBlocker.h"
+#include "tutorial/TutorShowBoosterButtonCouter.h"
 
 namespace Velmoran::Game::Tutorial {
 
@@ -90,30 +92,49 @@ TutorialStepWindow& AddBoosterPanel(Engine::GameObject& canvas, const std::strin
     return window;
 }
 
+// The steps' panels in order and, of those that teach a booster, the index and the booster.
+struct TutorialSteps {
+    std::vector<Engine::Ref<TutorialStepWindow>> panels;
+    std::vector<std::pair<size_t, State::BoosterName>> boosterSteps;
+};
+
+TutorialSteps AddSteps(Engine::GameObject& canvas, const State::TutorialInfo& tutorial) {
+    TutorialSteps steps;
+    for (const State::TutorialStepInfo& step : tutorial.Steps) {
+        const auto booster = step.CustomOptions.find(kBoosterOption);
+        if (booster == step.CustomOptions.end()) {
+            steps.panels.emplace_back(&AddBoardPanel(canvas, tutorial.Id, step.Index));
+            continue;
+        }
+        steps.boosterSteps.emplace_back(steps.panels.size(),
+                                        State::BoostersController::BoosterNameConvert(booster->second));
+        steps.panels.emplace_back(&AddBoosterPanel(canvas, tutorial.Id, step.Index));
+    }
+    return steps;
+}
+
+// A booster step lifts the booster's button, its count hidden until the next step has used the gift.
+void AddBoosterHandlers(const TutorialSteps& steps, InLevelTutorial& runner, Engine::GameObject& lift) {
+    for (const auto& [index, booster] : steps.boosterSteps) {
+        Engine::GameObject& panel = steps.panels[index]->Object();
+        panel.AddComponent<TutorHighlightBoosterButton>().Configure(runner, booster, lift);
+        panel.AddComponent<TutorHideBoosterButtonCouter>().Configure(booster);
+        Engine::GameObject& next = index + 1 < steps.panels.size() ? steps.panels[index + 1]->Object() : panel;
+        next.AddComponent<TutorShowBoosterButtonCouter>().Configure(booster);
+    }
+}
+
 void AddTutorial(const State::TutorialInfo& tutorial) {
     auto& runner = *Engine::GameObject::Create("Tutorial_" + tutorial.Id);
     const TutorialCanvas layers = AddCanvas(runner);
     auto& runnerComponent = runner.AddComponent<InLevelTutorial>();
-    std::vector<std::pair<TutorialStepWindow*, State::BoosterName>> boosterSteps;
-    std::vector<Engine::Ref<TutorialStepWindow>> panels;
-    for (const State::TutorialStepInfo& step : tutorial.Steps) {
-        const auto booster = step.CustomOptions.find(kBoosterOption);
-        if (booster == step.CustomOptions.end()) {
-            panels.emplace_back(&AddBoardPanel(*layers.canvas, tutorial.Id, step.Index));
-            continue;
-        }
-        TutorialStepWindow& panel = AddBoosterPanel(*layers.canvas, tutorial.Id, step.Index);
-        boosterSteps.emplace_back(&panel, State::BoostersController::BoosterNameConvert(booster->second));
-        panels.emplace_back(&panel);
-    }
+    TutorialSteps steps = AddSteps(*layers.canvas, tutorial);
     auto& blocker = Match::ViewUi::Stretched(*layers.canvas, "RaycastsBlocker").AddComponent<TutorRaycastsBlocker>();
-    auto& lift = Match::ViewUi::Stretched(*layers.canvas, "Lift");
-    for (const auto& [panel, booster] : boosterSteps)
-        panel->Object().AddComponent<TutorHighlightBoosterButton>().Configure(runnerComponent, booster, lift);
+    AddBoosterHandlers(steps, runnerComponent, Match::ViewUi::Stretched(*layers.canvas, "Lift"));
     runner.AddComponent<TutorApplyForcedPositions>();
     runner.AddComponent<TutorBlockNonHighlightedCells>().Configure(blocker);
     runner.AddComponent<TutorMaskNonHighlightedCells>().Configure(*layers.mask, *layers.maskPiece);
-    runnerComponent.Configure(tutorial.Id, std::move(panels));
+    runnerComponent.Configure(tutorial.Id, std::move(steps.panels));
 }
 
 }  // namespace
