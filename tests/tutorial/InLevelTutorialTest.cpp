@@ -281,6 +281,20 @@ TEST_F(InLevelTutorialTest, AHighlightedStepLetsTouchesThroughAndLightsOnlyItsCe
     EXPECT_EQ(TouchedAt({{5, 2}, {6, 2}, {3, 2}}), (std::vector<std::string>{"board", "board", "RaycastsBlocker"}));
 }
 
+// A move that starts before the step has opened (the road plays at once)
+// keeps the step shut, its panel and its darkening, until the move is over.
+TEST_F(InLevelTutorialTest, AMoveBeforeTheStepOpensKeepsItShutUntilTheMoveEnds) {
+    Start(AddCamera);
+    for (int frame = 0; frame < 60 * 60 && !Waiting(); ++frame) Frames(1);
+    ASSERT_EQ(OpenPanelText(), "");
+    ASSERT_TRUE(LevelStarter::Instance()->PlayFirstPossibleMove());
+    Frames(2);
+    EXPECT_EQ(OpenPanelText(), "") << "no panel over the moving board";
+    EXPECT_TRUE(RunnerHandler<TutorMaskNonHighlightedCells>().Masks().empty());
+    RunUntilWaiting();
+    EXPECT_NE(OpenPanelText(), "");
+}
+
 // Level 4 teaches the witch hat to a player who has never had one: the step
 // opens it and gives one. Headless the level has no booster buttons, so the
 // step skips itself at once to using the hat; once the hat is used the
