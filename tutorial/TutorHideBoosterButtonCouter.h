@@ -1,20 +1,13 @@
 #pragma once
-#include "common/BoosterName.h"
-#include "tutorial/TutorStepHandler.h"
+#include "tutorial/TutorBoosterButtonCounter.h"
 
 namespace Velmoran::Game::Tutorial {
 
-// Hides the count of a booster's button while its step runs: the lesson's
-// booster is a gift.
-class TutorHideBoosterButtonCouter final : public TutorStepHandler {
+// Hides the count of a booster's button when its step opens: the lesson's booster is a gift.
+class TutorHideBoosterButtonCouter final : public TutorBoosterButtonCounter {
 public:
-    void Configure(State::BoosterName boost) { boost_ = boost; }
-
-    void OnStepStart() override;
-    void OnStepComplete() override;
-
-private:
-    State::BoosterName boost_ = State::BoosterName::WITCH_HAT;
+    void OnStepStart() override { SetCounterVisible(false); }
+    void OnStepComplete() override {}
 };
 
 }  // namespace Velmoran::Game::Tutorial

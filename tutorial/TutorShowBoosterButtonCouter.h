@@ -1,19 +1,13 @@
 #pragma once
-#include "common/BoosterName.h"
-#include "tutorial/TutorStepHandler.h"
+#include "tutorial/TutorBoosterButtonCounter.h"
 
 namespace Velmoran::Game::Tutorial {
 
 // Shows the count of a booster's button again once its step completes.
-class TutorShowBoosterButtonCouter final : public TutorStepHandler {
+class TutorShowBoosterButtonCouter final : public TutorBoosterButtonCounter {
 public:
-    void Configure(State::BoosterName boost) { boost_ = boost; }
-
-    void OnStepStart() override;
-    void OnStepComplete() override;
-
-private:
-    State::BoosterName boost_ = State::BoosterName::WITCH_HAT;
+    void OnStepStart() override {}
+    void OnStepComplete() override { SetCounterVisible(true); }
 };
 
 }  // namespace Velmoran::Game::Tutorial

@@ -1,4 +1,4 @@
-#include "tutorial/BoosterButtonCounter.h"
+#include "tutorial/TutorBoosterButtonCounter.h"
 
 #include "core/logging/Log.h"
 #include "match/flow/boosters/BoosterButton.h"
@@ -6,13 +6,13 @@
 
 namespace Velmoran::Game::Tutorial {
 
-void SetBoosterButtonCounterVisible(State::BoosterName boost, bool visible) {
-    if (Match::BoosterButton* button = Match::BoosterButton::TryFind(boost)) {
+void TutorBoosterButtonCounter::SetCounterVisible(bool visible) const {
+    if (Match::BoosterButton* button = Match::BoosterButton::TryFind(boost_)) {
         button->SetCounterVisible(visible);
         return;
     }
     Quenzal::Utils::Log::TraceErrorFormat(Quenzal::Utils::LogTag::Tutorial, "Can't find {0} {1}", "BoosterButton",
-                                          State::BoostersController::BoosterTypeConvert(boost));
+                                          State::BoostersController::BoosterTypeConvert(boost_));
 }
 
 }  // namespace Velmoran::Game::Tutorial
