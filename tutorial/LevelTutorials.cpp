@@ -1,8 +1,11 @@
 #include "tutorial/LevelTutorials.h"
 
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/logging/Log.h"
 #include "match/view/LevelLayers.h"
 #include "match/view/ViewUi.h"
 #include "platform/CanvasGroup.h"
@@ -98,16 +101,29 @@ struct TutorialSteps {
     std::vector<std::pair<size_t, State::BoosterName>> boosterSteps;
 };
 
+// The booster a step teaches; none for a board step, or, logged, for a name no booster has.
+std::optional<State::BoosterName> TaughtBooster(const std::string& tutorId, const State::TutorialStepInfo& step) {
+    const auto option = step.CustomOptions.find(kBoosterOption);
+    if (option == step.CustomOptions.end()) return std::nullopt;
+    try {
+        return State::BoostersController::BoosterNameConvert(option->second);
+    } catch (const std::invalid_argument&) {
+        Quenzal::Utils::Log::TraceErrorFormat(Quenzal::Utils::LogTag::Tutorial,
+                                              "Tutorial '{0}' step {1}: no booster '{2}'; the step stays on the board",
+                                              tutorId, step.Index, option->second);
+        return std::nullopt;
+    }
+}
+
 TutorialSteps AddSteps(Engine::GameObject& canvas, const State::TutorialInfo& tutorial) {
     TutorialSteps steps;
     for (const State::TutorialStepInfo& step : tutorial.Steps) {
-        const auto booster = step.CustomOptions.find(kBoosterOption);
-        if (booster == step.CustomOptions.end()) {
+        const std::optional<State::BoosterName> booster = TaughtBooster(tutorial.Id, step);
+        if (!booster) {
             steps.panels.emplace_back(&AddBoardPanel(canvas, tutorial.Id, step.Index));
             continue;
         }
-        steps.boosterSteps.emplace_back(steps.panels.size(),
-                                        State::BoostersController::BoosterNameConvert(booster->second));
+        steps.boosterSteps.emplace_back(steps.panels.size(), *booster);
         steps.panels.emplace_back(&AddBoosterPanel(canvas, tutorial.Id, step.Index));
     }
     return steps;
