@@ -27,10 +27,10 @@ void WitchAnimation::Configure(Engine::SkeletonAnimation& skeleton, Engine::Game
     disableStickAnimNames_ = {disableStick.begin(), disableStick.end()};
 }
 
-void WitchAnimation::OnActivated() { Subscribe(); }
+void WitchAnimation::OnActivated() { ListenToAll(true); }
 
 void WitchAnimation::OnDeactivated() {
-    Unsubscribe();
+    ListenToAll(false);
     listensToCompletes_ = false;
 }
 
@@ -46,38 +46,27 @@ void WitchAnimation::OnBegin() {
     confusedIdles_ = {"anim_idle_5_hodov", "anim_idle_5_hodov", "anim_idle_5_hodov", "anim_idle_5_hodov_2"};
 }
 
-void WitchAnimation::Subscribe() {
-    EventManager::Subscribe<Events::Level_Started>(this, &WitchAnimation::OnLevelStarted);
-    EventManager::Subscribe<Events::Level_TutorialStarted>(this, &WitchAnimation::OnTutorialStarted);
-    EventManager::Subscribe<Events::Level_TutorialCompleted>(this, &WitchAnimation::OnTutorialCompleted);
-    EventManager::Subscribe<Events::Level_InLevelBoosterActivated>(this, &WitchAnimation::OnBoosterActivated);
-    EventManager::Subscribe<Events::Level_InLevelBoosterDeactivated>(this, &WitchAnimation::OnBoosterDeactivated);
-    EventManager::Subscribe<Events::Level_InLevelBoosterUsed>(this, &WitchAnimation::OnBoosterUsed);
-    EventManager::Subscribe<Events::Level_PowerupTapped>(this, &WitchAnimation::OnPowerupTapped);
-    EventManager::Subscribe<Events::Level_PowerupsComboActivated>(this, &WitchAnimation::OnComboActivated);
-    EventManager::Subscribe<Events::Start_Move>(this, &WitchAnimation::OnStartMove);
-    EventManager::Subscribe<Events::Finish_Move>(this, &WitchAnimation::OnFinishMove);
-    EventManager::Subscribe<Events::Level_GoalCompleted>(this, &WitchAnimation::OnGoalCompleted);
-    EventManager::Subscribe<Events::Level_SublevelCompleted>(this, &WitchAnimation::OnSublevelCompleted);
-    EventManager::Subscribe<Events::Level_Completed>(this, &WitchAnimation::OnLevelCompleted);
-    EventManager::Subscribe<Events::Level_ExtraMovesAdded>(this, &WitchAnimation::OnExtraMovesAdded);
+template <class E>
+void WitchAnimation::Listen(bool on, void (WitchAnimation::*handler)(const E&)) {
+    if (on) EventManager::Subscribe<E>(this, handler);
+    else EventManager::Unsubscribe<E>(this, handler);
 }
 
-void WitchAnimation::Unsubscribe() {
-    EventManager::Unsubscribe<Events::Level_Started>(this, &WitchAnimation::OnLevelStarted);
-    EventManager::Unsubscribe<Events::Level_TutorialStarted>(this, &WitchAnimation::OnTutorialStarted);
-    EventManager::Unsubscribe<Events::Level_TutorialCompleted>(this, &WitchAnimation::OnTutorialCompleted);
-    EventManager::Unsubscribe<Events::Level_InLevelBoosterActivated>(this, &WitchAnimation::OnBoosterActivated);
-    EventManager::Unsubscribe<Events::Level_InLevelBoosterDeactivated>(this, &WitchAnimation::OnBoosterDeactivated);
-    EventManager::Unsubscribe<Events::Level_InLevelBoosterUsed>(this, &WitchAnimation::OnBoosterUsed);
-    EventManager::Unsubscribe<Events::Level_PowerupTapped>(this, &WitchAnimation::OnPowerupTapped);
-    EventManager::Unsubscribe<Events::Level_PowerupsComboActivated>(this, &WitchAnimation::OnComboActivated);
-    EventManager::Unsubscribe<Events::Start_Move>(this, &WitchAnimation::OnStartMove);
-    EventManager::Unsubscribe<Events::Finish_Move>(this, &WitchAnimation::OnFinishMove);
-    EventManager::Unsubscribe<Events::Level_GoalCompleted>(this, &WitchAnimation::OnGoalCompleted);
-    EventManager::Unsubscribe<Events::Level_SublevelCompleted>(this, &WitchAnimation::OnSublevelCompleted);
-    EventManager::Unsubscribe<Events::Level_Completed>(this, &WitchAnimation::OnLevelCompleted);
-    EventManager::Unsubscribe<Events::Level_ExtraMovesAdded>(this, &WitchAnimation::OnExtraMovesAdded);
+void WitchAnimation::ListenToAll(bool on) {
+    Listen(on, &WitchAnimation::OnLevelStarted);
+    Listen(on, &WitchAnimation::OnTutorialStarted);
+    Listen(on, &WitchAnimation::OnTutorialCompleted);
+    Listen(on, &WitchAnimation::OnBoosterActivated);
+    Listen(on, &WitchAnimation::OnBoosterDeactivated);
+    Listen(on, &WitchAnimation::OnBoosterUsed);
+    Listen(on, &WitchAnimation::OnPowerupTapped);
+    Listen(on, &WitchAnimation::OnComboActivated);
+    Listen(on, &WitchAnimation::OnStartMove);
+    Listen(on, &WitchAnimation::OnFinishMove);
+    Listen(on, &WitchAnimation::OnGoalCompleted);
+    Listen(on, &WitchAnimation::OnSublevelCompleted);
+    Listen(on, &WitchAnimation::OnLevelCompleted);
+    Listen(on, &WitchAnimation::OnExtraMovesAdded);
 }
 
 double WitchAnimation::Now() { return Engine::Time::TimeSinceStart(); }
@@ -205,7 +194,7 @@ void WitchAnimation::OnLevelCompleted(const Events::Level_Completed& completed) 
         if (Engine::GameObject* particles = extraParticlesStick_.Get()) particles->SetActive(true);
         PlayLooped("anim_winner_long", "anim_idle_happy");
         state_ = State::WIN_IDLE;
-        Unsubscribe();
+        ListenToAll(false);
         listensToCompletes_ = false;
     } else {
         PlayLooped("anim_5_hodov_close_face_start", "anim_5_hodov_close_face_idle");

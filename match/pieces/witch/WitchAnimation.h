@@ -35,8 +35,10 @@ protected:
     void OnDeactivated() override;
 
 private:
-    void Subscribe();
-    void Unsubscribe();
+    // Subscribes to, or unsubscribes from, the level's events she reacts to.
+    void ListenToAll(bool on);
+    template <class E>
+    void Listen(bool on, void (WitchAnimation::*handler)(const E&));
 
     void PlayOnce(const std::string& animation);
     void PlayLooped(const std::string& start, const std::string& loop);
