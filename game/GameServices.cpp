@@ -25,6 +25,7 @@ GameServices::GameServices() {
     }
     State::Outlet<State::IAnalytics>::Set(&analytics_);
     State::Outlet<State::ILevelAnalytics>::Set(&analytics_);
+    State::Outlet<State::ITutorialFunnel>::Set(&tutorialFunnel_);
     Tovask::Tools::Ad::AdManager::SetMediation(&adMediation_);
     State::Outlet<State::IAdService>::Set(&adService_);
     State::Outlet<Game::UI::IRewardedVideo>::Set(&rewardedVideos_);
@@ -38,6 +39,7 @@ GameServices::~GameServices() {
     Unset<Game::UI::IRewardedVideo>(&rewardedVideos_);
     Unset<State::IAdService>(&adService_);
     Tovask::Tools::Ad::AdManager::SetMediation(nullptr);
+    Unset<State::ITutorialFunnel>(&tutorialFunnel_);
     Unset<State::ILevelAnalytics>(&analytics_);
     Unset<State::IAnalytics>(&analytics_);
     for (const auto& entry : Quenzal::Utils::EnumEntries<AnalyticsProviderKind>())

@@ -9,14 +9,17 @@
 #include "services/ads/StandInAdMediation.h"
 #include "services/analytics/GameAnalytics.h"
 #include "services/analytics/LogAnalyticsProvider.h"
+#include "tutorial/TutorialAnalytics.h"
 
 namespace Velmoran::Tools {
 
 // The outside services as this build has them, set up for the life of the
 // game: every analytics provider is the logging stand-in and the ad service
 // is its stand-in; the game state's analytics and ad outlets and the
-// windows' rewarded videos and the shop's offerwall go to the facades over them, and the windows'
-// content bundles to the content loader. Taken away again when it ends.
+// windows' rewarded videos and the shop's offerwall go to the facades over
+// them, the starters' tutorial funnel reports through the analytics, and the
+// windows' content bundles go to the content loader. Taken away again when it
+// ends.
 class GameServices {
 public:
     GameServices();
@@ -27,6 +30,7 @@ public:
 private:
     std::vector<std::unique_ptr<LogAnalyticsProvider>> providers_;
     GameAnalytics analytics_;
+    Game::Tutorial::TutorialAnalytics tutorialFunnel_;
     Tovask::Tools::Ad::StandInAdMediation adMediation_;
     Tovask::Tools::Ad::AdService adService_;
     Tovask::Tools::Ad::RewardedVideos rewardedVideos_;

@@ -81,7 +81,8 @@ Engine::Routine InLevelTutorial::StepRoutine(float delay) {
     LockControls(true);
     if (delay > 0) co_await Engine::WaitForSeconds{delay};
     else co_await Engine::NextFrame{};
-    OnStepStart();
+    // A move that began meanwhile opens the step once it has finished.
+    if (!moveRunning_) OnStepStart();
     LockControls(false);
 }
 
@@ -122,11 +123,13 @@ void InLevelTutorial::Skip() {
 void InLevelTutorial::OnLevelStarted(const Events::Level_Started&) { StartTutorial(); }
 
 void InLevelTutorial::OnStartMove(const Events::Start_Move&) {
+    moveRunning_ = true;
     OnStepComplete();
     if (TutorialController* tutorials = Tutorials()) tutorials->EmitEvent("start_move");
 }
 
 void InLevelTutorial::OnFinishMove(const Events::Finish_Move&) {
+    moveRunning_ = false;
     if (TutorialController* tutorials = Tutorials()) tutorials->EmitEvent("finish_move");
     StartNextStep(0);
 }

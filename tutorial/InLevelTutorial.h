@@ -51,6 +51,7 @@ private:
     std::string tutorId_;
     std::vector<Engine::Ref<TutorialStepWindow>> steps_;
     bool showBeforeLevelStart_ = false;
+    bool moveRunning_ = false;
     Engine::RoutineHandle stepRoutine_;
 };
 

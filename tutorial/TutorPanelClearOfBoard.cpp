@@ -2,26 +2,19 @@
 
 #include <algorithm>
 
-#include "match/flow/LevelStarter.h"
-#include "match/flow/input/TouchesDetector.h"
 #include "platform/GameObject.h"
-#include "platform/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
+#include "tutorial/LevelBoardPlace.h"
 
 namespace Velmoran::Game::Tutorial {
 
 std::optional<float> TutorPanelClearOfBoard::BoardBottomOnScreen() {
-    Match::LevelStarter* level = Match::LevelStarter::Instance();
-    const Match::Board* board = level ? level->GetBoard() : nullptr;
-    // The gesture detector sits on the board's object, which moves as the board is framed.
-    const auto* detector = Engine::FindFirstOfType<Match::TouchesDetector>();
+    const std::optional<LevelBoardPlace> place = LevelBoardPlace::Find();
     const Engine::Camera* camera = Engine::Camera::Main();
-    if (!board || !detector || !camera) return std::nullopt;
-    const Match::Field& field = board->GetField();
-    const Match::IntRect& rect = field.CurrentRect();
-    const Engine::Vec3 at = detector->Object().Position();
-    const Engine::Vec2 lowest = field.GetCellWorldPos({rect.x, rect.y}, {at.x, at.y});
+    if (!place || !camera) return std::nullopt;
+    const Match::IntRect& rect = place->field->CurrentRect();
+    const Engine::Vec2 lowest = place->CellCentre({rect.x, rect.y});
     return camera->WorldToScreenPoint({lowest.x, lowest.y - Match::Field::CellSize / 2, 0}).y;
 }
 

@@ -9,6 +9,8 @@
 #include "state/GameState.h"
 #include "state/level/LevelController.h"
 #include "state/links/IEconomyHooks.h"
+#include "state/links/IStarterHooks.h"
+#include "state/links/Outlet.h"
 #include "state/links/RegisteredAs.h"
 #include "state/lives/LivesController.h"
 #include "state/locale/LocaleController.h"
@@ -100,6 +102,7 @@ void StartLevelWindow::Show(const std::string& levelId, std::function<void()> cl
     if (auto* boosters = _boostersSelectPanel.Get()) boosters->ConfigueBoostButtons(selectedBoosters);
     if (auto* goals = _levelGoalsPanel.Get()) goals->Show(*level);
     GameWindow::Show();
+    if (auto* funnel = State::Outlet<State::ITutorialFunnel>::Get()) funnel->ShowStartLevelWindow(levelId);
     ShowDifficultyArt(level->DifficultyLevel);
     SetShown(loseLiveImage, isRestart);
     SetKey(playButtonText, isRestart ? "level/lose_window/btn" : "map/play");

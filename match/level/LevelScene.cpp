@@ -9,8 +9,10 @@
 #include "match/pieces/blockers/BlockerBusEvents.h"
 #include "match/pieces/owl/PetOwl.h"
 #include "match/pieces/owl/PetOwlView.h"
+#include "match/pieces/witch/WitchAnimation.h"
 #include "match/view/LevelBackgrounds.h"
 #include "platform/GameObject.h"
+#include "platform/animation/SkeletonAnimation.h"
 #include "platform/tween/Tweens.h"
 #include "state/DefsController.h"
 #include "state/level/LevelController.h"
@@ -19,6 +21,19 @@ namespace Velmoran::Game::Match {
 
 using Quenzal::Utils::Log;
 using Quenzal::Utils::LogTag;
+
+namespace {
+
+// The witch beside the board: she starts on an idle and reacts to the level's events.
+void AddWitch(Engine::GameObject& scene) {
+    auto& witch = *Engine::GameObject::Create("Witch", &scene);
+    auto& skeleton = witch.AddComponent<Engine::SkeletonAnimation>();
+    skeleton.SetStartingAnimation("anim_idle", false);
+    auto& stick = *Engine::GameObject::Create("Stick", &witch);
+    witch.AddComponent<Character::WitchAnimation>().Configure(skeleton, &stick, nullptr, {});
+}
+
+}  // namespace
 
 LevelScene::LevelScene(const LevelPiecesContext& context, const State::CommonInfo& common,
                        const State::LevelFieldInfo& field, const State::DifficultyCurveInfo* curve, bool windowed)
@@ -83,6 +98,7 @@ void LevelScene::ShowInWindow(const LevelGoals& goals) {
     // The pet owl shows when the player has it or a win streak runs; it draws on the cosmetic stream.
     PetOwlView& owl = PetOwlView::Create(impacts_->Host().Object());
     owl.Object().AddComponent<PetOwl>().Configure(owl, winStreak_, Engine::Tweens::CosmeticRandom());
+    AddWitch(impacts_->Host().Object());
     hintPictures_ = std::make_unique<Match::HintView>(*view);
     hintView_ = hintPictures_.get();
     if (Engine::GameObject* board = view->BoardObject()) {

@@ -4,6 +4,9 @@
 
 #include "core/logging/Log.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "state/level/LevelAttemptStats.h"
+#include "state/links/IStarterHooks.h"
+#include "state/links/Outlet.h"
 
 namespace Velmoran::Tools {
 
@@ -38,7 +41,12 @@ void GameAnalytics::LogoutFB() { AnalyticsManager::FireLogoutFB(); }
 void GameAnalytics::FirePolicySigned() { AnalyticsManager::FirePolicySigned(); }
 void GameAnalytics::FireRewardedAdEmpty(std::string_view placement) { AnalyticsManager::FireRewardedAdEmpty(placement); }
 
-void GameAnalytics::OnLevelStart(const State::LevelAttemptStats& stats) { AnalyticsManager::OnLevelStart(stats); }
+void GameAnalytics::SetTutorialStep(int step) { AnalyticsManager::SetTutorialStep(step); }
+
+void GameAnalytics::OnLevelStart(const State::LevelAttemptStats& stats) {
+    AnalyticsManager::OnLevelStart(stats);
+    if (auto* funnel = State::Outlet<State::ITutorialFunnel>::Get()) funnel->OnLevelStart(stats.LevelId);
+}
 
 void GameAnalytics::OnLevelFinished(State::FinishLevelResult result, const State::LevelResultInfo& levelResult) {
     AnalyticsManager::OnLevelFinished(result, levelResult);
@@ -46,6 +54,8 @@ void GameAnalytics::OnLevelFinished(State::FinishLevelResult result, const State
 
 void GameAnalytics::OnLevelWon(const State::LevelAttemptStats& stats, bool repeated) {
     AnalyticsManager::OnLevelWon(stats, repeated);
+    if (auto* funnel = State::Outlet<State::ITutorialFunnel>::Get())
+        funnel->LevelWin(stats.LevelId + AnalyticsManager::GetRepeatedPostfixString(repeated));
 }
 
 void GameAnalytics::OnLevelLose(const State::LevelResultInfo& levelResult, bool repeated) {

@@ -5,8 +5,9 @@
 
 namespace Velmoran::Tools {
 
-// The game state's analytics outlets, answered by the analytics facade. A
-// source or quit text the facade does not know is logged and nothing is sent.
+// The game state's analytics outlets, answered by the analytics facade; a
+// level's start and win also go to the tutorial funnel. A source or quit
+// text the facade does not know is logged and nothing is sent.
 class GameAnalytics final : public State::IAnalytics, public State::ILevelAnalytics {
 public:
     void GoldFlow(int amount, std::string_view source) override;
@@ -18,6 +19,7 @@ public:
     void OnAppQuit(std::string_view quitType, std::string_view source) override;
     void FirePolicySigned() override;
     void FireRewardedAdEmpty(std::string_view placement) override;
+    void SetTutorialStep(int step) override;
 
     void OnLevelStart(const State::LevelAttemptStats& stats) override;
     void OnLevelFinished(State::FinishLevelResult result, const State::LevelResultInfo& levelResult) override;

@@ -40,6 +40,8 @@ public:
                             std::string_view /*id*/) {}
     // The player's very first purchase.
     virtual void FirstBuy(std::string_view /*productId*/) {}
+    // A step of the tutorial funnel: -1 the first press of play, -2 its end.
+    virtual void SetTutorialStep(int /*step*/) {}
 };
 
 // How an attempt at a level ended, as the level-end events name it.

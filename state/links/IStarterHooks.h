@@ -3,14 +3,19 @@
 
 namespace Velmoran::State {
 
-// The tutorial funnel's analytics steps that the title and map starters
-// report; the tutorial layer sets the implementation (Outlet<ITutorialFunnel>).
+// The tutorial funnel's analytics steps that the title and map starters,
+// the start-level window and the level analytics report; the tutorial layer
+// sets the implementation (Outlet<ITutorialFunnel>).
 class ITutorialFunnel {
 public:
     virtual ~ITutorialFunnel() = default;
     // The first press of play, when it is the step expected.
     virtual void FirstPlayButton() = 0;
     virtual void OnMapStart() = 0;
+    virtual void ShowStartLevelWindow(const std::string& levelId) = 0;
+    virtual void OnLevelStart(const std::string& levelId) = 0;
+    // A replayed level's id carries the analytics' repeat postfix.
+    virtual void LevelWin(const std::string& levelId) = 0;
 };
 
 // The consent analytics event, sent once per save; the ads controller

@@ -36,6 +36,9 @@ struct Hooks : Velmoran::State::ISceneWindows, Velmoran::State::ITutorialFunnel,
     void MapPreload() override { calls.push_back("MapPreload"); }
     void FirstPlayButton() override { calls.push_back("FirstPlayButton"); }
     void OnMapStart() override { calls.push_back("OnMapStart"); }
+    void ShowStartLevelWindow(const std::string&) override {}
+    void OnLevelStart(const std::string&) override {}
+    void LevelWin(const std::string&) override {}
     void DisableAllButtons(bool instant) override { calls.push_back(instant ? "DisableAll instant" : "DisableAll"); }
     void Setup() override { calls.push_back("Setup"); }
     void OnLoadingFinished(const Tovask::Events::Loading_Finished&) { calls.push_back("Loading_Finished"); }

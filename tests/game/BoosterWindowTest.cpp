@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "tests/game/GameClicks.h"
 #include "tests/game/GameProcess.h"
@@ -14,9 +16,14 @@
 namespace Testing {
 namespace {
 
-// The hat opened and two of it in stock.
-constexpr const char* kTwoHats =
-    R"(<boosters early_access="False"><booster id="witch_hat" count="2" opened="True" unlimited="False" /></boosters>)";
+// The hat opened and two of it in stock, and the first level's tutorial
+// done, so its step does not hold the buttons.
+const std::vector<std::pair<std::string, std::string>> kTwoHatsNoTutorial{
+    {R"(<boosters early_access="False" />)",
+     R"(<boosters early_access="False"><booster id="witch_hat" count="2" opened="True" unlimited="False" /></boosters>)"},
+    {R"(<tutorial analitics_id="-1" />)",
+     R"(<tutorial analitics_id="-1"><tutorial id="tut_level_001" value="True" /></tutorial>)"},
+};
 
 // In the logical picture: the hat's button (the left of the row at the
 // bottom), the top panel and the tip panel over the row.
@@ -33,7 +40,7 @@ bool Dark(Rgb c) { return c.r < 120 && c.g < 120 && c.b < 120; }
 TEST(BoosterWindow, AClickOnTheHatsButtonArmsItAndAClickOnACellAppliesItWithoutAMove) {
     GameProcess game;
     game.GiveConsent();
-    ASSERT_TRUE(SaveWithBoosters(game, kTwoHats));
+    ASSERT_TRUE(SaveWithReplaced(game, kTwoHatsNoTutorial));
     const auto save = game.DataFolder() / "velmoran" / "save.xml";
     const auto shots = game.DataFolder() / "shots";
     auto [running, window] = PlayFirstLevel(game, shots);

@@ -104,16 +104,21 @@ std::string ReadFile(const std::filesystem::path& file) {
     return text.str();
 }
 
-bool SaveWithBoosters(const GameProcess& game, const std::string& boosters) {
+bool SaveWithReplaced(const GameProcess& game, const std::vector<std::pair<std::string, std::string>>& replacements) {
     if (game.Run("--headless --frames 120").exitCode != 0) return false;
     const auto save = game.DataFolder() / "velmoran" / "save.xml";
     std::string text = ReadFile(save);
-    const std::string none = R"(<boosters early_access="False" />)";
-    const auto at = text.find(none);
-    if (at == std::string::npos) return false;
-    text.replace(at, none.size(), boosters);
+    for (const auto& [from, to] : replacements) {
+        const auto at = text.find(from);
+        if (at == std::string::npos) return false;
+        text.replace(at, from.size(), to);
+    }
     std::ofstream(save) << text;
     return true;
+}
+
+bool SaveWithBoosters(const GameProcess& game, const std::string& boosters) {
+    return SaveWithReplaced(game, {{R"(<boosters early_access="False" />)", boosters}});
 }
 
 }  // namespace Testing

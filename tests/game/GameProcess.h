@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Testing {
 
@@ -29,6 +30,10 @@ private:
 
 // The whole text of a file; empty when it cannot be read.
 std::string ReadFile(const std::filesystem::path& file);
+// Runs the game headless until the title has saved, then replaces in the
+// save each text by its replacement, in order; false (and the save untouched)
+// when the run fails or a text is missing.
+bool SaveWithReplaced(const GameProcess& game, const std::vector<std::pair<std::string, std::string>>& replacements);
 // Runs the game headless until the title has saved, then gives the save the
 // boosters element `boosters` in place of the title's empty one; false (and
 // the save untouched) when the run or the save is not as expected.

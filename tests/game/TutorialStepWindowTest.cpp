@@ -26,15 +26,15 @@ constexpr int kPanelX = 300, kPanelY = 1470;
 // A point of the step panel that the level's settings window leaves uncovered.
 constexpr int kPanelBelowX = 540, kPanelBelowY = 1540;
 
-// The finger's skin, the tiles' yellow glow and the cells' blue plates.
+// The finger's skin and the tiles' yellow glow.
 bool Finger(SDL_Color c) {
     const int gb = c.g - c.b;
     return c.r > 220 && c.g > 140 && c.g < 215 && c.b > 115 && c.b < 185 && gb >= 15 && gb <= 40;
 }
 bool Glow(SDL_Color c) { return c.b > 100 && c.r - c.b > 30 && c.g - c.b > 30 && c.r - c.g < 30 && c.r - c.g > -10; }
-bool Plate(SDL_Color c) { return c.b > 150 && c.b >= c.r + 30; }
-// The board's brown frame below its bottom row.
-bool Frame(SDL_Color c) { return c.r > c.b + 30 && c.r < 140; }
+// A cell plate and the board's brown frame below its bottom row, under the step's darkening.
+bool DarkPlate(SDL_Color c) { return c.b < 100 && c.b >= c.r + 12; }
+bool DarkFrame(SDL_Color c) { return c.r > c.b && c.r < 80; }
 
 std::string Text(SDL_Color c) {
     return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
@@ -64,8 +64,8 @@ private:
 
 // A new player's first level opens its tutorial's first step: the item to
 // swipe down, and the items it lines up with, glow, the finger shows the
-// swipe, and the step's panel sits below the board, whose bottom row shows
-// whole.
+// swipe, the rest of the board is darkened, and the step's panel sits below
+// the board, whose bottom row shows whole.
 TEST(TutorialStepWindow, TheFirstStepHighlightsTheForcedSwipeAndLeavesTheBoardInSight) {
     GameProcess game;
     LevelRun level = PlayFirstLevel(game, game.DataFolder() / "shots");
@@ -92,9 +92,12 @@ TEST(TutorialStepWindow, TheFirstStepHighlightsTheForcedSwipeAndLeavesTheBoardIn
         // A lower corner of each cell plate of the bottom row, beside its item, and the frame below it.
         const int x = kBoardMiddleX + (col - 3) * kCellStep - 44;
         const SDL_Color plate = picture.At(x, kBottomRowY + 44), frame = picture.At(x, kFrameY);
-        EXPECT_TRUE(Plate(plate)) << "column " << col << ": " << Text(plate);
-        EXPECT_TRUE(Frame(frame)) << "column " << col << ": " << Text(frame);
+        EXPECT_TRUE(DarkPlate(plate)) << "column " << col << ": " << Text(plate);
+        EXPECT_TRUE(DarkFrame(frame)) << "column " << col << ": " << Text(frame);
     }
+    // A cell the swipe lines up with is not darkened.
+    const SDL_Color lined = picture.At(kBoardMiddleX + kCellStep + 44, kBoardMiddleY + 2 * kCellStep + 44);
+    EXPECT_GT(lined.r + lined.g + lined.b, 400) << Text(lined);
     const GameRun run = CloseUntilQuit(window, level.running);
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }

@@ -12,21 +12,29 @@
 #include "app/scenes/GameScenes.h"
 #include "events/EventManager.h"
 #include "match/flow/LevelStarter.h"
+#include "match/flow/boosters/BoosterButton.h"
 #include "match/flow/input/TutorialGate.h"
 #include "match/model/DirectionExtensions.h"
 #include "match/level/LevelScene.h"
 #include "platform/Files.h"
+#include "platform/EventSystem.h"
 #include "platform/GameObject.h"
+#include "platform/SceneManager.h"
+#include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "state/VelmoranGameState.h"
+#include "state/boosters/BoostersController.h"
 #include "state/level/LevelController.h"
 #include "state/tutorial/TutorialController.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/match/BoardText.h"
+#include "tutorial/LevelBoardPlace.h"
 #include "tutorial/LevelTutorials.h"
+#include "tutorial/TutorMaskNonHighlightedCells.h"
+#include "tutorial/TutorRaycastsBlocker.h"
 #include "tutorial/TutorialStepWindow.h"
 #include "windows/WindowTemplate.h"
 
@@ -36,6 +44,8 @@ namespace {
 using namespace Velmoran::Game::Match;
 using Velmoran::Game::Tutorial::AddLevelTutorials;
 using Velmoran::Game::Tutorial::TutorialStepWindow;
+using Velmoran::Game::Tutorial::TutorMaskNonHighlightedCells;
+using Velmoran::Game::Tutorial::TutorRaycastsBlocker;
 using Velmoran::State::TutorialController;
 using Velmoran::State::Common::PositionInfo;
 using Container = Quenzal::State::GameStateOf<Velmoran::State::VelmoranGameState>;
@@ -54,8 +64,8 @@ class InLevelTutorialTest : public Testing::EngineTest {
 protected:
     ~InLevelTutorialTest() override { Container::Destroy(); }
 
-    // The first level, headless, with its tutorial; `extra` runs as its scene is built.
-    void Start(std::function<void()> extra = {}) {
+    // A level (the first by default), headless, with its tutorial; `extra` runs as its scene is built.
+    void Start(std::function<void()> extra = {}, const std::string& level = "level_001_01") {
         Velmoran::RegisterGameScenes(
             {.consentScreen = {},
              .titleScreen = {},
@@ -66,7 +76,7 @@ protected:
                                                   return step_;
                                               }})});
         Container::TryCreate();
-        Velmoran::State::LevelController::Instance()->StartLevel("level_001_01", true, {},
+        Velmoran::State::LevelController::Instance()->StartLevel(level, true, {},
                                                                  Velmoran::State::LoadingMode::Tip);
     }
     // Until the board takes a move and the step routine has run.
@@ -204,6 +214,114 @@ TEST_F(InLevelTutorialTest, AGameWindowsDimmingCoversTheOpenStepPanel) {
     const Engine::DrawItem* hit = drawn.TopmostAt(drawn.Find("Message")->screenRect.Center());
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit->object, "Dimming");
+}
+
+
+// The topmost touch target's name at each cell's centre; "board" when the
+// touch reaches the board (which, not drawn, has no target of its own).
+std::vector<std::string> TouchedAt(const std::vector<PositionInfo>& cells) {
+    const auto place = Velmoran::Game::Tutorial::LevelBoardPlace::Find();
+    std::vector<std::string> names;
+    for (const PositionInfo& cell : cells) {
+        const Engine::Vec2 centre = place->CellCentre(cell);
+        const Engine::Vec3 screen = Engine::Camera::Main()->WorldToScreenPoint({centre.x, centre.y, 0});
+        const auto hits = Engine::EventSystem::Raycast({screen.x, screen.y});
+        names.push_back(hits.empty() ? "board" : hits.front()->Object().Name());
+    }
+    return names;
+}
+
+// The level's camera, which a headless level goes without: the touches and the
+// darkening are laid out through it.
+void AddCamera() {
+    auto& camera = Engine::GameObject::Create("Main Camera")->AddComponent<Engine::Camera>();
+    camera.SetMain(true);
+    camera.SetOrthographicSize(6);
+}
+
+template <class T>
+T& RunnerHandler() {
+    return *Engine::FindFirstOfType<T>();
+}
+
+// Whether any mask piece covers the cell's centre on the screen.
+bool Masked(PositionInfo cell) {
+    const auto place = Velmoran::Game::Tutorial::LevelBoardPlace::Find();
+    const Engine::Vec2 centre = place->CellCentre(cell);
+    const Engine::Vec3 screen = Engine::Camera::Main()->WorldToScreenPoint({centre.x, centre.y, 0});
+    for (const auto& piece : RunnerHandler<TutorMaskNonHighlightedCells>().Masks())
+        if (piece->GetComponent<Engine::RectTransform>()->WorldRect().Contains({screen.x, screen.y})) return true;
+    return false;
+}
+
+// Only the forced swap's cells and the two it lines up with take touches
+// and stand out of the dark; both end with the step.
+TEST_F(InLevelTutorialTest, AHighlightedStepLetsTouchesThroughAndLightsOnlyItsCells) {
+    Start(AddCamera);
+    RunUntilWaiting();
+    ASSERT_EQ(Where(), "tut_level_001:0");
+    const auto place = Velmoran::Game::Tutorial::LevelBoardPlace::Find();
+    const auto& blocker = *Engine::FindObjectByName("RaycastsBlocker")->GetComponent<TutorRaycastsBlocker>();
+    EXPECT_TRUE(blocker.Enabled());
+    EXPECT_EQ(blocker.RectHoles(), (std::vector<Engine::Rect>{place->CellRect({3, 2}), place->CellRect({3, 1}),
+                                                              place->CellRect({2, 1}), place->CellRect({4, 1})}));
+    EXPECT_EQ(TouchedAt({{3, 2}, {3, 1}, {2, 1}, {3, 3}, {0, 0}, {6, 6}}),
+              (std::vector<std::string>{"board", "board", "board", "RaycastsBlocker", "RaycastsBlocker",
+                                        "RaycastsBlocker"}));
+    // Four side pieces and one per other position of the 7 x 7 board.
+    EXPECT_EQ(RunnerHandler<TutorMaskNonHighlightedCells>().Masks().size(), 4u + 49u - 4u);
+    EXPECT_EQ((std::vector<bool>{Masked({3, 2}), Masked({3, 1}), Masked({4, 1}), Masked({3, 3}), Masked({0, 0})}),
+              (std::vector<bool>{false, false, false, true, true}));
+
+    Swap({3, 2}, Direction::DOWN);
+    EXPECT_FALSE(blocker.Enabled());
+    EXPECT_TRUE(RunnerHandler<TutorMaskNonHighlightedCells>().Masks().empty());
+    RunUntilWaiting();
+    EXPECT_EQ(blocker.RectHoles(), (std::vector<Engine::Rect>{place->CellRect({5, 2}), place->CellRect({6, 2})}));
+    EXPECT_EQ(TouchedAt({{5, 2}, {6, 2}, {3, 2}}), (std::vector<std::string>{"board", "board", "RaycastsBlocker"}));
+}
+
+// A move that starts before the step has opened (the road plays at once)
+// keeps the step shut, its panel and its darkening, until the move is over.
+TEST_F(InLevelTutorialTest, AMoveBeforeTheStepOpensKeepsItShutUntilTheMoveEnds) {
+    Start(AddCamera);
+    for (int frame = 0; frame < 60 * 60 && !Waiting(); ++frame) Frames(1);
+    ASSERT_EQ(OpenPanelText(), "");
+    ASSERT_TRUE(LevelStarter::Instance()->PlayFirstPossibleMove());
+    Frames(2);
+    EXPECT_EQ(OpenPanelText(), "") << "no panel over the moving board";
+    EXPECT_TRUE(RunnerHandler<TutorMaskNonHighlightedCells>().Masks().empty());
+    RunUntilWaiting();
+    EXPECT_NE(OpenPanelText(), "");
+}
+
+// Level 4 teaches the witch hat to a player who has never had one: the step
+// opens it and gives one. Headless the level has no booster buttons, so the
+// step skips itself at once to using the hat; once the hat is used the
+// tutorial ends and the hints come back.
+TEST_F(InLevelTutorialTest, TheBoosterStepOpensTheBoosterAndSkipsItselfWithoutItsButton) {
+    using Velmoran::State::BoosterName;
+    Start(AddCamera, "level_004_01");
+    RunUntilWaiting();
+    Frames(60);
+    const auto* boosters = Velmoran::State::BoostersController::Instance();
+    EXPECT_TRUE(boosters->IsBoosterOpened(BoosterName::WITCH_HAT));
+    EXPECT_EQ(boosters->GetBoosterCount(BoosterName::WITCH_HAT),
+              boosters->GetBoosterStartCount(BoosterName::WITCH_HAT) + 1);
+    ASSERT_EQ(Where(), "witch_hat:1");
+    EXPECT_EQ(OpenPanelText(), "This hat is a gift: use it anywhere on the board!");
+
+    LevelStarter::Instance()->Boosters()->ActivateBooster(BoosterName::WITCH_HAT);
+    LevelStarter::Instance()->ApplyArmedBooster(LevelStarter::Instance()->GetBoard()->GetField().CellIndexAt({3, 3}));
+    RunUntilWaiting();
+    EXPECT_EQ(Where(), "idle");
+    EXPECT_EQ(OpenPanelText(), "");
+    bool hinted = false;
+    for (int frame = 0; frame < 60 * 30 && !hinted; ++frame) {
+        Frames(1);
+        hinted = LevelStarter::Instance()->Hints()->IsHintShowing();
+    }
+    EXPECT_TRUE(hinted) << "hints come back once the tutorial has ended";
 }
 
 }  // namespace
