@@ -91,7 +91,7 @@ GiftRewardWindow& AddGiftPanel(GameObject& parent, int slots) {
     gift.splodeParticles = &Particles(object, "SplodeParticles");
     gift.textGlow = &Particles(object, "TextGlow");
     auto& button = SpriteButton(object, "MainButton", "ui/button", {360, 130}, {0, -400});
-    LocalizedText(button, "Label", ButtonTextKey("collect"), {360, 130}, {}, 44, Engine::Color::White());
+    LocalizedText(button, "Label", ButtonTextKey("claim"), {360, 130}, {}, 44, Engine::Color::White());
     gift.mainButton = button.GetComponent<Engine::Button>();
     return gift;
 }

@@ -15,7 +15,7 @@ namespace Velmoran::Game::UI {
 Rewards::RewardItem& AddRewardItem(Engine::GameObject& parent, const std::string& name, Engine::Vec2 position,
                                    std::shared_ptr<const RewardIconsConfig> icons);
 // The gift panel over the whole window: the closed box, its banner, a row
-// of `slots` reward items and the collect button ("windows/buttons/collect").
+// of `slots` reward items and the collect button ("windows/buttons/claim").
 GiftRewardWindow& AddGiftPanel(Engine::GameObject& parent, int slots);
 
 }  // namespace Velmoran::Game::UI

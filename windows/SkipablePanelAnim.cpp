@@ -9,7 +9,9 @@ namespace Velmoran::Game::UI {
 
 void SkipablePanelAnim::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, _vorlisk, _content); }
 
-void SkipablePanelAnim::OnCreate() {
+void SkipablePanelAnim::ReadRest() {
+    if (restRead_) return;
+    restRead_ = true;
     if (auto* content = _content.Get()) contentLocalPos_ = content->LocalPosition();
     if (auto* vorlisk = _vorlisk.Get()) vorliskAlpha_ = vorlisk->Alpha();
 }
@@ -19,12 +21,13 @@ void SkipablePanelAnim::OnRemoved() {
         if (tween) tween->Kill();
 }
 
-Engine::Routine SkipablePanelAnim::Await(Engine::TweenHandle tween) {
-    co_await Engine::WaitWhile{[tween] { return tween->IsActive() && !tween->IsComplete(); }};
+Engine::WaitWhile SkipablePanelAnim::Running(Engine::TweenHandle tween) {
+    return {[tween] { return tween->IsActive() && !tween->IsComplete(); }};
 }
 
 Engine::Routine SkipablePanelAnim::Show() {
     if (isShowing_) ForceHide();
+    ReadRest();
     auto* content = _content.Get();
     auto* vorlisk = _vorlisk.Get();
     if (content) content->SetLocalPosition(_appearFromPos);
@@ -40,7 +43,7 @@ Engine::Routine SkipablePanelAnim::Show() {
     seq->AppendInterval(_hideDelay);
     appearTween_ = seq;
     isShowing_ = true;
-    co_await Await(seq);
+    co_await Running(seq);
 }
 
 Engine::Routine SkipablePanelAnim::Hide() {
@@ -54,7 +57,7 @@ Engine::Routine SkipablePanelAnim::Hide() {
     if (auto* vorlisk = _vorlisk.Get()) seq->Insert(0, Engine::Tweens::Fade(*vorlisk, 0, _hideDuration));
     hideTween_ = seq;
     isShowing_ = false;
-    co_await Await(seq);
+    co_await Running(seq);
 }
 
 Engine::Routine SkipablePanelAnim::ShowThenHide() {

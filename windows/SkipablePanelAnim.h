@@ -36,12 +36,16 @@ public:
     bool IsShowing() const { return isShowing_; }
 
 protected:
-    void OnCreate() override;
     void OnRemoved() override;
 
 private:
-    static Engine::Routine Await(Engine::TweenHandle tween);
+    // Until the tween has completed or was killed.
+    static Engine::WaitWhile Running(Engine::TweenHandle tween);
+    // Where the content rests and how dark the overlay is, as the template
+    // has them before the first show moves them.
+    void ReadRest();
 
+    bool restRead_ = false;
     Engine::Vec3 contentLocalPos_{};
     float vorliskAlpha_ = 1;
     Engine::TweenHandle appearTween_, hideTween_;
