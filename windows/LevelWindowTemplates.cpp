@@ -10,6 +10,7 @@
 #include "core/utils/EnumHelpers.h"
 #include "presentation/helpers/LocaleText.h"
 #include "windows/BoosterSprites.h"
+#include "windows/widgets/LoseLiveIcon.h"
 
 namespace Velmoran::Game::UI {
 
@@ -33,6 +34,16 @@ Quenzal::Common::LocaleText* ButtonText(GameObject& button) {
 
 // Three difficulty looks of one part, by a word the placeholder art knows.
 std::vector<std::string> Looks(const std::string& base) { return {base, base + "_hard", base + "_very_hard"}; }
+
+// The life a restart costs, or the unlimited heart with its time left.
+GameObject& LoseLive(GameObject& panel) {
+    auto& frame = Picture(panel, "LoseLive", "ui/lost_life_frame", {120, 120}, {-360, kTitleY - 20}).Object();
+    auto& icon = frame.AddComponent<LoseLiveIcon>();
+    icon.loseIcon = &Picture(frame, "Lost", "ui/heart_lost", {90, 90}, {}).Object();
+    icon.unlimIcon = &Picture(frame, "Unlimited", "ui/heart_unlimited", {90, 90}, {}).Object();
+    icon.timerText = &Text(frame, "Timer", {160, 40}, {0, -80}, 30);
+    return frame;
+}
 
 void AddGoals(GameObject& panel, StartLevelWindow& window) {
     auto& row = Part(panel, "Goals", {800, 200}, {0, 180});
@@ -117,7 +128,7 @@ void SetUpStartLevel(WindowTemplateParts& parts, StartLevelWindow& window) {
     Picture(reward, "Plate", "ui/reward_plate", {300, 90}, {});
     window.rewardPanel = &reward;
     window.rewardValue = &Text(reward, "Value", {300, 90}, {}, 48);
-    window.loseLiveImage = &Picture(panel, "LoseLive", "ui/lost_life_frame", {120, 120}, {-360, kTitleY - 20}).Object();
+    window.loseLiveImage = &LoseLive(panel);
     AddGoals(panel, window);
     AddBoosters(panel, window);
     GameObject& play = *parts.buttons.at(0);
