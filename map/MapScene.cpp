@@ -51,8 +51,8 @@ void AddPlayFace(GameObject& play, StartLevelButton& button) {
 StartLevelButton& AddPlayButton(GameObject& canvas, MapElementsActivator& activator) {
     auto& play = Game::UI::SpriteButton(canvas, "StartLevelButton", "ui/play_button", kPlaySize, kPlayAt);
     play.SetLocalScale({0, 0, 1});
-    auto& mapButton = play.AddComponent<UI::MapButton>();
-    activator.elements.push_back({State::MapElementsController::Elements::PLAY_BUTTON, &mapButton});
+    play.AddComponent<UI::MapButton>();
+    activator.AddElement(State::MapElementsController::Elements::PLAY_BUTTON, play);
     auto& button = play.AddComponent<StartLevelButton>();
     button.playButtonImage = play.GetComponent<Engine::Image>();
     button.playButtonsSprites = {"ui/play_button", "ui/play_button_hard", "ui/play_button_very_hard"};
@@ -85,8 +85,13 @@ GameObject& HudPlate(GameObject& canvas, const std::string& name, const std::str
     return plate;
 }
 
-// Returns the stars plate.
-GameObject& AddHud(GameObject& canvas) {
+// The top panel over the whole canvas, faded as one map element. Returns
+// the stars plate.
+GameObject& AddHud(GameObject& mapCanvas, MapElementsActivator& activator) {
+    auto& canvas = *GameObject::Create("TopPanel", &mapCanvas);
+    Game::UI::Stretch(canvas);
+    canvas.AddComponent<UI::MapButton>();
+    activator.AddElement(State::MapElementsController::Elements::TOP_PANEL, canvas);
     auto& lives = HudPlate(canvas, "LivePanel", "ui/heart", -360);
     auto& panel = lives.AddComponent<Game::UI::LivePanel>();
     panel.liveCountText = &HudLabel(lives, "Count", {100, 100}, {-110, 0}, 48);
@@ -159,7 +164,7 @@ MapHolder& BuildMapScene() {
     picture.SetSprite("ui/map_background");
     picture.SetRaycastTarget(false);
     AddPlayButton(canvas, activator);
-    GameObject& stars = AddHud(canvas);
+    GameObject& stars = AddHud(canvas, activator);
     const MapTasks tasks = AddMapTasks(root, canvas, activator, stars);
     holder.zonesManager = &tasks.zones;
     holder.taskManager = &tasks.tasks;
