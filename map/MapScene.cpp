@@ -1,6 +1,7 @@
 #include "map/MapScene.h"
 
 #include "map/MapBackKey.h"
+#include "map/MapButtonsGroup.h"
 #include "map/MapButton.h"
 #include "map/MapElementsActivator.h"
 #include "map/MapHolder.h"
@@ -68,6 +69,8 @@ constexpr Engine::Color kHudText{0.30f, 0.20f, 0.12f, 1};
 // Below the windows' own sorting order, above the map.
 constexpr int kLeavingAppOrder = 5;
 constexpr Engine::Vec2 kLeavingAppPanel{900, 600};
+constexpr Engine::Vec2 kFeatureColumnSize{170, 900};
+constexpr Engine::Vec2 kFeatureColumnAt{450, 200};
 
 Engine::Label& HudLabel(GameObject& parent, const std::string& name, Engine::Vec2 size, Engine::Vec2 at, float font) {
     return Game::UI::PlainText(parent, name, size, at, font, kHudText);
@@ -145,6 +148,13 @@ UI::UILeavingAppWindow& AddLeavingAppPanel() {
     return window;
 }
 
+// The column of feature buttons down the right side, under the settings;
+// each feature adds its button to it.
+void AddFeatureColumn(GameObject& canvas) {
+    auto& column = Game::UI::Part(canvas, "FeatureButtons", kFeatureColumnSize, kFeatureColumnAt);
+    column.AddComponent<UI::MapButtonsGroup>();
+}
+
 }  // namespace
 
 MapHolder& BuildMapScene() {
@@ -165,6 +175,7 @@ MapHolder& BuildMapScene() {
     picture.SetRaycastTarget(false);
     AddPlayButton(canvas, activator);
     GameObject& stars = AddHud(canvas, activator);
+    AddFeatureColumn(canvas);
     const MapTasks tasks = AddMapTasks(root, canvas, activator, stars);
     holder.zonesManager = &tasks.zones;
     holder.taskManager = &tasks.tasks;
