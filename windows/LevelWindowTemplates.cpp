@@ -182,8 +182,8 @@ PiggyBankAnim& PiggyBank(GameObject& panel) {
     constexpr int kCoins = 8;
     for (int i = 0; i < kCoins; ++i) {
         const Vec2 at{-260.f + 40.f * i, -130};
-        anim.InitCoins.push_back(&Picture(bank, "Coin" + std::to_string(i), "ui/coin", {70, 70}, at));
-        auto& flying = FlyingPicture(bank, "FlyingCoin" + std::to_string(i), "ui/coin");
+        anim.InitCoins.push_back(&Picture(bank, "Coin" + std::to_string(i), "ui/gold_coin", {70, 70}, at));
+        auto& flying = FlyingPicture(bank, "FlyingCoin" + std::to_string(i), "ui/gold_coin");
         flying.Object().GetComponent<Engine::RectTransform>()->SetAnchoredPosition(at);
         anim.Coins.push_back(&flying);
     }
@@ -252,17 +252,17 @@ void SetUpLevelWin(WindowTemplateParts& parts, LevelWinWindow& window) {
     window.starsPanel = &stars.AddComponent<StarsPanel>();
     window.userStarsBalance = &Counter(stars);
     auto& gold = Part(panel, "Gold", {260, 90}, {200, 330});
-    Picture(gold, "Icon", "ui/coin", {80, 80}, {-80, 0});
+    Picture(gold, "Icon", "ui/gold_coin", {80, 80}, {-80, 0});
     window.userGoldBalance = &Counter(gold);
     window.mainStarTransform = &Picture(panel, "MainStar", "ui/star", {260, 260}, {0, 90}).Object();
     auto& reward = Part(panel, "GoldReward", {300, 100}, {0, -150});
     window.goldImage = &reward;
-    Picture(reward, "Coin", "ui/coin", {90, 90}, {-90, 0});
+    Picture(reward, "Coin", "ui/gold_coin", {90, 90}, {-90, 0});
     window.goldTransform = &reward;
     window.goldCountText = &Text(reward, "Value", {200, 100}, {50, 0}, 56);
     window.doubleGoldParticles = &Part(reward, "DoubleGoldParticles", {}, {}).AddComponent<Engine::ParticleSystem>();
     window._flyingStarPrebab = &FlyingPicture(panel, "FlyingStar", "ui/star");
-    window._flyingGoldPrebab = &FlyingPicture(panel, "FlyingCoin", "ui/coin");
+    window._flyingGoldPrebab = &FlyingPicture(panel, "FlyingCoin", "ui/gold_coin");
     window.greenButton = &GreenButton(panel, parts.buttons);
     window.piggyBankPanel = &PiggyBankPanel(panel);
     window.piggyBankAnim = window.piggyBankPanel->_content->GetComponent<PiggyBankAnim>();

@@ -59,7 +59,7 @@ Rewards::RewardItem& AddRewardItem(GameObject& parent, const std::string& name, 
     item.countValueText->valueText = &count;
     item.doubleParticleSystem = &Particles(object, "DoubleParticles");
     item.rewardIconsConfig = std::move(icons);
-    item._flyingGoldPrebab = &Flying(object, "FlyingCoin", "ui/coin");
+    item._flyingGoldPrebab = &Flying(object, "FlyingCoin", "ui/gold_coin");
     item.flyingItem = &Flying(object, "FlyingItem", "");
     return item;
 }

@@ -10,7 +10,7 @@ using Rewards::RewardType;
 std::shared_ptr<const RewardIconsConfig> MakeRewardIconsConfig() {
     std::vector<RewardIconsConfig::IconData> icons{
         {RewardType::LIVE, "ui/heart"},
-        {RewardType::CURRENCY, "ui/coin"},
+        {RewardType::CURRENCY, "ui/gold_coin"},
         {RewardType::UNLIMITED_LIVES, "ui/heart_unlimited"},
         {RewardType::UNLIMITED_LIVES_MINUTES, "ui/heart_unlimited"},
         {RewardType::UNLIMITED_BOMBS_MINUTES, "boosters/bomb_unlimited"},

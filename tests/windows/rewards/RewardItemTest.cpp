@@ -118,7 +118,7 @@ TEST_F(RewardItemTest, EveryKindIsPaidToItsOwnHoldingAndShowsItsPictureAndCount)
     GiveBooster(BoosterName::STARTUP_LAMP, 1);
     GiveBooster(BoosterName::WITCH_HAT, 1);
     const std::vector<RewardCase> cases{
-        {RewardType::CURRENCY, 50, {50, 0, 0, 0, 0, 0, 0, 0}, "ui/coin", "+50"},
+        {RewardType::CURRENCY, 50, {50, 0, 0, 0, 0, 0, 0, 0}, "ui/gold_coin", "+50"},
         {RewardType::LIVE, 4, {0, 4, 0, 0, 0, 0, 0, 0}, "ui/heart", "x4"},
         {RewardType::UNLIMITED_LIVES_MINUTES, 30, {0, 0, 30, 0, 0, 0, 0, 0}, "ui/heart_unlimited", ""},
         {RewardType::UNLIMITED_LIVES, 2, {0, 0, 120, 0, 0, 0, 0, 0}, "ui/heart_unlimited", ""},
