@@ -235,6 +235,14 @@ TEST_F(MapSceneTest, TheWindowOnTopDecidesWhichButtonsStayAndClosingItBringsBack
     }
 }
 
+TEST_F(MapSceneTest, ButtonsFadingWhenTheMapGoesStopWithIt) {
+    WindowManager::ShowWindowImmediate<Velmoran::Game::UI::RateUsWindow>();
+    Frames(1);
+    Engine::SceneManager::LoadScene("map_01");
+    Frames(30);
+    EXPECT_FALSE(LoggedContaining("is destroyed; it is left alone"));
+}
+
 TEST_F(MapSceneTest, AMapElementWithoutItsFadeStopsTheMapFromStarting) {
     Velmoran::Game::Map::MapElementsActivator activator;
     auto plain = Engine::GameObject::Create("PlainButton");
