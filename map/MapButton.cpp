@@ -23,6 +23,12 @@ void MapButton::Hide(bool instante) {
     }
 }
 
+// A fade running when the map goes with its scene stops with it.
+void MapButton::OnRemoved() {
+    if (fade_) fade_->Kill();
+    fade_ = nullptr;
+}
+
 void MapButton::Fade(float alpha, float seconds) {
     if (fade_) fade_->Kill();
     fade_ = nullptr;

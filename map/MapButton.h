@@ -16,6 +16,9 @@ public:
     void Show();
     void Hide(bool instante);
 
+protected:
+    void OnRemoved() override;
+
 private:
     // The object's canvas group, added on first use.
     Engine::CanvasGroup& Group();

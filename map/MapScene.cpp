@@ -1,6 +1,7 @@
 #include "map/MapScene.h"
 
 #include "map/MapBackKey.h"
+#include "map/MapButtonsGroup.h"
 #include "map/MapButton.h"
 #include "map/MapElementsActivator.h"
 #include "map/MapHolder.h"
@@ -52,8 +53,8 @@ void AddPlayFace(GameObject& play, StartLevelButton& button) {
 StartLevelButton& AddPlayButton(GameObject& canvas, MapElementsActivator& activator) {
     auto& play = Game::UI::SpriteButton(canvas, "StartLevelButton", "ui/play_button", kPlaySize, kPlayAt);
     play.SetLocalScale({0, 0, 1});
-    auto& mapButton = play.AddComponent<UI::MapButton>();
-    activator.elements.push_back({State::MapElementsController::Elements::PLAY_BUTTON, &mapButton});
+    play.AddComponent<UI::MapButton>();
+    activator.AddElement(State::MapElementsController::Elements::PLAY_BUTTON, play);
     auto& button = play.AddComponent<StartLevelButton>();
     button.playButtonImage = play.GetComponent<Engine::Image>();
     button.playButtonsSprites = {"ui/play_button", "ui/play_button_hard", "ui/play_button_very_hard"};
@@ -69,6 +70,8 @@ constexpr Engine::Color kHudText{0.30f, 0.20f, 0.12f, 1};
 // Below the windows' own sorting order, above the map.
 constexpr int kLeavingAppOrder = 5;
 constexpr Engine::Vec2 kLeavingAppPanel{900, 600};
+constexpr Engine::Vec2 kFeatureColumnSize{170, 900};
+constexpr Engine::Vec2 kFeatureColumnAt{450, 200};
 
 Engine::Label& HudLabel(GameObject& parent, const std::string& name, Engine::Vec2 size, Engine::Vec2 at, float font) {
     return Game::UI::PlainText(parent, name, size, at, font, kHudText);
@@ -86,8 +89,13 @@ GameObject& HudPlate(GameObject& canvas, const std::string& name, const std::str
     return plate;
 }
 
-// Returns the stars plate.
-GameObject& AddHud(GameObject& canvas) {
+// The top panel over the whole canvas, faded as one map element. Returns
+// the stars plate.
+GameObject& AddHud(GameObject& mapCanvas, MapElementsActivator& activator) {
+    auto& canvas = *GameObject::Create("TopPanel", &mapCanvas);
+    Game::UI::Stretch(canvas);
+    canvas.AddComponent<UI::MapButton>();
+    activator.AddElement(State::MapElementsController::Elements::TOP_PANEL, canvas);
     auto& lives = HudPlate(canvas, "LivePanel", "ui/heart", -360);
     auto& panel = lives.AddComponent<Game::UI::LivePanel>();
     panel.liveCountText = &HudLabel(lives, "Count", {100, 100}, {-110, 0}, 48);
@@ -143,6 +151,13 @@ UI::UILeavingAppWindow& AddLeavingAppPanel() {
     return window;
 }
 
+// The column of feature buttons down the right side, under the settings;
+// each feature adds its button to it.
+void AddFeatureColumn(GameObject& canvas) {
+    auto& column = Game::UI::Part(canvas, "FeatureButtons", kFeatureColumnSize, kFeatureColumnAt);
+    column.AddComponent<UI::MapButtonsGroup>();
+}
+
 }  // namespace
 
 MapHolder& BuildMapScene() {
@@ -162,7 +177,8 @@ MapHolder& BuildMapScene() {
     picture.SetSprite("ui/map_background");
     picture.SetRaycastTarget(false);
     AddPlayButton(canvas, activator);
-    GameObject& stars = AddHud(canvas);
+    GameObject& stars = AddHud(canvas, activator);
+    AddFeatureColumn(canvas);
     const MapTasks tasks = AddMapTasks(root, canvas, activator, stars);
     holder.zonesManager = &tasks.zones;
     holder.taskManager = &tasks.tasks;

@@ -116,8 +116,8 @@ void AddTasksButton(GameObject& canvas, MapElementsActivator& activator) {
     auto& button = object.AddComponent<UI::TasksButton>();
     button.buttonAnimator = &anim;
     button.taskIcon = &picture;
-    activator.elements.push_back(
-        {State::MapElementsController::Elements::TASKS_BUTTON, &object.AddComponent<UI::MapButton>()});
+    object.AddComponent<UI::MapButton>();
+    activator.AddElement(State::MapElementsController::Elements::TASKS_BUTTON, object);
 }
 
 }  // namespace

@@ -4,14 +4,16 @@
 #include <memory>
 #include <string>
 
+#include "core/utils/CompositeFormat.h"
 #include "platform/tween/Tweens.h"
 
 namespace Velmoran::Game::UI {
 
-void CountTo(const Engine::Ref<Engine::Label>& label, int from, int to, float delay, float seconds) {
+void CountTo(const Engine::Ref<Engine::Label>& label, int from, int to, float delay, float seconds,
+             const std::string& format) {
     auto value = std::make_shared<float>(static_cast<float>(from));
-    auto write = [label](float v) {
-        if (auto* l = label.Get()) l->SetText(std::to_string(static_cast<int>(std::lround(v))));
+    auto write = [label, format](float v) {
+        if (auto* l = label.Get()) l->SetText(Quenzal::Utils::Format(format, static_cast<int>(std::lround(v))));
     };
     write(*value);
     Engine::Tweens::To<float>(

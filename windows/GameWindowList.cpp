@@ -15,7 +15,10 @@
 #include "windows/ItemIconTemplates.h"
 #include "windows/LevelWindowTemplates.h"
 #include "windows/MapWindowTemplates.h"
+#include "windows/BoosterTip.h"
+#include "windows/PowerupTip.h"
 #include "windows/PreLoadingWindow.h"
+#include "windows/SimpleTip.h"
 #include "windows/SaveResolveConflictsWindow.h"
 #include "windows/ShopWindowTemplates.h"
 #include "windows/TasksWindowTemplates.h"
@@ -58,6 +61,22 @@ void Add(const std::string& path, WindowTemplateSpec spec, SetUp<T> setUp = {}) 
 }
 
 // The loading screen covers everything, fades by itself and never closes by a tap.
+// The loading screen's tips: its title with one line of advice under it.
+void AddLoadingTips(Engine::GameObject& panel, Engine::Vec2 titleAt) {
+    constexpr Engine::Color kTipText{0.3f, 0.2f, 0.12f, 1};
+    const auto tip = [&](const std::string& id) -> Engine::GameObject& {
+        auto& object = Part(panel, "Tip_" + id, {900, 600}, {});
+        LocalizedText(object, "Title", "windows/pre_loading/title", {800, 120}, titleAt, 56, kTipText);
+        LocalizedText(object, "Text", "windows/pre_loading/tips/" + id, {820, 300}, {0, 0}, 44, kTipText);
+        object.SetActive(false);
+        return object;
+    };
+    tip("match").AddComponent<SimpleTip>();
+    tip("moves").AddComponent<SimpleTip>();
+    tip("bomb").AddComponent<BoosterTip>().kind = State::BoosterName::STARTUP_BOMB;
+    tip("powerup").AddComponent<PowerupTip>().boosterTutorialId = "tut_level_002";
+}
+
 void SetUpPreLoading(WindowTemplateParts& parts, PreLoadingWindow& window) {
     auto& controller = *parts.root->GetComponent<WindowController>();
     controller.StartAnim = WindowController::StartAnimType::NoAnim;
@@ -67,6 +86,7 @@ void SetUpPreLoading(WindowTemplateParts& parts, PreLoadingWindow& window) {
     controller.MaxOrderInLayer = 100;
     window.canvasGroup = &parts.content->AddComponent<Engine::CanvasGroup>();
     window.LoadingScreenWithoutTips = parts.title;
+    AddLoadingTips(*parts.content, parts.title->GetComponent<Engine::RectTransform>()->AnchoredPosition());
 }
 
 // Level, gold and stars of each save in two columns, and the cloud save's date.

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "core/utils/CompositeFormat.h"
 #include "platform/Time.h"
+#include "platform/tween/TransformTweens.h"
 #include "presentation/helpers/AnimHelper.h"
 #include "presentation/sound/Sound.h"
 #include "state/DefsController.h"
@@ -16,6 +18,7 @@
 #include "state/map/MapController.h"
 #include "state/piggybank/PiggyBankController.h"
 #include "state/progress/ProgressController.h"
+#include "state/rewards/RewardController.h"
 #include "windows/CloneRefs.h"
 #include "windows/CountingText.h"
 #include "windows/RewardedVideo.h"
@@ -26,15 +29,15 @@ namespace Velmoran::Game::UI {
 namespace {
 
 constexpr float kGoldCountDelay = 1.0f;
-constexpr float kCountSeconds = 1.0f;
 
-std::string GoldText(int gold) { return "+" + std::to_string(gold); }
+std::string GoldFormat() { return State::RewardController::GetRewardCountFormatString(Rewards::RewardType::CURRENCY); }
 
 }  // namespace
 
 void LevelWinWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, starsPivot, userGoldBalance, userStarsBalance, _flyingStarPrebab, _flyingGoldPrebab,
-              mainStarTransform, goldTransform, goldImage, goldCountText, greenButton, piggyBankAnim);
+    RemapRefs(map, starsPanel, userGoldBalance, userStarsBalance, _flyingStarPrebab, _flyingGoldPrebab,
+              mainStarTransform, goldCountText, goldTransform, doubleGoldParticles, animatorController, greenButton,
+              goldImage, piggyBankPanel, piggyBankAnim);
 }
 
 void LevelWinWindow::Show(const State::LevelAttemptStats& stats, const State::Common::PriceInfo& oldBalance,
@@ -51,18 +54,17 @@ void LevelWinWindow::Show(const State::LevelAttemptStats& stats, const State::Co
                                : State::Common::PriceInfo::Zero();
     const int gold = reward_.HardCurrency();
     if (auto* picture = goldImage.Get()) picture->SetActive(gold > 0);
-    if (auto* text = goldCountText.Get()) text->SetText(gold > 0 ? GoldText(gold) : std::string());
+    if (auto* text = goldCountText.Get())
+        text->SetText(gold > 0 ? Quenzal::Utils::Format(GoldFormat(), gold) : std::string());
     // Collecting is always offered, so a level that pays no gold still leads
     // back to the map; the video only doubles something.
     SetUpButtons(gold > 0 && RewardedVideo().VideoIsReady());
-    oldGold_ = oldBalance.HardCurrency();
-    oldStars_ = oldStarsValue;
-    if (auto* text = userGoldBalance.Get()) text->SetText(std::to_string(oldGold_));
-    if (auto* text = userStarsBalance.Get()) text->SetText(std::to_string(oldStars_));
+    if (auto* text = userGoldBalance.Get()) text->Init(oldBalance.HardCurrency(), kGoldCountDelay);
+    if (auto* text = userStarsBalance.Get()) text->Init(oldStarsValue, 0);
     if (auto* star = mainStarTransform.Get()) star->SetActive(!ShowsRepeatableReward());
     // Asked once per win: a full bank uses up one of its overflow showings.
     auto* bank = State::PiggyBankController::Instance();
-    if (bank && bank->CheckShowCollectingAnimation() && piggyBankAnim) {
+    if (bank && bank->CheckShowCollectingAnimation() && piggyBankAnim && piggyBankPanel) {
         StartRoutine(PiggyBankRoutine());
         return;
     }
@@ -70,16 +72,27 @@ void LevelWinWindow::Show(const State::LevelAttemptStats& stats, const State::Co
     AnimateContent();
 }
 
+// The panel drops in, the coins fly into the bank, and the panel drops out
+// again before the window's own content plays.
 Engine::Routine LevelWinWindow::PiggyBankRoutine() {
     const Engine::Ref<PiggyBankAnim> anim = piggyBankAnim;
+    const Engine::Ref<SkipablePanelAnim> panel = piggyBankPanel;
+    panel->Object().SetActive(true);
     anim->Object().SetActive(true);
     anim->Animate(State::PiggyBankController::CalcGoldReward(stats_));
-    co_await anim->Animation();
+    co_await panel->ShowThenHide();
     if (auto* shown = anim.Get()) shown->Object().SetActive(false);
+    if (auto* shown = panel.Get()) shown->Object().SetActive(false);
     AnimateContent();
 }
 
-void LevelWinWindow::AnimateContent() { Quenzal::Sound::Play(Quenzal::Sound::AudioEvent::Win); }
+void LevelWinWindow::AnimateContent() {
+    Quenzal::Sound::Play(Quenzal::Sound::AudioEvent::Win);
+    if (auto* animator = animatorController.Get()) {
+        animator->SetBool("animateContent", true);
+        animator->SetBool("showRepeatableReward", ShowsRepeatableReward());
+    }
+}
 
 bool LevelWinWindow::ShowsRepeatableReward() const { return stats_.Repeated || allStarsIsCollected_; }
 
@@ -104,14 +117,25 @@ void LevelWinWindow::OnDouble() {
         auto* window = self.Get();
         if (!window) return;
         if (rewarded) {
-            const int gold = window->reward_.HardCurrency();
-            if (auto* text = window->goldCountText.Get()) text->SetText(GoldText(gold * 2));
+            window->AnimateDoubledGold();
             State::BalanceController::Instance()->AddBalance(window->reward_);
             if (auto* analytics = State::Outlet<State::IAnalytics>::Get())
-                analytics->GoldFlow(gold, "win_x2_reward_video");
+                analytics->GoldFlow(window->reward_.HardCurrency(), "win_x2_reward_video");
         }
         if (auto* buttons = window->greenButton.Get()) buttons->ActiveDoubleButtons(false);
     });
+}
+
+// The reward counts up to twice itself while its text pulses.
+void LevelWinWindow::AnimateDoubledGold() {
+    if (auto* particles = doubleGoldParticles.Get()) particles->Play();
+    auto* text = goldCountText.Get();
+    if (!text) return;
+    const int gold = reward_.HardCurrency();
+    CountTo(goldCountText, gold, gold * 2, DOUBLE_COUNT_DELAY, DOUBLE_COUNT_SECONDS, GoldFormat());
+    Engine::Tweens::Scale(text->Object(), DOUBLE_PULSE_SCALE, DOUBLE_COUNT_SECONDS)
+        ->SetLoops(DOUBLE_PULSE_LOOPS, Engine::LoopType::Yoyo)
+        .SetDelay(DOUBLE_PULSE_DELAY);
 }
 
 void LevelWinWindow::OnCollect() {
@@ -122,24 +146,26 @@ void LevelWinWindow::OnCollect() {
 }
 
 Engine::Routine LevelWinWindow::RewardRoutine() {
-    if (!ShowsRepeatableReward() && _flyingStarPrebab && mainStarTransform && starsPivot) {
+    if (!ShowsRepeatableReward() && _flyingStarPrebab && mainStarTransform && starsPanel) {
         auto star = Engine::Instantiate(_flyingStarPrebab->Object(), &Object(), mainStarTransform->Position());
         if (auto* icon = star ? star->GetComponent<FlyingIcon>() : nullptr) {
             star->SetActive(true);
-            auto path = Tovask::Helpers::AnimHelper::ArcPath(mainStarTransform->Position(), starsPivot->Position(), 12, 0.25f, false);
-            const Engine::Ref<Engine::Label> stars = userStarsBalance;
-            const int from = oldStars_;
-            icon->StartFly(std::move(path), [stars, from] {
-                CountTo(stars, from, State::ProgressController::Instance()->GetStarsOnCurrentMap(), 0, kCountSeconds);
+            auto path = Tovask::Helpers::AnimHelper::ArcPath(mainStarTransform->Position(),
+                                                             starsPanel->Pivot()->Position(), 12, 0.25f, false);
+            const Engine::Ref<VisualIncText> stars = userStarsBalance;
+            icon->StartFly(std::move(path), [stars] {
+                if (auto* text = stars.Get())
+                    text->StartIncAnimation(State::ProgressController::Instance()->GetStarsOnCurrentMap());
             });
         }
         // The flying copy takes the star's place.
         mainStarTransform->SetActive(false);
     }
+    if (auto* animator = animatorController.Get()) animator->SetTrigger("hideStar");
     if (_flyingGoldPrebab && goldTransform)
         Tovask::Tools::FlyingResourcesManager::StartFlyGold(goldTransform->Position(), *_flyingGoldPrebab, 10, 1.0f);
-    CountTo(userGoldBalance, oldGold_, State::BalanceController::Instance()->GetBalance().HardCurrency(),
-            kGoldCountDelay, kCountSeconds);
+    if (auto* text = userGoldBalance.Get())
+        text->StartIncAnimation(State::BalanceController::Instance()->GetBalance().HardCurrency());
     co_await Engine::WaitForSeconds{MAP_DELAY_SECONDS};
     State::MapController::Instance()->GoToMap(State::LoadingMode::Tip);
 }

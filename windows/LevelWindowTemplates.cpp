@@ -7,9 +7,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/ParticleSystem.h"
 #include "core/utils/EnumHelpers.h"
 #include "presentation/helpers/LocaleText.h"
 #include "windows/BoosterSprites.h"
+#include "windows/widgets/LoseLiveIcon.h"
 
 namespace Velmoran::Game::UI {
 
@@ -33,6 +36,16 @@ Quenzal::Common::LocaleText* ButtonText(GameObject& button) {
 
 // Three difficulty looks of one part, by a word the placeholder art knows.
 std::vector<std::string> Looks(const std::string& base) { return {base, base + "_hard", base + "_very_hard"}; }
+
+// The life a restart costs, or the unlimited heart with its time left.
+GameObject& LoseLive(GameObject& panel) {
+    auto& frame = Picture(panel, "LoseLive", "ui/lost_life_frame", {120, 120}, {-360, kTitleY - 20}).Object();
+    auto& icon = frame.AddComponent<LoseLiveIcon>();
+    icon.loseIcon = &Picture(frame, "Lost", "ui/heart_lost", {90, 90}, {}).Object();
+    icon.unlimIcon = &Picture(frame, "Unlimited", "ui/heart_unlimited", {90, 90}, {}).Object();
+    icon.timerText = &Text(frame, "Timer", {160, 40}, {0, -80}, 30);
+    return frame;
+}
 
 void AddGoals(GameObject& panel, StartLevelWindow& window) {
     auto& row = Part(panel, "Goals", {800, 200}, {0, 180});
@@ -117,7 +130,7 @@ void SetUpStartLevel(WindowTemplateParts& parts, StartLevelWindow& window) {
     Picture(reward, "Plate", "ui/reward_plate", {300, 90}, {});
     window.rewardPanel = &reward;
     window.rewardValue = &Text(reward, "Value", {300, 90}, {}, 48);
-    window.loseLiveImage = &Picture(panel, "LoseLive", "ui/lost_life_frame", {120, 120}, {-360, kTitleY - 20}).Object();
+    window.loseLiveImage = &LoseLive(panel);
     AddGoals(panel, window);
     AddBoosters(panel, window);
     GameObject& play = *parts.buttons.at(0);
@@ -152,6 +165,14 @@ FlyingIcon& FlyingPicture(GameObject& parent, const std::string& name, const std
     return image.Object().AddComponent<FlyingIcon>();
 }
 
+// A balance counter's label on its plate.
+VisualIncText& Counter(GameObject& plate) {
+    auto& label = Text(plate, "Value", {160, 90}, {50, 0}, 48);
+    auto& counter = label.Object().AddComponent<VisualIncText>();
+    counter.valueText = &label;
+    return counter;
+}
+
 // The piggy bank the won gold flies into: eight coins resting before the
 // pot, its lid, and the plate with the bank's total.
 PiggyBankAnim& PiggyBank(GameObject& panel) {
@@ -161,8 +182,8 @@ PiggyBankAnim& PiggyBank(GameObject& panel) {
     constexpr int kCoins = 8;
     for (int i = 0; i < kCoins; ++i) {
         const Vec2 at{-260.f + 40.f * i, -130};
-        anim.InitCoins.push_back(&Picture(bank, "Coin" + std::to_string(i), "ui/coin", {70, 70}, at));
-        auto& flying = FlyingPicture(bank, "FlyingCoin" + std::to_string(i), "ui/coin");
+        anim.InitCoins.push_back(&Picture(bank, "Coin" + std::to_string(i), "ui/gold_coin", {70, 70}, at));
+        auto& flying = FlyingPicture(bank, "FlyingCoin" + std::to_string(i), "ui/gold_coin");
         flying.Object().GetComponent<Engine::RectTransform>()->SetAnchoredPosition(at);
         anim.Coins.push_back(&flying);
     }
@@ -177,6 +198,25 @@ PiggyBankAnim& PiggyBank(GameObject& panel) {
     anim.rewardValue = &Text(bank, "Reward", {240, 80}, {-120, -40}, 48);
     bank.SetActive(false);
     return anim;
+}
+
+// The piggy bank dropping in over a dimming of the window's panel: in
+// place before its first coin leaves (1 s in), out after its last coin has
+// landed (4.7 s in when the bank is full).
+SkipablePanelAnim& PiggyBankPanel(GameObject& panel) {
+    auto& object = Part(panel, "PiggyBankPanel", {}, {});
+    Stretch(object);
+    auto& dimming = Picture(object, "Vorlisk", "", {}, {});
+    Stretch(dimming.Object());
+    dimming.SetColor({0, 0, 0, 0.6f});
+    auto& drop = object.AddComponent<SkipablePanelAnim>();
+    drop._appearDelay = 0;
+    drop._appearDuration = 0.8f;
+    drop._hideDelay = 4;
+    drop._vorlisk = &dimming;
+    drop._content = &PiggyBank(object).Object();
+    object.SetActive(false);
+    return drop;
 }
 
 // The collect widget over the template's "continue", "claim" and "watch"
@@ -206,23 +246,26 @@ void SetUpLevelWin(WindowTemplateParts& parts, LevelWinWindow& window) {
     GameObject& panel = *parts.content;
     auto& controller = *parts.root->GetComponent<WindowController>();
     controller.BackgroundHide = false;
+    window.animatorController = &parts.root->AddComponent<Engine::Animator>();
     auto& stars = Part(panel, "Stars", {260, 90}, {-200, 330});
     Picture(stars, "Icon", "ui/star", {80, 80}, {-80, 0});
-    window.starsPivot = &stars;
-    window.userStarsBalance = &Text(stars, "Value", {160, 90}, {50, 0}, 48);
+    window.starsPanel = &stars.AddComponent<StarsPanel>();
+    window.userStarsBalance = &Counter(stars);
     auto& gold = Part(panel, "Gold", {260, 90}, {200, 330});
-    Picture(gold, "Icon", "ui/coin", {80, 80}, {-80, 0});
-    window.userGoldBalance = &Text(gold, "Value", {160, 90}, {50, 0}, 48);
+    Picture(gold, "Icon", "ui/gold_coin", {80, 80}, {-80, 0});
+    window.userGoldBalance = &Counter(gold);
     window.mainStarTransform = &Picture(panel, "MainStar", "ui/star", {260, 260}, {0, 90}).Object();
     auto& reward = Part(panel, "GoldReward", {300, 100}, {0, -150});
     window.goldImage = &reward;
-    Picture(reward, "Coin", "ui/coin", {90, 90}, {-90, 0});
+    Picture(reward, "Coin", "ui/gold_coin", {90, 90}, {-90, 0});
     window.goldTransform = &reward;
     window.goldCountText = &Text(reward, "Value", {200, 100}, {50, 0}, 56);
+    window.doubleGoldParticles = &Part(reward, "DoubleGoldParticles", {}, {}).AddComponent<Engine::ParticleSystem>();
     window._flyingStarPrebab = &FlyingPicture(panel, "FlyingStar", "ui/star");
-    window._flyingGoldPrebab = &FlyingPicture(panel, "FlyingCoin", "ui/coin");
+    window._flyingGoldPrebab = &FlyingPicture(panel, "FlyingCoin", "ui/gold_coin");
     window.greenButton = &GreenButton(panel, parts.buttons);
-    window.piggyBankAnim = &PiggyBank(panel);
+    window.piggyBankPanel = &PiggyBankPanel(panel);
+    window.piggyBankAnim = window.piggyBankPanel->_content->GetComponent<PiggyBankAnim>();
 }
 
 void SetUpLevelAddMoves(WindowTemplateParts& parts, LevelAddMovesWindow& window) {

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "common/BoosterName.h"
+#include "state/defs/economy/RewardType.h"
 
 namespace Velmoran::State {
 
@@ -22,6 +23,10 @@ public:
     // ("booster_level_buy" for the level's buy window).
     virtual void BoosterGoldFlow(BoosterName /*name*/, int /*hardCurrency*/) {}
     virtual void BoosterFlow(BoosterName /*name*/, int /*count*/, std::string_view /*source*/) {}
+    // A reward granted from a source ("star_chest" ...), with the purchase it
+    // came with, or "" for none.
+    virtual void RewardFlow(Game::Rewards::RewardType /*type*/, int /*count*/, std::string_view /*source*/,
+                            std::string_view /*purchaseId*/) {}
     // The last story task was completed: the story has no more content.
     virtual void ContentEnd() {}
     // The player signed in to, or out of, the social network.

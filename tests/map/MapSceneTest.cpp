@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "app/scenes/GameScenes.h"
 #include "core/logging/Log.h"
 #include "events/EventManager.h"
 #include "map/MapBackKey.h"
+#include "map/MapElementsActivator.h"
 #include "map/MapHolder.h"
 #include "map/MapScene.h"
 #include "map/StartLevelButton.h"
@@ -22,6 +26,7 @@
 #include "tests/windows/BoundWindowLinks.h"
 #include "windows/GameWindowList.h"
 #include "windows/GameWindows.h"
+#include "windows/MapSettingsWindow.h"
 #include "windows/StartLevelWindow.h"
 
 namespace Testing {
@@ -116,6 +121,10 @@ TEST_F(MapSceneTest, WhileTheMapIsNotReadyThePlayButtonTakesNoPress) {
 TEST_F(MapSceneTest, WithEveryLevelCompletedThePlayButtonPlaysTheRepeatLevel) {
     auto* progress = Velmoran::State::ProgressController::Instance();
     progress->CompleteAllLevels();
+    // It reloads the map through the loading screen, behind which the
+    // buttons hide.
+    Frames(150);
+    ASSERT_FALSE(WindowManager::Instance().HasWindows());
     Button().ShowCurLevelIndex();
     EXPECT_TRUE(Button().IsInfinity());
     EXPECT_TRUE(Button().infinityImage->ActiveSelf());
@@ -182,6 +191,67 @@ TEST_F(MapSceneTest, ADifficultyWithoutPictureOrFontIsLoggedAndTheButtonStaysUsa
     EXPECT_TRUE(LoggedContaining("can't find sprite for difficulty 0"));
     EXPECT_TRUE(LoggedContaining("can't find font for difficulty 0"));
     EXPECT_NE(Press(), nullptr);
+}
+
+// Which map buttons stay behind the window on top, by its type: the reward
+// and shop windows keep the top panel and the play button, the start-level
+// window the top panel; the tasks button is locked on a fresh save and
+// never comes back by itself.
+TEST_F(MapSceneTest, TheWindowOnTopDecidesWhichButtonsStayAndClosingItBringsBackTheUnlockedOnes) {
+    using Elements = Velmoran::Game::Map::MapElementsActivator::Elements;
+    auto& activator = *MapHolder::Instance()->mapElementsActivator;
+    const auto alpha = [&](Elements type) {
+        for (const auto& element : activator.elements())
+            if (element.Type == type) return element.Element->GetComponent<Engine::CanvasGroup>()->Alpha();
+        return -1.0f;
+    };
+    using Visible = std::array<float, 3>;
+    const auto shown = [&] { return Visible{alpha(Elements::TOP_PANEL), alpha(Elements::PLAY_BUTTON), alpha(Elements::TASKS_BUTTON)}; };
+    ASSERT_EQ(shown(), (Visible{1, 1, 0})) << "top panel, play and the locked tasks button";
+
+    struct Case {
+        std::function<void()> open;
+        Visible behind;
+    };
+    const Case cases[] = {
+        {[] { WindowManager::ShowWindowImmediate<Velmoran::Game::UI::FortuneWheelWindow>(); }, {1, 1, 0}},
+        {[] { WindowManager::ShowWindowImmediate<Velmoran::Game::UI::PiggyBankWindow>(); }, {1, 1, 0}},
+        {[] { WindowManager::ShowWindowImmediate<StartLevelWindow>([](StartLevelWindow& w) {
+              w.Show("level_001_01", {}, false, std::nullopt);
+          }); },
+         {1, 0, 0}},
+        {[] { WindowManager::ShowWindowImmediate<Velmoran::Game::UI::MapSettingsWindow>(); }, {0, 0, 0}},
+        {[] { WindowManager::ShowWindowImmediate<Velmoran::Game::UI::RateUsWindow>(); }, {0, 0, 0}},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        cases[i].open();
+        Frames(30);
+        EXPECT_EQ(shown(), cases[i].behind);
+        WindowManager::Instance().CurrentWindow()->Hide();
+        Frames(60);
+        EXPECT_FALSE(WindowManager::Instance().HasWindows());
+        EXPECT_EQ(shown(), (Visible{1, 1, 0}));
+    }
+}
+
+TEST_F(MapSceneTest, ButtonsFadingWhenTheMapGoesStopWithIt) {
+    WindowManager::ShowWindowImmediate<Velmoran::Game::UI::RateUsWindow>();
+    Frames(1);
+    Engine::SceneManager::LoadScene("map_01");
+    Frames(30);
+    EXPECT_FALSE(LoggedContaining("is destroyed; it is left alone"));
+}
+
+TEST_F(MapSceneTest, AMapElementWithoutItsFadeStopsTheMapFromStarting) {
+    Velmoran::Game::Map::MapElementsActivator activator;
+    auto plain = Engine::GameObject::Create("PlainButton");
+    try {
+        activator.AddElement(Velmoran::Game::Map::MapElementsActivator::Elements::SHOP_BUTTON, *plain);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "there is no component on the button:PlainButton");
+    }
 }
 
 }  // namespace

@@ -186,6 +186,8 @@ TEST_F(GameWindowsTest, TipModeShowsUnseenTipsFirstThenTheReadyOnesInTurn) {
         std::string shown = "plain";
         WindowManager::ShowWindowImmediate<PreLoadingWindow>([&](PreLoadingWindow& w) {
             auto& group = w.canvasGroup->Object();
+            // Only the test's tips, in place of the game's own.
+            for (auto* own : group.GetComponentsInChildren<PreLoadingWindow::ITip>(true)) Engine::Destroy(own->Value());
             for (size_t i = 0; i < ready.size(); ++i) {
                 auto tip = Engine::GameObject::Create("Tip" + std::to_string(i), &group);
                 tip->AddComponent<TestTip>().ready = ready[i];

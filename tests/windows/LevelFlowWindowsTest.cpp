@@ -314,8 +314,8 @@ TEST_F(LevelFlowWindowsTest, TheWinWindowCountsFromTheOldBalancesFliesTheStarAnd
     GameLevelWindows().ShowLevelWin(stats, Velmoran::State::Common::PriceInfo::FromHardCurrency(9000), 2);
     auto* window = Current<LevelWinWindow>();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->userGoldBalance->Text(), "9000");
-    EXPECT_EQ(window->userStarsBalance->Text(), "2");
+    EXPECT_EQ(window->userGoldBalance->valueText->Text(), "9000");
+    EXPECT_EQ(window->userStarsBalance->valueText->Text(), "2");
     EXPECT_FALSE(window->ShowsRepeatableReward());
     EXPECT_FALSE(window->piggyBankAnim->Object().ActiveSelf()) << "the bank is off";
     auto& buttons = *window->greenButton;
@@ -331,8 +331,8 @@ TEST_F(LevelFlowWindowsTest, TheWinWindowCountsFromTheOldBalancesFliesTheStarAnd
     EXPECT_EQ(buttons.canvasGroup->Alpha(), 0) << "the buttons faded out";
     runtime().RunFor(2.7);
     EXPECT_FALSE(LoggedContaining("GoToScene sceneName: map_01"));
-    EXPECT_EQ(window->userGoldBalance->Text(), "10000");
-    EXPECT_EQ(window->userStarsBalance->Text(), "3") << "counted up when the star landed";
+    EXPECT_EQ(window->userGoldBalance->valueText->Text(), "10000");
+    EXPECT_EQ(window->userStarsBalance->valueText->Text(), "3") << "counted up when the star landed";
     runtime().RunFor(0.2);
     EXPECT_TRUE(LoggedContaining("GoToScene sceneName: map_01"));
 }
@@ -347,7 +347,7 @@ TEST_F(LevelFlowWindowsTest, ARepeatedWinFliesNoStar) {
     runtime().RunFor(1);
     window->greenButton->standartGetButgton->Click();
     runtime().RunFor(2.5);
-    EXPECT_EQ(window->userStarsBalance->Text(), "2");
+    EXPECT_EQ(window->userStarsBalance->valueText->Text(), "2");
     // Only the window's own flying pictures, none flown from them.
     EXPECT_EQ(window->Object().GetComponentsInChildren<FlyingIcon>().size(), 2u + window->piggyBankAnim->Coins.size());
 }
@@ -380,9 +380,47 @@ TEST_F(LevelFlowWindowsTest, TheWinShowsTheLevelsGoldAndARewardedVideoPaysItOnce
     buttons.x2Button->Click();
     EXPECT_EQ(balance.GetBalance().HardCurrency(), 10030);
     EXPECT_EQ(flow.seen, 10030) << "reported after the credit";
-    EXPECT_EQ(window->goldCountText->Text(), "+60");
     EXPECT_FALSE(buttons.x2Button->Object().ActiveSelf()) << "offered once";
     EXPECT_TRUE(buttons.standartGetButgton->Object().ActiveSelf());
+
+    // The text counts up to twice the reward from 1 s to 1.5 s, while it
+    // pulses to 1.2 and back twice from 0.5 s (both with the tweens' default
+    // slow-down: three quarters of the way at half time).
+    auto& text = *window->goldCountText;
+    struct Moment {
+        double at;
+        std::string shown;
+        float scale;
+    };
+    const Moment moments[] = {{0.45, "+30", 1}, {0.75, "+30", 1.15f}, {1.0, "+30", 1.2f}, {1.25, "+53", 1.15f},
+                              {1.5, "+60", 1}, {2.0, "+60", 1.2f}, {2.6, "+60", 1}};
+    double t = 0;
+    for (const auto& m : moments) {
+        runtime().RunFor(m.at - t);
+        t = m.at;
+        SCOPED_TRACE(m.at);
+        EXPECT_NEAR(std::stoi(text.Text().substr(1)), std::stoi(m.shown.substr(1)), 2);
+        EXPECT_NEAR(text.Object().LocalScale().x, m.scale, 0.03f);
+    }
+}
+
+// A level without a definition pays no gold: no picture, yet the collect
+// button leads back to the map.
+TEST_F(LevelFlowWindowsTest, AWinWithoutGoldCanStillBeCollected) {
+    FakeVideo video;
+    Outlet<IRewardedVideo>::Set(&video);
+    stats.LevelId = "level_without_definition";
+    GameLevelWindows().ShowLevelWin(stats, Velmoran::State::BalanceController::Instance()->GetBalance(), 2);
+    auto* window = Current<LevelWinWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->goldImage->ActiveSelf());
+    auto& buttons = *window->greenButton;
+    EXPECT_FALSE(buttons.x2Button->Object().ActiveSelf()) << "nothing to double";
+    ASSERT_TRUE(buttons.standartGetButgton->Object().ActiveSelf());
+    runtime().RunFor(1);
+    buttons.standartGetButgton->Click();
+    runtime().RunFor(LevelWinWindow::MAP_DELAY_SECONDS + 0.2);
+    EXPECT_TRUE(LoggedContaining("GoToScene sceneName: map_01"));
 }
 
 }  // namespace

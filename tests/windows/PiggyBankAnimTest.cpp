@@ -70,7 +70,12 @@ TEST_F(PiggyBankAnimTest, TheCoinsLeaveOneByOneAfterThePauseWhileTheTotalCountsU
     EXPECT_TRUE(anim.rewardValue->Text().empty());
     EXPECT_EQ(anim.plashka->Alpha(), 1);
     EXPECT_EQ(anim.cap->LocalRotation(), 0) << "and shuts again";
-    EXPECT_FALSE(anim.Object().ActiveSelf()) << "the window goes on without the bank";
+    EXPECT_TRUE(anim.Object().ActiveSelf()) << "the panel stays until the last coin of a full bank could land";
+    EXPECT_FALSE(window->animatorController->GetBool("animateContent"));
+    runtime().RunFor(1.95);
+    EXPECT_FALSE(anim.Object().ActiveSelf()) << "the window goes on without the bank once its panel dropped out";
+    EXPECT_TRUE(window->animatorController->GetBool("animateContent"));
+    EXPECT_FALSE(window->animatorController->GetBool("showRepeatableReward")) << "a first win";
 }
 
 TEST_F(PiggyBankAnimTest, AFullBankKeepsItsLidShutAndItsCoinsFlyPast) {

@@ -5,6 +5,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/UiTweens.h"
 #include "presentation/helpers/TweenHelper.h"
+#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
@@ -12,6 +13,8 @@ using Quenzal::Common::TweenHelper;
 
 FlyingIcon::FlyingIcon(const FlyingIcon& other)
     : ClonableComponent(other),
+      _icon(other._icon),
+      _count(other._count),
       _pauseBeforeAppear(other._pauseBeforeAppear),
       _appearDuration(other._appearDuration),
       _appearFadeDurationFactor(other._appearFadeDurationFactor),
@@ -22,6 +25,8 @@ FlyingIcon::FlyingIcon(const FlyingIcon& other)
       _disappearDuration(other._disappearDuration),
       _disappearFadeDurationFactor(other._disappearFadeDurationFactor),
       trailRateOverDistance(other.trailRateOverDistance) {}
+
+void FlyingIcon::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, _icon, _count); }
 
 void FlyingIcon::OnCreate() {
     canvasGroup_ = Object().GetComponent<Engine::CanvasGroup>();

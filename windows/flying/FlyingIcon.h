@@ -8,6 +8,8 @@
 #include "platform/Ref.h"
 #include "platform/Vector.h"
 #include "platform/tween/Ease.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/tween/Sequence.h"
 
 namespace Velmoran::Game::UI {
@@ -17,6 +19,10 @@ namespace Velmoran::Game::UI {
 // back and deactivates itself.
 class FlyingIcon : public Engine::ClonableComponent<FlyingIcon> {
 public:
+    // The picture and count a flight shows, set on the template (either may
+    // be absent); a reward configures them before it flies.
+    Engine::Ref<Engine::Image> _icon;
+    Engine::Ref<Engine::Label> _count;
     // Phase timings in seconds, set on the template.
     float _pauseBeforeAppear = 0;
     float _appearDuration = 0.5f;
@@ -32,6 +38,7 @@ public:
 
     FlyingIcon() = default;
     FlyingIcon(const FlyingIcon& other);
+    void RemapAfterClone(const Engine::CloneMap& map) override;
 
     // Kills a running flight first.
     void StartFly(std::vector<Engine::Vec3> points, std::function<void()> callback = {});

@@ -10,6 +10,7 @@
 #include "tests/windows/LevelWindowsFixture.h"
 #include "windows/widgets/CurrentGoldText.h"
 #include "windows/widgets/LivePanel.h"
+#include "windows/widgets/LoseLiveIcon.h"
 
 namespace Testing {
 namespace {
@@ -71,6 +72,25 @@ TEST_F(HudWidgetsTest, AGoldCounterDisabledWhileTheBalanceChangesShowsTheNewBala
     object.SetActive(true);
     Frames(1);
     EXPECT_EQ(label.Text(), "500");
+}
+
+TEST_F(HudWidgetsTest, TheLostLifeTurnsUnlimitedWithItsTimeLeftWhenUnlimitedLivesAreGiven) {
+    auto& object = *Engine::GameObject::Create("LoseLive");
+    auto& icon = object.AddComponent<Velmoran::Game::UI::LoseLiveIcon>();
+    icon.loseIcon = Engine::GameObject::Create("Lost", &object).get();
+    icon.unlimIcon = Engine::GameObject::Create("Unlimited", &object).get();
+    icon.timerText = &Engine::GameObject::Create("Timer", &object)->AddComponent<Engine::Label>();
+    Frames(1);
+    EXPECT_TRUE(icon.loseIcon->ActiveSelf());
+    EXPECT_FALSE(icon.unlimIcon->ActiveSelf());
+    EXPECT_FALSE(icon.timerText->Enabled());
+
+    LivesController::Instance()->AddUnlimitedTime(TimeDelta::FromMin(90));
+    Frames(2);
+    EXPECT_FALSE(icon.loseIcon->ActiveSelf());
+    EXPECT_TRUE(icon.unlimIcon->ActiveSelf());
+    EXPECT_TRUE(icon.timerText->Enabled());
+    EXPECT_EQ(icon.timerText->Text().substr(0, 3), "1 h") << icon.timerText->Text();
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#include "windows/rewards/RewardItem.h"
+
+#include "platform/GameObject.h"
+#include "state/links/IAnalytics.h"
+#include "state/links/Outlet.h"
+#include "state/rewards/RewardController.h"
+#include "windows/CloneRefs.h"
+#include "windows/flying/FlyingResourcesManager.h"
+
+namespace Velmoran::Game::Rewards {
+
+using Tovask::Tools::FlyingResourcesManager;
+
+void RewardItem::RemapAfterClone(const Engine::CloneMap& map) {
+    Game::UI::RemapRefs(map, mainImage, countValueText, doubleParticleSystem);
+    map.Remap(_flyingGoldPrebab);
+    map.Remap(flyingItem);
+}
+
+void RewardItem::Init(RewardType type, int count, std::string rewardSource) {
+    rewardType = type;
+    rewardValue = count;
+    source = std::move(rewardSource);
+    if (auto* text = countValueText.Get())
+        text->Init(count, 1, State::RewardController::GetRewardCountFormatString(type));
+    std::string sprite;
+    if (auto* image = mainImage.Get(); image && rewardIconsConfig && rewardIconsConfig->TryGetValue(type, sprite))
+        image->SetSprite(sprite);
+}
+
+void RewardItem::GetReward(bool isAnimated) {
+    State::RewardController::Instance()->GetReward(rewardType, rewardValue);
+    if (auto* analytics = State::Outlet<State::IAnalytics>::Get())
+        analytics->RewardFlow(rewardType, rewardValue, source, "");
+    if (isAnimated) FlyRewards();
+}
+
+void RewardItem::SetX2Value() {
+    rewardValue *= 2;
+    if (auto* text = countValueText.Get()) text->StartIncAnimation(rewardValue);
+    if (auto* particles = doubleParticleSystem.Get()) particles->Play();
+}
+
+void RewardItem::FlyRewards() {
+    if (rewardType == RewardType::CURRENCY) {
+        if (auto* coin = _flyingGoldPrebab.Get())
+            FlyingResourcesManager::StartFlyGold(Object().Position(), *coin, GOLD_COINS, 1);
+        return;
+    }
+    auto* target = FlyingResourcesManager::GetTargetTransform(static_cast<int>(rewardType));
+    auto* icon = flyingItem.Get();
+    auto* image = mainImage.Get();
+    if (!target || !icon || !image) return;
+    if (auto* picture = icon->_icon.Get()) picture->SetSprite(image->Sprite());
+    if (auto* count = icon->_count.Get()) count->SetText(std::to_string(rewardValue));
+    FlyingResourcesManager::StartFlyBonus(image->Object(), *target, *icon);
+}
+
+}  // namespace Velmoran::Game::Rewards
