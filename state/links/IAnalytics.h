@@ -8,7 +8,6 @@ namespace Velmoran::State {
 
 class LevelAttemptStats;
 struct LevelResultInfo;
-struct RewardPackItemInfo;
 
 // The analytics events the game state reports; the analytics layer sets the
 // implementation (Outlet<IAnalytics>).
@@ -39,10 +38,6 @@ public:
     virtual void FirePolicySigned() {}
     // Ads were on and the placement's cooldown over, yet no video was there.
     virtual void FireRewardedAdEmpty(std::string_view /*placement*/) {}
-    // A pack handed out, where from ("shop_buy" for a purchase) and by what
-    // (the product id).
-    virtual void RewardFlow(const RewardPackItemInfo& /*pack*/, std::string_view /*source*/,
-                            std::string_view /*id*/) {}
     // The player's very first purchase.
     virtual void FirstBuy(std::string_view /*productId*/) {}
     // A step of the tutorial funnel: -1 the first press of play, -2 its end.

@@ -200,7 +200,8 @@ bool PurchasesController::Grant(const StoreTransaction& transaction, const Purch
         return false;
     }
     if (auto* analytics = Outlet<IAnalytics>::Get()) {
-        analytics->RewardFlow(info.RewardPack, "shop_buy", info.Name);
+        for (const SingleRewardItemInfo& reward : info.RewardPack.Rewards)
+            analytics->RewardFlow(reward.RewardType, reward.Count, "shop_buy", info.Name);
         if (state_.Purchases.size() == 1 && state_.Purchases.begin()->second == 1) analytics->FirstBuy(info.Name);
     }
     Log::TraceFormat(LogTag::Purchase, "ProcessPurchase: purchasedProduct '{0}'", info.Name);

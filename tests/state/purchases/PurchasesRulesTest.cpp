@@ -15,8 +15,9 @@ using Outcome = Engine::LocalStore::Outcome;
 
 struct AnalyticsRecorder : Velmoran::State::IAnalytics {
     void GoldFlow(int, std::string_view) override {}
-    void RewardFlow(const Velmoran::State::RewardPackItemInfo&, std::string_view source, std::string_view id) override {
-        rewardFlows.push_back(std::string(source) + " " + std::string(id));
+    void RewardFlow(Velmoran::Game::Rewards::RewardType, int count, std::string_view source,
+                    std::string_view id) override {
+        rewardFlows.push_back(std::string(source) + " " + std::string(id) + " " + std::to_string(count));
     }
     void FirstBuy(std::string_view productId) override { firstBuys.emplace_back(productId); }
     std::vector<std::string> rewardFlows, firstBuys;
@@ -47,7 +48,8 @@ TEST_F(PurchasesRulesTest, OnlyTheFirstPurchaseEverSetsTheConversionTimeAndSends
     Buy("pack_1");
     EXPECT_EQ(Purchases().GetConversionTime().MsLong(), playTime.MsLong());
     EXPECT_EQ(analytics.firstBuys, (std::vector<std::string>{"gold_1"}));
-    EXPECT_EQ(analytics.rewardFlows, (std::vector<std::string>{"shop_buy gold_1", "shop_buy gold_1", "shop_buy pack_1"}));
+    EXPECT_EQ(analytics.rewardFlows, (std::vector<std::string>{"shop_buy gold_1 1000", "shop_buy gold_1 1000", "shop_buy pack_1 1500",
+                                                    "shop_buy pack_1 1", "shop_buy pack_1 1", "shop_buy pack_1 1"}));
     EXPECT_TRUE(Purchases().IsPayingUser());
     EXPECT_EQ(SavedPurchases(), "gold_1=2 pack_1=1 granted=3 pending_effects=0");
     Restart();
