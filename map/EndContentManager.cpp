@@ -17,7 +17,7 @@ void ShowPlayButton() {
 
 }  // namespace
 
-void EndContentManager::OnCreate() { ShowPlate(false); }
+void EndContentManager::OnBegin() { ShowPlate(false); }
 
 void EndContentManager::ShowPlate(bool shown) {
     if (auto* plate = soonPlateGo.Get()) plate->SetActive(shown);

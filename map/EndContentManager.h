@@ -29,7 +29,8 @@ public:
     static bool EndLevelsDialogueShown() { return endLevelsDialogueShown_; }
 
 protected:
-    void OnCreate() override;
+    // The plate starts hidden.
+    void OnBegin() override;
 
 private:
     void ShowPlate(bool shown);

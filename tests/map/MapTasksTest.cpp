@@ -189,12 +189,13 @@ TEST_F(MapTasksTest, PayingATaskSpendsItsStarsTheMapObjectReactsAndTheNextTaskSh
     EXPECT_EQ(Velmoran::State::BalanceController::Instance()->GetBalance().HardCurrency(), gold + 50);
     EXPECT_FALSE(MapHolder::Instance()->IsReady());
     EXPECT_FALSE(window->tutorArrow->ActiveSelf());
-    EXPECT_EQ(ScrollableCamera::Instance()->FocusTarget().y, 260);
     Frames(10);
     EXPECT_EQ(window->Object().GetComponentsInChildren<Velmoran::Game::UI::FlyingIcon>().size(), 2u);  // template and one star
 
     // 0.42 s per star, the turn, 0.2 s and the task's two seconds.
     Frames(60);
+    // The camera has moved to the first zone, the task's place.
+    EXPECT_NEAR(ScrollableCamera::Instance()->Object().Position().y, 4, 0.01);
     EXPECT_TRUE(row.panelCompleted->ActiveSelf());
     EXPECT_FALSE(row.panelActive->ActiveSelf());
     EXPECT_TRUE(animated.empty());
@@ -285,7 +286,10 @@ TEST_F(MapTasksTest, TheLastTaskOfAZoneOpensTheNextZoneOnTheNextRunOfTheChain) {
     EXPECT_EQ(ZoneState("zone_02"), Velmoran::State::ZoneState::READY_TO_UNLOCK);
     announced.clear();
     MapHolder::Instance()->UpdateState();
-    Frames(30);
+    // The fixed house brings the dragon's wall quest into view first: 2.5 s.
+    Frames(170);
+    EXPECT_EQ(Velmoran::State::MapController::Instance()->GetQuestProgress("dragons_wall_zone_01").State,
+              Velmoran::State::QuestState::IN_PROGRESS);
     EXPECT_EQ(ZoneState("zone_02"), Velmoran::State::ZoneState::IN_PROGRESS);
     EXPECT_TRUE(Told(AnimatorOf("zone", "zone_02"), "SetTrigger fog_out"));
     EXPECT_EQ(announced, std::vector<std::string>{"unlock_zone_02"});
