@@ -16,6 +16,7 @@
 #include "map/TaskSteps.h"
 #include "map/TasksButton.h"
 #include "platform/Application.h"
+#include "platform/Input.h"
 #include "platform/SceneManager.h"
 #include "platform/Scene.h"
 #include "platform/animation/Animator.h"
@@ -414,6 +415,20 @@ TEST_F(MapTasksTest, ACharacterStaysUntilItsLevelIsWonAndIsCheckedOncePerStart) 
     leaver.Object().SetActive(true);
     EventManager::Fire(Tovask::Events::OnPostStart2{Velmoran::State::SceneTypes::Map});
     EXPECT_TRUE(leaver.Object().ActiveSelf());
+}
+
+// The dragon's wall quest sits right of the first zone's middle, where the
+// camera looks as the map opens; a tap on it opens the tasks.
+TEST_F(MapTasksTest, ATapOnAQuestObjectOpensTheTasks) {
+    WinLevels(1);
+    Frames(30);
+    ASSERT_TRUE(MapHolder::Instance()->IsReady());
+    const Engine::Vec2 quest{540 + 5.5f * 60, 960 + (1 - 4) * 60.0f};
+    Engine::Input::QueuePointerEvent({Engine::PointerEvent::Kind::Down, 0, quest, true});
+    Frames(1);
+    Engine::Input::QueuePointerEvent({Engine::PointerEvent::Kind::Up, 0, quest, true});
+    Frames(40);
+    EXPECT_NE(Open<MapTasksWindow>(), nullptr);
 }
 
 }  // namespace
