@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "map/CameraFocusController.h"
 #include "map/ManagedClickHandler.h"
 #include "map/MapButton.h"
 #include "map/MapWorldSprites.h"
@@ -224,6 +225,11 @@ MapTasks AddMapTasks(GameObject& root, GameObject& world, GameObject& canvas, Ma
         zones.zoneHolders.emplace_back(&views.zone);
     }
     manager.taskIcons = MapIconsCatalog(std::move(icons));
+    // The story dialogue that opens a zone looks at it as it starts.
+    auto& focus = root.AddComponent<CameraFocusController>();
+    for (const ZoneTable& table : ZoneTables())
+        focus.focusSettings.push_back({"unlock_" + table.zoneId, {table.at.x, table.at.y, kFocusDepth}, 0,
+                                       CameraFocusController::PointConditions::Before});
     return {zones, quests, manager};
 }
 

@@ -5,6 +5,7 @@
 
 #include "map/CharacterDiactivator.h"
 #include "map/MapCharacterAnimation.h"
+#include "map/MapCharacterAnimations.h"
 #include "map/MapWorldSprites.h"
 #include "platform/animation/SkeletonAnimation.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -53,8 +54,8 @@ void AddMeadow(GameObject& world) {
     for (const Vec2 at : trees) WorldSprite(world, "Tree", "map/world/tree", kTreeSize, at, MapLayers::Ground);
 }
 
-// A villager who waves when tapped, and the old man who leaves once the
-// second zone's last level is won.
+// A villager who waves when tapped, and the old man, idling between two
+// animations, who leaves once the second zone's last level is won.
 void AddCharacters(GameObject& world) {
     auto& villager = WorldSprite(world, "Villager", "map/world/character/villager", kCharacterSize, {-6.5f, -1},
                                  MapLayers::Characters).Object();
@@ -68,6 +69,8 @@ void AddCharacters(GameObject& world) {
     auto& oldMan = WorldSprite(world, "OldMan", "map/world/character/old_man", kCharacterSize, {6, 38},
                                MapLayers::Characters).Object();
     oldMan.AddComponent<CharacterDiactivator>().levelConditionId = "level_010_01";
+    oldMan.AddComponent<Engine::SkeletonAnimation>().SetClipSet("Map/Character");
+    oldMan.AddComponent<MapCharacterAnimations>().idleAnimations = {"idle", "jump"};
 }
 
 }  // namespace

@@ -2,10 +2,14 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "map/MapCharacterAnimation.h"
+#include "map/MapCharacterAnimations.h"
+#include "map/MapCharacterRandomDialogue.h"
 #include "map/MapIconsCatalog.h"
 #include "platform/GameObject.h"
+#include "platform/animation/Animator.h"
 #include "platform/animation/SkeletonAnimation.h"
 #include "tests/support/EngineTest.h"
 
@@ -13,6 +17,8 @@ namespace Testing {
 namespace {
 
 using Velmoran::Game::Map::MapCharacterAnimation;
+using Velmoran::Game::Map::MapCharacterAnimations;
+using Velmoran::Game::Map::MapCharacterRandomDialogue;
 using Velmoran::Game::Map::MapIconsCatalog;
 
 TEST(MapIconsCatalog, IconsAreFoundByNameAndAMissingOrTwiceNamedOneIsAnError) {
@@ -49,6 +55,51 @@ TEST_F(MapCharacterTest, ATapPlaysTheClickAnimationFromItsStartThenLoopsTheIdleO
     Frames(20);
     EXPECT_EQ(skeleton.Current(0)->animation, "idle");
     EXPECT_TRUE(skeleton.Current(0)->loop);
+}
+
+// "Map/Character": idle 2 s, jump 0.6 s; each plays one cycle, then the next.
+TEST_F(MapCharacterTest, IdleAnimationsTakeTurnsAndResumeWithTheNextAfterADisable) {
+    auto& object = *Engine::GameObject::Create("OldMan");
+    auto& skeleton = object.AddComponent<Engine::SkeletonAnimation>();
+    skeleton.SetClipSet("Map/Character");
+    object.AddComponent<MapCharacterAnimations>().idleAnimations = {"idle", "jump"};
+    struct Sample {
+        int frames;
+        const char* playing;
+    };
+    const std::vector<Sample> samples{{2, "idle"}, {121, "jump"}, {36, "idle"}, {60, "idle"}};
+    for (const Sample& s : samples) {
+        Frames(s.frames);
+        EXPECT_EQ(skeleton.Current(0)->animation, s.playing) << s.frames;
+    }
+    object.SetActive(false);
+    object.SetActive(true);
+    Frames(2);
+    EXPECT_EQ(skeleton.Current(0)->animation, "jump");
+}
+
+// One pass: 1 s, the line shows for 3.5 s, 5 s hidden.
+TEST_F(MapCharacterTest, TheSpeechBubbleShowsALineAfterASecondAndHidesItThreeAndAHalfSecondsLater) {
+    auto& object = *Engine::GameObject::Create("Bubble");
+    auto& animator = object.AddComponent<Engine::Animator>();
+    auto& bubble = object.AddComponent<MapCharacterRandomDialogue>();
+    bubble.phrasesBubleAnimator = &animator;
+    bubble.InitAndShow({"pets/owl/1"});
+    bubble.InitAndShow({"pets/owl/2"});  // once only
+    const auto last = [&] { return animator.Calls().empty() ? std::string("-") : animator.Calls().back(); };
+    struct Sample {
+        int frames;
+        std::string last;
+    };
+    const std::vector<Sample> samples{{55, "-"}, {10, "SetTrigger show"}, {210, "SetTrigger hide"},
+                                      {300, "SetTrigger hide"}, {60, "SetTrigger show"}};
+    for (const Sample& s : samples) {
+        Frames(s.frames);
+        EXPECT_EQ(last(), s.last) << s.frames;
+    }
+    bubble.StopPhrases();
+    Frames(600);
+    EXPECT_EQ(animator.Calls().size(), 4u);
 }
 
 }  // namespace

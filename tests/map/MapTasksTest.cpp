@@ -431,5 +431,17 @@ TEST_F(MapTasksTest, ATapOnAQuestObjectOpensTheTasks) {
     EXPECT_NE(Open<MapTasksWindow>(), nullptr);
 }
 
+// The dialogue that opens the second zone turns the camera to it as it starts.
+TEST_F(MapTasksTest, AZonesDialogueTurnsTheCameraToTheZoneAsItStarts) {
+    auto& camera = ScrollableCamera::Instance()->Object();
+    const float before = camera.Position().y;
+    EventManager::Fire(Tovask::Events::OnDialogueShown{"unlock_zone_02"});
+    Frames(40);
+    EXPECT_EQ(camera.Position().y, before) << "only as it starts";
+    EventManager::Fire(Tovask::Events::OnDialogueStart{"unlock_zone_02"});
+    Frames(40);
+    EXPECT_NEAR(camera.Position().y, 46, 0.01);
+}
+
 }  // namespace
 }  // namespace Testing
