@@ -57,7 +57,7 @@ void AddMeadow(GameObject& world) {
 // A villager who waves when tapped, and the old man, idling between two
 // animations, who leaves once the second zone's last level is won.
 void AddCharacters(GameObject& world) {
-    auto& villager = WorldSprite(world, "Villager", "map/world/character/villager", kCharacterSize, {-6.5f, -1},
+    auto& villager = WorldSprite(world, "Villager", "map/world/character/villager", kCharacterSize, {-6.5f, 3},
                                  MapLayers::Characters).Object();
     villager.AddComponent<Engine::BoxCollider2D>().SetSize(kCharacterSize);
     villager.AddComponent<Engine::SkeletonAnimation>().SetClipSet("Map/Character");
