@@ -6,7 +6,11 @@
 #include "app/IMapScene.h"
 #include "core/instances/SceneSingleton.h"
 #include "events/records/SceneEvents.h"
+#include "map/DialogueHolder.h"
+#include "map/EndContentManager.h"
 #include "map/MapElementsActivator.h"
+#include "map/MapStartupChain.h"
+#include "map/QuestsManager.h"
 #include "map/TaskManager.h"
 #include "map/ZonesManager.h"
 #include "platform/Ref.h"
@@ -19,7 +23,8 @@ namespace Velmoran::Game::Map {
 // step after another, each giving a feature its turn to refresh the map or
 // to open its window, so that at most one of the chain's windows is up at a
 // time. The map takes input (IsReady) only between the end of a run and the
-// next run or completed task. While it lives it is the scene's IMapScene.
+// next run or completed task. One run goes at a time: a run asked for while
+// one goes is queued once. While it lives it is the scene's IMapScene.
 class MapHolder : public Tovask::CommonCore::SceneSingleton<MapHolder>, public IMapScene {
 public:
     using ReadyListener = std::function<void(bool)>;
@@ -27,13 +32,21 @@ public:
     // Set in the scene.
     Engine::Ref<MapElementsActivator> mapElementsActivator;
     Engine::Ref<ZonesManager> zonesManager;
+    Engine::Ref<QuestsManager> questsManager;
     Engine::Ref<TaskManager> taskManager;
+    Engine::Ref<EndContentManager> endConentManager;
+    Engine::Ref<DialogueHolder> dialogueHolder;
 
     // Binds the map to the state, then one run of the start-up chain.
     void Setup() override;
     void DisableAllButtons(bool instant) override;
     // One more run of the chain, without the set-up.
     void UpdateState();
+    // Each feature puts its step into its slot of the chain.
+    MapStartupChain& StartupChain() { return chain_; }
+    bool IsChainRunning() const { return running_; }
+    // Opens at most one due story dialogue of the map and waits for it.
+    Engine::Routine CheckDialogues();
 
     bool IsReady() const { return isReady_; }
     void ChangeReadyState(bool isReady);
@@ -50,8 +63,14 @@ protected:
 
 private:
     Engine::Routine UpdateStateRoutine();
+    void SetOwnSteps();
     void OnTaskComplete(const Tovask::Events::OnTaskComplete& e);
+    const State::DialogueInfo* DueDialogue() const;
 
+    MapStartupChain chain_;
+    bool running_ = false;
+    bool queued_ = false;
+    bool dialogueOpen_ = false;
     bool isReady_ = false;
     std::vector<std::pair<int, ReadyListener>> readyListeners_;
     int nextListenerId_ = 0;

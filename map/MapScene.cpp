@@ -1,5 +1,7 @@
 #include "map/MapScene.h"
 
+#include "map/ClickManager.h"
+#include "map/EndContentManager.h"
 #include "map/MapBackKey.h"
 #include "map/MapButtonsGroup.h"
 #include "map/MapButton.h"
@@ -7,12 +9,14 @@
 #include "map/MapHolder.h"
 #include "map/MapShopButton.h"
 #include "map/MapTasksScene.h"
+#include "map/MapWorldScene.h"
 #include "map/StartLevelButton.h"
 #include "map/UILeavingAppWindow.h"
 #include "platform/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -161,26 +165,32 @@ void AddFeatureColumn(GameObject& canvas) {
 }  // namespace
 
 MapHolder& BuildMapScene() {
+    // The camera first: it is the scene's scrollable camera before anything looks for one.
+    const MapWorld world = AddMapWorld();
     auto& root = *GameObject::Create("[MapHolder]");
     auto& activator = root.AddComponent<MapElementsActivator>();
     auto& holder = root.AddComponent<MapHolder>();
     holder.mapElementsActivator = &activator;
+    auto& endContent = root.AddComponent<EndContentManager>();
+    endContent.soonPlateGo = &world.soonPlate;
+    holder.endConentManager = &endContent;
 
     // Not the windows' "UICanvas": windows and their dimming stay root canvases
-    // fitted to the screen.
+    // fitted to the screen. Its buttons stay put on the screen while the world
+    // scrolls under them; what no button takes goes to the map's objects.
     auto& canvas = *GameObject::Create("MapCanvas");
     Game::UI::Stretch(canvas);
     canvas.AddComponent<Engine::Canvas>();
-    auto& background = *GameObject::Create("MapBackground", &canvas);
-    Game::UI::Stretch(background);
-    auto& picture = background.AddComponent<Engine::Image>();
-    picture.SetSprite("ui/map_background");
-    picture.SetRaycastTarget(false);
+    auto& catcher = *GameObject::Create("MapClicks", &canvas);
+    Game::UI::Stretch(catcher);
+    catcher.AddComponent<Engine::PointerTarget>();
+    catcher.AddComponent<ClickManager>();
     AddPlayButton(canvas, activator);
     GameObject& stars = AddHud(canvas, activator);
     AddFeatureColumn(canvas);
-    const MapTasks tasks = AddMapTasks(root, canvas, activator, stars);
+    const MapTasks tasks = AddMapTasks(root, world.world, canvas, activator, stars);
     holder.zonesManager = &tasks.zones;
+    holder.questsManager = &tasks.quests;
     holder.taskManager = &tasks.tasks;
     root.AddComponent<MapBackKey>().leavingApp = &AddLeavingAppPanel();
     return holder;

@@ -3,14 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "map/CameraFocusController.h"
+#include "map/ManagedClickHandler.h"
 #include "map/MapButton.h"
+#include "map/MapWorldSprites.h"
+#include "map/QuestHolder.h"
 #include "map/TaskHolder.h"
 #include "map/TaskSteps.h"
 #include "map/TasksButton.h"
 #include "map/ZoneHolder.h"
 #include "platform/animation/Animator.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/tween/SpriteTweens.h"
+#include "platform/tween/TransformTweens.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "windows/WindowTemplate.h"
 
 namespace Velmoran::Game::Map {
@@ -21,14 +27,20 @@ using Engine::GameObject;
 using Engine::Vec2;
 
 // Placeholder pictures: a task object is a dim ruin until its task is done;
-// a zone is fog while locked, dull while dead and green once alive.
+// a zone's ground is dull while dead and green once alive, and fog lies
+// over it while locked.
 constexpr Engine::Color kUndone{0.35f, 0.35f, 0.38f, 0.55f};
 constexpr Engine::Color kDone{1, 1, 1, 1};
-constexpr Engine::Color kFog{0.20f, 0.22f, 0.28f, 0.65f};
-constexpr Engine::Color kDead{0.55f, 0.50f, 0.45f, 1};
+constexpr Engine::Color kQuestOutline{1, 1, 1, 0.3f};
+constexpr Engine::Color kLockedGround{0.42f, 0.44f, 0.48f, 1};
+constexpr Engine::Color kDead{0.62f, 0.56f, 0.46f, 1};
 constexpr Engine::Color kAlive{0.50f, 0.82f, 0.42f, 1};
-constexpr Vec2 kTaskObjectSize{220, 150};
-constexpr Vec2 kZoneSize{1000, 420};
+constexpr Vec2 kTaskObjectSize{3.6f, 2.6f};
+constexpr Vec2 kQuestSize{3.0f, 3.0f};
+constexpr float kFogSeconds = 1.0f;
+constexpr float kFocusDepth = -10;
+constexpr float kFollowSeconds = 1.5f;
+constexpr float kFollowedLeftOf = -4;
 // A locked zone's task objects stay as built.
 const std::vector<State::ZoneState> kShownInZones{State::ZoneState::IN_PROGRESS, State::ZoneState::READY_TO_ACTIVATE,
                                                    State::ZoneState::COMPLETED};
@@ -38,16 +50,29 @@ struct ZoneTable {
     Vec2 at;
     std::string reviveTask;  // the task whose completion revives the zone
     std::vector<std::pair<std::string, Vec2>> tasks;  // the other paid tasks, by their place in the zone
+    std::vector<std::pair<std::string, Vec2>> quests;
+    std::vector<Vec2> road;  // the zone's level dots, first to last
 };
 
-// The shipped map's zones, in the map's order, and what their tasks revive.
+// The shipped map's zones, bottom to top in the map's order: each about a
+// screen high, so the map is several screens tall.
 const std::vector<ZoneTable>& ZoneTables() {
     static const std::vector<ZoneTable> tables{
-        {"zone_01", {0, 260}, "unlock_zone_01",
-         {{"unlock_characters_zone_01", {-250, 90}}, {"unlock_pet_owl", {0, 90}}, {"fix_house_zone_01", {250, 90}},
-          {"destroy_wall_zone_01", {0, -90}}}},
-        {"zone_02", {0, -250}, "unlock_zone_02",
-         {{"fix_bakery_zone_02", {-130, 0}}, {"light_lanterns_zone_02", {130, 0}}}},
+        {"zone_01",
+         {0, 4},
+         "unlock_zone_01",
+         {{"unlock_characters_zone_01", {-5, 7}},
+          {"unlock_pet_owl", {5, 11}},
+          {"fix_house_zone_01", {-4.5f, 13}},
+          {"destroy_wall_zone_01", {0, 17}}},
+         {{"dragons_wall_zone_01", {5.5f, -3}}},
+         {{-2.5f, -16}, {2.5f, -12}, {-2, -7.5f}, {2.5f, -3}, {-1, 1.5f}}},
+        {"zone_02",
+         {0, 46},
+         "unlock_zone_02",
+         {{"fix_bakery_zone_02", {-4.5f, 6}}, {"light_lanterns_zone_02", {4.5f, 10}}},
+         {{"bakery_zone_02", {-5, 13}}},
+         {{-2.5f, -15}, {2.5f, -11}, {-2, -6.5f}, {2.5f, -2}, {0, 2.5f}}},
     };
     return tables;
 }
@@ -56,58 +81,121 @@ std::string TaskSprite(const std::string& taskId) { return "map/tasks/" + taskId
 
 // The animator's stage shows as the picture's colour.
 TaskHolder& AddTaskObject(GameObject& zone, const std::string& taskId, Vec2 at) {
-    auto& picture = Game::UI::Picture(zone, taskId, TaskSprite(taskId), kTaskObjectSize, at);
+    auto& picture = WorldSprite(zone, taskId, TaskSprite(taskId), kTaskObjectSize, at, MapLayers::Tasks);
     picture.SetColor(kUndone);
     auto& object = picture.Object();
     auto& anim = object.AddComponent<Engine::Animator>();
     anim.SetClipSet("Map/TaskObject");
-    Engine::Ref<Engine::Image> image(&picture);
-    anim.AddStateEnterListener([image](Engine::Animator&, const std::string& state) {
-        auto* look = image.Get();
-        if (!look) return;
+    Engine::Ref<Engine::SpriteRenderer> look(&picture);
+    anim.AddStateEnterListener([look](Engine::Animator&, const std::string& state) {
+        auto* sprite = look.Get();
+        if (!sprite) return;
         const bool done = state == "start_done" || state == "quest_do";
-        look->SetColor(done ? kDone : kUndone);
+        sprite->SetColor(done ? kDone : kUndone);
     });
     return object.AddComponent<TaskHolder>();
 }
 
-// The zone's picture behind its task objects; the animator's state shows as its colour.
-ZoneHolder& AddZonePicture(GameObject& zone) {
-    auto& picture = Game::UI::Picture(zone, "Zone", "map/zone_plate", kZoneSize, {});
-    picture.SetColor(kFog);
-    auto& object = picture.Object();
+// The fog over a locked zone: clouds on the smoke layer that clear when it unlocks.
+std::vector<Engine::Ref<Engine::SpriteRenderer>> AddFog(GameObject& zone, Vec2 zoneSize) {
+    std::vector<Engine::Ref<Engine::SpriteRenderer>> clouds;
+    const float w = zoneSize.x / 2, h = zoneSize.y / 2;
+    for (const Vec2 at : std::vector<Vec2>{{-w / 2, -h / 2}, {w / 2, -h / 2}, {0, 0}, {-w / 2, h / 2}, {w / 2, h / 2}})
+        clouds.emplace_back(&WorldSprite(zone, "Fog", "map/world/fog_cloud", {w * 1.6f, h * 1.1f}, at, MapLayers::Fog));
+    return clouds;
+}
+
+// The zone's ground with its fog; the animator's state shows as their colours.
+ZoneHolder& AddZoneGround(GameObject& zone) {
+    auto& ground = WorldSprite(zone, "Zone", "map/world/zone_ground", kZoneSize, {}, MapLayers::Zones);
+    ground.SetColor(kLockedGround);
+    auto& object = ground.Object();
     auto& anim = object.AddComponent<Engine::Animator>();
     anim.SetClipSet("Map/Zone");
-    Engine::Ref<Engine::Image> image(&picture);
-    anim.AddStateEnterListener([image](Engine::Animator&, const std::string& state) {
-        auto* look = image.Get();
-        if (!look) return;
-        if (state == "start_fog") look->SetColor(kFog);
-        else if (state == "start_dead" || state == "fog_out") look->SetColor(kDead);
-        else if (state == "start_alive" || state == "activate") look->SetColor(kAlive);
+    auto fog = AddFog(zone, kZoneSize);
+    Engine::Ref<Engine::SpriteRenderer> look(&ground);
+    anim.AddStateEnterListener([look, fog](Engine::Animator&, const std::string& state) {
+        auto* sprite = look.Get();
+        if (!sprite) return;
+        const bool fogged = state == "start_fog";
+        if (fogged) sprite->SetColor(kLockedGround);
+        else if (state == "start_dead" || state == "fog_out") sprite->SetColor(kDead);
+        else if (state == "start_alive" || state == "activate") Engine::Tweens::ColorTo(*sprite, kAlive, kFogSeconds)->EndQuietlyWithTarget();
+        for (const auto& ref : fog) {
+            auto* cloud = ref.Get();
+            if (!cloud) continue;
+            if (fogged) cloud->SetAlpha(1);
+            else if (state == "fog_out") Engine::Tweens::Fade(*cloud, 0, kFogSeconds)->EndQuietlyWithTarget();
+            else if (state == "start_dead") cloud->SetAlpha(0);
+        }
     });
-    return object.AddComponent<ZoneHolder>();
+    auto& holder = object.AddComponent<ZoneHolder>();
+    holder.patchSprites.emplace_back(&ground);
+    return holder;
 }
 
-TaskSteps& AddZone(GameObject& canvas, const ZoneTable& table, TaskManager& manager, ZonesManager& zones) {
-    auto& zone = *GameObject::Create("Tasks_" + table.zoneId, &canvas);
-    zone.AddComponent<Engine::RectTransform>().SetAnchoredPosition(table.at);
-    ZoneHolder& picture = AddZonePicture(zone);
-    zones.zoneHolders.emplace_back(&picture);
-    const Engine::Vec3 zoneFocus{table.at.x, table.at.y, -10};
-    std::vector<TasksOnZone> groups{{{{table.reviveTask, &picture, zoneFocus}}}};
-    manager.taskIcons[table.reviveTask] = TaskSprite(table.reviveTask);
+// A quest object: a faint outline until it comes into view and again once
+// its task is done, whole while it waits for its task. A tap on it opens the
+// tasks, where its task is paid.
+QuestHolder& AddQuest(GameObject& zone, const std::string& questId, Vec2 at, UI::TasksButton& tasksButton) {
+    auto& picture = WorldSprite(zone, questId, "map/world/quest/" + questId, kQuestSize, at, MapLayers::Quests);
+    picture.SetColor(kQuestOutline);
+    auto& object = picture.Object();
+    object.AddComponent<Engine::BoxCollider2D>().SetSize(kQuestSize);
+    auto& anim = object.AddComponent<Engine::Animator>();
+    anim.SetClipSet("Map/Quest");
+    Engine::Ref<Engine::SpriteRenderer> look(&picture);
+    anim.AddStateEnterListener([look](Engine::Animator&, const std::string& state) {
+        auto* sprite = look.Get();
+        if (!sprite) return;
+        if (state == "start_undone") sprite->SetColor(kDone);
+        else if (state == "break") Engine::Tweens::ColorTo(*sprite, kDone, QuestHolder::BREAK_SECONDS)->EndQuietlyWithTarget();
+        else if (state == "quest_do") Engine::Tweens::ColorTo(*sprite, kQuestOutline, kFogSeconds)->EndQuietlyWithTarget();
+        else if (state == "start_done") sprite->SetColor(kQuestOutline);
+    });
+    auto& click = object.AddComponent<ManagedClickHandler>();
+    click._clickPrioritySortingLayerName = MapLayers::Quests;
+    Engine::Ref<UI::TasksButton> button(&tasksButton);
+    Engine::Ref<GameObject> self(&object);
+    click.AddClickListener([button, self] {
+        if (auto* o = self.Get()) Engine::Tweens::PunchScale(*o, {0.15f, 0.15f, 0}, 0.3f)->EndQuietlyWithTarget();
+        if (auto* b = button.Get()) b->OnButtonClick();
+    });
+    auto& quest = object.AddComponent<QuestHolder>();
+    quest.anim = &anim;
+    return quest;
+}
+
+struct ZoneViews {
+    TaskSteps& steps;
+    ZoneHolder& zone;
+};
+
+ZoneViews AddZone(GameObject& world, const ZoneTable& table, QuestsManager& quests,
+                  UI::TasksButton& tasksButton, std::vector<std::string>& icons) {
+    auto& zone = *GameObject::Create("Zone_" + table.zoneId, &world);
+    zone.SetLocalPosition({table.at.x, table.at.y, 0});
+    ZoneHolder& ground = AddZoneGround(zone);
+    AddLevelRoad(zone, table.road);
+    const Engine::Vec3 zoneFocus{table.at.x, table.at.y, kFocusDepth};
+    std::vector<TasksOnZone> groups{{{{table.reviveTask, &ground, zoneFocus}}}};
+    icons.push_back(TaskSprite(table.reviveTask));
     for (const auto& [taskId, at] : table.tasks) {
         TaskHolder& holder = AddTaskObject(zone, taskId, at);
-        const Engine::Vec3 focus{table.at.x + at.x, table.at.y + at.y, -10};
-        groups.push_back({{{taskId, &holder, focus}}});
-        manager.taskIcons[taskId] = TaskSprite(taskId);
+        // The camera looks at the object's height; the map is hardly wider than the screen.
+        const Engine::Vec3 focus{table.at.x, table.at.y + at.y, kFocusDepth};
+        // Followed only from the left, where the follow's offset to the right keeps the map in view.
+        const float follow = table.at.x + at.x <= kFollowedLeftOf ? kFollowSeconds : 0;
+        groups.push_back({{{taskId, &holder, focus, follow}}});
+        icons.push_back(TaskSprite(taskId));
     }
+    for (const auto& [questId, at] : table.quests)
+        quests.questHolders.emplace_back(&AddQuest(zone, questId, at, tasksButton));
     // Added with its table filled: it reads the table when created.
-    return zone.AddComponent<TaskSteps>(table.zoneId, std::move(groups), kShownInZones);
+    return {zone.AddComponent<TaskSteps>(table.zoneId, std::move(groups), kShownInZones), ground};
 }
 
-void AddTasksButton(GameObject& canvas, MapElementsActivator& activator) {
+UI::TasksButton& AddTasksButton(GameObject& canvas, MapElementsActivator& activator) {
     auto& object = Game::UI::SpriteButton(canvas, "TasksButton", "ui/button_tasks", {170, 170}, {-400, -700});
     Game::UI::Picture(object, "Star", "ui/star", {110, 110}, {});
     auto& picture = Game::UI::Picture(object, "TaskIcon", "", {80, 80}, {60, 60});
@@ -118,17 +206,31 @@ void AddTasksButton(GameObject& canvas, MapElementsActivator& activator) {
     button.taskIcon = &picture;
     object.AddComponent<UI::MapButton>();
     activator.AddElement(State::MapElementsController::Elements::TASKS_BUTTON, object);
+    return button;
 }
 
 }  // namespace
 
-MapTasks AddMapTasks(GameObject& root, GameObject& canvas, MapElementsActivator& activator, GameObject& starsPanel) {
+MapTasks AddMapTasks(GameObject& root, GameObject& world, GameObject& canvas, MapElementsActivator& activator,
+                     GameObject& starsPanel) {
     auto& zones = root.AddComponent<ZonesManager>();
+    auto& quests = root.AddComponent<QuestsManager>();
     auto& manager = root.AddComponent<TaskManager>();
     manager.starsPanel = &starsPanel;
-    for (const ZoneTable& table : ZoneTables()) manager.steps.emplace_back(&AddZone(canvas, table, manager, zones));
-    AddTasksButton(canvas, activator);
-    return {zones, manager};
+    UI::TasksButton& tasksButton = AddTasksButton(canvas, activator);
+    std::vector<std::string> icons;
+    for (const ZoneTable& table : ZoneTables()) {
+        const ZoneViews views = AddZone(world, table, quests, tasksButton, icons);
+        manager.steps.emplace_back(&views.steps);
+        zones.zoneHolders.emplace_back(&views.zone);
+    }
+    manager.taskIcons = MapIconsCatalog(std::move(icons));
+    // The story dialogue that opens a zone looks at it as it starts.
+    auto& focus = root.AddComponent<CameraFocusController>();
+    for (const ZoneTable& table : ZoneTables())
+        focus.focusSettings.push_back({"unlock_" + table.zoneId, {table.at.x, table.at.y, kFocusDepth}, 0,
+                                       CameraFocusController::PointConditions::Before});
+    return {zones, quests, manager};
 }
 
 }  // namespace Velmoran::Game::Map

@@ -1,5 +1,6 @@
 #pragma once
 #include "map/MapElementsActivator.h"
+#include "map/QuestsManager.h"
 #include "map/TaskManager.h"
 #include "map/ZonesManager.h"
 #include "platform/GameObject.h"
@@ -8,13 +9,15 @@ namespace Velmoran::Game::Map {
 
 struct MapTasks {
     ZonesManager& zones;
+    QuestsManager& quests;
     TaskManager& tasks;
 };
 
-// The map's zones and tasks: their managers on the map's root, per zone a
-// picture and its task objects on the canvas, and the tasks button beside
-// the play button. `starsPanel` is the heads-up plate the paid stars fly from.
-MapTasks AddMapTasks(Engine::GameObject& root, Engine::GameObject& canvas, MapElementsActivator& activator,
-                         Engine::GameObject& starsPanel);
+// The map's zones, quests and tasks: their managers on the map's root; in
+// the world, per zone its ground, fog, task objects, quests and level road;
+// and the tasks button beside the play button on the canvas. `starsPanel`
+// is the heads-up plate the paid stars fly from.
+MapTasks AddMapTasks(Engine::GameObject& root, Engine::GameObject& world, Engine::GameObject& canvas,
+                     MapElementsActivator& activator, Engine::GameObject& starsPanel);
 
 }  // namespace Velmoran::Game::Map

@@ -1,5 +1,8 @@
 #include "map/TaskManager.h"
 
+#include <exception>
+
+#include "core/logging/Log.h"
 #include "events/EventManager.h"
 #include "map/MapHolder.h"
 #include "map/StartLevelButton.h"
@@ -59,9 +62,14 @@ void TaskManager::TrySetFocusOnTask(const std::string& taskId) {
 
 void TaskManager::OnTaskComplete(const Tovask::Events::OnTaskComplete& e) { TrySetFocusOnTask(e.taskInfo.Id); }
 
+// A task without an icon is logged and shows the plain task icon.
 std::string TaskManager::TaskIcon(const std::string& taskId) const {
-    const auto found = taskIcons.find(taskId);
-    return found == taskIcons.end() ? kDefaultIcon : found->second;
+    try {
+        return taskIcons.GetIconById(taskId);
+    } catch (const std::exception& e) {
+        Quenzal::Utils::Log::TraceError(Quenzal::Utils::LogTag::Map, e.what());
+        return kDefaultIcon;
+    }
 }
 
 // No task has customization windows, so the map reacts at once.

@@ -1,9 +1,9 @@
 #pragma once
-#include <map>
 #include <string>
 #include <vector>
 
 #include "events/records/SceneEvents.h"
+#include "map/MapIconsCatalog.h"
 #include "map/TaskSteps.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -20,10 +20,10 @@ namespace Velmoran::Game::Map {
 // While it lives it is what the tasks windows reach of the map.
 class TaskManager : public Engine::Component, public Game::UI::ITaskMap {
 public:
-    // Set in the scene: the zones' task tables, the task icons by task id and
-    // the heads-up stars plate.
+    // Set in the scene: the zones' task tables, the task icons named by task
+    // id and the heads-up stars plate.
     std::vector<Engine::Ref<TaskSteps>> steps;
-    std::map<std::string, std::string> taskIcons;
+    MapIconsCatalog taskIcons;
     Engine::Ref<Engine::GameObject> starsPanel;
 
     void Setup(bool isInstantly);

@@ -16,6 +16,8 @@ struct TaskSettings {
     // A component that is an ITaskHandler; may be empty.
     Engine::Ref<Engine::Component> TaskHandler;
     Engine::Vec3 ActionPosition;
+    // Seconds the camera follows the handler after the task is done; 0 or less: no follow.
+    float CameraFollowFocusTimer = 0;
 
     ITaskHandler* Handler() const { return dynamic_cast<ITaskHandler*>(TaskHandler.Get()); }
 };

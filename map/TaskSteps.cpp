@@ -43,7 +43,12 @@ bool TaskSteps::TrySetCameraOnAvailableTask(const std::string& taskId, bool isIn
 void TaskSteps::OnTaskAnimationComplete(const Tovask::Events::OnTaskAnimationComplete& e) {
     const auto found = tasksDictionary_.find(e.taskInfo.Id);
     if (found == tasksDictionary_.end()) return;
-    if (ITaskHandler* handler = found->second.Handler()) handler->OnTaskComplete();
+    const TaskSettings& task = found->second;
+    ITaskHandler* handler = task.Handler();
+    if (!handler) return;
+    handler->OnTaskComplete();
+    if (task.CameraFollowFocusTimer > 0)
+        ScrollableCamera::Instance()->FollowFocusOn(task.TaskHandler.Get()->Object(), task.CameraFollowFocusTimer);
 }
 
 void TaskSteps::OnZoneRevive(const Tovask::Events::OnZoneRevive&) { InitAllTasks(true); }
@@ -56,8 +61,8 @@ void TaskSteps::InitAllTasks(bool fadeIn) {
         for (auto task = group.Tasks.rbegin(); task != group.Tasks.rend(); ++task) {
             auto* holder = dynamic_cast<TaskHolder*>(task->TaskHandler.Get());
             if (!holder) continue;
-            const auto* zone = State::MapController::Instance()->GetZoneProgressById(zoneId);
-            if (!zone) throw std::runtime_error("cant find zone by id: " + zoneId);
+            const State::ZoneProgress* zone = nullptr;
+            if (!State::MapController::Instance()->TryGetZoneProgressById(zoneId, zone)) throw std::runtime_error("cant find zone by id: " + zoneId);
             const bool completed = tasks->TaskIsCompleted(task->Id);
             if (std::ranges::find(fadeInTasksConditions, zone->State) != fadeInTasksConditions.end()) {
                 if (fadeIn) holder->FadeIn();

@@ -2,7 +2,9 @@
 
 #include "events/EventManager.h"
 #include "events/records/SceneEvents.h"
+#include "map/ZonePatchesRevealer.h"
 #include "platform/GameObject.h"
+#include "platform/tween/SpriteTweens.h"
 #include "state/map/MapController.h"
 
 namespace Velmoran::Game::Map {
@@ -13,8 +15,9 @@ using State::ZoneState;
 namespace {
 
 ZoneState StateOf(const std::string& zoneId) {
-    const auto* progress = MapController::Instance()->GetZoneProgressById(zoneId);
-    return progress ? progress->State : ZoneState::DISABLED;
+    const State::ZoneProgress* progress = nullptr;
+    return MapController::Instance()->TryGetZoneProgressById(zoneId, progress) ? progress->State
+                                                                                : ZoneState::DISABLED;
 }
 
 }  // namespace
@@ -57,6 +60,12 @@ void ZoneHolder::OnTaskComplete() {
     if (!IsBound()) return;
     MapController::Instance()->OnZoneQuestCompleted(zoneId_);
     StartRoutine(UpdateProgress());
+}
+
+void ZoneHolder::FadeInPaches() {
+    ZonePatchesRevealer::FadeIn(patchSprites, PATCHES_FADE_SECONDS);
+    for (const auto& ref : patchSpritesDead)
+        if (auto* sprite = ref.Get()) Engine::Tweens::Fade(*sprite, 0, PATCHES_FADE_SECONDS)->EndQuietlyWithTarget();
 }
 
 }  // namespace Velmoran::Game::Map

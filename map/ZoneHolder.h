@@ -1,11 +1,13 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "map/ITaskHandler.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/animation/Animator.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace Velmoran::Game::Map {
 
@@ -17,6 +19,11 @@ public:
     static constexpr float REVIVE_SECONDS = 1.0f;
     static constexpr float AFTER_REVIVE_SECONDS = 0.5f;
     static constexpr float BEFORE_UNLOCK_SECONDS = 0.25f;
+    static constexpr float PATCHES_FADE_SECONDS = 1.0f;
+
+    // Set in the scene: the pictures of the living zone and of the dead one.
+    std::vector<Engine::Ref<Engine::SpriteRenderer>> patchSprites;
+    std::vector<Engine::Ref<Engine::SpriteRenderer>> patchSpritesDead;
 
     // Binds the view to the zone and shows its state.
     void Init(const std::string& zoneId);
@@ -26,6 +33,8 @@ public:
     // whose unlocking task is done.
     Engine::Routine UpdateProgress();
     void OnTaskComplete() override;
+    // The living zone's pictures fade in from clear and the dead ones out.
+    void FadeInPaches();
 
 protected:
     void OnCreate() override;

@@ -39,6 +39,10 @@ Tween& Tween::SetTarget(TweenTarget target) {
     target_ = target;
     return *this;
 }
+Tween& Tween::EndQuietlyWithTarget() {
+    quietWhenGone_ = true;
+    return *this;
+}
 Tween& Tween::OnStart(std::function<void()> callback) {
     onStart_ = std::move(callback);
     return *this;
@@ -86,7 +90,7 @@ void Tween::Render(double t, bool /*callbacks*/) {
 
 bool Tween::TargetGone() {
     if (target_.IsAlive()) return false;
-    if (!reportedGone_) {
+    if (!reportedGone_ && !quietWhenGone_) {
         reportedGone_ = true;
         Debug::LogWarning("Tween: the target of tween \"" + id_ + "\" is destroyed; it is left alone");
     }

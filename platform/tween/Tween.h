@@ -46,6 +46,9 @@ public:
     Tween& SetUnscaledTime(bool unscaled = true);
     Tween& SetId(std::string id);
     Tween& SetTarget(TweenTarget target);
+    // For a tween of a scene's object that may go with its scene: once the
+    // target is destroyed the tween ends without the warning.
+    Tween& EndQuietlyWithTarget();
     Tween& OnStart(std::function<void()> callback);     // once, when its delay is over
     Tween& OnComplete(std::function<void()> callback);  // each time it reaches its end
     Tween& OnKill(std::function<void()> callback);
@@ -117,6 +120,7 @@ private:
     bool completed_ = false;
     bool killed_ = false;
     bool reportedGone_ = false;
+    bool quietWhenGone_ = false;
 };
 
 using TweenHandle = std::shared_ptr<Tween>;

@@ -90,6 +90,17 @@ const ZoneProgress* MapController::GetZoneProgressById(const std::string& zoneId
     return map ? map->TryGetZoneProgress(zoneId) : nullptr;
 }
 
+bool MapController::TryGetZoneProgressById(const std::string& zoneId, const ZoneProgress*& progress) const {
+    progress = GetZoneProgressById(zoneId);
+    return progress != nullptr;
+}
+
+bool MapController::TryGetZoneIdByQuestId(const std::string& questId, std::string& zoneId) const {
+    const std::string* found = structure_.GetZoneIdByQuestId(questId);
+    zoneId = found ? *found : std::string();
+    return found != nullptr;
+}
+
 bool MapController::IsZoneCompleted(const std::string& zoneId) const {
     const ZoneProgress* zone = GetZoneProgressById(zoneId);
     if (!zone) Log::TraceError(LogTag::Map, "MapController. IsZoneCompleted. Can't find zone with id = '" + zoneId + "'");

@@ -44,6 +44,9 @@ public:
     const QuestProgress& GetQuestProgress(const std::string& questId) const;
     // The zone's record in its own map; null when any step misses.
     const ZoneProgress* GetZoneProgressById(const std::string& zoneId) const;
+    bool TryGetZoneProgressById(const std::string& zoneId, const ZoneProgress*& progress) const;
+    // The zone that holds the quest, of any map.
+    bool TryGetZoneIdByQuestId(const std::string& questId, std::string& zoneId) const;
     // An unknown zone logs an error (tag Map) and gives false.
     bool IsZoneCompleted(const std::string& zoneId) const;
     bool IsZoneLocked(const std::string& zoneId) const;

@@ -1,5 +1,6 @@
 #include "state/tasks/TaskController.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/utils/Saturating.h"
@@ -97,7 +98,8 @@ bool TaskController::TryComplete(const TaskInfo& task, int& reqStars) {
     // A rule without conditions is never done.
     if (stars < reqStars && !Progress().IsDone(task.CompleteConditions)) return false;
     ReceiveReward(task);
-    AddStars(task, reqStars);
+    // A task its rule allowed without all its stars takes only the stars there are.
+    AddStars(task, std::min(reqStars, std::max(stars, 0)));
     MapController::Instance()->UpdateProgress();
     Quenzal::Events::EventManager::Fire(Tovask::Events::OnTaskComplete{task});
     if (IsLastTask(task))
@@ -114,8 +116,7 @@ void TaskController::ReceiveReward(const TaskInfo& task) {
 void TaskController::AddStars(const TaskInfo& task, int count) {
     if (count <= 0) return;
     Record(task).ReceivedStars = Quenzal::Utils::AddToCount(Record(task).ReceivedStars, count);
-    // Charged even below zero: a task its rule allowed without the stars still costs them.
-    Progress().SetStars(Quenzal::Utils::SaturatingAdd(StarsOnMap(), -std::int64_t{count}));
+    Progress().SetStars(std::max<std::int64_t>(Quenzal::Utils::SaturatingAdd(StarsOnMap(), -std::int64_t{count}), 0));
     Owner().Save();
 }
 

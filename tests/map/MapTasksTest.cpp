@@ -5,7 +5,10 @@
 
 #include "app/scenes/GameScenes.h"
 #include "events/EventManager.h"
+#include "map/CharacterDiactivator.h"
 #include "map/MapHolder.h"
+#include "map/QuestHolder.h"
+#include "map/ZoneHolder.h"
 #include "map/MapScene.h"
 #include "map/ScrollableCamera.h"
 #include "map/StartLevelButton.h"
@@ -13,6 +16,7 @@
 #include "map/TaskSteps.h"
 #include "map/TasksButton.h"
 #include "platform/Application.h"
+#include "platform/Input.h"
 #include "platform/SceneManager.h"
 #include "platform/Scene.h"
 #include "platform/animation/Animator.h"
@@ -189,12 +193,13 @@ TEST_F(MapTasksTest, PayingATaskSpendsItsStarsTheMapObjectReactsAndTheNextTaskSh
     EXPECT_EQ(Velmoran::State::BalanceController::Instance()->GetBalance().HardCurrency(), gold + 50);
     EXPECT_FALSE(MapHolder::Instance()->IsReady());
     EXPECT_FALSE(window->tutorArrow->ActiveSelf());
-    EXPECT_EQ(ScrollableCamera::Instance()->FocusTarget().y, 260);
     Frames(10);
     EXPECT_EQ(window->Object().GetComponentsInChildren<Velmoran::Game::UI::FlyingIcon>().size(), 2u);  // template and one star
 
     // 0.42 s per star, the turn, 0.2 s and the task's two seconds.
     Frames(60);
+    // The camera has moved to the first zone, the task's place.
+    EXPECT_NEAR(ScrollableCamera::Instance()->Object().Position().y, 4, 0.01);
     EXPECT_TRUE(row.panelCompleted->ActiveSelf());
     EXPECT_FALSE(row.panelActive->ActiveSelf());
     EXPECT_TRUE(animated.empty());
@@ -285,7 +290,10 @@ TEST_F(MapTasksTest, TheLastTaskOfAZoneOpensTheNextZoneOnTheNextRunOfTheChain) {
     EXPECT_EQ(ZoneState("zone_02"), Velmoran::State::ZoneState::READY_TO_UNLOCK);
     announced.clear();
     MapHolder::Instance()->UpdateState();
-    Frames(30);
+    // The fixed house brings the dragon's wall quest into view first: 2.5 s.
+    Frames(170);
+    EXPECT_EQ(Velmoran::State::MapController::Instance()->GetQuestProgress("dragons_wall_zone_01").State,
+              Velmoran::State::QuestState::IN_PROGRESS);
     EXPECT_EQ(ZoneState("zone_02"), Velmoran::State::ZoneState::IN_PROGRESS);
     EXPECT_TRUE(Told(AnimatorOf("zone", "zone_02"), "SetTrigger fog_out"));
     EXPECT_EQ(announced, std::vector<std::string>{"unlock_zone_02"});
@@ -317,6 +325,122 @@ TEST_F(MapTasksTest, AZoneShowsTheLatestCompletedStageAndTheStagesAfterIt) {
     EventManager::Fire(Tovask::Events::OnZoneRevive{});
     EXPECT_TRUE(Told(*third, "SetTrigger fadein"));
     EXPECT_TRUE(first->Calls().empty());
+}
+
+// What a fresh view of a zone or a quest shows for the saved states, as
+// "zone state: triggers" and "quest state / zone state: triggers".
+TEST_F(MapTasksTest, ZoneAndQuestViewsShowTheirSavedStates) {
+    auto* map = Velmoran::State::MapController::Instance();
+    const auto triggers = [](const Engine::Animator& animator) {
+        std::string text;
+        for (const auto& call : animator.Calls())
+            if (call.starts_with("SetTrigger ")) text += (text.empty() ? "" : " ") + call.substr(11);
+        return text.empty() ? "-" : text;
+    };
+    const auto zoneLook = [&](const std::string& zoneId) {
+        auto& object = *Engine::GameObject::Create("ZoneView");
+        auto& animator = object.AddComponent<Engine::Animator>();
+        object.AddComponent<Velmoran::Game::Map::ZoneHolder>().Init(zoneId);
+        return triggers(animator);
+    };
+    const auto questLook = [&](const std::string& questId) {
+        auto& object = *Engine::GameObject::Create("QuestView");
+        auto& animator = object.AddComponent<Engine::Animator>();
+        auto& quest = object.AddComponent<Velmoran::Game::Map::QuestHolder>();
+        quest.anim = &animator;
+        quest.Init(questId);
+        return triggers(animator);
+    };
+    // A fresh save: the first zone has opened, the second is disabled.
+    std::string looks = "DISABLED zone: " + zoneLook("zone_02") + "\n";
+    looks += "DISABLED quest / DISABLED zone: " + questLook("bakery_zone_02") + "\n";
+    looks += "IN_PROGRESS zone: " + zoneLook("zone_01") + "\n";
+    looks += "DISABLED quest / IN_PROGRESS zone: " + questLook("dragons_wall_zone_01") + "\n";
+    map->QuestAppeared("dragons_wall_zone_01");
+    looks += "IN_PROGRESS quest: " + questLook("dragons_wall_zone_01") + "\n";
+    map->CompleteQuest("dragons_wall_zone_01");
+    looks += "COMPLETED quest: " + questLook("dragons_wall_zone_01") + "\n";
+    map->OnZoneQuestCompleted("zone_01");
+    looks += "READY_TO_ACTIVATE zone: " + zoneLook("zone_01") + "\n";
+    map->CompleteZone("zone_01");
+    looks += "COMPLETED zone: " + zoneLook("zone_01") + "\n";
+    map->LockZone("zone_02");
+    looks += "LOCKED zone: " + zoneLook("zone_02") + "\n";
+    EXPECT_EQ(looks,
+              "DISABLED zone: start_fog\n"
+              "DISABLED quest / DISABLED zone: -\n"
+              "IN_PROGRESS zone: start_dead\n"
+              "DISABLED quest / IN_PROGRESS zone: start_done\n"
+              "IN_PROGRESS quest: start_undone\n"
+              "COMPLETED quest: start_done\n"
+              "READY_TO_ACTIVATE zone: start_dead\n"
+              "COMPLETED zone: start_dead start_alive\n"
+              "LOCKED zone: start_fog\n");
+    EXPECT_THROW(questLook("quest_of_no_zone"), std::runtime_error);
+}
+
+// Fixing the house brings the dragon's wall into view at the next run of
+// the chain: "break", 2 s, "start_undone", and the run goes on 0.5 s later.
+TEST_F(MapTasksTest, AQuestWhoseRuleCameTrueAppearsAtTheNextRunOfTheChain) {
+    auto& quest = *MapHolder::Instance()->questsManager->questHolders.at(0).Get();
+    ASSERT_EQ(quest.Info(), "dragons_wall_zone_01");
+    TaskController::Instance()->ReceiveReward(Task("fix_house_zone_01"));
+    MapHolder::Instance()->UpdateState();
+    Frames(2);
+    EXPECT_EQ(quest.anim->Calls().back(), "SetTrigger break");
+    EXPECT_EQ(Velmoran::State::MapController::Instance()->GetQuestProgress("dragons_wall_zone_01").State,
+              Velmoran::State::QuestState::IN_PROGRESS);
+    Frames(118);  // 2 s
+    EXPECT_EQ(quest.anim->Calls().back(), "SetTrigger start_undone");
+    EXPECT_FALSE(MapHolder::Instance()->IsReady());
+    Frames(60);
+    EXPECT_TRUE(MapHolder::Instance()->IsReady());
+    // Its task done, it plays its stage and shows itself done.
+    quest.OnTaskComplete();
+    EXPECT_EQ(Velmoran::State::MapController::Instance()->GetQuestProgress("dragons_wall_zone_01").State,
+              Velmoran::State::QuestState::COMPLETED);
+    EXPECT_TRUE(Told(*quest.anim, "SetTrigger quest_do"));
+}
+
+// A character leaves the map once its level is won, checked once as the map starts.
+TEST_F(MapTasksTest, ACharacterStaysUntilItsLevelIsWonAndIsCheckedOncePerStart) {
+    auto* oldMan = Engine::FindFirstOfType<Velmoran::Game::Map::CharacterDiactivator>();
+    ASSERT_NE(oldMan, nullptr);
+    EXPECT_TRUE(oldMan->Object().ActiveSelf());
+    auto& leaver = Engine::GameObject::Create("Leaver")->AddComponent<Velmoran::Game::Map::CharacterDiactivator>();
+    leaver.levelConditionId = "level_001_01";
+    WinLevels(1);
+    EventManager::Fire(Tovask::Events::OnPostStart2{Velmoran::State::SceneTypes::Map});
+    EXPECT_FALSE(leaver.Object().ActiveSelf());
+    leaver.Object().SetActive(true);
+    EventManager::Fire(Tovask::Events::OnPostStart2{Velmoran::State::SceneTypes::Map});
+    EXPECT_TRUE(leaver.Object().ActiveSelf());
+}
+
+// The dragon's wall quest sits right of the first zone's middle, where the
+// camera looks as the map opens; a tap on it opens the tasks.
+TEST_F(MapTasksTest, ATapOnAQuestObjectOpensTheTasks) {
+    WinLevels(1);
+    Frames(30);
+    ASSERT_TRUE(MapHolder::Instance()->IsReady());
+    const Engine::Vec2 quest{540 + 5.5f * 60, 960 + (1 - 4) * 60.0f};
+    Engine::Input::QueuePointerEvent({Engine::PointerEvent::Kind::Down, 0, quest, true});
+    Frames(1);
+    Engine::Input::QueuePointerEvent({Engine::PointerEvent::Kind::Up, 0, quest, true});
+    Frames(40);
+    EXPECT_NE(Open<MapTasksWindow>(), nullptr);
+}
+
+// The dialogue that opens the second zone turns the camera to it as it starts.
+TEST_F(MapTasksTest, AZonesDialogueTurnsTheCameraToTheZoneAsItStarts) {
+    auto& camera = ScrollableCamera::Instance()->Object();
+    const float before = camera.Position().y;
+    EventManager::Fire(Tovask::Events::OnDialogueShown{"unlock_zone_02"});
+    Frames(40);
+    EXPECT_EQ(camera.Position().y, before) << "only as it starts";
+    EventManager::Fire(Tovask::Events::OnDialogueStart{"unlock_zone_02"});
+    Frames(40);
+    EXPECT_NEAR(camera.Position().y, 46, 0.01);
 }
 
 }  // namespace

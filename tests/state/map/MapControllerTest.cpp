@@ -76,6 +76,22 @@ TEST_F(MapControllerTest, ZonesAndQuestsMoveThroughTheirLifeCyclesAndAreSaved) {
     EXPECT_EQ(Quest("quest_of_no_definition"), QuestState::COMPLETED);
 }
 
+TEST_F(MapControllerTest, ZonesAreFoundByTheirIdAndQuestsByTheZoneThatHoldsThem) {
+    Start();
+    const Velmoran::State::ZoneProgress* zone = nullptr;
+    EXPECT_TRUE(Map().TryGetZoneProgressById("zone_02", zone));
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->State, ZoneState::DISABLED);
+    EXPECT_FALSE(Map().TryGetZoneProgressById("zone_of_no_map", zone));
+    EXPECT_EQ(zone, nullptr);
+
+    std::string zoneId;
+    EXPECT_TRUE(Map().TryGetZoneIdByQuestId("bakery_zone_02", zoneId));
+    EXPECT_EQ(zoneId, "zone_02");
+    EXPECT_FALSE(Map().TryGetZoneIdByQuestId("quest_of_no_definition", zoneId));
+    EXPECT_EQ(zoneId, "");
+}
+
 TEST_F(MapControllerTest, SavedStatesReadAsNumbersAndNamesWithTheirDefaults) {
     WriteFile("save.xml", SaveText(R"(<progress><player_progress current_map_id="map_01"/></progress>
         <map><quests_progress id="bakery_zone_02" state="4"/><quests_progress id="dragons_wall_zone_01"/>

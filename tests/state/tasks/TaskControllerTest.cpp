@@ -73,9 +73,12 @@ TEST_F(TaskControllerTest, TasksCompleteWithTheirStarsOrTheirRuleAndPayTheirGold
     EXPECT_EQ(Progress().GetStarsOnCurrentMap(), 0);
     EXPECT_EQ(Gold(), 615);
 
-    // The rule allows it without stars; the stars are charged all the same.
+    // The rule allows it with 2 of its 5 stars: it takes those 2 and the map never goes below zero.
+    Progress().SetStars(2);
     EXPECT_TRUE(Tasks().TryComplete(Task("by_rule"), reqStars));
-    EXPECT_EQ(Progress().GetStarsOnCurrentMap(), -5);
+    EXPECT_EQ(reqStars, 5);
+    EXPECT_EQ(Progress().GetStarsOnCurrentMap(), 0);
+    EXPECT_EQ(Tasks().GetStarsProgress(Task("by_rule")), 2);
     ASSERT_EQ(completed.records.size(), 3u);
     EXPECT_EQ(&completed.records[2].taskInfo, &Task("by_rule"));
 
@@ -88,7 +91,7 @@ TEST_F(TaskControllerTest, TasksCompleteWithTheirStarsOrTheirRuleAndPayTheirGold
     EXPECT_TRUE(Tasks().TaskIsCompleted("paid"));
     EXPECT_EQ(Saved("tasks"), Text(R"(<tasks><reward_received id="free" state="COMPLETED" stars="0"/>
         <reward_received id="paid" state="COMPLETED" stars="10"/>
-        <reward_received id="by_rule" state="COMPLETED" stars="5"/></tasks>)"));
+        <reward_received id="by_rule" state="COMPLETED" stars="2"/></tasks>)"));
 }
 
 TEST_F(TaskControllerTest, TheMapsTotalsCountOnlyPricedTasks) {

@@ -1,0 +1,35 @@
+#include "map/CameraFocusController.h"
+
+#include "events/EventManager.h"
+#include "map/ScrollableCamera.h"
+
+namespace Velmoran::Game::Map {
+
+using Quenzal::Events::EventManager;
+
+void CameraFocusController::OnBegin() {
+    EventManager::Subscribe<Tovask::Events::OnDialogueStart>(this, &CameraFocusController::OnDialogueStart);
+    EventManager::Subscribe<Tovask::Events::OnDialogueShown>(this, &CameraFocusController::OnDialogueShown);
+}
+
+void CameraFocusController::OnRemoved() {
+    if (!EventManager::Exists()) return;
+    EventManager::Unsubscribe<Tovask::Events::OnDialogueStart>(this, &CameraFocusController::OnDialogueStart);
+    EventManager::Unsubscribe<Tovask::Events::OnDialogueShown>(this, &CameraFocusController::OnDialogueShown);
+}
+
+void CameraFocusController::OnDialogueStart(const Tovask::Events::OnDialogueStart& e) {
+    Focus(e.id, PointConditions::Before);
+}
+
+void CameraFocusController::OnDialogueShown(const Tovask::Events::OnDialogueShown& e) {
+    Focus(e.id, PointConditions::After);
+}
+
+void CameraFocusController::Focus(const std::string& dialogueId, PointConditions when) const {
+    for (const FocusSettings& setting : focusSettings)
+        if (setting.DialogueId == dialogueId && setting.Condition == when)
+            ScrollableCamera::Instance()->FocusOn(setting.Position, false, setting.Delay);
+}
+
+}  // namespace Velmoran::Game::Map

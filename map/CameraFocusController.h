@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "events/records/SceneEvents.h"
+#include "platform/Component.h"
+#include "platform/Vector.h"
+
+namespace Velmoran::Game::Map {
+
+// Moves the map's camera to set points when given story dialogues start
+// or have been shown.
+class CameraFocusController : public Engine::ClonableComponent<CameraFocusController> {
+public:
+    enum class PointConditions { Before = 0, After = 1 };
+    struct FocusSettings {
+        std::string DialogueId;
+        Engine::Vec3 Position;
+        float Delay = 0;
+        PointConditions Condition = PointConditions::Before;
+    };
+
+    // Set in the scene.
+    std::vector<FocusSettings> focusSettings;
+
+protected:
+    void OnBegin() override;
+    void OnRemoved() override;
+
+private:
+    void OnDialogueStart(const Tovask::Events::OnDialogueStart& e);
+    void OnDialogueShown(const Tovask::Events::OnDialogueShown& e);
+    void Focus(const std::string& dialogueId, PointConditions when) const;
+};
+
+}  // namespace Velmoran::Game::Map
