@@ -150,7 +150,9 @@ void LocalHttpsServer::Serve(int socket) {
 ScriptedReply LocalHttpsServer::ReplyTo(const RecordedRequest& request) {
     std::unique_lock lock(mutex_);
     requests_.push_back(request);
-    const auto handler = handlers_.find(request.path);
+    auto handler = handlers_.end();
+    for (auto it = handlers_.begin(); it != handlers_.end(); ++it)
+        if (request.path == it->first || request.path.rfind(it->first + "/", 0) == 0) handler = it;
     ScriptedReply reply = handler == handlers_.end() ? ScriptedReply{404, "{}"} : handler->second(request);
     if (reply.hold) released_.wait(lock, [this] { return releasing_; });
     return reply;

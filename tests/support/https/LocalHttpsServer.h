@@ -32,7 +32,8 @@ struct ScriptedReply {
 
 // An HTTPS server on 127.0.0.1 at an ephemeral port, with the given
 // certificate, for one test. Every request is recorded; the handler of its
-// path (or 404 without one) makes the reply. Connections are served on
+// path or of the longest path it lies below (or 404 without one) makes the
+// reply. Connections are served on
 // threads of their own; the destructor stops and joins them all.
 class LocalHttpsServer {
 public:
