@@ -16,6 +16,7 @@
 #include "app/road/RoadPlayer.h"
 #include "app/scenes/GameScenes.h"
 #include "game/CommandLine.h"
+#include "game/GameBackend.h"
 #include "game/GameServices.h"
 #include "game/GameWindowOutlets.h"
 #include "game/LevelScreenshots.h"
@@ -117,6 +118,7 @@ bool Run(const Velmoran::CommandLine& options) {
     // gives the levels that draw their seeds from it other boards.
     Engine::Random::InitState(std::random_device{}());
     Velmoran::RegisterShippedAssets();
+    const Velmoran::GameBackend backend;
     if (window) window->Atlas().UseLooks(ReadPlaceholderLooks());
     // The road confirms the headless screen by itself, and its level ends
     // without the game's windows.

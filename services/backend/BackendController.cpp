@@ -65,7 +65,12 @@ void BackendController::Init(BackendConfig config, Ports ports) {
     if (!server_) Engine::Debug::Log("Backend: no address is set, the backend client is off");
 }
 
-PolicyStateType BackendController::PolicyState() const { return Consent::PolicyState(); }
+// An unknown stored value reads as None.
+PolicyStateType BackendController::PolicyState() const {
+    return static_cast<PolicyStateType>(Engine::Prefs::GetInt(Consent::STATE_PREF, static_cast<int>(PolicyStateType::None),
+                                                              static_cast<int>(PolicyStateType::None),
+                                                              static_cast<int>(PolicyStateType::Outdated)));
+}
 
 std::int64_t BackendController::UpdateTimestamp() {
     const std::string text = Engine::Prefs::GetString(BackendConfig::PRIVACY_UPDATE_TIMESTAMP_PREFS_KEY, "0");

@@ -15,6 +15,7 @@
 #include "platform/Prefs.h"
 #include "platform/http/CurlHttpClient.h"
 #include "services/backend/Md5.h"
+#include "state/links/Outlet.h"
 #include "tests/services/backend/FakeBackend.h"
 #include "tests/support/EngineTest.h"
 
@@ -256,6 +257,14 @@ TEST_F(BackendControllerTest, WithoutAnAddressTheClientIsOffAndSaysSoOnce) {
     int said = 0;
     for (const auto& line : Logged()) said += line.text.find("the backend client is off") != std::string::npos;
     EXPECT_EQ(said, 1);
+}
+
+TEST_F(BackendControllerTest, TheEntrySceneReachesTheConsentThroughTheClient) {
+    Velmoran::State::Outlet<Velmoran::IConsentBackend>::Set(controller);
+    Velmoran::Consent::AcceptPolicy();
+    EXPECT_EQ(Velmoran::Consent::PolicyState(), PolicyStateType::Accepted);
+    EXPECT_TRUE(Heard("/policy/accept", 1));
+    Velmoran::State::Outlet<Velmoran::IConsentBackend>::Set(nullptr);
 }
 
 TEST_F(BackendControllerTest, TermsAndPrivacyOpenTheirPages) {
