@@ -29,9 +29,11 @@ GameServices::GameServices() {
     State::Outlet<State::IAdService>::Set(&adService_);
     State::Outlet<Game::UI::IRewardedVideo>::Set(&rewardedVideos_);
     State::Outlet<Quenzal::Common::UI::IWindowBundles>::Set(&windowBundles_);
+    State::Outlet<Engine::INotificationCenter>::Set(&notificationCenter_);
 }
 
 GameServices::~GameServices() {
+    Unset<Engine::INotificationCenter>(&notificationCenter_);
     Unset<Quenzal::Common::UI::IWindowBundles>(&windowBundles_);
     Unset<Game::UI::IRewardedVideo>(&rewardedVideos_);
     Unset<State::IAdService>(&adService_);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/content/WindowBundles.h"
+#include "platform/desktop/DesktopNotificationCenter.h"
 #include "services/ads/AdService.h"
 #include "services/ads/RewardedVideos.h"
 #include "services/ads/StandInAdMediation.h"
@@ -15,7 +16,8 @@ namespace Velmoran::Tools {
 // game: every analytics provider is the logging stand-in and the ad service
 // is its stand-in; the game state's analytics and ad outlets and the
 // windows' rewarded videos go to the facades over them, and the windows'
-// content bundles to the content loader. Taken away again when it ends.
+// content bundles to the content loader, the local notifications to the
+// desktop's notification center. Taken away again when it ends.
 class GameServices {
 public:
     GameServices();
@@ -30,6 +32,7 @@ private:
     Tovask::Tools::Ad::AdService adService_;
     Tovask::Tools::Ad::RewardedVideos rewardedVideos_;
     Quenzal::Utils::WindowBundles windowBundles_;
+    Engine::Desktop::DesktopNotificationCenter notificationCenter_;
 };
 
 }  // namespace Velmoran::Tools
