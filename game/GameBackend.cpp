@@ -24,6 +24,7 @@ GameBackend::GameBackend() {
     bound_ = controller_.Get();
     State::Outlet<IConsentBackend>::Set(bound_);
     State::Outlet<Quenzal::State::ISaveBackend>::Set(bound_);
+    if (bound_->IsOn()) State::Outlet<Engine::INetworkReachability>::Set(bound_);
     const Engine::Ref<Backend::BackendController> controller = controller_;
     Game::UI::PrivacyPolicyWindow::Actions = {[controller] {
                                                   if (controller) controller->OpenPrivacy();
@@ -36,6 +37,7 @@ GameBackend::GameBackend() {
 GameBackend::~GameBackend() {
     Game::UI::PrivacyPolicyWindow::Actions = {};
     if (State::Outlet<Quenzal::State::ISaveBackend>::Get() == bound_) State::Outlet<Quenzal::State::ISaveBackend>::Set(nullptr);
+    if (State::Outlet<Engine::INetworkReachability>::Get() == bound_) State::Outlet<Engine::INetworkReachability>::Set(nullptr);
     if (State::Outlet<IConsentBackend>::Get() == bound_) State::Outlet<IConsentBackend>::Set(nullptr);
 }
 

@@ -217,12 +217,17 @@ Engine::HttpRequest BackendController::Request(const std::string& method, const 
 
 BackendController::Answer BackendController::Send(Engine::HttpRequest request) {
     auto answer = std::make_shared<std::optional<Engine::HttpResponse>>();
-    ports_.http->Send(std::move(request), [answer](const Engine::HttpResponse& response) { *answer = response; });
+    ports_.http->Send(std::move(request), [answer, reachable = reachable_](const Engine::HttpResponse& response) {
+        *reachable = response.error.empty();
+        *answer = response;
+    });
     return answer;
 }
 
 void BackendController::SendForReply(Engine::HttpRequest request, ReplyCallback callback) {
-    ports_.http->Send(std::move(request), [callback = std::move(callback)](const Engine::HttpResponse& response) {
+    ports_.http->Send(std::move(request), [callback = std::move(callback),
+                                           reachable = reachable_](const Engine::HttpResponse& response) {
+        *reachable = response.error.empty();
         if (callback) callback({response.error, response.IsSuccess(), response.body});
     });
 }

@@ -7,6 +7,7 @@
 #include "app/scenes/Consent.h"
 #include "platform/Component.h"
 #include "platform/IHttpClient.h"
+#include "platform/INetworkReachability.h"
 #include "platform/ILinkOpener.h"
 #include "platform/Routine.h"
 #include "services/backend/BackendConfig.h"
@@ -34,7 +35,10 @@ struct AdvertisingInfo {
 // accepted, and only in request bodies. There is at most one consent upload
 // and one status check at a time; a failure retries after 60 s, doubling up
 // to 32 min.
-class BackendController : public Engine::Component, public IConsentBackend, public Quenzal::State::ISaveBackend {
+class BackendController : public Engine::Component,
+                          public IConsentBackend,
+                          public Quenzal::State::ISaveBackend,
+                          public Engine::INetworkReachability {
 public:
     static constexpr double FIRST_RETRY_SECONDS = 60;
     static constexpr double MAX_RETRY_SECONDS = 32 * 60;
@@ -53,6 +57,8 @@ public:
     static std::int64_t UpdateTimestamp();
     static bool BackendUpToDate();
     std::int64_t UserId() { return userFile_.Read(); }
+    // False while the client's last request could not reach the backend.
+    bool IsReachable() const override { return *reachable_; }
 
     void OpenTerms();
     void OpenPrivacy();
@@ -98,6 +104,8 @@ private:
     Engine::RoutineHandle status_;
     double uploadDue_ = 0;
     double statusDue_ = 0;
+    // Shared with the answers in flight, which may outlive this component.
+    std::shared_ptr<bool> reachable_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Velmoran::Backend

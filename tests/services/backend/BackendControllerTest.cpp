@@ -204,6 +204,9 @@ TEST_F(BackendControllerTest, AServerWithAnotherCertificateIsRefused) {
     EXPECT_TRUE(RunUntil([&] { return LoggedContaining("Upload policy state failed: transport failure"); }));
     EXPECT_TRUE(backend.server.Requests().empty());
     EXPECT_FALSE(UpToDate());
+    // The sign-in counts a backend it cannot reach as offline.
+    EXPECT_FALSE(wary->IsReachable());
+    EXPECT_TRUE(controller->IsReachable());
 }
 
 TEST_F(BackendControllerTest, ASaveGoesUpAndComesBackByItsSocialId) {
