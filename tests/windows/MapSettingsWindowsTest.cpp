@@ -9,6 +9,7 @@
 #include "state/links/Outlet.h"
 #include "state/locale/LocaleController.h"
 #include "platform/INetworkReachability.h"
+#include "platform/PallixGDPR.h"
 #include "state/social/LocalLoginSdk.h"
 #include "state/social/SocialFacebookController.h"
 #include "tests/windows/LevelWindowsFixture.h"
@@ -131,6 +132,29 @@ TEST_F(MapSettingsWindowsTest, OfflineSignInOpensTheNoConnectionWindowAndStartsN
     EXPECT_EQ(WindowManager::Instance().CurrentWindow()->Type,
               Quenzal::Common::UI::WindowType::NoInternetConnectionWindow);
     Velmoran::State::Outlet<Engine::INetworkReachability>::Set(nullptr);
+}
+
+TEST_F(MapSettingsWindowsTest, TheDataSharingOptOutIsOfferedUntilItIsPressed) {
+    using Pallix::PallixGDPR;
+    const auto openAbout = [this] {
+        WindowManager::ShowWindow<AboutGameWindow>([](AboutGameWindow& window) { window.Show(); });
+        Frames(2);
+        runtime().RunFor(1);
+        return Current<AboutGameWindow>();
+    };
+    AboutGameWindow* about = openAbout();
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(Shown(*about->ccpaParent));
+    about->ccpaButton->Click();
+    EXPECT_FALSE(Shown(*about->ccpaParent));
+    EXPECT_EQ(PallixGDPR::getCurrentCCPAUserPrefrences(),
+              PallixGDPR::PallixCCPAUserPreference::PallixCCPAUserPreferenceNotSharing);
+    about->Controller()->Hide();
+    runtime().RunFor(1);
+
+    about = openAbout();
+    ASSERT_NE(about, nullptr);
+    EXPECT_FALSE(Shown(*about->ccpaParent));
 }
 
 TEST_F(MapSettingsWindowsTest, TheCurrentLanguageIsOffAndTheOtherSwitchesTheTextsAndReloads) {
