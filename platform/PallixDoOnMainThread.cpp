@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/GameObject.h"
+#include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 
 namespace Pallix {
@@ -11,22 +12,13 @@ PallixDoOnMainThread& PallixDoOnMainThread::Ensure() {
     if (auto* found = Engine::FindFirstOfType<PallixDoOnMainThread>()) return *found;
     const auto holder = Engine::GameObject::Create("[PallixDoOnMainThread]");
     holder->DontDestroyOnLoad();
-    return holder->AddComponent<PallixDoOnMainThread>();
+    auto& dispatcher = holder->AddComponent<PallixDoOnMainThread>();
+    dispatcher.runtime_ = &Engine::Runtime::Current();
+    return dispatcher;
 }
 
 void PallixDoOnMainThread::Add(std::function<void()> action) {
-    std::lock_guard lock(mutex_);
-    pending_.push_back(std::move(action));
-}
-
-void PallixDoOnMainThread::OnUpdate() {
-    std::vector<std::function<void()>> actions;
-    {
-        std::lock_guard lock(mutex_);
-        actions.swap(pending_);
-    }
-    for (auto& action : actions)
-        if (action) action();
+    if (action) runtime_->PostToMainThread(std::move(action));
 }
 
 }  // namespace Pallix

@@ -1,16 +1,17 @@
 #pragma once
 #include <functional>
-#include <mutex>
-#include <vector>
 
 #include "platform/Component.h"
+
+namespace Engine {
+class Runtime;
+}
 
 namespace Pallix {
 
 // Where the publisher SDK's callbacks, which may come on any thread, reach
-// the game: Add queues an action under a lock; every frame the dispatcher
-// takes the queued actions out under the lock and runs them in order on the
-// main thread, outside the lock.
+// the game: Add hands an action to the runtime's main-thread queue, which
+// runs the actions in order in the next frame, outside its lock.
 class PallixDoOnMainThread : public Engine::Component {
 public:
     // The dispatcher of the loaded scenes, else a new one on an object kept
@@ -20,12 +21,8 @@ public:
     // Any thread.
     void Add(std::function<void()> action);
 
-protected:
-    void OnUpdate() override;
-
 private:
-    std::mutex mutex_;
-    std::vector<std::function<void()>> pending_;
+    Engine::Runtime* runtime_ = nullptr;  // the runtime it was made in
 };
 
 }  // namespace Pallix
