@@ -37,6 +37,7 @@
 #include "platform/desktop/DesktopRenderPort.h"
 #include "platform/desktop/SdlVideo.h"
 #include "presentation/sound/SoundObjects.h"
+#include "services/sdk/PallixManager.h"
 #include "state/VelmoranGameState.h"
 #include "tutorial/LevelTutorials.h"
 #include "windows/GameWindowList.h"
@@ -119,6 +120,7 @@ bool Run(const Velmoran::CommandLine& options) {
     Engine::Random::InitState(std::random_device{}());
     Velmoran::RegisterShippedAssets();
     const Velmoran::GameBackend backend;
+    Engine::GameObject::Create("[PallixManager]")->AddComponent<Velmoran::Tools::PallixManager>();
     if (window) window->Atlas().UseLooks(ReadPlaceholderLooks());
     // The road confirms the headless screen by itself, and its level ends
     // without the game's windows.

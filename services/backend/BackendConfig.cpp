@@ -2,6 +2,7 @@
 
 #include "core/xml/XmlAttributes.h"
 #include "core/xml/XmlDocuments.h"
+#include "platform/Debug.h"
 
 namespace Velmoran::Backend {
 
@@ -15,8 +16,11 @@ BackendConfig BackendConfig::Load() {
     namespace Xml = Quenzal::Utils::XmlUtils;
     BackendConfig config;
     const auto document = Xml::LoadXmlDocumentFromAssets(SETTINGS_PATH);
-    if (!document) return config;
-    const auto root = document->document_element();
+    const auto root = document ? document->document_element() : pugi::xml_node();
+    if (!root) {
+        Engine::Debug::LogError(std::string("Backend: the settings \"") + SETTINGS_PATH + "\" are missing or unreadable");
+        return config;
+    }
     config.termsUrl = Xml::GetAttrValue(root, "terms_url", "");
     config.privacyUrl = Xml::GetAttrValue(root, "privacy_url", "");
     for (const auto server : root.children("server"))

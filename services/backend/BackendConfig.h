@@ -37,7 +37,7 @@ struct BackendConfig {
     // The first entry of the build type with an address, or none.
     std::optional<ServerConfig> GetServerConfig(const std::string& buildType) const;
 
-    // The settings asset; a missing or broken one gives no servers.
+    // The settings asset; a missing or broken one is logged and gives no servers.
     static BackendConfig Load();
 };
 

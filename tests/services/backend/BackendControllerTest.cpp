@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/Application.h"
+#include "platform/Asset.h"
+#include "platform/Resources.h"
 #include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/Prefs.h"
@@ -268,6 +270,17 @@ TEST_F(BackendControllerTest, TheEntrySceneReachesTheConsentThroughTheClient) {
     EXPECT_EQ(Velmoran::Consent::PolicyState(), PolicyStateType::Accepted);
     EXPECT_TRUE(Heard("/policy/accept", 1));
     Velmoran::State::Outlet<Velmoran::IConsentBackend>::Set(nullptr);
+}
+
+TEST_F(BackendControllerTest, TheShippedSettingsLeaveTheClientOffAndBrokenOnesAreLogged) {
+    const BackendConfig shipped = BackendConfig::Load();
+    EXPECT_FALSE(shipped.GetServerConfig(BackendController::BUILD_TYPE).has_value());
+    EXPECT_EQ(shipped.privacyUrl.rfind("https://", 0), 0u);
+    EXPECT_EQ(shipped.termsUrl.rfind("https://", 0), 0u);
+
+    Engine::Resources::RegisterAsset(BackendConfig::SETTINGS_PATH, std::make_shared<Engine::TextAsset>("<broken"));
+    EXPECT_TRUE(BackendConfig::Load().serverConfigs.empty());
+    EXPECT_EQ(ErrorsLogged("Backend: the settings"), 1u);
 }
 
 TEST_F(BackendControllerTest, TermsAndPrivacyOpenTheirPages) {
