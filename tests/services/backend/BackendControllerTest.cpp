@@ -141,6 +141,26 @@ TEST_F(BackendControllerTest, AStatus404MakesAnUpToDateAcceptanceGoUpAgain) {
     EXPECT_EQ(backend.Requests("/policy/status").size(), 1u);
 }
 
+TEST_F(BackendControllerTest, AFailedStatusCheckRetriesAfterAMinuteOrWhenAskedAgain) {
+    controller->AcceptPolicy();
+    ASSERT_TRUE(RunUntil(UpToDate));
+    backend.Script("/policy/status", {500, "oops"});
+    backend.Script("/policy/status", {200, "{broken"});
+    backend.SetAcceptedLastPolicy(false);
+    controller->CheckNewPolicy();
+    ASSERT_TRUE(RunUntil([&] { return LoggedContaining("Check new policy failed: status 500"); }));
+    Frames(59, 1.0);
+    EXPECT_EQ(backend.Requests("/policy/status").size(), 1u);
+    Frames(2, 1.0);
+    ASSERT_TRUE(RunUntil([&] { return ErrorsLogged("GDPR.responseMessage exception") == 1; }));
+    EXPECT_EQ(controller->PolicyState(), PolicyStateType::Accepted);
+    // Asked again while it waits: one check, at once.
+    controller->CheckNewPolicy();
+    controller->CheckNewPolicy();
+    ASSERT_TRUE(RunUntil([&] { return controller->PolicyState() == PolicyStateType::Outdated; }));
+    EXPECT_EQ(backend.Requests("/policy/status").size(), 3u);
+}
+
 TEST_F(BackendControllerTest, NothingIsSentBeforeTheAdvertisingIdAnswered) {
     controller->SetAdvertisingInfo({});
     controller->AcceptPolicy();
