@@ -31,9 +31,11 @@ GameServices::GameServices() {
     State::Outlet<Game::UI::IRewardedVideo>::Set(&rewardedVideos_);
     State::Outlet<Game::UI::IOfferwall>::Set(&offerwall_);
     State::Outlet<Quenzal::Common::UI::IWindowBundles>::Set(&windowBundles_);
+    State::Outlet<Engine::INotificationCenter>::Set(&notificationCenter_);
 }
 
 GameServices::~GameServices() {
+    Unset<Engine::INotificationCenter>(&notificationCenter_);
     Unset<Quenzal::Common::UI::IWindowBundles>(&windowBundles_);
     Unset<Game::UI::IOfferwall>(&offerwall_);
     Unset<Game::UI::IRewardedVideo>(&rewardedVideos_);

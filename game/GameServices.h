@@ -4,6 +4,7 @@
 
 #include "app/content/WindowBundles.h"
 #include "game/GameOfferwall.h"
+#include "platform/desktop/DesktopNotificationCenter.h"
 #include "services/ads/AdService.h"
 #include "services/ads/RewardedVideos.h"
 #include "services/ads/StandInAdMediation.h"
@@ -17,9 +18,10 @@ namespace Velmoran::Tools {
 // game: every analytics provider is the logging stand-in and the ad service
 // is its stand-in; the game state's analytics and ad outlets and the
 // windows' rewarded videos and the shop's offerwall go to the facades over
-// them, the starters' tutorial funnel reports through the analytics, and the
-// windows' content bundles go to the content loader. Taken away again when it
-// ends.
+// them, the starters' tutorial funnel reports through the analytics, the
+// windows' content bundles go to the content loader and the local
+// notifications to the desktop's notification center. Taken away again when
+// it ends.
 class GameServices {
 public:
     GameServices();
@@ -36,6 +38,7 @@ private:
     Tovask::Tools::Ad::RewardedVideos rewardedVideos_;
     GameOfferwall offerwall_;
     Quenzal::Utils::WindowBundles windowBundles_;
+    Engine::Desktop::DesktopNotificationCenter notificationCenter_;
 };
 
 }  // namespace Velmoran::Tools

@@ -16,6 +16,7 @@
 #include "app/road/RoadPlayer.h"
 #include "app/scenes/GameScenes.h"
 #include "game/CommandLine.h"
+#include "game/GameBackend.h"
 #include "game/GameServices.h"
 #include "game/GameStore.h"
 #include "game/GameWindowOutlets.h"
@@ -37,6 +38,7 @@
 #include "platform/desktop/DesktopRenderPort.h"
 #include "platform/desktop/SdlVideo.h"
 #include "presentation/sound/SoundObjects.h"
+#include "services/sdk/PallixManager.h"
 #include "state/VelmoranGameState.h"
 #include "tutorial/LevelTutorials.h"
 #include "windows/GameWindowList.h"
@@ -121,6 +123,8 @@ bool Run(const Velmoran::CommandLine& options) {
     // gives the levels that draw their seeds from it other boards.
     Engine::Random::InitState(std::random_device{}());
     Velmoran::RegisterShippedAssets();
+    const Velmoran::GameBackend backend;
+    Engine::GameObject::Create("[PallixManager]")->AddComponent<Velmoran::Tools::PallixManager>();
     if (window) window->Atlas().UseLooks(ReadPlaceholderLooks());
     // The road confirms the headless screen by itself, and its level ends
     // without the game's windows.

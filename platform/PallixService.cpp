@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/Debug.h"
 #include "platform/Time.h"
 
 namespace Pallix {
@@ -14,6 +15,14 @@ PallixService& PallixService::getInstance() {
 std::int64_t PallixService::ServerTime() const {
     if (!serverTimeKnown_) return 0;
     return static_cast<std::int64_t>(std::floor(Engine::Time::UtcNowSeconds()));
+}
+
+void PallixService::initWithParams(const PallixServiceParams& params, const PallixExternalSDKParams& external) {
+    if (params_) return;
+    params_ = params;
+    external_ = external;
+    // The keys stay out of the log.
+    Engine::Debug::Log(std::string("Publisher SDK started") + (params.Debug ? " (debug)" : ""));
 }
 
 }  // namespace Pallix

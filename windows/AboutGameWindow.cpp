@@ -1,6 +1,7 @@
 #include "windows/AboutGameWindow.h"
 
 #include "platform/Application.h"
+#include "platform/PallixGDPR.h"
 #include "state/locale/LocaleController.h"
 #include "windows/CloneRefs.h"
 #include "windows/PrivacyPolicyWindow.h"
@@ -26,6 +27,25 @@ void AboutGameWindow::Show() {
     };
     open(privacyButton, &PrivacyPolicyWindow::Pages::OpenPrivacy);
     open(termsButton, &PrivacyPolicyWindow::Pages::OpenTerms);
+    ShowOptOut();
+}
+
+// Offered while the player still shares; pressed once, it is gone for good.
+void AboutGameWindow::ShowOptOut() {
+    using Pallix::PallixGDPR;
+    using Preference = PallixGDPR::PallixCCPAUserPreference;
+    auto* parent = ccpaParent.Get();
+    auto* button = ccpaButton.Get();
+    if (!parent || !button || !PallixGDPR::shouldShowCCPAButton() ||
+        PallixGDPR::getCurrentCCPAUserPrefrences() != Preference::PallixCCPAUserPreferenceShare)
+        return;
+    parent->SetActive(true);
+    button->RemoveAllListeners();
+    const Engine::Ref<Engine::GameObject> part = ccpaParent;
+    button->AddListener([part] {
+        PallixGDPR::setUserChangedCCPAPrefrences(Preference::PallixCCPAUserPreferenceNotSharing);
+        if (auto* shown = part.Get()) shown->SetActive(false);
+    });
 }
 
 }  // namespace Velmoran::Game::UI

@@ -7,8 +7,8 @@
 
 namespace Velmoran::Game::UI {
 
-// The game's version, with the privacy policy and the terms of use. The
-// privacy opt-out part keeps its template state: no publisher SDK asks for it.
+// The game's version, with the privacy policy and the terms of use, and the
+// opt-out of sharing the player's data while the publisher SDK offers it.
 class AboutGameWindow : public GameWindow<AboutGameWindow> {
 public:
     static constexpr const char* VERSION_KEY = "common/about_game_window/version";
@@ -20,6 +20,9 @@ public:
 
     void RemapAfterClone(const Engine::CloneMap& map) override;
     void Show();
+
+private:
+    void ShowOptOut();
 };
 
 }  // namespace Velmoran::Game::UI

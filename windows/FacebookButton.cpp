@@ -1,9 +1,14 @@
 #include "windows/FacebookButton.h"
 
 #include "events/EventManager.h"
+#include "platform/INetworkReachability.h"
 #include "platform/ui/Button.h"
+#include "presentation/windows/WindowManager.h"
+#include "state/links/Outlet.h"
 #include "state/social/SocialFacebookController.h"
 #include "windows/CloneRefs.h"
+#include "windows/GameWindows.h"
+#include "windows/NoInternetConnectionWindow.h"
 
 namespace Velmoran::Game::UI {
 
@@ -42,9 +47,15 @@ void FacebookButton::Init() {
     });
 }
 
-// The platform has no reachability query: the sign-in service itself
-// reports a failed sign-in, which brings the login face back.
+// Offline, the no-connection window opens and no sign-in starts. Without a
+// reachability query the sign-in service itself reports a failed sign-in,
+// which brings the login face back.
 void FacebookButton::OnLogin() {
+    const auto* network = Velmoran::State::Outlet<Engine::INetworkReachability>::Get();
+    if (network && !network->IsReachable()) {
+        Quenzal::Common::UI::WindowManager::ShowWindow<NoInternetConnectionWindow>();
+        return;
+    }
     // The progress first: the sign-in's reply may come within the call.
     ShowFaces(false, true);
     if (auto* social = SocialFacebookController::Instance()) social->TryLogin();

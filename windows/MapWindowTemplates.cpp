@@ -82,6 +82,12 @@ void SetUpAboutGame(WindowTemplateParts& parts, AboutGameWindow& window) {
                                                    kWide, {0, 130}));
     window.termsButton = ButtonOf(LabelledButton(panel, "TermsButton", "common/privacy_policy_window/terms_btn",
                                                  kWide, {0, -20}));
+    // Hidden until the window finds the opt-out offered.
+    const auto optOut = GameObject::Create("CcpaParent", &panel);
+    optOut->SetActive(false);
+    window.ccpaParent = optOut.get();
+    window.ccpaButton = ButtonOf(LabelledButton(*optOut, "CcpaButton", "common/about_game_window/ccpa_btn", kWide,
+                                                {0, -170}));
 }
 
 }  // namespace Velmoran::Game::UI

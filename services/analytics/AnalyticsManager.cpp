@@ -52,10 +52,10 @@ IAnalyticsProvider* Ready(AnalyticsProviderKind kind) {
     return provider && provider->IsReady() ? provider : nullptr;
 }
 
-// A failed answer of the engine's analytics goes to Firebase, up or not.
+// A failed answer of the engine's analytics goes to Firebase when it is up.
 void ReportEngineResult(std::string_view eventName, const std::string& failure) {
     if (failure.empty()) return;
-    IAnalyticsProvider* firebase = Slot(AnalyticsProviderKind::Firebase);
+    IAnalyticsProvider* firebase = Ready(AnalyticsProviderKind::Firebase);
     if (!firebase) return;
     Safely(AnalyticsProviderKind::Firebase, eventName, [&] {
         firebase->LogEvent(eventName, {{std::string(AnalyticsManager::ENGINE_RESULT_STRING), failure}});

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -12,6 +13,7 @@
 #include "platform/desktop/SdlPtr.h"
 #include "tests/game/GameClicks.h"
 #include "tests/game/GameProcess.h"
+#include "tests/platform/desktop/FakeProgram.h"
 #include "tests/platform/desktop/Pictures.h"
 
 namespace Testing {
@@ -65,6 +67,30 @@ TEST(GameWindow, ARealClickOnAcceptAndPlayLetsTheTitleThrough) {
     std::ostringstream prefs;
     prefs << std::ifstream(game.DataFolder() / "velmoran" / "prefs.json").rdbuf();
     EXPECT_TRUE(Contains(prefs.str(), "com.brelcore.gdpr.state")) << "the consent is stored";
+}
+
+// Real clicks on the consent screen's privacy and terms buttons open their
+// pages in the browser (xdg-open, here a stand-in that writes what it got).
+TEST(GameWindow, ThePrivacyAndTermsButtonsOpenTheirPages) {
+    constexpr int kPrivacyY = 789, kTermsY = 1089;
+    GameProcess game;
+    const FakeProgram xdgOpen(game.DataFolder(), "xdg-open");
+    auto running = std::async(std::launch::async, [&game] { return game.Run(""); });
+    const unsigned long window = WaitForGameWindow();
+    ASSERT_NE(window, 0u) << "the game showed no window";
+    // Tried again while the screen may still be on its way on a busy machine.
+    const auto clickUntil = [window](int y, const std::function<bool()>& done) {
+        for (int i = 0; i < 40 && !done(); ++i) {
+            EXPECT_EQ(std::system(ClickAt(window, kAcceptX, y).c_str()), 0);
+            for (int j = 0; j < 5 && !done(); ++j) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    };
+    clickUntil(kPrivacyY, [&] { return xdgOpen.WasRun(); });
+    EXPECT_EQ(xdgOpen.Heard(), "1|https://velmoran.example/privacy|");
+    clickUntil(kTermsY, [&] { return Contains(xdgOpen.Heard(), "terms"); });
+    EXPECT_EQ(xdgOpen.Heard(), "1|https://velmoran.example/terms|");
+    const GameRun run = CloseUntilQuit(window, running);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
 TEST(GameWindow, WithTheConsentGivenTheTitleShowsItsPlayButton) {

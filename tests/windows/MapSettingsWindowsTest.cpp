@@ -8,6 +8,8 @@
 #include "platform/SystemLanguage.h"
 #include "state/links/Outlet.h"
 #include "state/locale/LocaleController.h"
+#include "platform/INetworkReachability.h"
+#include "platform/PallixGDPR.h"
 #include "state/social/LocalLoginSdk.h"
 #include "state/social/SocialFacebookController.h"
 #include "tests/windows/LevelWindowsFixture.h"
@@ -110,6 +112,49 @@ TEST_F(MapSettingsWindowsTest, AFailedSignInBringsTheLoginFaceBack) {
     Frames(2);
     EXPECT_TRUE(Shown(*settings.loginButton->loginButton));
     EXPECT_FALSE(Shown(*settings.loginButton->loginingProgress));
+}
+
+TEST_F(MapSettingsWindowsTest, OfflineSignInOpensTheNoConnectionWindowAndStartsNoLogin) {
+    struct Offline : Engine::INetworkReachability {
+        bool IsReachable() const override { return false; }
+    } offline;
+    Velmoran::State::Outlet<Engine::INetworkReachability>::Set(&offline);
+    sdk.loginSucceeds = true;
+    MapSettingsWindow& settings = OpenSettings();
+    settings.loginButton->Object().GetComponent<Engine::Button>()->Click();
+    Frames(2);
+    EXPECT_FALSE(SocialFacebookController::Instance()->IsLogged());
+    EXPECT_TRUE(Shown(*settings.loginButton->loginButton));
+    EXPECT_FALSE(Shown(*settings.loginButton->loginingProgress));
+    settings.Controller()->Hide();
+    runtime().RunFor(1);
+    ASSERT_NE(WindowManager::Instance().CurrentWindow(), nullptr);
+    EXPECT_EQ(WindowManager::Instance().CurrentWindow()->Type,
+              Quenzal::Common::UI::WindowType::NoInternetConnectionWindow);
+    Velmoran::State::Outlet<Engine::INetworkReachability>::Set(nullptr);
+}
+
+TEST_F(MapSettingsWindowsTest, TheDataSharingOptOutIsOfferedUntilItIsPressed) {
+    using Pallix::PallixGDPR;
+    const auto openAbout = [this] {
+        WindowManager::ShowWindow<AboutGameWindow>([](AboutGameWindow& window) { window.Show(); });
+        Frames(2);
+        runtime().RunFor(1);
+        return Current<AboutGameWindow>();
+    };
+    AboutGameWindow* about = openAbout();
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(Shown(*about->ccpaParent));
+    about->ccpaButton->Click();
+    EXPECT_FALSE(Shown(*about->ccpaParent));
+    EXPECT_EQ(PallixGDPR::getCurrentCCPAUserPrefrences(),
+              PallixGDPR::PallixCCPAUserPreference::PallixCCPAUserPreferenceNotSharing);
+    about->Controller()->Hide();
+    runtime().RunFor(1);
+
+    about = openAbout();
+    ASSERT_NE(about, nullptr);
+    EXPECT_FALSE(Shown(*about->ccpaParent));
 }
 
 TEST_F(MapSettingsWindowsTest, TheCurrentLanguageIsOffAndTheOtherSwitchesTheTextsAndReloads) {

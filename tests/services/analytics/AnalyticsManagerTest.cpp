@@ -197,12 +197,17 @@ TEST_F(AnalyticsManagerTest, AProviderThatFailsOrIsMissingChangesNothingElse) {
     AnalyticsManager::FireRewardedAdStart("default");
     std::vector<std::string> heard;
     for (const Heard& h : *providers.log) heard.push_back(h.event + " " + Velmoran::Tools::ParamsText(h.params));
-    // The engine's failure reaches Firebase even though Firebase is not up.
-    EXPECT_EQ(heard, (std::vector<std::string>{"ad_start source=default",
-                                               "ad_start engine_analytics_result=TooManyRequests",
-                                               "ad_start source=default"}));
+    // Firebase is not up: the engine's failure is not reported to it either.
+    EXPECT_EQ(heard, (std::vector<std::string>{"ad_start source=default", "ad_start source=default"}));
     EXPECT_EQ(providers.Of(Kind::Facebook).size(), 1u);
     EXPECT_EQ(ErrorsLogged("provider down"), 1u);
+
+    providers[Kind::Firebase].ready = true;
+    providers.log->clear();
+    AnalyticsManager::FireRewardedAdStart("default");
+    EXPECT_EQ(providers.Of(Kind::Firebase).size(), 2u);
+    EXPECT_EQ(Velmoran::Tools::ParamsText(providers.Of(Kind::Firebase)[1].params),
+              "engine_analytics_result=TooManyRequests");
 
     for (int kind = 0; kind < 5; ++kind) AnalyticsManager::SetProvider(static_cast<Kind>(kind), nullptr);
     providers.log->clear();

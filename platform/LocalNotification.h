@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace Engine {
+
+// A notification the system shows `delaySeconds` from when it is added.
+struct LocalNotification {
+    int id = 0;
+    std::string title;
+    std::string body;
+    std::int64_t delaySeconds = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "platform/ILinkOpener.h"
+#include "platform/desktop/SpawnedPrograms.h"
+
+namespace Engine::Desktop {
+
+// Opens web pages in the user's browser through xdg-open. Only http and
+// https addresses are opened; anything else is refused and logged.
+class XdgLinkOpener : public ILinkOpener {
+public:
+    void Open(const std::string& url) override;
+
+private:
+    SpawnedPrograms programs_;
+};
+
+}  // namespace Engine::Desktop
