@@ -4,6 +4,7 @@
 // its own.
 #include <concepts>
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -25,6 +26,11 @@ struct RoutineWait {
     // jump over the frames between.
     bool join = false;
 };
+
+// Memory of routine frames, from a pool of the calling thread (see
+// internal/RoutineFramePool.cpp); a frame is released with its size.
+void* AllocateRoutineFrame(std::size_t size);
+void ReleaseRoutineFrame(void* frame, std::size_t size) noexcept;
 
 // Scheduler side of the awaiters.
 void Park(RoutineState& state, std::coroutine_handle<> resumePoint, RoutineWait&& wait);
@@ -61,6 +67,9 @@ struct Routine::promise_type {
     RoutineState* state = nullptr;         // set when started, or when awaited as a nested step
     std::coroutine_handle<> continuation;  // the caller of a nested routine
     std::exception_ptr error;              // what escaped the body
+
+    static void* operator new(std::size_t size) { return Detail::AllocateRoutineFrame(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { Detail::ReleaseRoutineFrame(frame, size); }
 
     Routine get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() const noexcept { return {}; }
