@@ -45,9 +45,9 @@ class SaveWriterTest : public Testing::EngineTest {
 protected:
     ~SaveWriterTest() override { Engine::Files::SetFaultInjector({}); }
 
-    // The writer's first file step waits until Release(); returns once the
-    // writer is held there.
-    void HoldFirstWrite() {
+    // Hands "a1" over for "a.xml" and returns once the writer is held in
+    // that write's first file step, where it waits until Release().
+    void HandOverHeld(SaveWriter& writer) {
         Engine::Files::SetFaultInjector([this, first = true](std::string_view) mutable {
             if (std::exchange(first, false)) {
                 held_.set_value();
@@ -55,8 +55,9 @@ protected:
             }
             return false;
         });
+        writer.Write("a.xml", Document("a1"));
+        held_.get_future().wait();
     }
-    void WaitUntilHeld() { held_.get_future().wait(); }
     void Release() { release_.set_value(); }
 
 private:
@@ -65,10 +66,8 @@ private:
 };
 
 TEST_F(SaveWriterTest, WritesInOrderAndANewerDocumentReplacesAWaitingOneOfTheSameFile) {
-    HoldFirstWrite();
     SaveWriter writer;
-    writer.Write("a.xml", Document("a1"));
-    WaitUntilHeld();
+    HandOverHeld(writer);
     writer.Write("b.xml", Document("b1"));
     writer.Write("a.xml", Document("a2"));
     writer.Write("a.xml", Document("a3"));
@@ -103,11 +102,9 @@ TEST_F(SaveWriterTest, AFailedOrOversizedWriteIsReportedAndKeepsTheEarlierVersio
 }
 
 TEST_F(SaveWriterTest, EndingWaitsForWhatWasHandedIn) {
-    HoldFirstWrite();
     {
         SaveWriter writer;
-        writer.Write("a.xml", Document("a1"));
-        WaitUntilHeld();
+        HandOverHeld(writer);
         writer.Write("a.xml", Document("a2"));
         Release();
     }
