@@ -23,8 +23,9 @@ struct RoutineWait {
     std::function<bool()> isOver;  // Condition, asked once per frame
     // A Condition that is the end of another routine: until that routine is
     // over, its own wait decides when anything can happen, so the clock may
-    // jump over the frames between.
+    // jump over the frames between. Asked through `joined` (no function).
     bool join = false;
+    RoutineHandle joined{};
 };
 
 // Memory of routine frames, from a pool of the calling thread (see
@@ -92,7 +93,7 @@ struct Routine::promise_type {
         return Wait({Kind::Condition, 0, [p = std::move(wait.predicate)] { return !p(); }});
     }
     Detail::WaitAwaiter await_transform(const RoutineHandle& other) const {
-        return Wait({Kind::Condition, 0, [other] { return !other.IsRunning(); }, true});
+        return Wait({Kind::Condition, 0, {}, true, other});
     }
     // A null custom wait or operation (a load that could not start) waits one frame.
     template <std::derived_from<CustomWait> W>

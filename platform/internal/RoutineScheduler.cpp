@@ -71,7 +71,7 @@ bool HostAlive(const RoutineState& state) { return !state.hostLife.expired() && 
 
 bool ConditionMet(RoutineState& state) {
     try {
-        return state.wait.isOver();
+        return state.wait.join ? !state.wait.joined.IsRunning() : state.wait.isOver();
     } catch (...) {
         state.waitError = std::current_exception();
         return true;
