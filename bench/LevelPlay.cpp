@@ -6,7 +6,9 @@
 // one included), the slowest move before a level's last (a long chain or
 // combo), the median of the moves before a level's last (which alone carries
 // the finale, the level's saves and the way back), the median wall time of
-// a level's closing move, the moves per second and the allocations per move
+// a level's closing move (its saves handed to the writer thread), the same
+// move with the wait for those writes (what it costs when the main thread
+// writes them itself), the moves per second and the allocations per move
 // before a level's last.
 //
 // Three players on the plain board: the level's automatic player (the first
@@ -203,6 +205,7 @@ void PlayLevels(benchmark::State& state, const char* levelId, const Player& play
     std::vector<double> moves;
     std::vector<double> movesBeforeLast;
     std::vector<double> closingMoves;
+    std::vector<double> closingMovesWritten;
     std::uint64_t allocationsBeforeLast = 0;
     double slowest = 0.0;
     uint32_t seed = 1;
@@ -228,6 +231,8 @@ void PlayLevels(benchmark::State& state, const char* levelId, const Player& play
                 allocationsBeforeLast += Bench::Allocations() - allocatedBefore;
             } else {
                 closingMoves.push_back(seconds);
+                Quenzal::State::GameState::Instance()->FlushSaves();
+                closingMovesWritten.push_back(std::chrono::duration<double>(Clock::now() - start).count());
             }
             levelSeconds += seconds;
         }
@@ -240,6 +245,7 @@ void PlayLevels(benchmark::State& state, const char* levelId, const Player& play
     state.counters["mean_move_us"] = total / static_cast<double>(moves.size()) * 1e6;
     state.counters["slowest_move_us"] = slowest * 1e6;
     state.counters["median_closing_move_us"] = Median(closingMoves) * 1e6;
+    state.counters["median_closing_move_written_us"] = Median(closingMovesWritten) * 1e6;
     state.counters["allocs_per_move_before_last"] =
         static_cast<double>(allocationsBeforeLast) / static_cast<double>(std::max<std::size_t>(movesBeforeLast.size(), 1));
     state.counters["moves"] = static_cast<double>(moves.size());

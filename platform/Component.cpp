@@ -22,14 +22,15 @@ void Component::SetEnabled(bool enabled) {
     }
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    RefreshActivity();
     if (enabled)
         ComponentAccess::Activate(*this);
     else
         ComponentAccess::Deactivate(*this);
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && object_ && !object_->IsTemplate() && object_->ActiveInHierarchy();
+void Component::RefreshActivity() {
+    live_ = enabled_ && !destroyed_ && object_ && !object_->IsTemplate() && object_->ActiveInHierarchy();
 }
 
 std::shared_ptr<Component> Component::Clone() const {

@@ -46,8 +46,10 @@ public:
     GameObject& Object() const { return *object_; }
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    // Enabled and on an object active in hierarchy.
-    bool IsActiveAndEnabled() const;
+    // Enabled and on an object active in hierarchy (kept up to date as the
+    // component, its object and the object's ancestors change, since the
+    // frame loop asks every component twice a frame).
+    bool IsActiveAndEnabled() const { return live_; }
     bool IsDestroyed() const { return destroyed_; }
     Kind GetKind() const { return kind_; }
     bool IsGraphic() const { return kind_ == Kind::Graphic || kind_ == Kind::Image || kind_ == Kind::Label; }
@@ -99,6 +101,9 @@ private:
     bool created_ = false;
     bool activated_ = false;  // OnActivated ran and OnDeactivated has not
     bool begun_ = false;
+    bool live_ = false;  // IsActiveAndEnabled
+
+    void RefreshActivity();
 };
 
 // Maps originals to their copies during Instantiate.

@@ -4,6 +4,7 @@
 // its own.
 #include <concepts>
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -22,9 +23,15 @@ struct RoutineWait {
     std::function<bool()> isOver;  // Condition, asked once per frame
     // A Condition that is the end of another routine: until that routine is
     // over, its own wait decides when anything can happen, so the clock may
-    // jump over the frames between.
+    // jump over the frames between. Asked through `joined` (no function).
     bool join = false;
+    RoutineHandle joined{};
 };
+
+// Memory of routine frames, from a pool of the calling thread (see
+// internal/RoutineFramePool.cpp); a frame is released with its size.
+void* AllocateRoutineFrame(std::size_t size);
+void ReleaseRoutineFrame(void* frame, std::size_t size) noexcept;
 
 // Scheduler side of the awaiters.
 void Park(RoutineState& state, std::coroutine_handle<> resumePoint, RoutineWait&& wait);
@@ -62,6 +69,9 @@ struct Routine::promise_type {
     std::coroutine_handle<> continuation;  // the caller of a nested routine
     std::exception_ptr error;              // what escaped the body
 
+    static void* operator new(std::size_t size) { return Detail::AllocateRoutineFrame(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { Detail::ReleaseRoutineFrame(frame, size); }
+
     Routine get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() const noexcept { return {}; }
     Detail::FinalAwaiter final_suspend() const noexcept { return {}; }
@@ -83,7 +93,7 @@ struct Routine::promise_type {
         return Wait({Kind::Condition, 0, [p = std::move(wait.predicate)] { return !p(); }});
     }
     Detail::WaitAwaiter await_transform(const RoutineHandle& other) const {
-        return Wait({Kind::Condition, 0, [other] { return !other.IsRunning(); }, true});
+        return Wait({Kind::Condition, 0, {}, true, other});
     }
     // A null custom wait or operation (a load that could not start) waits one frame.
     template <std::derived_from<CustomWait> W>

@@ -35,6 +35,7 @@ GameState::GameState() {
 }
 
 GameState::~GameState() {
+    FlushSaves();
     controllers_.clear();
     if (instance_ == this) instance_ = nullptr;
 }
@@ -48,6 +49,8 @@ void GameState::Register(const std::string& key, std::unique_ptr<IStateControlle
 
 void GameState::Reload(bool reset_profile) {
     Log::TraceFormat(LogTag::State, "GameState.Reload() ResetProfile: '{0}'", reset_profile);
+    // The files are read (or deleted) next: nothing may still be on its way.
+    FlushSaves();
     if (reset_profile) {
         DeleteSaveFiles(true);
         DeleteSaveFiles(false);
@@ -106,7 +109,8 @@ void GameState::OnDefsChange() {
 
 void GameState::Update() {
     for (auto& [key, controller] : controllers_) controller->Update();
-    if (HasUnsaved() && Engine::Time::RealtimeSinceStartup() >= retryAt_) SaveUnsaved();
+    TakeWriteResults();
+    if (HasUnsaved() && Engine::Time::RealtimeSinceStartup() >= retryAt_) RetryUnsaved();
 }
 
 void GameState::OnAppFocus(bool yesno) {
@@ -142,25 +146,37 @@ bool GameState::NoteWrite(bool localSave, bool saved) {
     return saved;
 }
 
-void GameState::SaveUnsaved() {
+// A retry's own result comes later; until then the document counts as
+// unsaved, so the wait grows as if it failed again.
+void GameState::RetryUnsaved() {
     if (unsaved_[0]) SaveLocalOnly();
     if (unsaved_[1]) SaveGlobalOnly();
-    if (!HasUnsaved()) return;
     retryWait_ = std::min(retryWait_ * 2, kLongestRetryWait);
     retryAt_ = Engine::Time::RealtimeSinceStartup() + retryWait_;
 }
 
+void GameState::SaveUnsaved() {
+    if (FlushSaves()) return;
+    RetryUnsaved();
+    FlushSaves();
+}
+
+bool GameState::FlushSaves() {
+    writer_.Flush();
+    TakeWriteResults();
+    return !HasUnsaved();
+}
+
 bool GameState::SaveLocalOnly() {
     if (!IsSavingAllowed()) return false;
-    auto document = GenerateStateXmlDoc(true);
-    return NoteWrite(true, SaveStateXmlDoc(document.get(), true));
+    return HandToWriter(GenerateStateXmlDoc(true), true);
 }
 
 bool GameState::SaveGlobalOnly() {
     if (!IsSavingAllowed()) return false;
     auto document = GenerateStateXmlDoc(false);
     if (document) SaveBesideDocument();
-    return NoteWrite(false, SaveStateXmlDoc(document.get(), false));
+    return HandToWriter(std::move(document), false);
 }
 
 void GameState::SaveRemote() {

@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include "state/IStateController.h"
+#include "state/SaveWriter.h"
 
 namespace Quenzal::State {
 
@@ -72,16 +73,24 @@ public:
     void OnAppFocus(bool yesno);
     void OnAppPause(bool yesno);
 
-    // Both documents, each attempted whatever the other's result; true when
-    // both were written. A document that failed stays unsaved and is
-    // written again on a later frame (waiting 1 s, then twice as long each
-    // time up to a minute), at focus loss and at quit, until it succeeds.
+    // Both documents, each built and handed to the save writer whatever the
+    // other's result; true when both were handed over. The writer writes
+    // them off the main thread; a document whose write failed stays unsaved
+    // and is written again on a later frame (waiting 1 s, then twice as long
+    // each time up to a minute), at focus loss and at quit, until it succeeds.
     bool Save();
     bool SaveLocalOnly();
     bool SaveGlobalOnly();
-    // A document whose last write failed has not been written since.
+    // A document whose last finished write failed has not been written since.
     bool HasUnsaved() const { return unsaved_[0] || unsaved_[1]; }
-    // Writes now whatever a failed save left unsaved (at focus loss, at quit).
+    // Every change so far is on disk: nothing unsaved and nothing still with
+    // the writer.
+    bool IsAllWritten() const { return !HasUnsaved() && !writer_.HasWork(); }
+    // Waits until every document handed over is written or has failed, and
+    // takes in the results; true when nothing is left unsaved.
+    bool FlushSaves();
+    // Waits for the writer, writes again whatever a failed save left unsaved
+    // and waits for that too (at focus loss, at quit).
     void SaveUnsaved();
     UnsaveGroup BeginUnsaveGroup() { return Group(*this, &GameState::unsaveCount_); }
     CheatGroup BeginCheatGroup() { return Group(*this, &GameState::cheatCount_); }
@@ -113,7 +122,6 @@ public:
     // The global document as unindented XML text (the cloud save's form);
     // empty when it could not be built.
     std::string GenerateStateText();
-    bool SaveStateXmlDoc(const pugi::xml_document* document, bool localSave);
 
     static void DeleteSaveFiles(bool localSave);
     static std::string GetStatePath(bool localSave);
@@ -130,8 +138,15 @@ protected:
 
 private:
     bool IsSavingAllowed() const;
+    // Hands the document to the writer; a document that could not be built
+    // counts as a failed write at once. False then.
+    bool HandToWriter(std::unique_ptr<pugi::xml_document> document, bool localSave);
+    // Logs and records the results of the writes finished since the last call.
+    void TakeWriteResults();
     // Records a write's result; a failure schedules the next attempt.
     bool NoteWrite(bool localSave, bool saved);
+    // Hands over again whatever is unsaved and schedules the next attempt.
+    void RetryUnsaved();
     void LoadControllers(pugi::xml_node root, bool localSave);
     void WriteControllerElement(pugi::xml_node root, const std::string& key, IStateController& controller,
                                 bool localSave);
@@ -156,6 +171,7 @@ private:
     // then would write a document only partly loaded.
     bool loadPassesRunning_ = false;
     std::vector<std::pair<std::string, std::unique_ptr<IStateController>>> controllers_;
+    SaveWriter writer_;
 };
 
 }  // namespace Quenzal::State

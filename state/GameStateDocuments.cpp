@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/config/Configs.h"
 #include "core/config/VersionUtility.h"
@@ -105,6 +106,30 @@ std::string WithSignedInIdentity(const std::string& text) {
     return XmlUtils::XmlDocumentToText(*document, false);
 }
 
+// What a document that could not be built fails with, as one without a root.
+constexpr const char* kNoRoot = "The document must have exactly one root element.";
+
+// Logs a finished write; true when it was written.
+bool ReportWrite(const SaveWriter::Result& result, bool localSave) {
+    const std::string path = GameState::GetStatePath(localSave);
+    switch (result.outcome) {
+        case SaveWriter::Outcome::Written:
+            Log::TraceFormat(LogTag::State, "GameState.SaveStateXmlDoc() Path: '{0}'", path);
+            return true;
+        case SaveWriter::Outcome::TooLarge:
+            Log::TraceErrorFormat(LogTag::State,
+                                  "GameState.SaveStateXmlDoc() Path: '{0}' Error: larger than the save limit, not written",
+                                  path);
+            return false;
+        case SaveWriter::Outcome::Failed:
+            break;
+    }
+    Log::TraceWarningFormat(LogTag::Utils, "SaveXmlDocument exception: Name ({0}), Encrypt ({1}), Exception ({2})",
+                            result.name, false, result.error);
+    Log::TraceErrorFormat(LogTag::State, "GameState.SaveStateXmlDoc() Path: '{0}'", path);
+    return false;
+}
+
 }  // namespace
 
 std::string GameState::GetStateName(bool localSave) { return localSave ? "localSave.xml" : "save.xml"; }
@@ -146,6 +171,8 @@ std::string GameState::GenerateStateText() {
 // The new text is checked, then swapped in durably (the backup stays as it
 // was), and the local files go, so the rebuild reads the new save alone.
 bool GameState::ReplaceSave(const std::string& newState) {
+    // An older document still on its way must not land over the new text.
+    FlushSaves();
     std::string error = RefusalOf(newState);
     if (error.empty() && !SlotOf(false).WriteText(WithSignedInIdentity(newState), false, &error) && error.empty())
         error = "the save could not be written";
@@ -175,23 +202,20 @@ void GameState::SaveBesideDocument() {
     }
 }
 
-bool GameState::SaveStateXmlDoc(const pugi::xml_document* document, bool localSave) {
-    // A save the reader would refuse must not replace the last good one.
-    if (document && XmlUtils::XmlDocumentToText(*document, true).size() > XmlUtils::MaxSaveBytes) {
-        Log::TraceErrorFormat(LogTag::State,
-                              "GameState.SaveStateXmlDoc() Path: '{0}' Error: larger than the save limit, not written",
-                              GetStatePath(localSave));
-        return false;
+bool GameState::HandToWriter(std::unique_ptr<pugi::xml_document> document, bool localSave) {
+    if (!document) {
+        ReportWrite({GetStateName(localSave), SaveWriter::Outcome::Failed, kNoRoot}, localSave);
+        return NoteWrite(localSave, false);
     }
-    // A document that could not be built goes to the writer as an empty one,
-    // which it refuses with its own warning, like any other failed write.
-    const pugi::xml_document none;
-    const bool saved = SlotOf(localSave).Write(document ? *document : none, false, true);
-    if (saved)
-        Log::TraceFormat(LogTag::State, "GameState.SaveStateXmlDoc() Path: '{0}'", GetStatePath(localSave));
-    else
-        Log::TraceErrorFormat(LogTag::State, "GameState.SaveStateXmlDoc() Path: '{0}'", GetStatePath(localSave));
-    return saved;
+    writer_.Write(GetStateName(localSave), std::move(document));
+    return true;
+}
+
+void GameState::TakeWriteResults() {
+    for (const SaveWriter::Result& result : writer_.TakeResults()) {
+        const bool localSave = result.name == GetStateName(true);
+        NoteWrite(localSave, ReportWrite(result, localSave));
+    }
 }
 
 GameState& GameState::Load(bool localSave) {

@@ -22,14 +22,6 @@ int CountRootElements(const XmlDocument& doc) {
     return count;
 }
 
-// The plain form (indented, no declaration) or the encoded form (unindented
-// markup as one Base64 text).
-std::string Serialize(const XmlDocument& doc, bool encrypt) {
-    if (CountRootElements(doc) != 1) throw std::runtime_error("The document must have exactly one root element.");
-    const std::string markup = XmlDocumentToText(doc, !encrypt);
-    return encrypt ? LangUtils::StringToBase64(markup) : markup;
-}
-
 // The file's text by its byte-order mark; throws for an unreadable file or
 // one beyond the save limit (also when the file reports no size).
 std::string ReadSaveFile(const std::string& name) {
@@ -51,10 +43,16 @@ std::unique_ptr<XmlDocument> Usable(std::unique_ptr<XmlDocument> document, const
 
 }  // namespace
 
+std::string SaveSlot::TextOf(const XmlDocument& doc, bool encrypt) {
+    if (CountRootElements(doc) != 1) throw std::runtime_error("The document must have exactly one root element.");
+    const std::string markup = XmlDocumentToText(doc, !encrypt);
+    return encrypt ? LangUtils::StringToBase64(markup) : markup;
+}
+
 bool SaveSlot::Write(const XmlDocument& document, bool encrypt, bool withBackup) const {
     try {
         std::string error;
-        if (!WriteText(Serialize(document, encrypt), withBackup, &error)) throw std::runtime_error(error);
+        if (!WriteText(TextOf(document, encrypt), withBackup, &error)) throw std::runtime_error(error);
         return true;
     } catch (const std::exception& e) {
         Log::TraceWarningFormat(LogTag::Utils, "SaveXmlDocument exception: Name ({0}), Encrypt ({1}), Exception ({2})",

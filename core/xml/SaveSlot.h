@@ -45,6 +45,10 @@ public:
     // The same for a text already in the file's form; false with the reason
     // in `error` (nothing logged).
     bool WriteText(std::string_view text, bool withBackup, std::string* error = nullptr) const;
+    // The file's form of a document: the indented markup, or with `encrypt`
+    // the unindented markup as one Base64 text. Throws std::runtime_error for
+    // a document without exactly one root element.
+    static std::string TextOf(const XmlDocument& document, bool encrypt);
 
     // The newest usable version: the document under the name; when there is
     // no file under the name, a complete temporary one (a write cut off

@@ -28,6 +28,8 @@ Gravity::Gravity(Board& board) : board_(board) {
     visited_.assign(cells, 0);
     spawnOrder_.reserve(board.GetField().AllSpawnPositions().size());
     delivered_.reserve(16);
+    cells_.resize(cells);
+    guardWords_ = (cells + 63) / 64;
     GrowGuard(cells * 2 + 16);
 }
 
@@ -35,7 +37,7 @@ Gravity::Gravity(Board& board) : board_(board) {
 // board, until a pass changes nothing: items fall straight first, then
 // leave through exits, then spawn, and only then slide one diagonal step.
 void Gravity::SpawnAndApplyGravity(ItemIdGenerator& ids, const RefillInputs& inputs) {
-    CacheCurrentItems();
+    CacheCells();
     ids.AdjustDifficulty(inputs.MovesUsed, inputs.GoalsProgress, board_.CountNonBlockedPowerups());
     startFlyDelay_ = 0.0f;
     const auto spawns = board_.GetField().CurSpawnPositions();
@@ -47,30 +49,46 @@ void Gravity::SpawnAndApplyGravity(ItemIdGenerator& ids, const RefillInputs& inp
     startFlyDelay_ = 0.0f;
 }
 
-void Gravity::CacheCurrentItems() {
-    if (++refillStamp_ == 0) {
-        std::fill(guard_.begin(), guard_.end(), 0);
-        refillStamp_ = 1;
-    }
+void Gravity::CacheCells() {
+    NextStamp(refillStamp_, guardStamp_);
     const Field& field = board_.GetField();
-    for (int cell = 0; cell < field.CellCount(); ++cell)
-        if (board_.ItemInCell(cell) != nullptr) Guard(cell, field.Cell(cell).CurrentItem);
+    const IBlockerStorage& blockers = board_.Blockers();
+    for (int cell = 0; cell < field.CellCount(); ++cell) {
+        const WayCell& way = field.Cell(cell);
+        RefillCell& cached = cells_[static_cast<std::size_t>(cell)];
+        cached.flags = static_cast<uint8_t>((board_.ItemInCell(cell) != nullptr ? kOccupied : 0) |
+                                            (blockers.CanFallFromPos(way.Pos) ? kFallFromOpen : 0) |
+                                            (blockers.CanFallToPos(way.Pos) ? kFallToOpen : 0) |
+                                            (field.IsCurrentCell(cell) ? kCurrent : 0));
+        cached.next = field.CellIndexAt(way.NextPos);
+        cached.slideOrtho = field.CellIndexAt(way.NextPos + way.GravityOrtho);
+        cached.slideBack = field.CellIndexAt(way.NextPos - way.GravityOrtho);
+        if (cached.flags & kOccupied) Guard(cell, way.CurrentItem);
+    }
+}
+
+void Gravity::SetOccupied(int cell, bool occupied) {
+    uint8_t& flags = cells_[static_cast<std::size_t>(cell)].flags;
+    flags = static_cast<uint8_t>(occupied ? flags | kOccupied : flags & ~kOccupied);
 }
 
 void Gravity::GrowGuard(std::size_t slots) {
-    const auto cells = static_cast<std::size_t>(board_.GetField().CellCount());
-    std::vector<uint32_t> grown(cells * slots, 0);
-    for (std::size_t cell = 0; cell < cells; ++cell)
-        for (std::size_t slot = 0; slot < guardSlots_; ++slot) grown[cell * slots + slot] = guard_[cell * guardSlots_ + slot];
-    guard_.swap(grown);
-    guardSlots_ = slots;
+    guardStamp_.resize(slots, 0);
+    guardBits_.resize(slots * guardWords_, 0);
 }
 
+// A slot last guarded in an earlier refill has its bits cleared first.
 bool Gravity::Guard(int cell, ItemHandle item) {
-    if (item.Index >= guardSlots_) GrowGuard(std::max<std::size_t>(guardSlots_ * 2, item.Index + 1));
-    uint32_t& mark = guard_[static_cast<std::size_t>(cell) * guardSlots_ + item.Index];
-    if (mark == refillStamp_) return false;
-    mark = refillStamp_;
+    if (item.Index >= guardStamp_.size()) GrowGuard(std::max<std::size_t>(guardStamp_.size() * 2, item.Index + 1));
+    uint64_t* bits = guardBits_.data() + static_cast<std::size_t>(item.Index) * guardWords_;
+    if (guardStamp_[item.Index] != refillStamp_) {
+        guardStamp_[item.Index] = refillStamp_;
+        std::fill(bits, bits + guardWords_, 0);
+    }
+    uint64_t& word = bits[static_cast<std::size_t>(cell) / 64];
+    const uint64_t bit = uint64_t{1} << (static_cast<std::size_t>(cell) % 64);
+    if (word & bit) return false;
+    word |= bit;
     return true;
 }
 
@@ -85,6 +103,8 @@ void Gravity::MoveItem(int from, int to, PathStepKind kind) {
     Field& field = board_.GetField();
     const ItemHandle item = field.Cell(from).TakeItem();
     field.Cell(to).CurrentItem = item;
+    SetOccupied(from, false);
+    SetOccupied(to, true);
     RecordStep(item, kind, field.Cell(from).Pos, field.Cell(to).Pos);
 }
 
@@ -103,11 +123,10 @@ bool Gravity::TryApplyDirectGravity() {
 // The refill keeps to the current sublevel's cells: an item never falls into
 // a cell that the current sublevel does not show.
 bool Gravity::TryApplyDirectGravity(int cell) {
-    const Field& field = board_.GetField();
-    if (!board_.CanFallFrom(cell)) return false;
-    const WayCell& from = field.Cell(cell);
-    const int next = field.CellIndexAt(from.NextPos);
-    if (next < 0 || !field.IsCurrentCell(next) || !board_.CanFallTo(next)) return false;
+    if (!CanFallFrom(cell)) return false;
+    const WayCell& from = board_.GetField().Cell(cell);
+    const int next = cells_[static_cast<std::size_t>(cell)].next;
+    if (next < 0 || !CanFallInto(next)) return false;
     if (!Guard(next, from.CurrentItem)) return false;
     MoveItem(cell, next, from.HasPortal ? PathStepKind::Portal : PathStepKind::Fall);
     return true;
@@ -119,10 +138,10 @@ bool Gravity::TryHandleDelivery() {
     for (int cell : field.CurDestinationCells()) {
         WayCell& exit = field.Cell(cell);
         const FieldItem* item = board_.ItemInCell(cell);
-        if (item == nullptr || !item->Blocker || !item->Blocker->IsDeliveryTarget() ||
-            !board_.Blockers().CanFallFromPos(exit.Pos))
+        if (item == nullptr || !item->Blocker || !item->Blocker->IsDeliveryTarget() || !(Flags(cell) & kFallFromOpen))
             continue;
         const ItemHandle handle = exit.TakeItem();
+        SetOccupied(cell, false);
         RecordStep(handle, PathStepKind::Delivery, exit.Pos, exit.Pos + exit.GravityNormal);
         delivered_.push_back(handle);
         delivered = true;
@@ -142,6 +161,7 @@ ItemHandle Gravity::SpawnItem(SpawnCell& spawn, IdIndex id) {
     item->Path.DelayPoints = spawn.SpawnedAtMoveCount;
     RecordStep(handle, PathStepKind::Spawn, spawn.Anchor, target.Pos);
     target.CurrentItem = handle;
+    SetOccupied(spawn.Target, true);
     ++spawn.SpawnedAtMoveCount;
     return handle;
 }
@@ -153,7 +173,7 @@ bool Gravity::TrySpawnItems(ItemIdGenerator& ids, bool disallowLimited) {
     bool spawned = false;
     for (const PositionInfo& pos : spawnOrder_) {
         SpawnCell* spawn = field.SpawnAt(pos);
-        if (spawn == nullptr || !board_.CanFallTo(spawn->Target)) continue;
+        if (spawn == nullptr || !CanFallTo(spawn->Target)) continue;
         const IdIndex id = ids.SpawnItemId(pos, itemsCountById_, disallowLimited);
         if (board_.Kinds().IsBlank(id)) continue;
         const ItemHandle item = SpawnItem(*spawn, id);
@@ -181,16 +201,14 @@ bool Gravity::TryApplyDiagonalGravity() {
 // First towards GravityOrtho (a quarter turn counter-clockwise from gravity),
 // then the other side.
 bool Gravity::TryApplyDiagonalGravity(int cell) {
-    const WayCell& from = board_.GetField().Cell(cell);
-    if (from.HasPortal || !board_.CanFallFrom(cell)) return false;
-    return TrySlideTo(cell, from.NextPos + from.GravityOrtho) || TrySlideTo(cell, from.NextPos - from.GravityOrtho);
+    if (board_.GetField().Cell(cell).HasPortal || !CanFallFrom(cell)) return false;
+    const RefillCell& from = cells_[static_cast<std::size_t>(cell)];
+    return TrySlideTo(cell, from.slideOrtho) || TrySlideTo(cell, from.slideBack);
 }
 
-bool Gravity::TrySlideTo(int from, PositionInfo to) {
-    const Field& field = board_.GetField();
-    const int target = field.CellIndexAt(to);
-    if (target < 0 || !field.IsCurrentCell(target) || !board_.CanFallTo(target)) return false;
-    if (!Guard(target, field.Cell(from).CurrentItem)) return false;
+bool Gravity::TrySlideTo(int from, int target) {
+    if (target < 0 || !CanFallInto(target)) return false;
+    if (!Guard(target, board_.GetField().Cell(from).CurrentItem)) return false;
     MoveItem(from, target, PathStepKind::Slide);
     return true;
 }
@@ -202,12 +220,11 @@ void Gravity::CacheCantDiagFall() {
     NextStamp(diagStamp_, cantDiagFallTo_);
     Field& field = board_.GetField();
     for (int cell = 0; cell < field.CellCount(); ++cell) {
-        const WayCell& way = field.Cell(cell);
-        if (board_.ItemInCell(cell) == nullptr && field.SpawnAt(way.Pos) == nullptr) continue;
+        if (!(Flags(cell) & kOccupied) && field.SpawnAt(field.Cell(cell).Pos) == nullptr) continue;
         if (CanDiagFallTo(cell)) continue;
         cantDiagFallTo_[static_cast<std::size_t>(cell)] = diagStamp_;
-        for (int cur = cell; board_.Blockers().CanFallFromPos(field.Cell(cur).Pos);) {
-            const int next = field.CellIndexAt(field.Cell(cur).NextPos);
+        for (int cur = cell; Flags(cur) & kFallFromOpen;) {
+            const int next = cells_[static_cast<std::size_t>(cur)].next;
             if (next < 0 || CanDiagFallTo(next)) break;
             cantDiagFallTo_[static_cast<std::size_t>(next)] = diagStamp_;
             cur = next;

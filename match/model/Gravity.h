@@ -56,13 +56,24 @@ private:
     bool TrySpawnItems(ItemIdGenerator& ids, bool disallowLimited);
     bool TryApplyDiagonalGravity();
     bool TryApplyDiagonalGravity(int cell);
-    bool TrySlideTo(int from, State::Common::PositionInfo to);
+    bool TrySlideTo(int from, int target);
 
-    void CacheCurrentItems();
+    void CacheCells();
     void CacheCantDiagFall();
     // Adds (cell, item) to the cycle guard; false when it was there.
     bool Guard(int cell, ItemHandle item);
     void GrowGuard(std::size_t slots);
+    // The board's fall predicates over the refill's own copy of the cells:
+    // the cell blockers stay as they are while a refill runs, and the refill
+    // alone moves items meanwhile.
+    bool CanFallFrom(int cell) const { return (Flags(cell) & (kOccupied | kFallFromOpen)) == (kOccupied | kFallFromOpen); }
+    // Into a current cell.
+    bool CanFallInto(int cell) const {
+        return (Flags(cell) & (kOccupied | kFallToOpen | kCurrent)) == (kFallToOpen | kCurrent);
+    }
+    bool CanFallTo(int cell) const { return (Flags(cell) & (kOccupied | kFallToOpen)) == kFallToOpen; }
+    uint8_t Flags(int cell) const { return cells_[static_cast<std::size_t>(cell)].flags; }
+    void SetOccupied(int cell, bool occupied);
     ItemHandle SpawnItem(SpawnCell& spawn, IdIndex id);
     void MoveItem(int from, int to, PathStepKind kind);
     void RecordStep(ItemHandle item, PathStepKind kind, State::Common::PositionInfo from,
@@ -71,9 +82,26 @@ private:
     bool Visit(int cell);  // marks a cell for a prediction walk; false when marked already
     bool CanDiagFallTo(int cell) const { return cantDiagFallTo_[static_cast<std::size_t>(cell)] == diagStamp_; }
 
+    static constexpr uint8_t kOccupied = 1;
+    static constexpr uint8_t kFallFromOpen = 2;
+    static constexpr uint8_t kFallToOpen = 4;
+    static constexpr uint8_t kCurrent = 8;
+    // A cell as the refill sees it: its flags and the cells its next position
+    // and the two slides past it lead to (-1 for none).
+    struct RefillCell {
+        uint8_t flags = 0;
+        int next = -1;
+        int slideOrtho = -1;
+        int slideBack = -1;
+    };
+
     Board& board_;
-    std::vector<uint32_t> guard_;  // cell x item slot -> refill stamp
-    std::size_t guardSlots_ = 0;
+    std::vector<RefillCell> cells_;
+    // The cycle guard: per item slot, the refill it was last guarded in and
+    // a bit per cell it has been in since.
+    std::vector<uint32_t> guardStamp_;
+    std::vector<uint64_t> guardBits_;  // item slot x guardWords_
+    std::size_t guardWords_ = 0;
     uint32_t refillStamp_ = 0;
     std::vector<State::Common::PositionInfo> spawnOrder_;
     std::vector<int> itemsCountById_;

@@ -9,7 +9,12 @@ class ComponentAccess {
 public:
     static bool IsCreated(const Component& c) { return c.created_; }
     static bool IsGone(const Component& c) { return c.destroyed_ || c.dying_; }
-    static void SetObject(Component& c, GameObject* object) { c.object_ = object; }
+    static void SetObject(Component& c, GameObject* object) {
+        c.object_ = object;
+        c.RefreshActivity();
+    }
+    // The object's activity or place changed.
+    static void RefreshActivity(Component& c) { c.RefreshActivity(); }
 
     static void Create(Component& c) {
         if (c.created_ || IsGone(c)) return;
@@ -37,6 +42,7 @@ public:
         c.destroyed_ = true;
         c.dying_ = false;
         c.keepObject_ = std::move(object);
+        c.RefreshActivity();
     }
     static void BeginDying(Component& c) { c.dying_ = true; }
 

@@ -1,13 +1,16 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string_view>
 
 namespace Engine {
 
 // The persistent data folder of one Runtime, and the fault injector its file
-// writers ask before each step.
+// writers ask before each step (from any thread: saves are written off the
+// main thread).
 class DataFolder {
 public:
     // An empty folder stands for the per-user default.
@@ -18,13 +21,28 @@ public:
     // existing folder and its files lose the group's and others' rights.
     const std::filesystem::path& Path() const;
 
-    void SetFaultInjector(std::function<bool(std::string_view step)> injector) { injector_ = std::move(injector); }
-    bool ShouldFail(std::string_view step) const { return injector_ && injector_(step); }
+    void SetFaultInjector(std::function<bool(std::string_view step)> injector) {
+        auto shared = injector ? std::make_shared<Injector>(std::move(injector)) : nullptr;
+        const std::lock_guard lock(injectorMutex_);
+        injector_ = std::move(shared);
+    }
+    // The injector runs outside the lock: one that holds a write (as tests
+    // do) must not stop the other thread's writes.
+    bool ShouldFail(std::string_view step) const {
+        std::shared_ptr<Injector> injector;
+        {
+            const std::lock_guard lock(injectorMutex_);
+            injector = injector_;
+        }
+        return injector && (*injector)(step);
+    }
 
 private:
     std::filesystem::path folder_;
     mutable bool checked_ = false;
-    std::function<bool(std::string_view)> injector_;
+    using Injector = std::function<bool(std::string_view)>;
+    mutable std::mutex injectorMutex_;
+    std::shared_ptr<Injector> injector_;
 };
 
 }  // namespace Engine

@@ -58,6 +58,7 @@ void ObjectAccess::SetPlace(GameObject& root, Scene* scene, bool isTemplate) {
 
 void ObjectAccess::RefreshActivity(GameObject& root) {
     root.activeInHierarchy_ = root.active_ && (!root.parent_ || root.parent_->activeInHierarchy_);
+    for (auto& component : root.components_) ComponentAccess::RefreshActivity(*component);
     for (auto& child : root.children_) RefreshActivity(*child);
 }
 

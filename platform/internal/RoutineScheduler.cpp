@@ -1,6 +1,7 @@
 #include "platform/internal/RoutineScheduler.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "platform/internal/FrameTime.h"
+#include "platform/internal/RoutineFramePool.h"
 #include "platform/internal/RoutineState.h"
 
 namespace Engine {
@@ -34,7 +36,9 @@ struct TimerKey {
     std::uint64_t order;
     auto operator<=>(const TimerKey&) const = default;
 };
-using Timers = std::map<TimerKey, RoutineState*>;
+// Their nodes, like the routines' states, come from the routine frames' pool.
+using Timers = std::map<TimerKey, RoutineState*, std::less<>,
+                        Detail::RoutineFrameAllocator<std::pair<const TimerKey, RoutineState*>>>;
 
 std::string Describe(const std::exception_ptr& error) {
     try {
@@ -67,7 +71,7 @@ bool HostAlive(const RoutineState& state) { return !state.hostLife.expired() && 
 
 bool ConditionMet(RoutineState& state) {
     try {
-        return state.wait.isOver();
+        return state.wait.join ? !state.wait.joined.IsRunning() : state.wait.isOver();
     } catch (...) {
         state.waitError = std::current_exception();
         return true;
@@ -82,7 +86,10 @@ struct RoutineScheduler::Impl {
     const FrameTime& time;
     RoutineState* firstLive = nullptr;  // the live routines, in start order
     RoutineState* lastLive = nullptr;
-    std::unordered_map<const Component*, int> hostedCount;          // live routines per host
+    // Live routines per host.
+    std::unordered_map<const Component*, int, std::hash<const Component*>, std::equal_to<>,
+                       Detail::RoutineFrameAllocator<std::pair<const Component* const, int>>>
+        hostedCount;
     Timers gameTimers;
     Timers realTimers;
     std::vector<Entry> frameWaits;       // next frame and polled, in park order
@@ -245,7 +252,7 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
         Debug::LogError(std::string("Routine not started: ") + problem, ContextOf(&host));
         return {};
     }
-    auto state = std::make_shared<RoutineState>();
+    auto state = std::allocate_shared<RoutineState>(Detail::RoutineFrameAllocator<RoutineState>());
     state->scheduler = impl_.get();
     state->host = &host;
     state->hostLife = host.weak_from_this();

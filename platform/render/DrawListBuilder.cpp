@@ -124,11 +124,14 @@ void DrawListBuilder::AddSprites(std::vector<DrawItem>& out, const Camera& camer
             const Vec2 size = renderer->Size();
             entries.push_back({renderer, renderer->WorldBounds(transform),
                                Unturned(transform, {-size.x / 2, -size.y / 2, size.x, size.y}), transform.position,
-                               transform.rotation, layers.Of(renderer->SortingLayerId()), renderer->SortingOrder()});
+                               transform.rotation, layers.Of(renderer->SortingLayerId()), renderer->SortingOrder(),
+                               entries.size()});
         }
     });
-    std::stable_sort(entries.begin(), entries.end(), [](const SpriteEntry& a, const SpriteEntry& b) {
-        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    // Sorted in place (a stable sort would take a buffer each frame).
+    std::sort(entries.begin(), entries.end(), [](const SpriteEntry& a, const SpriteEntry& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
     });
     for (const SpriteEntry& e : entries) {
         DrawItem& item = Next(out, DrawItem::Kind::Sprite, e.renderer->Object());
@@ -172,7 +175,7 @@ void DrawListBuilder::AddCanvasItems(DrawList& out) {
             const auto& label = static_cast<const Label&>(graphic);
             item.kind = DrawItem::Kind::Label;
             const TextLayout& layout = label.Layout(element.localRect.Size(), measurer);
-            item.text = layout.Apply(label.VisibleRuns());
+            item.text = label.DrawnRuns(element.localRect.Size(), measurer);
             for (auto& run : item.text) run.color = run.color * graphic.Tint() * Color{1, 1, 1, element.alpha};
             item.font = label.Font();
             item.fontSize = layout.fontSize;

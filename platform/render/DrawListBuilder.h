@@ -28,6 +28,7 @@ private:
         Vec3 pivot;
         float rotation;
         int layer, order;
+        std::size_t sequence;  // in walk order
     };
 
     void AddTextureDraws(DrawList& into);

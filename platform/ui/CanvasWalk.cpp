@@ -37,8 +37,6 @@ public:
             if (!c->Enabled() || c->IsDestroyed()) continue;
             if (c->GetKind() == Component::Kind::RectTransform) {
                 rect = static_cast<const RectTransform*>(c);
-            } else if (c->IsGraphic()) {
-                graphics_.push_back(static_cast<Graphic*>(c));
             } else if (c->GetKind() == Component::Kind::Canvas) {
                 const auto* canvas = static_cast<const Canvas*>(c);
                 if (!context.canvas || canvas->OverrideSorting()) {
@@ -52,17 +50,23 @@ public:
             }
         }
         const Rect local = rect ? rect->LocalRectIn(context.parentSize ? &*context.parentSize : nullptr) : Rect{};
-        if (context.canvas)
-            for (Graphic* graphic : graphics_)
-                out.push_back({graphic, context.canvas, context.order, context.alpha, context.blocks, rect != nullptr,
-                               local, transform});
-        graphics_.clear();
+        if (context.canvas) AddGraphics(object, context, rect != nullptr, local, transform);
         context.parentSize = rect ? std::optional<Vec2>(local.Size()) : std::nullopt;
         for (auto& child : object.Children()) Walk(*child, context, transform);
     }
 
 private:
-    std::vector<Graphic*> graphics_;  // of the object being walked
+    // The object's graphics, in component order, once its canvas and groups
+    // are known.
+    void AddGraphics(const GameObject& object, const Context& context, bool hasRect, const Rect& local,
+                     const WorldTransform& transform) {
+        for (auto& component : object.Components()) {
+            Component* c = component.get();
+            if (!c->Enabled() || c->IsDestroyed() || !c->IsGraphic()) continue;
+            out.push_back({static_cast<Graphic*>(c), context.canvas, context.order, context.alpha, context.blocks,
+                           hasRect, local, transform, out.size()});
+        }
+    }
 };
 
 }  // namespace
@@ -87,7 +91,10 @@ void CollectCanvasElements(std::vector<CanvasElement>& out) {
     ForEachSceneInTreeOrder([&walker](Scene& scene) {
         for (auto& root : scene.RootObjects()) walker.Walk(*root, {}, WorldTransform{});
     });
-    std::stable_sort(out.begin(), out.end(), [](const CanvasElement& a, const CanvasElement& b) { return a.order < b.order; });
+    // Sorted in place (a stable sort would take a buffer each frame).
+    std::sort(out.begin(), out.end(), [](const CanvasElement& a, const CanvasElement& b) {
+        return a.order != b.order ? a.order < b.order : a.treeIndex < b.treeIndex;
+    });
 }
 
 }  // namespace Engine

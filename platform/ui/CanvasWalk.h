@@ -20,6 +20,7 @@ struct CanvasElement {
     bool hasRect;                 // its object has a RectTransform
     Rect localRect;               // that rectangle, in the object's space
     WorldTransform transform;     // the object's place in the world
+    std::size_t treeIndex = 0;    // its place in tree order
 
     bool Contains(Vec2 world) const { return hasRect && localRect.Contains(transform.InverseTransformPoint(world)); }
     Rect WorldRect() const;

@@ -22,8 +22,25 @@ const TextLayout& Label::Layout(Vec2 box, const TextMeasurer& measurer) const {
         for (const TextRun& run : RichText::Parse(text_, GetColor())) plain += run.text;
     else
         plain = text_;
-    cached = {text_, richText_, fontSize_, box, &measurer, TextLayout::Fit(plain, fontSize_, kMinFontSize, box, measurer)};
+    cached.text = text_;
+    cached.richText = richText_;
+    cached.fontSize = fontSize_;
+    cached.box = box;
+    cached.measurer = &measurer;
+    cached.layout = TextLayout::Fit(plain, fontSize_, kMinFontSize, box, measurer);
+    cached.runsReady = false;
     return cached.layout;
+}
+
+const std::vector<TextRun>& Label::DrawnRuns(Vec2 box, const TextMeasurer& measurer) const {
+    const TextLayout& layout = Layout(box, measurer);
+    LaidOut& cached = laidOut_;
+    if (cached.runsReady && cached.maxVisible == maxVisible_ && cached.color == GetColor()) return cached.runs;
+    cached.runs = layout.Apply(VisibleRuns());
+    cached.maxVisible = maxVisible_;
+    cached.color = GetColor();
+    cached.runsReady = true;
+    return cached.runs;
 }
 
 }  // namespace Engine

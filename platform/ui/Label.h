@@ -41,6 +41,10 @@ public:
     // The whole text laid out in a rectangle of `box` UI units; kept while
     // the text, its size, the box and the measurer stay the same.
     const TextLayout& Layout(Vec2 box, const TextMeasurer& measurer) const;
+    // The visible runs laid out in that rectangle (TextLayout::Apply); kept
+    // while the layout, the visible count and the colour stay the same, so a
+    // label at rest is drawn without building its runs anew.
+    const std::vector<TextRun>& DrawnRuns(Vec2 box, const TextMeasurer& measurer) const;
     bool Draws() const override { return true; }
 
 private:
@@ -57,6 +61,11 @@ private:
         Vec2 box{};
         const TextMeasurer* measurer = nullptr;  // compared, never followed
         TextLayout layout;
+        // DrawnRuns, when `runsReady`, for this visible count and colour.
+        bool runsReady = false;
+        int maxVisible = 0;
+        Color color;
+        std::vector<TextRun> runs;
     };
     mutable LaidOut laidOut_;
 };

@@ -149,7 +149,7 @@ PurchaseProcessingResult PurchasesController::ProcessPurchase(const StoreTransac
     return PurchaseProcessingResult::Pending;
 }
 
-bool PurchasesController::IsSaved() const { return !Owner().IsUnsaveMode() && !Owner().HasUnsaved(); }
+bool PurchasesController::IsSaved() const { return !Owner().IsUnsaveMode() && Owner().IsAllWritten(); }
 
 void PurchasesController::OnPurchaseFailed(const std::string& productId, Engine::PurchaseFailureReason reason) {
     const std::string text(Engine::ToString(reason));

@@ -83,6 +83,7 @@ TEST_F(VelmoranStarterTest, TheFirstStarterBuildsTheGameStateAndTheCrossSceneHel
     Frames(1);
 
     ASSERT_NE(Quenzal::State::GameState::Instance(), nullptr);
+    Quenzal::State::GameState::Instance()->FlushSaves();
     EXPECT_TRUE(Engine::Files::Exists("save.xml"));
     EXPECT_TRUE(Engine::Files::Exists("localSave.xml"));
     EXPECT_NE(Velmoran::GameStarter::Instance(), nullptr);

@@ -105,30 +105,42 @@ TEST_F(GameObjectTest, OwnInactiveFlagSurvivesTheParentsReactivation) {
     EXPECT_THAT(trace, ElementsAre("c.Create", "c.Activated"));
 }
 
-// The flag is kept up to date rather than worked out on each call, so every
-// change in the tree has to reach the whole subtree.
+// The flags are kept up to date rather than worked out on each call, so
+// every change in the tree has to reach the whole subtree and its components.
 TEST_F(GameObjectTest, ActiveInHierarchyFollowsEveryChangeInTheTree) {
+    // The object's flag, and whether its first component takes steps.
+    const auto active = [](const GameObject& object) {
+        const bool component = object.GetComponent<Probe>()->IsActiveAndEnabled();
+        EXPECT_EQ(component, object.ActiveInHierarchy()) << object.Name();
+        return object.ActiveInHierarchy();
+    };
     auto hidden = GameObject::Create("Hidden");
     hidden->SetActive(false);
     auto shown = GameObject::Create("Shown");
     auto child = GameObject::Create("Child", hidden.get());
     auto grandchild = GameObject::Create("Grandchild", child.get());
-    EXPECT_FALSE(grandchild->ActiveInHierarchy());
+    Probe& deep = AddProbe(*grandchild, "g");
+    EXPECT_FALSE(active(*grandchild));
 
     child->SetParent(shown.get());
-    EXPECT_TRUE(grandchild->ActiveInHierarchy());
+    EXPECT_TRUE(active(*grandchild));
     shown->SetActive(false);
-    EXPECT_FALSE(grandchild->ActiveInHierarchy());
+    EXPECT_FALSE(active(*grandchild));
     child->SetParent(nullptr);
-    EXPECT_TRUE(grandchild->ActiveInHierarchy());
+    EXPECT_TRUE(active(*grandchild));
+    deep.SetEnabled(false);
+    EXPECT_FALSE(deep.IsActiveAndEnabled());
+    deep.SetEnabled(true);
 
-    auto copy = Engine::Instantiate(*child, hidden.get());
-    EXPECT_FALSE(copy->ActiveInHierarchy());
+    auto copy = Engine::Instantiate(*grandchild, hidden.get());
+    EXPECT_FALSE(active(*copy));
     hidden->SetActive(true);
-    EXPECT_TRUE(copy->ActiveInHierarchy());
+    EXPECT_TRUE(active(*copy));
 
     auto templ = GameObject::CreateTemplate("Template");
     auto part = GameObject::Create("Part", templ.get());
+    AddProbe(*part, "p");
+    EXPECT_FALSE(part->GetComponent<Probe>()->IsActiveAndEnabled());  // a template's part takes no steps
     templ->SetActive(false);
     EXPECT_FALSE(part->ActiveInHierarchy());
     part->SetParent(nullptr);
@@ -136,6 +148,7 @@ TEST_F(GameObjectTest, ActiveInHierarchyFollowsEveryChangeInTheTree) {
 
     Engine::Destroy(*grandchild);
     EXPECT_FALSE(grandchild->ActiveInHierarchy());
+    EXPECT_FALSE(deep.IsActiveAndEnabled());
 }
 
 TEST_F(GameObjectTest, DestroyRunsRemovalStepsOfTheWholeTreeInsideTheCall) {

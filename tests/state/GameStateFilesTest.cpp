@@ -213,15 +213,18 @@ class WriteFaultTest : public GameStateFilesTest, public ::testing::WithParamInt
 
 TEST_P(WriteFaultTest, AFailedWriteIsReportedAndLeavesTheLastSaveAndItsBackup) {
     Start();
-    ASSERT_TRUE(state->Save());
+    ASSERT_TRUE(state->FlushSaves());
+    ASSERT_TRUE(state->Save());  // the one before becomes the backup
     const std::string save = ReadFile("save.xml");
     const std::string backup = ReadFile("save.xml.bac");
     const std::string step = GetParam().step;
     Engine::Files::SetFaultInjector([step](std::string_view at) { return at == step; });
 
     Probe<0>::Instance()->value = 3;
-    EXPECT_FALSE(state->Save());
-    EXPECT_FALSE(state->SaveGlobalOnly());
+    EXPECT_TRUE(state->Save());  // handed to the writer, which fails
+    EXPECT_FALSE(state->FlushSaves());
+    EXPECT_TRUE(state->SaveGlobalOnly());
+    EXPECT_FALSE(state->FlushSaves());
 
     EXPECT_TRUE(LoggedContaining("GameState.SaveStateXmlDoc() Path"));
     EXPECT_EQ(ReadFile("save.xml"), save);

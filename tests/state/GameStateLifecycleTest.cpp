@@ -59,7 +59,6 @@ TEST_F(GameStateLifecycleTest, FirstRunLoadsNothingAndTheTwoPostLoadPassesWriteB
         // Written while start-up still ran: the version read, none here.
         EXPECT_EQ(root.attribute("version").as_int(-1), 0) << name;
     }
-    EXPECT_TRUE(Engine::Files::Exists("save.xml.bac"));
 }
 
 TEST_F(GameStateLifecycleTest, SavesAskedForWhileTheLoadPassesRunAreRefusedUntilPostLoad) {

@@ -22,7 +22,8 @@ TEST_F(GameStateReplaceTest, ADownloadedSaveReplacesTheStateAndTheLocalFilesGo) 
     ASSERT_EQ(Probe<0>::Instance()->value, 1);
     const std::string backup = ReadFile("save.xml.bac");
     // What the rebuild's first write finds: the local files gone, the new
-    // text in place and the backup as it was.
+    // text in place and the backup as it was. The writer's thread asks, so
+    // it reads the files directly.
     std::string seenAtRebuild;
     bool deleted = false;
     Engine::Files::SetFaultInjector([&](std::string_view step) {
@@ -30,12 +31,14 @@ TEST_F(GameStateReplaceTest, ADownloadedSaveReplacesTheStateAndTheLocalFilesGo) 
         if (deleted && step == "open" && seenAtRebuild.empty())
             seenAtRebuild = std::to_string(Engine::Files::Exists("localSave.xml")) +
                             std::to_string(Engine::Files::Exists("localSave.xml.bac")) + "|" +
-                            (Engine::Files::Exists("save.xml") && ReadFile("save.xml") == kRemoteSave ? "new" : "old") +
-                            "|" + (ReadFile("save.xml.bac") == backup ? "kept" : "changed");
+                            (Engine::Files::Exists("save.xml") && Engine::Files::ReadAllText("save.xml") == kRemoteSave ? "new"
+                                                                                                          : "old") +
+                            "|" + (Engine::Files::ReadAllText("save.xml.bac") == backup ? "kept" : "changed");
         return false;
     });
 
     EXPECT_TRUE(state->ReplaceSave(kRemoteSave));
+    state->FlushSaves();
 
     EXPECT_EQ(seenAtRebuild, "00|new|kept");
     EXPECT_EQ(Probe<0>::Instance()->value, 7);

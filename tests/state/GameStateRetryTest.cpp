@@ -22,10 +22,12 @@ class GameStateRetryTest : public StoryStateTest {
 protected:
     // A directory in place of each document's temporary file: its write fails.
     static void BlockWrites() {
+        GameState::Instance()->FlushSaves();
         for (bool local : {true, false})
             std::filesystem::create_directories(GameState::GetStatePath(local) + ".tmp/blocked");
     }
     static void UnblockWrites() {
+        GameState::Instance()->FlushSaves();
         for (bool local : {true, false}) std::filesystem::remove_all(GameState::GetStatePath(local) + ".tmp");
     }
     static void WinFirstLevel() {
@@ -46,7 +48,7 @@ TEST_F(GameStateRetryTest, AWinThatCouldNotBeSavedIsSavedOnALaterFrameWithoutAno
     WinFirstLevel();
     const int won = Gold();
     ASSERT_GT(won, before);
-    EXPECT_TRUE(GameState::Instance()->HasUnsaved());
+    EXPECT_FALSE(GameState::Instance()->FlushSaves());
     // Each document was attempted, the global one also after the local one failed.
     EXPECT_GE(ErrorsLogged("GameState.SaveStateXmlDoc() Path: '" + GameState::GetStatePath(true) + "'"), 1u);
     EXPECT_GE(ErrorsLogged("GameState.SaveStateXmlDoc() Path: '" + GameState::GetStatePath(false) + "'"), 1u);

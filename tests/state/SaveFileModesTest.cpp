@@ -28,6 +28,7 @@ TEST_F(SaveFileModesTest, TheDataFolderAndTheSavesAreThePlayersAloneWhateverTheU
     const mode_t old = ::umask(0);
     Start();
     ::umask(old);
+    StateTesting::FlushSaves();
     EXPECT_EQ(ModeOf(save.parent_path()), 0700u);
     EXPECT_EQ(ModeOf(save), 0600u);
     EXPECT_EQ(ModeOf(Quenzal::State::GameState::GetStatePath(true)), 0600u);

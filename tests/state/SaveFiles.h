@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "platform/Files.h"
+#include "state/GameState.h"
 
 // Save files of the test's data folder, written and read as plain text.
 namespace StateTesting {
@@ -13,13 +14,25 @@ inline std::string SaveText(const std::string& body, const std::string& client =
     return "<root client=\"" + client + "\" version=\"1\" state_version=\"3140000\">" + body + "</root>";
 }
 
-inline void WriteFile(const std::string& name, const std::string& text) { Engine::Files::WriteAllText(name, text); }
+// The game state's saves still on their way are written first.
+inline void FlushSaves() {
+    if (auto* state = Quenzal::State::GameState::Instance()) state->FlushSaves();
+}
 
-inline std::string ReadFile(const std::string& name) { return Engine::Files::ReadAllText(name); }
+inline void WriteFile(const std::string& name, const std::string& text) {
+    FlushSaves();
+    Engine::Files::WriteAllText(name, text);
+}
+
+inline std::string ReadFile(const std::string& name) {
+    FlushSaves();
+    return Engine::Files::ReadAllText(name);
+}
 
 // The parsed file; an empty document when it cannot be read.
 inline pugi::xml_document ReadXml(const std::string& name) {
     pugi::xml_document document;
+    FlushSaves();
     if (Engine::Files::Exists(name)) document.load_string(ReadFile(name).c_str());
     return document;
 }

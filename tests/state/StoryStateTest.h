@@ -58,11 +58,13 @@ protected:
         Start();
     }
 
-    // Frames of `dt` seconds, each running the game state's update.
+    // Frames of `dt` seconds, each running the game state's update; the save
+    // writer keeps up with each.
     void Tick(int count, double dt) {
         for (int i = 0; i < count; ++i) {
             Frames(1, dt);
             Quenzal::State::GameState::Instance()->Update();
+            Quenzal::State::GameState::Instance()->FlushSaves();
         }
     }
     void SetClock(const DateTime& utc) {

@@ -113,6 +113,7 @@ protected:
     }
     static std::string SavedTutorial() {
         pugi::xml_document save;
+        Quenzal::State::GameState::Instance()->FlushSaves();
         save.load_string(Engine::Files::ReadAllText("save.xml").c_str());
         std::ostringstream text;
         save.child("root").child("tutorial").print(text, "", pugi::format_raw);

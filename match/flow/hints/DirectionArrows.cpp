@@ -1,7 +1,6 @@
 #include "match/flow/hints/DirectionArrows.h"
 
 #include "match/flow/FlowWaits.h"
-#include "match/flow/hints/DirectionWave.h"
 
 namespace Velmoran::Game::Match {
 
@@ -13,13 +12,13 @@ void DirectionArrows::Init(bool showSpawns, bool showDestinations) {
 
 void DirectionArrows::ShowDirections() {
     StopDirections();
-    CalcDirectionWave(level_->board.GetField(), passes_);
+    passes_.Calc(level_->board.GetField());
     wave_ = level_->host.StartRoutine(PlayWave());
 }
 
 Engine::Routine DirectionArrows::PlayWave() {
-    for (std::size_t pass = 0; pass < passes_.size(); ++pass) {
-        for (State::Common::PositionInfo pos : passes_[pass]) Light(pos);
+    for (std::size_t pass = 0; pass < passes_.PassCount(); ++pass) {
+        for (State::Common::PositionInfo pos : passes_.Pass(pass)) Light(pos);
         co_await WaitSeconds(delay_);
     }
 }

@@ -1,7 +1,6 @@
 #pragma once
-#include <vector>
-
 #include "match/flow/LevelContext.h"
+#include "match/flow/hints/DirectionWave.h"
 #include "match/flow/hints/IDirectionsView.h"
 #include "platform/Routine.h"
 
@@ -29,7 +28,7 @@ private:
     IDirectionsView* view_;
     float delay_;
     Engine::RoutineHandle wave_;
-    std::vector<std::vector<State::Common::PositionInfo>> passes_;
+    DirectionWave passes_;
 };
 
 }  // namespace Velmoran::Game::Match

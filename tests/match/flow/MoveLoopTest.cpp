@@ -78,6 +78,7 @@ TEST_F(MoveLoopTest, QuittingDuringALevelCountsARageQuitAndWritesIt) {
     Engine::Application::Quit();
 
     EXPECT_EQ(Quenzal::State::TimeController::Instance()->GetRageQuitCountValue(), 1);
+    Quenzal::State::GameState::Instance()->FlushSaves();
     std::ostringstream save;
     save << std::ifstream(dataDir() / "save.xml").rdbuf();
     EXPECT_NE(save.str().find(R"(rage_quit_count="1")"), std::string::npos) << save.str();

@@ -83,5 +83,23 @@ TEST_F(LabelLayoutTest, ALabelKeepsItsLayoutUntilItsTextSizeOrBoxChanges) {
     EXPECT_EQ(label.Layout({100, 100}, measure).size.x, 90);
 }
 
+// The drawn runs are kept too, and follow every change that shows.
+TEST_F(LabelLayoutTest, ALabelsDrawnRunsFollowItsTextBoxVisibleCountAndColour) {
+    const HalfWidths measure;
+    auto& label = Engine::GameObject::Create("Label")->AddComponent<Engine::Label>();
+    label.SetFontSize(10);
+    label.SetColor(Color{0, 1, 0, 1});
+    label.SetText("one two");
+    using Runs = std::vector<TextRun>;
+    EXPECT_EQ(label.DrawnRuns({100, 100}, measure), (Runs{{"one two", {0, 1, 0, 1}}}));
+    EXPECT_EQ(label.DrawnRuns({20, 100}, measure), (Runs{{"one\ntwo", {0, 1, 0, 1}}}));
+    label.SetMaxVisibleCharacters(2);
+    EXPECT_EQ(label.DrawnRuns({20, 100}, measure), (Runs{{"on", {0, 1, 0, 1}}}));
+    label.SetColor(Color::Black());
+    EXPECT_EQ(label.DrawnRuns({20, 100}, measure), (Runs{{"on", Color::Black()}}));
+    label.SetText("ab cd");
+    EXPECT_EQ(label.DrawnRuns({20, 100}, measure), (Runs{{"ab", Color::Black()}}));
+}
+
 }  // namespace
 }  // namespace Testing

@@ -34,6 +34,7 @@ public:
                 return false;
             });
         game_.ProcessPurchase(transaction);
+        if (point_ == Point::AfterTheSave) Quenzal::State::GameState::Instance()->FlushSaves();
         std::raise(SIGKILL);  // before the store hears anything
         return Engine::PurchaseProcessingResult::Pending;
     }
@@ -65,7 +66,7 @@ TEST_P(PurchaseKillTest, AKilledPurchaseIsGrantedOnceAfterTheRestart) {
 
     for (int run = 0; run < 2; ++run) {
         Restart();
-        Tick(1, 0.1);
+        Tick(2, 0.1);  // the store hears of it the frame after the write
         EXPECT_EQ(Gold(), before + 1000) << "run " << run;
         EXPECT_EQ(SavedPurchases(), "gold_1=1 granted=1 pending_effects=0") << "run " << run;
         EXPECT_TRUE(Store().PendingTransactions().empty()) << "finished at the store";

@@ -54,7 +54,7 @@ TEST_P(PurchasesControllerTable, GrantsOnlyAValidatedTransactionOfAKnownProductO
     Testing::HeardEvents<Tovask::Events::Purchase_Success> successes;
     Testing::HeardEvents<Tovask::Events::Purchase_Fail> failures;
     c.act(store, Purchases());
-    Tick(1, 0.1);
+    Tick(2, 0.1);  // the store hears of it the frame after the write
     EXPECT_EQ(Gold() - before, c.goldAdded);
     EXPECT_EQ(SavedPurchases(), c.saved);
     EXPECT_EQ(store.PendingTransactions().size(), c.unfinished);

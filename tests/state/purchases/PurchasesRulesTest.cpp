@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <future>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
+#include "platform/Files.h"
 #include "state/links/IAnalytics.h"
 #include "state/time/TimeController.h"
 #include "tests/state/purchases/PurchasesTest.h"
@@ -131,6 +135,30 @@ TEST_F(PurchasesRulesTest, APackThatCannotBeGrantedWholeGrantsNothingAndStaysAtT
     EXPECT_TRUE(analytics.rewardFlows.empty());
     EXPECT_EQ(Store().PendingTransactions().size(), 1u);
     EXPECT_GE(ErrorsLogged("the pack of product 'broken' cannot be granted"), 1u);
+}
+
+// The store hears that a purchase is finished only once its grant is on
+// disk: while the writer still holds the save, a kill would lose the pack.
+TEST_F(PurchasesRulesTest, TheStoreKeepsThePurchaseUntilItsGrantIsWritten) {
+    Restart();
+    std::promise<void> held, release;
+    const std::thread::id game = std::this_thread::get_id();
+    Engine::Files::SetFaultInjector([&held, &release, game, first = true](std::string_view) mutable {
+        if (std::this_thread::get_id() != game && std::exchange(first, false)) {
+            held.set_value();
+            release.get_future().wait();
+        }
+        return false;
+    });
+    Buy("gold_1");
+    held.get_future().wait();
+    Quenzal::State::GameState::Instance()->Update();
+    EXPECT_EQ(Store().PendingTransactions().size(), 1u) << "finished while its save was still being written";
+    release.set_value();
+    Quenzal::State::GameState::Instance()->FlushSaves();
+    Engine::Files::SetFaultInjector({});
+    Quenzal::State::GameState::Instance()->Update();
+    EXPECT_TRUE(Store().PendingTransactions().empty());
 }
 
 }  // namespace

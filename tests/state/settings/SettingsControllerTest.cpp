@@ -134,20 +134,24 @@ TEST_F(SettingsControllerTest, BuildingTheGlobalDocumentWritesNoPreference) {
 // Each durable write syncs the file's data and its folder once.
 TEST_F(SettingsControllerTest, ASaveWritesThePreferencesOnlyWhenTheyChanged) {
     Start();
+    state->FlushSaves();
     int syncs = 0;
     Engine::Files::SetFaultInjector([&syncs](std::string_view step) {
         syncs += step == "fsync" || step == "dir-fsync";
         return false;
     });
     ASSERT_TRUE(state->Save());
+    state->FlushSaves();
     EXPECT_EQ(syncs, 4);  // the two documents
 
     syncs = 0;
     Settings().SetMusicOn(true);
+    state->FlushSaves();
     EXPECT_EQ(syncs, 6);  // the preferences, then the two documents
 
     syncs = 0;
     Settings().SetMusicOn(true);
+    state->FlushSaves();
     EXPECT_EQ(syncs, 4);  // the preferences are already on disk
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <vector>
 
 #include "tests/support/match/TestBoard.h"
@@ -9,16 +10,28 @@
 namespace {
 
 using Testing::TestBoard;
-using Velmoran::Game::Match::CalcDirectionWave;
+using Velmoran::Game::Match::DirectionWave;
 using Velmoran::State::Common::PositionInfo;
 using Passes = std::vector<std::vector<PositionInfo>>;
 
-Passes WaveOf(const TestBoard::Setup& setup) {
+Passes WaveOf(const TestBoard::Setup& setup, DirectionWave& wave) {
     TestBoard test(setup);
+    wave.Calc(test.board().GetField());
     Passes passes;
-    CalcDirectionWave(test.board().GetField(), passes);
+    for (std::size_t pass = 0; pass < wave.PassCount(); ++pass)
+        passes.emplace_back(wave.Pass(pass).begin(), wave.Pass(pass).end());
     return passes;
 }
+
+Passes WaveOf(const TestBoard::Setup& setup) {
+    DirectionWave wave;
+    return WaveOf(setup, wave);
+}
+
+const TestBoard::Setup kPortalBoard{.shape = {".#.",
+                                              "..."},
+                                    .spawns = {{0, 1}},
+                                    .portals = {{{0, 0}, {2, 1}}}};
 
 TEST(DirectionWave, PathsThatMeetLightACellOnceInTheEarlierPassAndTheWaveEndsAfterAPassReachingNothing) {
     const Passes passes = WaveOf({.shape = {"...",
@@ -32,15 +45,18 @@ TEST(DirectionWave, PathsThatMeetLightACellOnceInTheEarlierPassAndTheWaveEndsAft
 }
 
 TEST(DirectionWave, APortalLeadsOnlyToItsExit) {
-    const Passes passes = WaveOf({.shape = {".#.",
-                                            "..."},
-                                  .spawns = {{0, 1}},
-                                  .portals = {{{0, 0}, {2, 1}}}});
-    EXPECT_EQ(passes, (Passes{{{0, 1}},
-                              {{0, 0}, {1, 0}},
-                              {{2, 1}},
-                              {{2, 0}},
-                              {}}));
+    EXPECT_EQ(WaveOf(kPortalBoard), (Passes{{{0, 1}},
+                                            {{0, 0}, {1, 0}},
+                                            {{2, 1}},
+                                            {{2, 0}},
+                                            {}}));
+}
+
+// The storage kept from an earlier wave carries nothing of it over.
+TEST(DirectionWave, AWaveCalculatedAgainOnAnotherBoardIsThatBoardsAlone) {
+    DirectionWave wave;
+    WaveOf({.shape = {"....", "....", "...."}, .spawns = {{0, 2}, {1, 2}, {2, 2}, {3, 2}}}, wave);
+    EXPECT_EQ(WaveOf(kPortalBoard, wave), WaveOf(kPortalBoard));
 }
 
 }  // namespace
