@@ -234,11 +234,18 @@ LevelBoardView::Entry& LevelBoardView::Ensure(ItemHandle handle, const FieldItem
 }
 
 void LevelBoardView::Dress(Entry& entry, const FieldItem& item) {
-    if (!entry.blockerBreaking) {
+    const IdIndex blockerId = item.Blocker ? item.Blocker->Id : NoId;
+    if (!entry.blockerBreaking && (!entry.dressed || entry.blockerId != blockerId)) {
         entry.blocker = ItemLook::BlockerSprite(*model_, item);
         entry.blockerBreak = blockers_->ItemBreakOf(item);
+        entry.blockerId = blockerId;
     }
-    entry.view.SetLook(ItemLook::BodySprite(*model_, item), entry.blocker);
+    if (!entry.dressed || entry.bodyId != item.Id) {
+        entry.body = ItemLook::BodySprite(*model_, item);
+        entry.bodyId = item.Id;
+    }
+    entry.dressed = true;
+    entry.view.SetLook(entry.body, entry.blocker);
 }
 
 void LevelBoardView::PlayItemBlockerBreak(Entry& entry) {

@@ -133,6 +133,11 @@ private:
         std::string blocker;
         ItemBlockerBreak blockerBreak = ItemBlockerBreak::None;
         bool blockerBreaking = false;
+        // The kinds the looks were made for: a frame at rest builds no names.
+        bool dressed = false;
+        IdIndex bodyId = NoId;
+        IdIndex blockerId = NoId;
+        std::string body;
     };
     static uint64_t Key(ItemHandle handle) { return (static_cast<uint64_t>(handle.Index) << 32) | handle.Generation; }
 

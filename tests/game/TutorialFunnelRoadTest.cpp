@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,10 +11,10 @@ namespace {
 
 // The funnel steps the game's log reports, in order.
 std::vector<int> FunnelSteps(const std::string& log) {
-    static const std::regex step(R"(analytics firebase: tutorial_progress step=(-?\d+))");
+    static const std::string step = "analytics firebase: tutorial_progress step=";
     std::vector<int> steps;
-    for (auto it = std::sregex_iterator(log.begin(), log.end(), step); it != std::sregex_iterator(); ++it)
-        steps.push_back(std::stoi((*it)[1]));
+    for (std::size_t at = log.find(step); at != std::string::npos; at = log.find(step, at + step.size()))
+        steps.push_back(std::stoi(log.substr(at + step.size(), 12)));
     return steps;
 }
 
