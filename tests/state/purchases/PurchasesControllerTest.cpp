@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                  store.Script(Outcome::Succeed);
                  purchases.StartPurchase("gold_1", {});
                  const auto key = Velmoran::State::LocalReceiptValidator::Open("store_receipt.key");
-                 const auto granted = StateTesting::ReadXml("save.xml")
+                 const std::string granted = StateTesting::ReadXml("save.xml")
                                           .child("root").child("purchases").child("granted")
                                           .attribute("transaction").value();
                  EXPECT_EQ(purchases.ProcessPurchase(Signed(*key, granted, "gold_1")),
