@@ -191,25 +191,38 @@ bool PlaceholderArt::HasShape(std::string_view shape) { return FindShape(shape) 
 SurfacePtr PlaceholderArt::Draw(std::string_view name) const {
     const std::string lower = Lower(name);
     const std::string_view tinted = looks_.tintedPrefix;
-    if (!tinted.empty() && lower.starts_with(tinted)) return DrawTinted(name.substr(tinted.size()));
-    for (const auto& look : looks_.shapes) {
-        if (!PlaceholderLooks::Holds(lower, look.word)) continue;
-        if (!look.parts.empty())
-            return Paint([&](float x, float y) { return ShapePart::Distance(look.parts, x, y); }, look.colour, look.rim);
-        if (const Shape* shape = FindShape(look.shape)) return Paint(*shape, look.colour, look.rim);
-    }
+    if (!tinted.empty() && lower.starts_with(tinted)) return DrawTinted(name);
+    for (const auto& look : looks_.shapes)
+        if (PlaceholderLooks::Holds(lower, look.word))
+            if (SurfacePtr picture = DrawShape(look)) return picture;
     for (const auto& look : looks_.plates)
         if (PlaceholderLooks::Holds(lower, look.word))
             return Paint([](float x, float y) { return RoundedBox(x, y, 1, 1, 0.16f); }, look.colour);
     return DrawNamePlate(name);
 }
 
-// A see-through plate tinted by its label's first word and showing the
+SurfacePtr PlaceholderArt::DrawShape(const PlaceholderLooks::ShapeLook& look) const {
+    if (!look.parts.empty())
+        return Paint([&](float x, float y) { return ShapePart::Distance(look.parts, x, y); }, look.colour, look.rim);
+    if (const Shape* shape = FindShape(look.shape)) return Paint(*shape, look.colour, look.rim);
+    return nullptr;
+}
+
+// A kind under the tinted prefix with a shape of its own ("tinted/box") is
+// that shape, its count of layers ("tinted/box 2") written over it. Any other
+// is a see-through plate tinted by its label's first word and showing the
 // label, so every kind reads apart whatever its count.
-SurfacePtr PlaceholderArt::DrawTinted(std::string_view label) const {
+SurfacePtr PlaceholderArt::DrawTinted(std::string_view name) const {
+    const std::string lower = Lower(name);
+    std::string_view label = name.substr(looks_.tintedPrefix.size());
     // A numbered look of a kind ("#6") is drawn as the kind.
     label = label.substr(0, label.find('#'));
-    const std::size_t hash = std::hash<std::string_view>{}(label.substr(0, label.find(' ')));
+    const std::string_view kind = label.substr(0, label.find(' '));
+    const std::string_view count = kind.size() < label.size() ? label.substr(kind.size() + 1) : std::string_view();
+    for (const auto& look : looks_.shapes)
+        if (look.word.starts_with(looks_.tintedPrefix) && PlaceholderLooks::Holds(lower, look.word))
+            if (SurfacePtr picture = DrawShape(look)) return Label(std::move(picture), count);
+    const std::size_t hash = std::hash<std::string_view>{}(kind);
     const Rgb tint{0.35f + 0.5f * static_cast<float>(hash % 7) / 6, 0.35f + 0.5f * static_cast<float>(hash / 7 % 5) / 4,
                    0.45f + 0.5f * static_cast<float>(hash / 35 % 3) / 2};
     SurfacePtr plate = Paint([](float x, float y) { return RoundedBox(x, y, 0.96f, 0.96f, 0.2f); }, tint);

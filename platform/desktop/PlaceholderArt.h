@@ -14,7 +14,8 @@ namespace Engine::Desktop {
 //   and light from above;
 // - a plate look's word gives a flat plate in its colour, stretched to size;
 // - a name under the tinted prefix gives a see-through tinted plate showing
-//   the rest of the name;
+//   the rest of the name, or, when a shape look's word holds the prefix, that
+//   shape with the name's count of layers written over it;
 // - anything else is a grey plate showing the name.
 class PlaceholderArt {
 public:
@@ -40,7 +41,9 @@ public:
     static bool HasShape(std::string_view shape);
 
 private:
-    SurfacePtr DrawTinted(std::string_view label) const;
+    // Null when a look names no known shape.
+    SurfacePtr DrawShape(const PlaceholderLooks::ShapeLook& look) const;
+    SurfacePtr DrawTinted(std::string_view name) const;
     SurfacePtr DrawNamePlate(std::string_view name) const;
     // The name written over the middle of `plate`.
     SurfacePtr Label(SurfacePtr plate, std::string_view name) const;

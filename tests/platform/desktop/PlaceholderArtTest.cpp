@@ -125,6 +125,15 @@ TEST_F(PlaceholderArtTest, ATintedNameIsASeeThroughPlateShowingTheRest) {
     EXPECT_NE(Mask(tinted), Mask(art.Draw("green"))) << "the prefix comes before the shape words";
 }
 
+TEST_F(PlaceholderArtTest, ATintedKindWithAShapeOfItsOwnIsThatShapeShowingItsCount) {
+    const SurfacePtr one = art.Draw("tinted/crate");
+    const SurfacePtr two = art.Draw("Tinted/crate 2");
+    EXPECT_EQ(At(one, 4, kSize / 2).a, 0) << "a diamond, not a plate, so its edge is clear";
+    EXPECT_EQ(WhitePixels(one), 0) << "a single layer writes nothing";
+    EXPECT_GT(WhitePixels(two), 20) << "the count of layers shows";
+    EXPECT_EQ(Mask(one), Mask(two));
+}
+
 // A table that does not read draws every sprite as the named plate.
 TEST_F(PlaceholderArtTest, ATableThatDoesNotReadIsLoggedAndEverySpriteShowsItsName) {
     const std::vector<std::string> tables = {
