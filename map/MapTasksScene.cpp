@@ -120,12 +120,12 @@ ZoneHolder& AddZoneGround(GameObject& zone) {
         const bool fogged = state == "start_fog";
         if (fogged) sprite->SetColor(kLockedGround);
         else if (state == "start_dead" || state == "fog_out") sprite->SetColor(kDead);
-        else if (state == "start_alive" || state == "activate") Engine::Tweens::ColorTo(*sprite, kAlive, kFogSeconds)->EndQuietlyWithTarget();
+        else if (state == "start_alive" || state == "activate") Engine::Tweens::ColorTo(*sprite, kAlive, kFogSeconds);
         for (const auto& ref : fog) {
             auto* cloud = ref.Get();
             if (!cloud) continue;
             if (fogged) cloud->SetAlpha(1);
-            else if (state == "fog_out") Engine::Tweens::Fade(*cloud, 0, kFogSeconds)->EndQuietlyWithTarget();
+            else if (state == "fog_out") Engine::Tweens::Fade(*cloud, 0, kFogSeconds);
             else if (state == "start_dead") cloud->SetAlpha(0);
         }
     });
@@ -149,8 +149,8 @@ QuestHolder& AddQuest(GameObject& zone, const std::string& questId, Vec2 at, UI:
         auto* sprite = look.Get();
         if (!sprite) return;
         if (state == "start_undone") sprite->SetColor(kDone);
-        else if (state == "break") Engine::Tweens::ColorTo(*sprite, kDone, QuestHolder::BREAK_SECONDS)->EndQuietlyWithTarget();
-        else if (state == "quest_do") Engine::Tweens::ColorTo(*sprite, kQuestOutline, kFogSeconds)->EndQuietlyWithTarget();
+        else if (state == "break") Engine::Tweens::ColorTo(*sprite, kDone, QuestHolder::BREAK_SECONDS);
+        else if (state == "quest_do") Engine::Tweens::ColorTo(*sprite, kQuestOutline, kFogSeconds);
         else if (state == "start_done") sprite->SetColor(kQuestOutline);
     });
     auto& click = object.AddComponent<ManagedClickHandler>();
@@ -158,7 +158,7 @@ QuestHolder& AddQuest(GameObject& zone, const std::string& questId, Vec2 at, UI:
     Engine::Ref<UI::TasksButton> button(&tasksButton);
     Engine::Ref<GameObject> self(&object);
     click.AddClickListener([button, self] {
-        if (auto* o = self.Get()) Engine::Tweens::PunchScale(*o, {0.15f, 0.15f, 0}, 0.3f)->EndQuietlyWithTarget();
+        if (auto* o = self.Get()) Engine::Tweens::PunchScale(*o, {0.15f, 0.15f, 0}, 0.3f);
         if (auto* b = button.Get()) b->OnButtonClick();
     });
     auto& quest = object.AddComponent<QuestHolder>();

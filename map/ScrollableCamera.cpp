@@ -128,8 +128,7 @@ void ScrollableCamera::ClampCamaraPosToViewArea() {
 void ScrollableCamera::FocusOn(Engine::Vec3 target, bool isInstantly, float delay) {
     Engine::Tweens::Move(Object(), target, isInstantly ? 0 : FocusSeconds)
         ->SetEase(Engine::Ease::InOutSine)
-        .SetDelay(delay)
-        .EndQuietlyWithTarget();
+        .SetDelay(delay);
 }
 
 void ScrollableCamera::FollowFocusOn(Engine::GameObject& target, float time) {

@@ -65,7 +65,7 @@ void ZoneHolder::OnTaskComplete() {
 void ZoneHolder::FadeInPaches() {
     ZonePatchesRevealer::FadeIn(patchSprites, PATCHES_FADE_SECONDS);
     for (const auto& ref : patchSpritesDead)
-        if (auto* sprite = ref.Get()) Engine::Tweens::Fade(*sprite, 0, PATCHES_FADE_SECONDS)->EndQuietlyWithTarget();
+        if (auto* sprite = ref.Get()) Engine::Tweens::Fade(*sprite, 0, PATCHES_FADE_SECONDS);
 }
 
 }  // namespace Velmoran::Game::Map

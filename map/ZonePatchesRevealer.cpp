@@ -12,7 +12,7 @@ void ZonePatchesRevealer::FadeIn(const std::vector<Engine::Ref<Engine::SpriteRen
         if (!sprite) continue;
         const Engine::Color shown = sprite->GetColor();
         sprite->SetAlpha(0);
-        Engine::Tweens::ColorTo(*sprite, shown, seconds)->EndQuietlyWithTarget();
+        Engine::Tweens::ColorTo(*sprite, shown, seconds);
     }
 }
 

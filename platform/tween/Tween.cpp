@@ -39,10 +39,6 @@ Tween& Tween::SetTarget(TweenTarget target) {
     target_ = target;
     return *this;
 }
-Tween& Tween::EndQuietlyWithTarget() {
-    quietWhenGone_ = true;
-    return *this;
-}
 Tween& Tween::OnStart(std::function<void()> callback) {
     onStart_ = std::move(callback);
     return *this;
@@ -88,14 +84,7 @@ void Tween::Render(double t, bool /*callbacks*/) {
     Apply(Evaluate(ease_, static_cast<float>(fraction)));
 }
 
-bool Tween::TargetGone() {
-    if (target_.IsAlive()) return false;
-    if (!reportedGone_ && !quietWhenGone_) {
-        reportedGone_ = true;
-        Debug::LogWarning("Tween: the target of tween \"" + id_ + "\" is destroyed; it is left alone");
-    }
-    return true;
-}
+bool Tween::TargetGone() const { return !target_.IsAlive(); }
 
 void Tween::Goto(double position, bool callbacks) {
     if (killed_) return;

@@ -24,7 +24,8 @@ enum class LoopType {
 //
 // Its span is a leading delay, then its duration once per loop. The values it
 // tweens from are read when the delay is over. A finished tween is killed
-// (auto-kill) unless that was switched off; a killed tween is inert: its
+// (auto-kill) unless that was switched off; one whose target is destroyed
+// is killed at its next step, without a word. A killed tween is inert: its
 // controls do nothing and it never runs again. Tweens are shared-owned: the
 // engine keeps a tween while it lives, callers keep handles as they like.
 //
@@ -46,9 +47,6 @@ public:
     Tween& SetUnscaledTime(bool unscaled = true);
     Tween& SetId(std::string id);
     Tween& SetTarget(TweenTarget target);
-    // For a tween of a scene's object that may go with its scene: once the
-    // target is destroyed the tween ends without the warning.
-    Tween& EndQuietlyWithTarget();
     Tween& OnStart(std::function<void()> callback);     // once, when its delay is over
     Tween& OnComplete(std::function<void()> callback);  // each time it reaches its end
     Tween& OnKill(std::function<void()> callback);
@@ -90,8 +88,9 @@ protected:
     Ease GetEase() const { return ease_; }
     LoopType GetLoopType() const { return loopType_; }
     bool Killed() const { return killed_; }
-    // Logs once that the target is gone; true when it is.
-    bool TargetGone();
+    // Whether its target is destroyed; such a tween ends quietly, as a
+    // scene's objects often go while their tweens still run.
+    bool TargetGone() const;
 
 private:
     friend class Sequence;
@@ -119,8 +118,6 @@ private:
     bool started_ = false;
     bool completed_ = false;
     bool killed_ = false;
-    bool reportedGone_ = false;
-    bool quietWhenGone_ = false;
 };
 
 using TweenHandle = std::shared_ptr<Tween>;

@@ -139,7 +139,7 @@ TEST_F(TweenTest, TweensAreFoundAndKilledByTarget) {
     EXPECT_EQ(Tweens::PlayingCount(), 0);
 }
 
-TEST_F(TweenTest, ATweenOnADestroyedTargetIsLoggedOnceAndDropped) {
+TEST_F(TweenTest, ATweenOnADestroyedTargetIsDroppedQuietly) {
     auto tween = Tweens::LocalMove(*object_, {1, 0, 0}, 1);
     tween->SetId("slide").OnKill(Note("kill"));
     Steps(2);
@@ -147,9 +147,7 @@ TEST_F(TweenTest, ATweenOnADestroyedTargetIsLoggedOnceAndDropped) {
     Steps(3);
     EXPECT_FALSE(tween->IsActive());
     EXPECT_EQ(Journal(), std::vector<std::string>{"kill"});
-    int warnings = 0;
-    for (const auto& line : Logged()) warnings += line.text.find("\"slide\" is destroyed") != std::string::npos;
-    EXPECT_EQ(warnings, 1);
+    EXPECT_TRUE(Logged().empty());
     EXPECT_FALSE(Tweens::IsTweening(*object_));
 }
 
