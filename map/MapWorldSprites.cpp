@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/render/SortingLayers.h"
+#include "presentation/ui/SpriteObject.h"
 
 namespace Velmoran::Game::Map {
 
@@ -20,11 +21,7 @@ void MapLayers::Define() {
 
 Engine::SpriteRenderer& WorldSprite(Engine::GameObject& parent, const std::string& name, const std::string& sprite,
                                     Engine::Vec2 size, Engine::Vec2 at, const char* layer) {
-    auto& object = *Engine::GameObject::Create(name, &parent);
-    object.SetLocalPosition({at.x, at.y, 0});
-    auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
-    renderer.SetSprite(sprite);
-    renderer.SetSize(size);
+    auto& renderer = UI::AddSpriteObject(parent, name, sprite, size, at);
     renderer.SetSortingLayerName(layer);
     return renderer;
 }
