@@ -118,7 +118,7 @@ bool Run(const Velmoran::CommandLine& options) {
     Engine::Runtime runtime(std::move(runtimeOptions));
     // The store reads its key and ledger from the runtime's data folder and
     // outlives the game state, which lets go of it at its destruction below.
-    const Velmoran::GameStore store(VELMORAN_STORE_SELLS);
+    const Velmoran::GameStore store(Engine::Application::IsDevelopmentBuild());
     // The runtime starts its stream from a fixed seed; every run of the game
     // gives the levels that draw their seeds from it other boards.
     Engine::Random::InitState(std::random_device{}());
@@ -172,6 +172,7 @@ bool Run(const Velmoran::CommandLine& options) {
 
 int main(int argc, char** argv) {
     Engine::Debug::SetOutputEnabled(true);
+    Engine::Application::SetDevelopmentBuild(VELMORAN_DEVELOPMENT_BUILD);
     try {
         if (!Run(Velmoran::CommandLine::Parse(argc, argv))) return 2;
     } catch (const std::exception& error) {
