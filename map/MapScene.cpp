@@ -111,11 +111,12 @@ GameObject& AddHud(GameObject& mapCanvas, MapElementsActivator& activator) {
     lives.AddComponent<Game::UI::LivesShopButton>().warningMessage = &message;
 
     auto& gold = HudPlate(canvas, "GoldPanel", "ui/gold_coin", 0);
-    auto& goldText = HudLabel(gold, "Gold", {190, 90}, {40, 0}, 48);
+    // The number keeps clear of the "+" badge in the plate's corner.
+    auto& goldText = HudLabel(gold, "Gold", {190, 90}, {15, 0}, 48);
     goldText.Object().AddComponent<Game::UI::CurrentGoldText>();
     gold.AddComponent<Game::UI::GoldFlyTarget>();
     gold.AddComponent<UI::MapShopButton>();
-    Game::UI::Picture(gold, "Plus", "ui/badge_plus", {70, 70}, {130, -30});
+    Game::UI::Picture(gold, "Plus", "ui/badge_plus", {70, 70}, {145, -30});
 
     auto& stars = HudPlate(canvas, "StarsPanel", "ui/star", 330);
     HudLabel(stars, "Stars", {190, 90}, {40, 0}, 48).Object().AddComponent<Game::UI::CurrentStarsText>();
