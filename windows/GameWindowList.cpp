@@ -44,6 +44,11 @@ WindowTemplateSpec Spec(const std::string& key, WindowType type, std::vector<std
     return spec;
 }
 
+WindowTemplateSpec WithPanel(WindowTemplateSpec spec, Engine::Vec2 size) {
+    spec.panelSize = size;
+    return spec;
+}
+
 // Fills the window's own component from the built parts.
 template <class T>
 using SetUp = std::function<void(WindowTemplateParts&, T&)>;
@@ -120,7 +125,7 @@ void RegisterGameWindows() {
     Add<PreLoadingWindow>("Prefabs/Windows/PreLoadingWindow", Spec("pre_loading", WindowType::PreLoadingWindow, {}, false), SetUpPreLoading);
     Add<LevelLeaveWindow>("Prefabs/Windows/LevelLeaveWindow", Spec("level_leave", WindowType::LevelLeaveWindow, {"leave"}),
         SetUpLevelLeave);
-    Add<LevelSettingsWindow>("Prefabs/Windows/LevelSettingsWindow", Spec("level_settings", WindowType::LevelSettingsWindow, {"leave", "about"}),
+    Add<LevelSettingsWindow>("Prefabs/Windows/LevelSettingsWindow", WithPanel(Spec("level_settings", WindowType::LevelSettingsWindow, {"leave", "about"}), {900, 500}),
         SetUpLevelSettings);
     Add<LevelWinWindow>("Prefabs/Windows/LevelWinWindow", Spec("level_win", WindowType::LevelWinWindow, {"continue", "claim", "watch"}, false),
         SetUpLevelWin);

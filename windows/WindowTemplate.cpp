@@ -16,7 +16,6 @@ using Engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kPanelSize{900, 1100};
 constexpr Vec2 kButtonSize{360, 130};
 constexpr float kButtonGap = 40;
 // Texts on the light panel.
@@ -92,16 +91,17 @@ WindowTemplateParts BuildWindowTemplate(const WindowTemplateSpec& spec) {
     canvas.SetSortingOrder(spec.order);
 
     auto& panel = *GameObject::Create("Panel", &root);
-    Rect(panel, kPanelSize);
+    const Vec2 panelSize = spec.panelSize;
+    Rect(panel, panelSize);
     panel.AddComponent<Engine::Image>().SetSprite("ui/window_panel");
     parts.content = &panel;
-    parts.title = &LocalizedText(panel, "Title", spec.titleKey, {800, 120}, {0, kPanelSize.y / 2 - 110}, 56, kPanelText);
+    parts.title = &LocalizedText(panel, "Title", spec.titleKey, {800, 120}, {0, panelSize.y / 2 - 110}, 56, kPanelText);
 
     const float count = static_cast<float>(spec.buttons.size());
     for (size_t i = 0; i < spec.buttons.size(); ++i) {
         const float x = (static_cast<float>(i) - (count - 1) / 2) * (kButtonSize.x + kButtonGap);
         auto& button = SpriteButton(panel, spec.buttons[i] + "Button", "ui/button", kButtonSize,
-                                  {x, -kPanelSize.y / 2 + 140});
+                                  {x, -panelSize.y / 2 + 140});
         LocalizedText(button, "Label", ButtonTextKey(spec.buttons[i]), kButtonSize, {}, 44, Engine::Color::White());
         parts.buttons.push_back(&button);
     }
@@ -117,7 +117,7 @@ WindowTemplateParts BuildWindowTemplate(const WindowTemplateSpec& spec) {
     controller.MaxOrderInLayer = spec.order;
     if (spec.closeButton) {
         auto& close = SpriteButton(panel, "CloseButton", "ui/button_close", {120, 120},
-                                 {kPanelSize.x / 2 - 60, kPanelSize.y / 2 - 60});
+                                 {panelSize.x / 2 - 60, panelSize.y / 2 - 60});
         controller.HideButton = close.GetComponent<Engine::Button>();
     }
     return parts;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/Vector.h"
 #include "platform/render/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -21,6 +22,7 @@ struct WindowTemplateSpec {
     Quenzal::Common::UI::WindowType type = Quenzal::Common::UI::WindowType::None;
     std::string titleKey;
     std::vector<std::string> buttons;
+    Engine::Vec2 panelSize{900, 1100};
     bool closeButton = true;
     bool withBackground = true;
     bool backgroundHide = true;
