@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "match/flow/LevelWidget.h"
 #include "match/view/ViewUi.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
@@ -26,9 +27,11 @@ void LevelTopPanel::Build(Engine::GameObject& canvas, const std::vector<Slot>& s
     root_ = &root;
     auto& goals = ViewUi::Stretched(root, "GoalsPanel");
     goals_ = &goals.AddComponent<Engine::CanvasGroup>();
+    goals.AddComponent<LevelWidget>().Configure(LevelWidget::Kind::GoalsPanel);
     ViewUi::Label(goals, "LevelNumber", std::to_string(levelNumber), {140, 40}, {-450, 115}, 32, kText);
     ViewUi::LocalizedLabel(goals, "MovesTitle", "level/moves_title", {260, 60}, {-380, 70}, 44, kText);
     moves_ = &ViewUi::Label(goals, "Moves", "", {260, 130}, {-380, -20}, 110, kText);
+    moves_->Object().AddComponent<LevelWidget>().Configure(LevelWidget::Kind::MovesCounter);
     const float slotsMiddle = kSlotsLeft + kSlotStep * static_cast<float>(std::max<std::size_t>(slots.size(), 1) - 1) / 2;
     ViewUi::LocalizedLabel(goals, "GoalsTitle", "level/goals_title", {600, 50}, {slotsMiddle, 105}, 40, kText);
     slots_.resize(slots.size());

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/scenes/GameScenes.h"
+#include "events/EventManager.h"
+#include "match/flow/LevelStarter.h"
+#include "match/flow/LevelWidget.h"
+#include "match/level/LevelScene.h"
+#include "match/model/DirectionExtensions.h"
+#include "match/view/LevelBoardView.h"
+#include "platform/GameObject.h"
+#include "platform/SceneManager.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/render/SpriteRenderer.h"
+#include "presentation/windows/WindowController.h"
+#include "state/VelmoranGameState.h"
+#include "state/level/LevelController.h"
+#include "state/tutorial/TutorialController.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/match/BoardText.h"
+#include "tutorial/InLevelTutorial.h"
+#include "tutorial/LevelTutorials.h"
+#include "tutorial/TutorChangeFieldItemsLayer.h"
+#include "tutorial/TutorChangeRendreresLayer.h"
+#include "tutorial/TutorSkipStepOnWindowStateChanges.h"
+
+namespace TutorialTesting {
+namespace {
+
+using namespace Velmoran::Game::Match;
+using Velmoran::Game::Tutorial::AddLevelTutorials;
+using Velmoran::Game::Tutorial::InLevelTutorial;
+using Velmoran::Game::Tutorial::TutorChangeFieldItemsLayer;
+using Velmoran::Game::Tutorial::TutorChangeRendreresLayer;
+using Velmoran::Game::Tutorial::TutorSkipStepOnWindowStateChanges;
+using Velmoran::State::TutorialController;
+using Velmoran::State::Common::PositionInfo;
+using Container = Quenzal::State::GameStateOf<Velmoran::State::VelmoranGameState>;
+using Quenzal::Common::UI::WindowController;
+using Quenzal::Common::UI::WindowState;
+using Quenzal::Common::UI::WindowType;
+
+constexpr uint32_t kSeed = 20261226u;
+constexpr const char* kLift = "tutorial_lift";
+
+// The shipped tutorial levels drawn (without a display), so the steps have
+// the board's pictures, the top panel and the dial to lift.
+class TutorStepHandlersTest : public Testing::EngineTest {
+protected:
+    TutorStepHandlersTest() { Engine::SortingLayers::Define({}, {kLift}); }
+    ~TutorStepHandlersTest() override { Container::Destroy(); }
+
+    // `extra` runs on the tutorial's runner as the scene is built.
+    void Start(const std::string& level, std::function<void(Engine::GameObject&)> extra = {}) {
+        Velmoran::RegisterGameScenes(
+            {.consentScreen = {},
+             .titleScreen = {},
+             .soundObjects = {},
+             .levelScene = LevelSceneBuilder({.seed = kSeed, .windowed = true, .tutorial = [extra] {
+                                                  auto step = AddLevelTutorials();
+                                                  if (extra) extra(*Runner());
+                                                  return step;
+                                              }})});
+        Container::TryCreate();
+        Velmoran::State::LevelController::Instance()->StartLevel(level, true, {}, Velmoran::State::LoadingMode::Tip);
+    }
+    static Engine::GameObject* Runner() {
+        for (const char* id : {"tut_level_001", "tut_level_002", "tut_dial"})
+            if (auto* runner = Engine::FindObjectByName(std::string("Tutorial_") + id)) return runner;
+        return nullptr;
+    }
+    void RunUntilWaiting() {
+        for (int frame = 0; frame < 60 * 60 && !Waiting(); ++frame) Frames(1);
+        Frames(3);
+    }
+    static bool Waiting() { return LevelStarter::Instance() && LevelStarter::Instance()->IsWaitingForMove(); }
+    static std::string Where() {
+        const TutorialController& tutorials = *TutorialController::Instance();
+        if (!tutorials.IsTutorialActive()) return "idle";
+        return tutorials.CurTutorialName() + ":" + std::to_string(tutorials.CurStepIndex());
+    }
+    static std::string Board() {
+        return Testing::Joined(Testing::BoardText(*LevelStarter::Instance()->GetBoard(), Testing::ShippedItemChar));
+    }
+    static void Swap(PositionInfo pos, Direction dir) {
+        const Field& field = LevelStarter::Instance()->GetBoard()->GetField();
+        LevelStarter::Instance()->HandleSwap(field.CellIndexAt(pos),
+                                             field.CellIndexAt(pos + DirectionExtensions::GetOffset(dir)));
+    }
+    // The parent's name of each marked part of the screen.
+    static std::vector<std::string> ParentsOf(const std::vector<LevelWidget::Kind>& kinds) {
+        std::vector<std::string> parents;
+        for (LevelWidget::Kind kind : kinds) {
+            const Engine::GameObject* widget = LevelWidget::Find(kind);
+            parents.push_back(widget && widget->Parent() ? widget->Parent()->Name() : "none");
+        }
+        return parents;
+    }
+    static LevelBoardView& View() { return dynamic_cast<LevelBoardView&>(*LevelStarter::Instance()->View()); }
+    // Each renderer of the item in the cell as "layer/order".
+    static std::vector<std::string> ItemSorting(PositionInfo cell) {
+        const ItemHandle item = LevelStarter::Instance()->GetBoard()->ItemHandleAt(cell);
+        return Sorting(*View().ItemObject(item));
+    }
+    static std::vector<std::string> Sorting(const Engine::GameObject& object) {
+        std::vector<std::string> sorting;
+        for (const Engine::Renderer* renderer : object.GetComponentsInChildren<Engine::Renderer>())
+            sorting.push_back(renderer->SortingLayerName() + "/" + std::to_string(renderer->SortingOrder()));
+        return sorting;
+    }
+    // The item body's order in the cell.
+    static int ItemOrders(PositionInfo cell) {
+        const std::string body = ItemSorting(cell).front();
+        return std::stoi(body.substr(body.find('/') + 1));
+    }
+};
+
+// The first level's second swap is shown beside the goals, lifted above the
+// darkening; the first swap lifts nothing, and the goals go back once the
+// second swap starts.
+TEST_F(TutorStepHandlersTest, TheGoalsPanelRisesOverTheSecondSwapOfTheFirstLevel) {
+    Start("level_001_01");
+    RunUntilWaiting();
+    const std::vector<LevelWidget::Kind> parts{LevelWidget::Kind::GoalsPanel, LevelWidget::Kind::MovesCounter};
+    ASSERT_EQ(Where(), "tut_level_001:0");
+    const std::vector<std::string> own = ParentsOf(parts);
+    EXPECT_EQ(own, (std::vector<std::string>{"LevelTopPanel", "GoalsPanel"}));
+
+    Swap({3, 2}, Direction::DOWN);
+    RunUntilWaiting();
+    ASSERT_EQ(Where(), "tut_level_001:1");
+    EXPECT_EQ(ParentsOf(parts), (std::vector<std::string>{"Lift", "GoalsPanel"}));
+
+    Swap({5, 2}, Direction::RIGHT);
+    EXPECT_EQ(ParentsOf(parts), own);
+    RunUntilWaiting();
+    EXPECT_EQ(Where(), "idle");
+}
+
+// The second level shows its moves counter with its first swap, and the
+// double tap of the second step ends with the move directions played.
+TEST_F(TutorStepHandlersTest, TheSecondLevelLiftsItsMovesCounterAndEndsOnTheMoveDirections) {
+    Start("level_002_01");
+    RunUntilWaiting();
+    ASSERT_EQ(Where(), "tut_level_002:0");
+    const std::vector<LevelWidget::Kind> parts{LevelWidget::Kind::MovesCounter};
+    EXPECT_EQ(ParentsOf(parts), (std::vector<std::string>{"Lift"}));
+    Swap({4, 3}, Direction::UP);
+    EXPECT_EQ(ParentsOf(parts), (std::vector<std::string>{"GoalsPanel"}));
+    RunUntilWaiting();
+    ASSERT_EQ(Where(), "tut_level_002:1");
+    HintsController& hints = *LevelStarter::Instance()->Hints();
+    ASSERT_TRUE(hints.IsDirectionsEnabled());
+    LevelStarter::Instance()->ActivatePowerupByTap(
+        LevelStarter::Instance()->GetBoard()->GetField().CellIndexAt({4, 4}));
+    EXPECT_EQ(hints.MovesToShowDirections(), LevelStarter::Instance()->Level()->Settings.Hints.MovesBetweenDirectionsShow);
+}
+
+// The dial step of level 5 lifts the win-streak dial for as long as it shows.
+TEST_F(TutorStepHandlersTest, TheDialStepLiftsTheWinStreakDial) {
+    Start("level_005_01");
+    RunUntilWaiting();
+    ASSERT_EQ(Where(), "tut_dial:0");
+    const std::vector<LevelWidget::Kind> parts{LevelWidget::Kind::PowerupsDial};
+    EXPECT_EQ(ParentsOf(parts), (std::vector<std::string>{"Lift"}));
+    LevelStarter::Instance()->PlayFirstPossibleMove();
+    EXPECT_NE(ParentsOf(parts), (std::vector<std::string>{"Lift"}));
+}
+
+// The items of the highlighted cells and the cells' tiles move to the
+// lifted layer, the items' orders raised, and every renderer gets its own
+// layer and order back when the step completes, the swapped items in their new cells too.
+TEST_F(TutorStepHandlersTest, TheFieldItemsLayerLiftsTheHighlightedCellsForTheirStep) {
+    Start("level_001_01", [](Engine::GameObject& runner) {
+        runner.AddComponent<TutorChangeFieldItemsLayer>().Configure(kLift);
+    });
+    for (int frame = 0; frame < 60 * 60 && !Waiting(); ++frame) Frames(1);
+    const PositionInfo highlighted{3, 2}, dark{0, 0};
+    const std::vector<std::string> darkOwn = ItemSorting(dark);
+    FieldCellsBuilder::Tile tile;
+    ASSERT_TRUE(View().CellTiles().TryGetCellBkgr(highlighted, tile));
+    const std::vector<std::string> tileOwn = Sorting(*tile.object);
+    Frames(3);
+    ASSERT_EQ(Where(), "tut_level_001:0");
+    EXPECT_EQ(Board(),
+              "GPPBAGG\n"
+              "BGAGABP\n"
+              "BBAGGAG\n"
+              "GBBPPBP\n"
+              "AGBAGBG\n"
+              "BPAPAPB\n"
+              "GBABAPB\n");
+    for (const std::string& entry : ItemSorting(highlighted)) EXPECT_EQ(entry.substr(0, entry.find('/')), kLift);
+    EXPECT_GE(ItemOrders(highlighted), ItemOrders(dark) + TutorChangeFieldItemsLayer::ItemOrderRaise)
+        << "raised over the orders the items had";
+    EXPECT_EQ(ItemSorting(dark), darkOwn);
+    for (const std::string& entry : Sorting(*tile.object)) EXPECT_EQ(entry.substr(0, entry.find('/')), kLift);
+
+    // The swap down moves the highlighted item to (3, 1), where it stays: the line is above it.
+    const ItemHandle swapped = LevelStarter::Instance()->GetBoard()->ItemHandleAt({3, 1});
+    Swap({3, 2}, Direction::DOWN);
+    EXPECT_EQ(Sorting(*tile.object), tileOwn);
+    if (Engine::GameObject* moved = View().ItemObject(swapped)) {
+        for (const std::string& entry : Sorting(*moved)) EXPECT_NE(entry.substr(0, entry.find('/')), kLift);
+    }
+    EXPECT_EQ(ItemSorting(dark), darkOwn);
+}
+
+// The renderers it is given take the layer for their step and get theirs
+// back; a renderer gone meanwhile is skipped.
+TEST_F(TutorStepHandlersTest, TheRenderersLayerGivesBackEachRenderersOwnLayer) {
+    Engine::Ref<Engine::SpriteRenderer> kept, gone;
+    Start("level_001_01", [&](Engine::GameObject& runner) {
+        kept = &Engine::GameObject::Create("Kept", &runner)->AddComponent<Engine::SpriteRenderer>();
+        gone = &Engine::GameObject::Create("Gone", &runner)->AddComponent<Engine::SpriteRenderer>();
+        runner.AddComponent<TutorChangeRendreresLayer>().Configure({kept.Get(), gone.Get()}, kLift);
+    });
+    RunUntilWaiting();
+    ASSERT_EQ(Where(), "tut_level_001:0");
+    EXPECT_EQ(kept->SortingLayerName(), kLift);
+    EXPECT_EQ(gone->SortingLayerName(), kLift);
+    Engine::Destroy(gone->Object());
+    Frames(1);
+    Swap({3, 2}, Direction::DOWN);
+    EXPECT_EQ(kept->SortingLayerName(), "Default");
+}
+
+// A window reaching the listed state skips the step (its panel closes, its
+// handlers complete), once; the other states and types do not.
+TEST_F(TutorStepHandlersTest, AWindowStateChangeSkipsTheStepOnce) {
+    Engine::Ref<TutorSkipStepOnWindowStateChanges> skipper;
+    Start("level_001_01", [&](Engine::GameObject& runner) {
+        skipper = &runner.AddComponent<TutorSkipStepOnWindowStateChanges>();
+        skipper->Configure(*runner.GetComponent<InLevelTutorial>(), WindowState::Shown,
+                           {WindowType::LevelSettingsWindow});
+    });
+    RunUntilWaiting();
+    auto& object = *Engine::GameObject::Create("Window");
+    auto& window = object.AddComponent<WindowController>();
+    const Engine::Ref<WindowController> ref(&window);
+    using Quenzal::Events::EventManager;
+    namespace Events = Quenzal::Events;
+    struct Completed {
+        Completed() { EventManager::Subscribe<Tovask::Events::Level_TutorStepCompleted>(this, &Completed::On); }
+        ~Completed() { EventManager::Unsubscribe<Tovask::Events::Level_TutorStepCompleted>(this, &Completed::On); }
+        void On(const Tovask::Events::Level_TutorStepCompleted&) { ++count; }
+        int count = 0;
+    } completed;
+    struct Case {
+        WindowType type;
+        std::function<void()> fire;
+        int completed;
+    };
+    const std::vector<Case> cases{
+        {WindowType::LevelSettingsWindow, [&] { EventManager::Fire(Events::Window_Appear{ref}); }, 0},
+        {WindowType::LevelSettingsWindow, [&] { EventManager::Fire(Events::Window_Hide{ref}); }, 0},
+        {WindowType::LevelLeaveWindow, [&] { EventManager::Fire(Events::Window_Show{ref}); }, 0},
+        {WindowType::LevelSettingsWindow, [&] { EventManager::Fire(Events::Window_Show{ref}); }, 1},
+        {WindowType::LevelSettingsWindow, [&] { EventManager::Fire(Events::Window_Show{ref}); }, 1},
+    };
+    for (const Case& c : cases) {
+        window.Type = c.type;
+        c.fire();
+        EXPECT_EQ(completed.count, c.completed) << static_cast<int>(c.type);
+    }
+}
+
+}  // namespace
+}  // namespace TutorialTesting
