@@ -25,13 +25,15 @@ std::string CountText(int count) { return std::to_string(count < 0 ? 0 : count);
 void LevelTopPanel::Build(Engine::GameObject& canvas, const std::vector<Slot>& slots, int levelNumber) {
     auto& root = ViewUi::Image(canvas, "LevelTopPanel", "ui/panel_top", kPanelSize, kPanelAt, {0.5f, 1}).Object();
     root_ = &root;
+    // The goals and the moves counter stand on the panel's plate: a step
+    // that shows either lifts the plate with them.
+    root.AddComponent<LevelWidget>().Configure(LevelWidget::Kind::GoalsPanel);
+    root.AddComponent<LevelWidget>().Configure(LevelWidget::Kind::MovesCounter);
     auto& goals = ViewUi::Stretched(root, "GoalsPanel");
     goals_ = &goals.AddComponent<Engine::CanvasGroup>();
-    goals.AddComponent<LevelWidget>().Configure(LevelWidget::Kind::GoalsPanel);
     ViewUi::Label(goals, "LevelNumber", std::to_string(levelNumber), {140, 40}, {-450, 115}, 32, kText);
     ViewUi::LocalizedLabel(goals, "MovesTitle", "level/moves_title", {260, 60}, {-380, 70}, 44, kText);
     moves_ = &ViewUi::Label(goals, "Moves", "", {260, 130}, {-380, -20}, 110, kText);
-    moves_->Object().AddComponent<LevelWidget>().Configure(LevelWidget::Kind::MovesCounter);
     const float slotsMiddle = kSlotsLeft + kSlotStep * static_cast<float>(std::max<std::size_t>(slots.size(), 1) - 1) / 2;
     ViewUi::LocalizedLabel(goals, "GoalsTitle", "level/goals_title", {600, 50}, {slotsMiddle, 105}, 40, kText);
     slots_.resize(slots.size());
