@@ -12,6 +12,10 @@
 #include "platform/ui/RectTransform.h"
 #include "presentation/windows/WindowManager.h"
 #include "tests/support/EngineTest.h"
+#include "tests/windows/LevelWindowsFixture.h"
+#include "windows/ILevelFlow.h"
+#include "windows/LevelAddMovesWindow.h"
+#include "windows/links/LevelWindows.h"
 
 namespace {
 
@@ -71,6 +75,41 @@ TEST_F(OutOfMovesLiftTest, TheMascotAndTheDialRiseOnlyWhileTheOutOfMovesWindowIs
         else lift_.OnWindowHide(step.window);
         EXPECT_EQ(State(), step.state) << step.event << " " << static_cast<int>(step.window->Type);
     }
+}
+
+// The level's out-of-moves window opened over a level's screen.
+class OutOfMovesWindowLiftTest : public Testing::LevelWindowsTest {
+protected:
+    struct NoGoals : Velmoran::Game::UI::ILevelFlow {
+        std::vector<Goal> Goals() const override { return {}; }
+        void OnSuccessBuyMoves(int, int, const std::vector<Velmoran::Game::Match::PowerupKind>&) override {}
+        void ShowRestartLevelWindow(const std::optional<std::vector<Velmoran::State::BoosterName>>&) override {}
+    };
+    OutOfMovesWindowLiftTest() {
+        Velmoran::State::Outlet<Velmoran::Game::UI::ILevelFlow>::Set(&level_);
+        Engine::GameObject::Create(WindowManager::UICanvasName)->AddComponent<Engine::RectTransform>();
+        auto& screen = *Engine::GameObject::Create("Screen");
+        dial_ = Engine::GameObject::Create("Dial", &screen).get();
+        dial_->AddComponent<LevelWidget>().Configure(LevelWidget::Kind::PowerupsDial);
+    }
+    ~OutOfMovesWindowLiftTest() override { Velmoran::State::Outlet<Velmoran::Game::UI::ILevelFlow>::Set(nullptr); }
+
+    NoGoals level_;
+    Engine::GameObject* dial_ = nullptr;
+};
+
+// Opening the window lifts the dial above it, giving up puts it back.
+TEST_F(OutOfMovesWindowLiftTest, TheDialStandsAboveTheWindowUntilItCloses) {
+    Velmoran::Game::UI::GameLevelWindows().ShowAddMoves({"level_001_01", 1, 20});
+    Frames(2);
+    auto* window = Current<Velmoran::Game::UI::LevelAddMovesWindow>();
+    ASSERT_NE(window, nullptr);
+    runtime().RunFor(1);
+    ASSERT_NE(WindowManager::Instance().CurrentUIParent(), nullptr);
+    EXPECT_EQ(dial_->Parent(), &WindowManager::Instance().CurrentUIParent()->Object());
+    window->OnClose();
+    runtime().RunFor(1);
+    EXPECT_EQ(dial_->Parent()->Name(), "Screen");
 }
 
 }  // namespace
