@@ -5,25 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/GameScenes.h"
 #include "events/EventManager.h"
 #include "match/flow/LevelStarter.h"
 #include "match/flow/LevelWidget.h"
-#include "match/level/LevelScene.h"
-#include "match/model/DirectionExtensions.h"
 #include "match/view/LevelBoardView.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
 #include "presentation/windows/WindowController.h"
-#include "state/VelmoranGameState.h"
-#include "state/level/LevelController.h"
-#include "state/tutorial/TutorialController.h"
-#include "tests/support/EngineTest.h"
-#include "tests/support/match/BoardText.h"
+#include "tests/tutorial/LevelTutorialTest.h"
 #include "tutorial/InLevelTutorial.h"
-#include "tutorial/LevelTutorials.h"
 #include "tutorial/TutorChangeFieldItemsLayer.h"
 #include "tutorial/TutorChangeRendreresLayer.h"
 #include "tutorial/TutorSkipStepOnWindowStateChanges.h"
@@ -32,64 +24,32 @@ namespace TutorialTesting {
 namespace {
 
 using namespace Velmoran::Game::Match;
-using Velmoran::Game::Tutorial::AddLevelTutorials;
 using Velmoran::Game::Tutorial::InLevelTutorial;
 using Velmoran::Game::Tutorial::TutorChangeFieldItemsLayer;
 using Velmoran::Game::Tutorial::TutorChangeRendreresLayer;
 using Velmoran::Game::Tutorial::TutorSkipStepOnWindowStateChanges;
-using Velmoran::State::TutorialController;
-using Velmoran::State::Common::PositionInfo;
-using Container = Quenzal::State::GameStateOf<Velmoran::State::VelmoranGameState>;
 using Quenzal::Common::UI::WindowController;
 using Quenzal::Common::UI::WindowState;
 using Quenzal::Common::UI::WindowType;
 
-constexpr uint32_t kSeed = 20261226u;
 constexpr const char* kLift = "tutorial_lift";
 
 // The shipped tutorial levels drawn (without a display), so the steps have
 // the board's pictures, the top panel and the dial to lift.
-class TutorStepHandlersTest : public Testing::EngineTest {
+class TutorStepHandlersTest : public LevelTutorialTest {
 protected:
     TutorStepHandlersTest() { Engine::SortingLayers::Define({}, {kLift}); }
-    ~TutorStepHandlersTest() override { Container::Destroy(); }
 
     // `extra` runs on the tutorial's runner as the scene is built.
     void Start(const std::string& level, std::function<void(Engine::GameObject&)> extra = {}) {
-        Velmoran::RegisterGameScenes(
-            {.consentScreen = {},
-             .titleScreen = {},
-             .soundObjects = {},
-             .levelScene = LevelSceneBuilder({.seed = kSeed, .windowed = true, .tutorial = [extra] {
-                                                  auto step = AddLevelTutorials();
-                                                  if (extra) extra(*Runner());
-                                                  return step;
-                                              }})});
-        Container::TryCreate();
-        Velmoran::State::LevelController::Instance()->StartLevel(level, true, {}, Velmoran::State::LoadingMode::Tip);
+        LevelTutorialTest::Start(level, true, [extra] {
+            if (extra) extra(*Runner());
+        });
     }
     static Engine::GameObject* Runner() {
         for (const char* id : {"tut_level_001", "tut_level_002", "tut_dial"})
             if (auto* runner = Engine::FindObjectByName(std::string("Tutorial_") + id)) return runner;
         return nullptr;
-    }
-    void RunUntilWaiting() {
-        for (int frame = 0; frame < 60 * 60 && !Waiting(); ++frame) Frames(1);
-        Frames(3);
-    }
-    static bool Waiting() { return LevelStarter::Instance() && LevelStarter::Instance()->IsWaitingForMove(); }
-    static std::string Where() {
-        const TutorialController& tutorials = *TutorialController::Instance();
-        if (!tutorials.IsTutorialActive()) return "idle";
-        return tutorials.CurTutorialName() + ":" + std::to_string(tutorials.CurStepIndex());
-    }
-    static std::string Board() {
-        return Testing::Joined(Testing::BoardText(*LevelStarter::Instance()->GetBoard(), Testing::ShippedItemChar));
-    }
-    static void Swap(PositionInfo pos, Direction dir) {
-        const Field& field = LevelStarter::Instance()->GetBoard()->GetField();
-        LevelStarter::Instance()->HandleSwap(field.CellIndexAt(pos),
-                                             field.CellIndexAt(pos + DirectionExtensions::GetOffset(dir)));
     }
     // The parent's name of each marked part of the screen.
     static std::vector<std::string> ParentsOf(const std::vector<LevelWidget::Kind>& kinds) {
@@ -186,14 +146,7 @@ TEST_F(TutorStepHandlersTest, TheFieldItemsLayerLiftsTheHighlightedCellsForTheir
     const std::vector<std::string> tileOwn = Sorting(*tile.object);
     Frames(3);
     ASSERT_EQ(Where(), "tut_level_001:0");
-    EXPECT_EQ(Board(),
-              "GPPBAGG\n"
-              "BGAGABP\n"
-              "BBAGGAG\n"
-              "GBBPPBP\n"
-              "AGBAGBG\n"
-              "BPAPAPB\n"
-              "GBABAPB\n");
+    EXPECT_EQ(Board(), kFirstLevelStart);
     for (const std::string& entry : ItemSorting(highlighted)) EXPECT_EQ(entry.substr(0, entry.find('/')), kLift);
     EXPECT_GE(ItemOrders(highlighted), ItemOrders(dark) + TutorChangeFieldItemsLayer::ItemOrderRaise)
         << "raised over the orders the items had";
