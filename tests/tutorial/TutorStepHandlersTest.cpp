@@ -14,6 +14,7 @@
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
 #include "presentation/windows/WindowController.h"
+#include "state/winstreak/WinStreakController.h"
 #include "tests/tutorial/LevelTutorialTest.h"
 #include "tutorial/InLevelTutorial.h"
 #include "tutorial/TutorChangeFieldItemsLayer.h"
@@ -120,15 +121,25 @@ TEST_F(TutorStepHandlersTest, TheSecondLevelLiftsItsMovesCounterAndEndsOnTheMove
     EXPECT_EQ(hints.MovesToShowDirections(), LevelStarter::Instance()->Level()->Settings.Hints.MovesBetweenDirectionsShow);
 }
 
-// The dial step of level 5 lifts the win-streak dial for as long as it shows.
-TEST_F(TutorStepHandlersTest, TheDialStepLiftsTheWinStreakDial) {
+// The dial step of level 5 waits, the board free, until the win-streak dial
+// has powerups; it then opens with the dial lifted for as long as it shows.
+TEST_F(TutorStepHandlersTest, TheDialStepWaitsForPowerupsInTheDialAndLiftsIt) {
     Start("level_005_01");
     RunUntilWaiting();
+    Frames(30);
     ASSERT_EQ(Where(), "tut_dial:0");
     const std::vector<LevelWidget::Kind> parts{LevelWidget::Kind::PowerupsDial};
+    const std::vector<std::string> own = ParentsOf(parts);
+    EXPECT_NE(own, (std::vector<std::string>{"Lift"}));
+    EXPECT_FALSE(LevelStarter::Instance()->InputLock()) << "the player plays on while the step waits";
+
+    Velmoran::State::WinStreakController::Instance()->SetDialProgress(1);
+    Frames(2);
     EXPECT_EQ(ParentsOf(parts), (std::vector<std::string>{"Lift"}));
     LevelStarter::Instance()->PlayFirstPossibleMove();
-    EXPECT_NE(ParentsOf(parts), (std::vector<std::string>{"Lift"}));
+    EXPECT_EQ(ParentsOf(parts), own);
+    RunUntilWaiting();
+    EXPECT_EQ(Where(), "idle");
 }
 
 // The items of the highlighted cells and the cells' tiles move to the
