@@ -12,7 +12,6 @@ public:
     enum class Kind { GoalsPanel, MovesCounter, PowerupsDial, Mascot };
 
     void Configure(Kind kind) { kind_ = kind; }
-    Kind GetKind() const { return kind_; }
 
     // The object marked `kind` in the loaded scenes; null when there is none.
     static Engine::GameObject* Find(Kind kind);

@@ -151,7 +151,7 @@ TEST_F(TutorStepHandlersTest, TheFieldItemsLayerLiftsTheHighlightedCellsForTheir
     });
     for (int frame = 0; frame < 60 * 60 && !Waiting(); ++frame) Frames(1);
     const PositionInfo highlighted{3, 2}, dark{0, 0};
-    const std::vector<std::string> darkOwn = ItemSorting(dark);
+    const std::vector<std::string> darkOwn = ItemSorting(dark), swappedOwn = ItemSorting({3, 1});
     FieldCellsBuilder::Tile tile;
     ASSERT_TRUE(View().CellTiles().TryGetCellBkgr(highlighted, tile));
     const std::vector<std::string> tileOwn = Sorting(*tile.object);
@@ -164,14 +164,15 @@ TEST_F(TutorStepHandlersTest, TheFieldItemsLayerLiftsTheHighlightedCellsForTheir
     EXPECT_EQ(ItemSorting(dark), darkOwn);
     for (const std::string& entry : Sorting(*tile.object)) EXPECT_EQ(entry.substr(0, entry.find('/')), kLift);
 
-    // The swap down moves the highlighted item to (3, 1), where it stays: the line is above it.
+    // The swap down brings the item of (3, 1) up to (3, 2), where it stays: the line it makes is below it.
     const ItemHandle swapped = LevelStarter::Instance()->GetBoard()->ItemHandleAt({3, 1});
     Swap({3, 2}, Direction::DOWN);
     EXPECT_EQ(Sorting(*tile.object), tileOwn);
-    if (Engine::GameObject* moved = View().ItemObject(swapped)) {
-        for (const std::string& entry : Sorting(*moved)) EXPECT_NE(entry.substr(0, entry.find('/')), kLift);
-    }
     EXPECT_EQ(ItemSorting(dark), darkOwn);
+    RunUntilWaiting();
+    Engine::GameObject* moved = View().ItemObject(swapped);
+    ASSERT_NE(moved, nullptr) << "the item swapped up stays on the board";
+    EXPECT_EQ(Sorting(*moved), swappedOwn);
 }
 
 // The renderers it is given take the layer for their step and get theirs
