@@ -5,6 +5,7 @@
 #include "match/flow/LevelStarter.h"
 #include "platform/RoutineAwaiters.h"
 #include "state/tutorial/TutorialController.h"
+#include "state/winstreak/WinStreakController.h"
 #include "tutorial/TutorStepHandler.h"
 
 namespace Velmoran::Game::Tutorial {
@@ -24,6 +25,19 @@ template <class Call>
 void RunHandlers(const Engine::GameObject& runner, const Engine::GameObject& panel, Call call) {
     for (const Engine::GameObject* object : {&runner, &panel})
         for (TutorStepHandler* handler : object->GetComponents<TutorStepHandler>()) call(*handler);
+}
+
+// The step option that holds the step back until the win-streak dial has powerups.
+constexpr const char* kAwaitPowerupsDial = "await_powerups_dial";
+
+bool DialHasPowerups() {
+    const auto* streak = State::WinStreakController::Instance();
+    return streak && streak->DialProgress() > 0;
+}
+
+bool LevelInputLocked() {
+    const Match::LevelStarter* level = Match::LevelStarter::Instance();
+    return !level || level->InputLock();
 }
 
 void LockControls(bool locked) {
@@ -68,6 +82,7 @@ void InLevelTutorial::StartNextStep(float delay) {
     TutorialController* tutorials = Tutorials();
     if (!tutorials) return;
     if (tutorials->IsTutorialFinished(tutorId_)) {
+        StopRoutine(stepRoutine_);
         tutorials->ResetTempTutorialCompletedIds();
         UnsubscribeSteps();
         EventManager::Fire(Events::Level_TutorialCompleted{tutorId_});
@@ -81,6 +96,12 @@ Engine::Routine InLevelTutorial::StepRoutine(float delay) {
     LockControls(true);
     if (delay > 0) co_await Engine::WaitForSeconds{delay};
     else co_await Engine::NextFrame{};
+    if (Tutorials()->HasCurStepOption(kAwaitPowerupsDial)) {
+        // The player plays on until the dial has powerups to show and the board is free.
+        LockControls(false);
+        while (!DialHasPowerups() || LevelInputLocked()) co_await Engine::NextFrame{};
+        LockControls(true);
+    }
     // A move that began meanwhile opens the step once it has finished.
     if (!moveRunning_) OnStepStart();
     LockControls(false);

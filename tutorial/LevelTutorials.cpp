@@ -21,8 +21,10 @@
 #include "tutorial/LevelTutorialStep.h"
 #include "tutorial/TutorApplyForcedPositions.h"
 #include "tutorial/TutorBlockNonHighlightedCells.h"
+#include "tutorial/TutorForceShowDirections.h"
 #include "tutorial/TutorHideBoosterButtonCouter.h"
 #include "tutorial/TutorHighlightBoosterButton.h"
+#include "tutorial/TutorHighlightWidget.h"
 #include "tutorial/TutorMaskNonHighlightedCells.h"
 #include "tutorial/TutorPanelClearOfBoard.h"
 #include "tutorial/TutorRaycastsBlocker.h"
@@ -140,13 +142,34 @@ void AddBoosterHandlers(const TutorialSteps& steps, InLevelTutorial& runner, Eng
     }
 }
 
+// The step options that lift a part of the level's screen above the step's
+// darkening, or play the move directions when the step completes.
+template <class Lift>
+void AddLiftOn(const State::TutorialStepInfo& step, const char* option, Engine::GameObject& panel,
+               Engine::GameObject& lift) {
+    if (step.CustomOptions.contains(option)) panel.AddComponent<Lift>().Configure(lift);
+}
+
+void AddScreenHandlers(const State::TutorialInfo& tutorial, const TutorialSteps& steps, Engine::GameObject& lift) {
+    for (size_t index = 0; index < tutorial.Steps.size() && index < steps.panels.size(); ++index) {
+        const State::TutorialStepInfo& step = tutorial.Steps[index];
+        Engine::GameObject& panel = steps.panels[index]->Object();
+        AddLiftOn<TutorHighlightLevelGoals>(step, "highlight_goals", panel, lift);
+        AddLiftOn<TutorHighlightMovesCounter>(step, "highlight_moves", panel, lift);
+        AddLiftOn<TutorHighlightPowerupsDial>(step, "highlight_dial", panel, lift);
+        if (step.CustomOptions.contains("show_directions")) panel.AddComponent<TutorForceShowDirections>();
+    }
+}
+
 void AddTutorial(const State::TutorialInfo& tutorial) {
     auto& runner = *Engine::GameObject::Create("Tutorial_" + tutorial.Id);
     const TutorialCanvas layers = AddCanvas(runner);
     auto& runnerComponent = runner.AddComponent<InLevelTutorial>();
     TutorialSteps steps = AddSteps(*layers.canvas, tutorial);
     auto& blocker = Match::ViewUi::Stretched(*layers.canvas, "RaycastsBlocker").AddComponent<TutorRaycastsBlocker>();
-    AddBoosterHandlers(steps, runnerComponent, Match::ViewUi::Stretched(*layers.canvas, "Lift"));
+    auto& lift = Match::ViewUi::Stretched(*layers.canvas, "Lift");
+    AddBoosterHandlers(steps, runnerComponent, lift);
+    AddScreenHandlers(tutorial, steps, lift);
     runner.AddComponent<TutorApplyForcedPositions>();
     runner.AddComponent<TutorBlockNonHighlightedCells>().Configure(blocker);
     runner.AddComponent<TutorMaskNonHighlightedCells>().Configure(*layers.mask, *layers.maskPiece);

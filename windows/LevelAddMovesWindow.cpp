@@ -1,6 +1,7 @@
 #include "windows/LevelAddMovesWindow.h"
 
 #include "core/logging/Log.h"
+#include "events/EventManager.h"
 #include "presentation/windows/WindowManager.h"
 #include "state/balance/BalanceController.h"
 #include "state/boosters/BoostersController.h"
@@ -41,6 +42,16 @@ void LevelAddMovesWindow::OnCreate() {
     BindClick(closeButton, *this, &LevelAddMovesWindow::OnClose);
     BindClick(buyButton, *this, &LevelAddMovesWindow::OnBuy);
     BindClick(videoButton, *this, &LevelAddMovesWindow::OnWatchVideo);
+    Quenzal::Events::EventManager::Subscribe<Quenzal::Events::Window_TopWindowChange>(
+        this, &LevelAddMovesWindow::OnTopWindowChange);
+    Quenzal::Events::EventManager::Subscribe<Quenzal::Events::Window_Hide>(this, &LevelAddMovesWindow::OnWindowHide);
+}
+
+void LevelAddMovesWindow::OnRemoved() {
+    Quenzal::Events::EventManager::Unsubscribe<Quenzal::Events::Window_TopWindowChange>(
+        this, &LevelAddMovesWindow::OnTopWindowChange);
+    Quenzal::Events::EventManager::Unsubscribe<Quenzal::Events::Window_Hide>(this, &LevelAddMovesWindow::OnWindowHide);
+    mascotLift.Revert();
 }
 
 void LevelAddMovesWindow::Show(const State::LevelAttemptStats& levelAttemptStats) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "events/records/WindowEvents.h"
 #include "platform/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -11,6 +12,7 @@
 #include "windows/GameWindow.h"
 #include "windows/GoalLoseWindow.h"
 #include "windows/MissBonusesPanel.h"
+#include "windows/OutOfMovesLift.h"
 
 namespace Velmoran::Game::UI {
 
@@ -31,6 +33,8 @@ public:
     std::vector<std::string> itemsImages;  // by purchase step
     std::vector<Engine::Ref<GoalLoseWindow>> goalsImages;
     Engine::Ref<MissBonusesPanel> missBonusesPanel;
+    // The mascot and the dial, lifted above the window while it is on top.
+    OutOfMovesLift mascotLift;
 
     void RemapAfterClone(const Engine::CloneMap& map) override;
 
@@ -42,11 +46,14 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnRemoved() override;
 
 private:
     void ShowGoals();
     void GiveUp();
     void Hide();
+    void OnTopWindowChange(const Quenzal::Events::Window_TopWindowChange& e) { mascotLift.OnTopWindowChange(e.Window.Get()); }
+    void OnWindowHide(const Quenzal::Events::Window_Hide& e) { mascotLift.OnWindowHide(e.Window.Get()); }
 
     int price_ = 0;
     std::optional<State::LevelAttemptStats> attemptStats_;

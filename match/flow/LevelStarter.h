@@ -102,6 +102,8 @@ public:
     // The running level; null before the first frame or without an active level.
     const State::LevelInfo* Level() const { return levelInfo_; }
     Board* GetBoard() { return pieces_ ? &pieces_->GetBoard() : nullptr; }
+    // What shows the board; null before the board is built.
+    BoardView* View() { return pieces_ ? &pieces_->View() : nullptr; }
     const LevelGoals* Goals() const { return goals_ ? &*goals_ : nullptr; }
     const MovesCounter* Moves() const { return moves_ ? &*moves_ : nullptr; }
     // The game windows the level opens; null before Configure.

@@ -6,6 +6,7 @@
 #include "core/logging/Log.h"
 #include "match/flow/HeadlessLevelWindows.h"
 #include "match/flow/LevelStarter.h"
+#include "match/flow/LevelWidget.h"
 #include "match/pieces/blockers/BlockerBusEvents.h"
 #include "match/pieces/owl/PetOwl.h"
 #include "match/pieces/owl/PetOwlView.h"
@@ -31,6 +32,7 @@ void AddWitch(Engine::GameObject& scene) {
     skeleton.SetStartingAnimation("anim_idle", false);
     auto& stick = *Engine::GameObject::Create("Stick", &witch);
     witch.AddComponent<Character::WitchAnimation>().Configure(skeleton, &stick, nullptr, {});
+    witch.AddComponent<LevelWidget>().Configure(LevelWidget::Kind::Mascot);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "match/view/ItemView.h"
 
+#include <algorithm>
+
 #include "match/view/ItemFace.h"
 #include "match/view/ViewSprites.h"
 #include "platform/tween/SpriteTweens.h"
@@ -22,6 +24,8 @@ ItemView::ItemView(Engine::GameObject& board, const std::string& name, Engine::V
     spring_ = &spring;
     body_ = &body;
     blocker_ = &blocker;
+    Save(body);
+    Save(blocker);
 }
 
 void ItemView::SetLook(const std::string& body, const std::string& blocker) {
@@ -67,6 +71,40 @@ void ItemView::SetSortingOrder(int bodyOrder) {
 
 void ItemView::AddSortingOrder(int add) {
     if (body_) SetSortingOrder(body_->SortingOrder() + add);
+}
+
+void ItemView::AddRenderersSortingOrder(int add) {
+    for (Engine::Renderer* renderer : SavedRenderers()) renderer->SetSortingOrder(renderer->SortingOrder() + add);
+}
+
+void ItemView::SetRenderersSortingLayer(const std::string& layer) {
+    const int id = Engine::SortingLayers::IdOf(layer);
+    for (Engine::Renderer* renderer : SavedRenderers()) renderer->SetSortingLayerId(id);
+}
+
+void ItemView::RevertRenderersSorting() {
+    for (const SavedSorting& saved : sorting_) {
+        if (Engine::Renderer* renderer = saved.renderer.Get()) {
+            renderer->SetSortingLayerId(saved.layerId);
+            renderer->SetSortingOrder(saved.order);
+        }
+    }
+}
+
+std::vector<Engine::Renderer*> ItemView::SavedRenderers() {
+    Engine::GameObject* root = root_.Get();
+    if (root == nullptr) return {};
+    std::vector<Engine::Renderer*> renderers = root->GetComponentsInChildren<Engine::Renderer>();
+    for (Engine::Renderer* renderer : renderers)
+        if (std::none_of(sorting_.begin(), sorting_.end(), [renderer](const SavedSorting& saved) {
+                return saved.renderer.Get() == renderer;
+            }))
+            Save(*renderer);
+    return renderers;
+}
+
+void ItemView::Save(Engine::Renderer& renderer) {
+    sorting_.push_back({&renderer, renderer.SortingLayerId(), renderer.SortingOrder()});
 }
 
 void ItemView::SetSpringEnabled(bool on) {

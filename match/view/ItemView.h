@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -39,6 +40,12 @@ public:
     Engine::TweenHandle Fade(float alpha, float duration);
     void SetSortingOrder(int bodyOrder);
     void AddSortingOrder(int add);
+    // Every renderer of the item, as a tutorial step lifts it: the order is
+    // added to what each has, the layer given to all; the revert gives each
+    // the layer and order it had when the item was made.
+    void AddRenderersSortingOrder(int add);
+    void SetRenderersSortingLayer(const std::string& layer);
+    void RevertRenderersSorting();
     void SetSpringEnabled(bool on);
     void Push(Engine::Vec2 force, float delay);
     // The blocker's picture fades out over `duration`.
@@ -48,6 +55,15 @@ public:
     void Destroy();
 
 private:
+    struct SavedSorting {
+        Engine::Ref<Engine::Renderer> renderer;
+        int layerId = 0;
+        int order = 0;
+    };
+    // The item's renderers now; each seen the first time is saved as it stands.
+    std::vector<Engine::Renderer*> SavedRenderers();
+    void Save(Engine::Renderer& renderer);
+
     static void SetAlpha(const Engine::Ref<Engine::SpriteRenderer>& body, const Engine::Ref<Engine::SpriteRenderer>& blocker,
                          float alpha);
 
@@ -55,6 +71,7 @@ private:
     Engine::Ref<Tovask::Helpers::SpringMotion> spring_;
     Engine::Ref<Engine::SpriteRenderer> body_;
     Engine::Ref<Engine::SpriteRenderer> blocker_;
+    std::vector<SavedSorting> sorting_;
 };
 
 }  // namespace Velmoran::Game::Match

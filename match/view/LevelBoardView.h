@@ -59,8 +59,9 @@ public:
     Engine::GameObject* ScreenObject() const { return screen_.Get(); }
     Engine::GameObject* ItemObject(ItemHandle handle);
     ItemView* ItemPicture(ItemHandle handle);
-    // The cells' tiles, with their hint glows.
+    // The cells' tiles, with their hint glows, and the portals' views.
     FieldCellsBuilder& CellTiles() { return cells_; }
+    const PortalsBuilder& Portals() const { return portals_; }
     Engine::Vec2 CellPosition(PositionInfo pos) const override { return CellPos(pos); }
     // What the pause button under the top panel's left end does.
     void SetBackAction(std::function<void()> action) { backAction_ = std::move(action); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "match/flow/LevelWidget.h"
 #include "match/view/ViewUi.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
@@ -24,6 +25,10 @@ std::string CountText(int count) { return std::to_string(count < 0 ? 0 : count);
 void LevelTopPanel::Build(Engine::GameObject& canvas, const std::vector<Slot>& slots, int levelNumber) {
     auto& root = ViewUi::Image(canvas, "LevelTopPanel", "ui/panel_top", kPanelSize, kPanelAt, {0.5f, 1}).Object();
     root_ = &root;
+    // The goals and the moves counter stand on the panel's plate: a step
+    // that shows either lifts the plate with them.
+    root.AddComponent<LevelWidget>().Configure(LevelWidget::Kind::GoalsPanel);
+    root.AddComponent<LevelWidget>().Configure(LevelWidget::Kind::MovesCounter);
     auto& goals = ViewUi::Stretched(root, "GoalsPanel");
     goals_ = &goals.AddComponent<Engine::CanvasGroup>();
     ViewUi::Label(goals, "LevelNumber", std::to_string(levelNumber), {140, 40}, {-450, 115}, 32, kText);

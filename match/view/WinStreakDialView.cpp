@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/logging/Log.h"
+#include "match/flow/LevelWidget.h"
 #include "match/view/ViewUi.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -29,6 +30,7 @@ constexpr float kSecondaryDurationPerFill = 0.5f;
 WinStreakDialView::WinStreakDialView(Engine::GameObject& canvas, std::function<void()> onTap) {
     auto& root = ViewUi::Rect(canvas, "WinStreakDialPlace", kDialSize, kPlaceAt, {0.5f, 1});
     root_ = &root;
+    root.AddComponent<LevelWidget>().Configure(LevelWidget::Kind::PowerupsDial);
     auto& back = ViewUi::Image(root, "WinStreakDial", "dial/back", kDialSize, {});
     back.SetRaycastTarget(true);
     auto& dial = back.Object();

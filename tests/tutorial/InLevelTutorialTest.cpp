@@ -31,6 +31,7 @@
 #include "state/tutorial/TutorialController.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/match/BoardText.h"
+#include "tests/tutorial/LevelTutorialTest.h"
 #include "tutorial/LevelBoardPlace.h"
 #include "tutorial/LevelTutorials.h"
 #include "tutorial/TutorMaskNonHighlightedCells.h"
@@ -42,15 +43,11 @@ namespace TutorialTesting {
 namespace {
 
 using namespace Velmoran::Game::Match;
-using Velmoran::Game::Tutorial::AddLevelTutorials;
 using Velmoran::Game::Tutorial::TutorialStepWindow;
 using Velmoran::Game::Tutorial::TutorMaskNonHighlightedCells;
 using Velmoran::Game::Tutorial::TutorRaycastsBlocker;
 using Velmoran::State::TutorialController;
 using Velmoran::State::Common::PositionInfo;
-using Container = Quenzal::State::GameStateOf<Velmoran::State::VelmoranGameState>;
-
-constexpr uint32_t kSeed = 20261226u;
 
 // How many Level_Started the bus carried.
 struct StartsHeard {
@@ -60,50 +57,17 @@ struct StartsHeard {
     int count = 0;
 };
 
-class InLevelTutorialTest : public Testing::EngineTest {
+class InLevelTutorialTest : public LevelTutorialTest {
 protected:
-    ~InLevelTutorialTest() override { Container::Destroy(); }
-
     // A level (the first by default), headless, with its tutorial; `extra` runs as its scene is built.
     void Start(std::function<void()> extra = {}, const std::string& level = "level_001_01") {
-        Velmoran::RegisterGameScenes(
-            {.consentScreen = {},
-             .titleScreen = {},
-             .soundObjects = {},
-             .levelScene = LevelSceneBuilder({.seed = kSeed, .tutorial = [this, extra] {
-                                                  step_ = AddLevelTutorials();
-                                                  if (extra) extra();
-                                                  return step_;
-                                              }})});
-        Container::TryCreate();
-        Velmoran::State::LevelController::Instance()->StartLevel(level, true, {},
-                                                                 Velmoran::State::LoadingMode::Tip);
-    }
-    // Until the board takes a move and the step routine has run.
-    void RunUntilWaiting() {
-        for (int frame = 0; frame < 60 * 60 && !Waiting(); ++frame) Frames(1);
-        Frames(3);
-    }
-    static bool Waiting() { return LevelStarter::Instance() && LevelStarter::Instance()->IsWaitingForMove(); }
-    static TutorialController& Tutorials() { return *TutorialController::Instance(); }
-    static std::string Where() {
-        if (!Tutorials().IsTutorialActive()) return "idle";
-        return Tutorials().CurTutorialName() + ":" + std::to_string(Tutorials().CurStepIndex());
+        LevelTutorialTest::Start(level, false, std::move(extra));
     }
     // The text of the one open panel; empty when none is.
     static std::string OpenPanelText() {
         for (const TutorialStepWindow* panel : TutorialStepWindow::Instances())
             if (panel->IsOpened()) return panel->Text();
         return {};
-    }
-    // The board, top row first; '#' is no cell, '.' an empty one.
-    static std::string Board() {
-        return Testing::Joined(Testing::BoardText(*LevelStarter::Instance()->GetBoard(), Testing::ShippedItemChar));
-    }
-    static void Swap(PositionInfo pos, Direction dir) {
-        const Field& field = LevelStarter::Instance()->GetBoard()->GetField();
-        LevelStarter::Instance()->HandleSwap(field.CellIndexAt(pos),
-                                             field.CellIndexAt(pos + DirectionExtensions::GetOffset(dir)));
     }
     // Which of these swipes the gate lets through now.
     std::vector<bool> Allowed(const std::vector<std::pair<PositionInfo, Direction>>& swipes) const {
@@ -126,7 +90,6 @@ protected:
         if (!hints || !hints->IsForcedHint() || hints->CurHintCells().empty()) return std::nullopt;
         return hints->CurHintCells().back();
     }
-    std::shared_ptr<ITutorialStep> step_;
 };
 
 TEST_F(InLevelTutorialTest, TheFirstLevelWalksItsPlayerThroughTwoForcedSwapsWithTheirItemsHighlighted) {
@@ -135,14 +98,7 @@ TEST_F(InLevelTutorialTest, TheFirstLevelWalksItsPlayerThroughTwoForcedSwapsWith
     EXPECT_EQ(Where(), "tut_level_001:0");
     EXPECT_EQ(OpenPanelText(), "Swipe the glowing item down to make a line of three!");
     // Row 1 gets its three apples from the forced swap down at (3, 2).
-    EXPECT_EQ(Board(),
-              "GPPBAGG\n"
-              "BGAGABP\n"
-              "BBAGGAG\n"
-              "GBBPPBP\n"
-              "AGBAGBG\n"
-              "BPAPAPB\n"
-              "GBABAPB\n");
+    EXPECT_EQ(Board(), kFirstLevelStart);
     EXPECT_EQ(Allowed({{{3, 2}, Direction::DOWN}, {{3, 1}, Direction::UP}, {{3, 2}, Direction::LEFT},
                        {{5, 2}, Direction::RIGHT}}),
               (std::vector<bool>{true, true, false, false}));
