@@ -3,6 +3,8 @@
 #include "map/MapHolder.h"
 #include "map/MapScene.h"
 #include "map/TaskManager.h"
+#include "state/DefsController.h"
+#include "state/dialogues/DialoguesContoller.h"
 #include "state/links/SceneOutlet.h"
 #include "windows/links/ITaskMap.h"
 
@@ -15,6 +17,13 @@ inline void BuildBoundMapScene() {
     Velmoran::State::BindWhileAlive<Velmoran::IMapScene>(holder);
     if (auto* tasks = holder.taskManager.Get())
         Velmoran::State::BindWhileAlive<Velmoran::Game::UI::ITaskMap>(*tasks);
+}
+
+// Every story dialogue of the definitions as shown, so that no dialogue
+// holds the map's chain in a test of something else.
+inline void ShowEveryDialogue() {
+    auto* shown = Velmoran::State::DialoguesContoller::Instance();
+    for (const auto& [id, dialogue] : Velmoran::State::DefsController::Instance()->Defs().Dialogues) shown->DialogueShown(id);
 }
 
 }  // namespace Testing

@@ -56,6 +56,7 @@ protected:
         EventManager::Subscribe<Tovask::Events::OnMapInited>(this, &MapSceneTest::OnMapInited);
         Engine::SceneManager::LoadScene("map_01");
         Frames(30);
+        ShowEveryDialogue();
     }
     ~MapSceneTest() override {
         EventManager::Unsubscribe<Tovask::Events::OnMapInited>(this, &MapSceneTest::OnMapInited);

@@ -72,6 +72,7 @@ protected:
         EventManager::Subscribe<Tovask::Events::OnShowNewTask>(this, &MapTasksTest::OnShowNewTask);
         Engine::SceneManager::LoadScene("map_01");
         Frames(30);
+        ShowEveryDialogue();
         // Today's bonus is taken: its window stays out of the map's chain.
         Quenzal::State::DailyRewardsController::Instance()->SaveTimeAfterRewarded();
     }
