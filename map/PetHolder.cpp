@@ -27,10 +27,11 @@ const State::PetInfo& PetHolder::Info() const { return PetController::GetPetInfo
 
 bool PetHolder::IsReceivedPet() const { return PetController::Instance()->IsPetReceived(id); }
 
+// Shown before it is woken: a hidden pet would neither idle nor start speaking.
 void PetHolder::Init() {
     TryDisable();
-    TryActivate();
     InitView();
+    TryActivate();
 }
 
 void PetHolder::TryDisable() {

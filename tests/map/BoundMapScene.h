@@ -1,9 +1,12 @@
 #pragma once
+#include <string>
+
 #include "app/IMapScene.h"
 #include "map/MapHolder.h"
 #include "map/MapScene.h"
 #include "map/TaskManager.h"
 #include "state/DefsController.h"
+#include "state/progress/ProgressController.h"
 #include "state/dialogues/DialoguesContoller.h"
 #include "state/links/SceneOutlet.h"
 #include "windows/links/ITaskMap.h"
@@ -17,6 +20,18 @@ inline void BuildBoundMapScene() {
     Velmoran::State::BindWhileAlive<Velmoran::IMapScene>(holder);
     if (auto* tasks = holder.taskManager.Get())
         Velmoran::State::BindWhileAlive<Velmoran::Game::UI::ITaskMap>(*tasks);
+}
+
+// Wins the map's next `count` levels, a star each, as the level's end does.
+inline void WinActiveLevels(int count) {
+    auto* progress = Velmoran::State::ProgressController::Instance();
+    for (int i = 0; i < count; ++i) {
+        const std::string id = progress->GetActiveLevelId();
+        Velmoran::State::LevelResultInfo result;
+        result.Id = id;
+        result.GoalsPercentage = 1;
+        progress->OnLevelEnded(result, *Velmoran::State::DefsController::Instance()->GetLevelInfoById(id));
+    }
 }
 
 // Every story dialogue of the definitions as shown, so that no dialogue

@@ -85,14 +85,7 @@ protected:
 
     // Wins the first `count` levels (a star each), then the map runs its chain.
     void WinLevels(int count) {
-        auto* progress = ProgressController::Instance();
-        for (int i = 0; i < count; ++i) {
-            const std::string id = progress->GetActiveLevelId();
-            Velmoran::State::LevelResultInfo result;
-            result.Id = id;
-            result.GoalsPercentage = 1;
-            progress->OnLevelEnded(result, *Velmoran::State::DefsController::Instance()->GetLevelInfoById(id));
-        }
+        WinActiveLevels(count);
         MapHolder::Instance()->UpdateState();
         Frames(2);
         animated.clear();
