@@ -44,7 +44,6 @@ void DialogueIcon::CrossFade(const std::string& sprite, bool mainSpeaker, std::f
     const Engine::Color target = mainSpeaker ? activeCharacterColor : innactiveCharacterColor;
     const Engine::Color shown = front->GetColor();
     front->SetSprite(sprite);
-    front->SetNativeSize();
     auto* back = crossFadeIcon.Get();
     if (prevCharacter_.empty()) {
         front->SetColor(WithAlpha(target, 0));
@@ -54,7 +53,6 @@ void DialogueIcon::CrossFade(const std::string& sprite, bool mainSpeaker, std::f
         if (back) {
             back->SetColor(shown);
             back->SetSprite(prevCharacter_);
-            back->SetNativeSize();
             Engine::Tweens::ColorTo(*back, WithAlpha(shown, 0), CROSS_FADE_DURATION)->EndQuietlyWithTarget();
         }
     }

@@ -14,6 +14,7 @@ namespace Velmoran::Game::Map {
 // One side's portrait of the dialogue panel: the speaker full size and
 // white with the speech bubble, a listener smaller and grey. A new face
 // fades in over the one before; the same face only changes tint and size.
+// Every face takes the size the scene gives the portrait.
 class DialogueIcon : public Engine::ClonableComponent<DialogueIcon> {
 public:
     static constexpr float CROSS_FADE_DURATION = 0.2f;

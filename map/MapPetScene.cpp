@@ -6,9 +6,12 @@
 #include "map/MapPetAnimation.h"
 #include "map/MapPetLook.h"
 #include "map/MapWorldSprites.h"
+#include "map/ScreenFollower.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/ui/Label.h"
+#include "windows/WindowTemplate.h"
 
 namespace Velmoran::Game::Map {
 
@@ -19,8 +22,13 @@ using Engine::Vec2;
 
 constexpr Vec2 kPetSize{2.0f, 2.0f};
 constexpr Vec2 kCageSize{2.8f, 3.0f};
-constexpr Vec2 kBubbleSize{2.6f, 1.6f};
-constexpr Vec2 kBubbleAt{-2.2f, 2.2f};
+constexpr Vec2 kBubbleSize{3.6f, 1.8f};
+constexpr Vec2 kBubbleAt{-3.4f, 1.0f};
+// The line over the bubble, on the map's canvas, a little above its tail.
+constexpr Vec2 kLineSize{200, 90};
+constexpr float kLineFont = 26;
+constexpr Engine::Vec3 kLineOffset{0, 0.15f, 0};
+constexpr Engine::Color kLineColour{0.30f, 0.20f, 0.12f, 1};
 
 CageView& AddCage(GameObject& pet) {
     auto& cage = WorldSprite(pet, "Cage", "map/world/pet/cage", kCageSize, {}, MapLayers::Characters);
@@ -32,23 +40,33 @@ CageView& AddCage(GameObject& pet) {
     return view;
 }
 
-// The bubble shows between the animator's "show" and "hide".
-void AddSpeechBubble(GameObject& pet) {
+// The bubble and its line show between the animator's "show" and "hide".
+void AddSpeechBubble(GameObject& pet, GameObject& canvas) {
     auto& bubble = WorldSprite(pet, "SpeechBubble", "map/world/pet/speech_bubble", kBubbleSize, kBubbleAt,
                                MapLayers::Signs);
     bubble.SetAlpha(0);
+    auto& line = Game::UI::PlainText(canvas, pet.Name() + "Line", kLineSize, {}, kLineFont, kLineColour);
+    auto& follower = line.Object().AddComponent<ScreenFollower>();
+    follower.target = &bubble.Object();
+    follower.offset = kLineOffset;
+    line.Object().SetActive(false);
     auto& anim = bubble.Object().AddComponent<Engine::Animator>();
     anim.SetClipSet("Map/SpeechBubble");
     Engine::Ref<Engine::SpriteRenderer> look(&bubble);
-    anim.AddStateEnterListener([look](Engine::Animator&, const std::string& state) {
-        if (auto* sprite = look.Get()) sprite->SetAlpha(state == MapCharacterRandomDialogue::SHOW_KEY ? 1.0f : 0.0f);
+    Engine::Ref<Engine::GameObject> text(&line.Object());
+    anim.AddStateEnterListener([look, text](Engine::Animator&, const std::string& state) {
+        const bool shown = state == MapCharacterRandomDialogue::SHOW_KEY;
+        if (auto* sprite = look.Get()) sprite->SetAlpha(shown ? 1.0f : 0.0f);
+        if (auto* object = text.Get()) object->SetActive(shown);
     });
-    pet.AddComponent<MapCharacterRandomDialogue>().phrasesBubleAnimator = &anim;
+    auto& speech = pet.AddComponent<MapCharacterRandomDialogue>();
+    speech.phrasesBubleAnimator = &anim;
+    speech.bubleText = &line;
 }
 
 }  // namespace
 
-PetHolder& AddPet(GameObject& zone, const std::string& petId, Vec2 at) {
+PetHolder& AddPet(GameObject& zone, GameObject& canvas, const std::string& petId, Vec2 at) {
     auto& pet = *GameObject::Create("Pet_" + petId, &zone);
     pet.SetLocalPosition({at.x, at.y, 0});
     auto& body = WorldSprite(pet, "Body", "map/world/pet/" + petId, kPetSize, {}, MapLayers::Characters);
@@ -60,7 +78,7 @@ PetHolder& AddPet(GameObject& zone, const std::string& petId, Vec2 at) {
     auto& animation = pet.AddComponent<MapPetAnimation>();
     animation.skeletonAnimation = &skeleton;
     CageView& cage = AddCage(pet);
-    AddSpeechBubble(pet);
+    AddSpeechBubble(pet, canvas);
 
     pet.AddComponent<Engine::BoxCollider2D>().SetSize(kCageSize);
     auto& click = pet.AddComponent<ManagedClickHandler>();

@@ -187,8 +187,8 @@ TaskSettings ObjectTask(const ZoneTable& table, const std::string& taskId, Engin
     return {taskId, &handler, focus, follow};
 }
 
-ZoneViews AddZone(GameObject& world, const ZoneTable& table, QuestsManager& quests, PetsManager& pets,
-                  UI::TasksButton& tasksButton, std::vector<std::string>& icons) {
+ZoneViews AddZone(GameObject& world, GameObject& canvas, const ZoneTable& table, QuestsManager& quests,
+                  PetsManager& pets, UI::TasksButton& tasksButton, std::vector<std::string>& icons) {
     auto& zone = *GameObject::Create("Zone_" + table.zoneId, &world);
     zone.SetLocalPosition({table.at.x, table.at.y, 0});
     ZoneHolder& ground = AddZoneGround(zone);
@@ -201,7 +201,7 @@ ZoneViews AddZone(GameObject& world, const ZoneTable& table, QuestsManager& ques
         icons.push_back(TaskSprite(taskId));
     }
     for (const PetPlace& place : table.pets) {
-        PetHolder& pet = AddPet(zone, place.petId, place.at);
+        PetHolder& pet = AddPet(zone, canvas, place.petId, place.at);
         pets.petHolders.emplace_back(&pet);
         groups.push_back({{ObjectTask(table, place.taskId, pet, place.at)}});
         icons.push_back(TaskSprite(place.taskId));
@@ -238,7 +238,7 @@ MapTasks AddMapTasks(GameObject& root, GameObject& world, GameObject& canvas, Ma
     UI::TasksButton& tasksButton = AddTasksButton(canvas, activator);
     std::vector<std::string> icons;
     for (const ZoneTable& table : ZoneTables()) {
-        const ZoneViews views = AddZone(world, table, quests, pets, tasksButton, icons);
+        const ZoneViews views = AddZone(world, canvas, table, quests, pets, tasksButton, icons);
         manager.steps.emplace_back(&views.steps);
         zones.zoneHolders.emplace_back(&views.zone);
     }
