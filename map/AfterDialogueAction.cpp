@@ -1,5 +1,8 @@
 #include "map/AfterDialogueAction.h"
 
+#include <exception>
+
+#include "core/logging/Log.h"
 #include "events/EventManager.h"
 #include "map/MapHolder.h"
 #include "state/level/LevelController.h"
@@ -29,8 +32,14 @@ void OpenNextZoneAfterDialogue::Act() {
     if (auto* map = MapHolder::Instance()) map->Setup();
 }
 
+// A level that cannot start is logged; the dialogue has closed either way.
 void LevelStarterAfterDialogue::Act() {
-    State::LevelController::Instance()->StartLevel(levelId, false, {}, State::LoadingMode::Tip);
+    try {
+        State::LevelController::Instance()->StartLevel(levelId, false, {}, State::LoadingMode::Tip);
+    } catch (const std::exception& e) {
+        Quenzal::Utils::Log::TraceError(Quenzal::Utils::LogTag::Map,
+                                        "the level " + levelId + " after dialogue " + dialogueId + " did not start: " + e.what());
+    }
 }
 
 }  // namespace Velmoran::Game::Map

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/scenes/GameScenes.h"
+#include "core/logging/Log.h"
 #include "events/EventManager.h"
 #include "events/records/SceneEvents.h"
 #include "map/DialogueHolder.h"
@@ -45,6 +46,8 @@ protected:
 
     MapStoryTest() {
         Engine::Application::SetDevelopmentBuild(true);
+        Quenzal::Utils::Log::ResetState();
+        Quenzal::Utils::Log::SetActiveTags({Quenzal::Utils::LogTag::Map});
         Velmoran::RegisterGameScenes({.consentScreen = {},
                                       .titleScreen = {},
                                       .soundObjects = {},
@@ -154,6 +157,10 @@ TEST_F(MapStoryTest, TheMilestoneDialogueStartsItsLevelOnceShown) {
     Frames(30);
     ASSERT_TRUE(Velmoran::State::LevelController::Instance()->IsLevelActive());
     EXPECT_EQ(Velmoran::State::LevelController::Instance()->GetCurLevelInfo().Name, "level_005_01");
+
+    // Shown again while that level runs: the start is refused and logged.
+    EventManager::Fire(Tovask::Events::OnDialogueShown{"level_004_01_won"});
+    EXPECT_EQ(ErrorsLogged("the level level_005_01 after dialogue level_004_01_won did not start"), 1u);
 }
 
 // Freed by its task: received at once, the cage gone 0.2 s later,
