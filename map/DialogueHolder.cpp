@@ -36,13 +36,14 @@ bool IsWitch(CharacterType character) {
 
 std::string Trans(const std::string& key) { return Quenzal::State::LocaleController::Instance()->Trans(key); }
 
-}  // namespace
-
-std::string DialogueHolder::PortraitSprite(CharacterType character) {
+// The portrait of each speaker, by the speaker's name.
+std::string PortraitSprite(CharacterType character) {
     std::string name(Quenzal::Utils::EnumName(character));
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return "map/dialogue/portrait/" + name;
 }
+
+}  // namespace
 
 void DialogueHolder::OnCreate() {
     for (const auto& entry : Quenzal::Utils::EnumEntries<CharacterType>())

@@ -34,9 +34,6 @@ public:
     Engine::Ref<Engine::Animator> windowAnimator;  // on the panel
     Engine::Ref<Engine::GameObject> buttonElements;
 
-    // The portrait of each speaker, by the speaker's name.
-    static std::string PortraitSprite(State::CharacterType character);
-
     // Plays the dialogue when its custom flag is the one asked for;
     // otherwise nothing is shown, marked or called.
     virtual Engine::Routine OpenDialogue(const State::DialogueInfo& dialogue, bool custom,
@@ -48,7 +45,6 @@ public:
     void OnSkipClick() { isSkipped_ = true; }
     void OnNextClick() { isNextClick_ = true; }
     std::string GetCharacterName(State::CharacterType character) const;
-    const std::map<State::CharacterType, std::string>& DialogueIcons() const { return dialogueIcons_; }
 
 protected:
     void OnCreate() override;

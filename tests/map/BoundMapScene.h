@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/IMapScene.h"
+#include "app/scenes/GameScenes.h"
 #include "map/MapHolder.h"
 #include "map/MapScene.h"
 #include "map/TaskManager.h"
@@ -9,6 +10,7 @@
 #include "state/progress/ProgressController.h"
 #include "state/dialogues/DialoguesContoller.h"
 #include "state/links/SceneOutlet.h"
+#include "windows/GameWindowList.h"
 #include "windows/links/ITaskMap.h"
 
 namespace Testing {
@@ -20,6 +22,17 @@ inline void BuildBoundMapScene() {
     Velmoran::State::BindWhileAlive<Velmoran::IMapScene>(holder);
     if (auto* tasks = holder.taskManager.Get())
         Velmoran::State::BindWhileAlive<Velmoran::Game::UI::ITaskMap>(*tasks);
+}
+
+// The game's scenes with this map scene, and the game's windows; a level
+// scene only when one is given.
+inline void RegisterMapScenes(Engine::SceneManager::Builder levelScene = {}) {
+    Velmoran::RegisterGameScenes({.consentScreen = {},
+                                  .titleScreen = {},
+                                  .soundObjects = {},
+                                  .mapScene = BuildBoundMapScene,
+                                  .levelScene = std::move(levelScene)});
+    Velmoran::Game::UI::RegisterGameWindows();
 }
 
 // Wins the map's next `count` levels, a star each, as the level's end does.

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/GameScenes.h"
 #include "core/logging/Log.h"
 #include "events/EventManager.h"
 #include "events/records/SceneEvents.h"
@@ -26,7 +25,6 @@
 #include "tests/map/BoundMapScene.h"
 #include "tests/support/EngineTest.h"
 #include "tests/windows/BoundWindowLinks.h"
-#include "windows/GameWindowList.h"
 
 namespace Testing {
 namespace {
@@ -48,12 +46,7 @@ protected:
         Engine::Application::SetDevelopmentBuild(true);
         Quenzal::Utils::Log::ResetState();
         Quenzal::Utils::Log::SetActiveTags({Quenzal::Utils::LogTag::Map});
-        Velmoran::RegisterGameScenes({.consentScreen = {},
-                                      .titleScreen = {},
-                                      .soundObjects = {},
-                                      .mapScene = BuildBoundMapScene,
-                                      .levelScene = [](Engine::Scene&) {}});
-        Velmoran::Game::UI::RegisterGameWindows();
+        RegisterMapScenes([](Engine::Scene&) {});
         EventManager::Subscribe<Tovask::Events::OnMapInited>(this, &MapStoryTest::OnMapInited);
         LoadMap();
     }

@@ -65,9 +65,7 @@ protected:
 
     MapTasksTest() {
         Engine::Application::SetDevelopmentBuild(true);
-        Velmoran::RegisterGameScenes(
-            {.consentScreen = {}, .titleScreen = {}, .soundObjects = {}, .mapScene = BuildBoundMapScene, .levelScene = {}});
-        Velmoran::Game::UI::RegisterGameWindows();
+        RegisterMapScenes();
         EventManager::Subscribe<Tovask::Events::OnTaskAnimationComplete>(this, &MapTasksTest::OnAnimationComplete);
         EventManager::Subscribe<Tovask::Events::OnShowNewTask>(this, &MapTasksTest::OnShowNewTask);
         Engine::SceneManager::LoadScene("map_01");
