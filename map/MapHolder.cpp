@@ -42,6 +42,9 @@ void MapHolder::SetOwnSteps() {
     chain_.SetStep(Step::Zones, [this]() -> Engine::Routine {
         if (auto* zones = zonesManager.Get()) co_await zones->UpdateState();
     });
+    chain_.SetStep(Step::Pets, [this]() -> Engine::Routine {
+        if (auto* pets = petsManager.Get()) co_await pets->UpdateState();
+    });
     chain_.SetStep(Step::QuestsAgain, quests);
     chain_.SetStep(Step::DialoguesAgain, dialogues);
     chain_.SetStep(Step::Tasks, [this]() -> Engine::Routine {
@@ -59,6 +62,7 @@ void MapHolder::Setup() {
     try {
         if (auto* zones = zonesManager.Get()) zones->Setup();
         if (auto* quests = questsManager.Get()) quests->Setup();
+        if (auto* pets = petsManager.Get()) pets->Setup();
         if (auto* tasks = taskManager.Get()) tasks->Setup(true);
     } catch (const std::exception& e) {
         Log::TraceError(LogTag::Map, std::string("map set-up failed: ") + e.what());

@@ -5,6 +5,7 @@
 #include "map/MapBackKey.h"
 #include "map/MapButtonsGroup.h"
 #include "map/MapButton.h"
+#include "map/MapDialogueScene.h"
 #include "map/MapElementsActivator.h"
 #include "map/MapHolder.h"
 #include "map/MapShopButton.h"
@@ -193,6 +194,9 @@ MapHolder& BuildMapScene() {
     holder.zonesManager = &tasks.zones;
     holder.questsManager = &tasks.quests;
     holder.taskManager = &tasks.tasks;
+    holder.petsManager = &tasks.pets;
+    holder.dialogueHolder = &AddDialoguePanel(root, canvas);
+    endContent.dialogueHolder = holder.dialogueHolder;
     root.AddComponent<MapBackKey>().leavingApp = &AddLeavingAppPanel();
     return holder;
 }

@@ -6,6 +6,7 @@
 #include "map/CameraFocusController.h"
 #include "map/ManagedClickHandler.h"
 #include "map/MapButton.h"
+#include "map/MapPetScene.h"
 #include "map/MapWorldSprites.h"
 #include "map/QuestHolder.h"
 #include "map/TaskHolder.h"
@@ -45,12 +46,19 @@ constexpr float kFollowedLeftOf = -4;
 const std::vector<State::ZoneState> kShownInZones{State::ZoneState::IN_PROGRESS, State::ZoneState::READY_TO_ACTIVATE,
                                                    State::ZoneState::COMPLETED};
 
+struct PetPlace {
+    std::string taskId;  // the task that frees the pet
+    std::string petId;
+    Vec2 at;
+};
+
 struct ZoneTable {
     std::string zoneId;
     Vec2 at;
     std::string reviveTask;  // the task whose completion revives the zone
     std::vector<std::pair<std::string, Vec2>> tasks;  // the other paid tasks, by their place in the zone
     std::vector<std::pair<std::string, Vec2>> quests;
+    std::vector<PetPlace> pets;
     std::vector<Vec2> road;  // the zone's level dots, first to last
 };
 
@@ -61,17 +69,16 @@ const std::vector<ZoneTable>& ZoneTables() {
         {"zone_01",
          {0, 4},
          "unlock_zone_01",
-         {{"unlock_characters_zone_01", {-5, 7}},
-          {"unlock_pet_owl", {5, 11}},
-          {"fix_house_zone_01", {-4.5f, 13}},
-          {"destroy_wall_zone_01", {0, 17}}},
+         {{"unlock_characters_zone_01", {-5, 7}}, {"fix_house_zone_01", {-4.5f, 13}}, {"destroy_wall_zone_01", {0, 17}}},
          {{"dragons_wall_zone_01", {5.5f, -3}}},
+         {{"unlock_pet_owl", "owl", {5, 11}}},
          {{-2.5f, -16}, {2.5f, -12}, {-2, -7.5f}, {2.5f, -3}, {-1, 1.5f}}},
         {"zone_02",
          {0, 46},
          "unlock_zone_02",
          {{"fix_bakery_zone_02", {-4.5f, 6}}, {"light_lanterns_zone_02", {4.5f, 10}}},
          {{"bakery_zone_02", {-5, 13}}},
+         {},
          {{-2.5f, -15}, {2.5f, -11}, {-2, -6.5f}, {2.5f, -2}, {0, 2.5f}}},
     };
     return tables;
@@ -171,8 +178,17 @@ struct ZoneViews {
     ZoneHolder& zone;
 };
 
-ZoneViews AddZone(GameObject& world, const ZoneTable& table, QuestsManager& quests,
-                  UI::TasksButton& tasksButton, std::vector<std::string>& icons) {
+// The camera looks at the object's height; the map is hardly wider than the
+// screen. Followed only from the left, where the follow's offset to the
+// right keeps the map in view.
+TaskSettings ObjectTask(const ZoneTable& table, const std::string& taskId, Engine::Component& handler, Vec2 at) {
+    const Engine::Vec3 focus{table.at.x, table.at.y + at.y, kFocusDepth};
+    const float follow = table.at.x + at.x <= kFollowedLeftOf ? kFollowSeconds : 0;
+    return {taskId, &handler, focus, follow};
+}
+
+ZoneViews AddZone(GameObject& world, GameObject& canvas, const ZoneTable& table, QuestsManager& quests,
+                  PetsManager& pets, UI::TasksButton& tasksButton, std::vector<std::string>& icons) {
     auto& zone = *GameObject::Create("Zone_" + table.zoneId, &world);
     zone.SetLocalPosition({table.at.x, table.at.y, 0});
     ZoneHolder& ground = AddZoneGround(zone);
@@ -181,13 +197,14 @@ ZoneViews AddZone(GameObject& world, const ZoneTable& table, QuestsManager& ques
     std::vector<TasksOnZone> groups{{{{table.reviveTask, &ground, zoneFocus}}}};
     icons.push_back(TaskSprite(table.reviveTask));
     for (const auto& [taskId, at] : table.tasks) {
-        TaskHolder& holder = AddTaskObject(zone, taskId, at);
-        // The camera looks at the object's height; the map is hardly wider than the screen.
-        const Engine::Vec3 focus{table.at.x, table.at.y + at.y, kFocusDepth};
-        // Followed only from the left, where the follow's offset to the right keeps the map in view.
-        const float follow = table.at.x + at.x <= kFollowedLeftOf ? kFollowSeconds : 0;
-        groups.push_back({{{taskId, &holder, focus, follow}}});
+        groups.push_back({{ObjectTask(table, taskId, AddTaskObject(zone, taskId, at), at)}});
         icons.push_back(TaskSprite(taskId));
+    }
+    for (const PetPlace& place : table.pets) {
+        PetHolder& pet = AddPet(zone, canvas, place.petId, place.at);
+        pets.petHolders.emplace_back(&pet);
+        groups.push_back({{ObjectTask(table, place.taskId, pet, place.at)}});
+        icons.push_back(TaskSprite(place.taskId));
     }
     for (const auto& [questId, at] : table.quests)
         quests.questHolders.emplace_back(&AddQuest(zone, questId, at, tasksButton));
@@ -216,11 +233,12 @@ MapTasks AddMapTasks(GameObject& root, GameObject& world, GameObject& canvas, Ma
     auto& zones = root.AddComponent<ZonesManager>();
     auto& quests = root.AddComponent<QuestsManager>();
     auto& manager = root.AddComponent<TaskManager>();
+    auto& pets = root.AddComponent<PetsManager>();
     manager.starsPanel = &starsPanel;
     UI::TasksButton& tasksButton = AddTasksButton(canvas, activator);
     std::vector<std::string> icons;
     for (const ZoneTable& table : ZoneTables()) {
-        const ZoneViews views = AddZone(world, table, quests, tasksButton, icons);
+        const ZoneViews views = AddZone(world, canvas, table, quests, pets, tasksButton, icons);
         manager.steps.emplace_back(&views.steps);
         zones.zoneHolders.emplace_back(&views.zone);
     }
@@ -230,7 +248,7 @@ MapTasks AddMapTasks(GameObject& root, GameObject& world, GameObject& canvas, Ma
     for (const ZoneTable& table : ZoneTables())
         focus.focusSettings.push_back({"unlock_" + table.zoneId, {table.at.x, table.at.y, kFocusDepth}, 0,
                                        CameraFocusController::PointConditions::Before});
-    return {zones, quests, manager};
+    return {zones, quests, manager, pets};
 }
 
 }  // namespace Velmoran::Game::Map

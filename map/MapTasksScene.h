@@ -1,5 +1,6 @@
 #pragma once
 #include "map/MapElementsActivator.h"
+#include "map/PetsManager.h"
 #include "map/QuestsManager.h"
 #include "map/TaskManager.h"
 #include "map/ZonesManager.h"
@@ -11,10 +12,11 @@ struct MapTasks {
     ZonesManager& zones;
     QuestsManager& quests;
     TaskManager& tasks;
+    PetsManager& pets;
 };
 
-// The map's zones, quests and tasks: their managers on the map's root; in
-// the world, per zone its ground, fog, task objects, quests and level road;
+// The map's zones, quests, tasks and pets: their managers on the map's root;
+// in the world, per zone its ground, fog, task objects, caged pets, quests and level road;
 // and the tasks button beside the play button on the canvas. `starsPanel`
 // is the heads-up plate the paid stars fly from.
 MapTasks AddMapTasks(Engine::GameObject& root, Engine::GameObject& world, Engine::GameObject& canvas,

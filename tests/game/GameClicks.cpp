@@ -45,7 +45,17 @@ void ClickThroughToTheMap(unsigned long window) {
     ASSERT_TRUE(WaitForPixel(window, kPlayX - 150, kPlayY, isGreen, 10)) << "the title's play button";
     EXPECT_EQ(std::system(ClickAt(window, kPlayX, kPlayY).c_str()), 0);
     // The play button grows in once the map has started up and takes input.
-    ASSERT_TRUE(WaitForPixel(window, kMapPlayX - 150, kMapPlayY, isGreen, 60)) << "the map is ready: its play button";
+    bool ready = false;
+    for (int i = 0; i < 600 && !ready; ++i) {
+        if (Orange(ShownAt(window, kDialogueSkipX, kDialogueSkipY))) {
+            EXPECT_EQ(std::system(ClickAt(window, kDialogueSkipX, kDialogueSkipY).c_str()), 0);
+            // The panel closes 0.35 s after the skip.
+            WaitForPixel(window, kDialogueSkipX, kDialogueSkipY, [](Rgb c) { return !Orange(c); }, 2);
+        }
+        ready = Green(ShownAt(window, kMapPlayX - 150, kMapPlayY));
+        if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(ready) << "the map is ready: its play button";
     // The loading screen fades out over the map.
     EXPECT_TRUE(WaitForPixel(window, 540, 700, [](Rgb c) { return !Cream(c); }, 10)) << "no window over the map";
 }

@@ -21,6 +21,11 @@ inline constexpr int kBoardMiddleX = 540, kBoardMiddleY = 1027;
 
 inline bool Green(Rgb c) { return c.g > c.r + 40 && c.g > c.b + 40; }
 inline bool Cream(Rgb c) { return c.r > 200 && c.g > 190 && c.b > 150; }
+// The story dialogue panel's skip button, orange, and its next button; a
+// point of the skip button beside its label.
+inline constexpr int kDialogueSkipX = 840, kDialogueSkipY = 260;
+inline constexpr int kDialogueNextX = 870, kDialogueNextY = 1730;
+inline bool Orange(Rgb c) { return c.r > 200 && c.g > 100 && c.g < 170 && c.b < 90; }
 
 // An xdotool click at a point of the picture.
 std::string ClickAt(unsigned long window, int x, int y);
@@ -47,7 +52,7 @@ bool WaitForPixel(unsigned long window, int x, int y, Shows shows, int seconds) 
 // have saved the game state; returns the window (0 if none showed).
 unsigned long WaitForTitle(const std::filesystem::path& save);
 // A real click on the title's play button, then the map ready for input with
-// no window over it.
+// no window over it; the story dialogues on the way are skipped.
 void ClickThroughToTheMap(unsigned long window);
 // Real clicks on the play buttons of the title, the map and the start-level
 // window, until the level loads.

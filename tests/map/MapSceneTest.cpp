@@ -50,12 +50,11 @@ protected:
         Engine::Application::SetDevelopmentBuild(true);
         Quenzal::Utils::Log::ResetState();
         Quenzal::Utils::Log::SetActiveTags({Quenzal::Utils::LogTag::UI});
-        Velmoran::RegisterGameScenes(
-            {.consentScreen = {}, .titleScreen = {}, .soundObjects = {}, .mapScene = BuildBoundMapScene, .levelScene = {}});
-        Velmoran::Game::UI::RegisterGameWindows();
+        RegisterMapScenes();
         EventManager::Subscribe<Tovask::Events::OnMapInited>(this, &MapSceneTest::OnMapInited);
         Engine::SceneManager::LoadScene("map_01");
         Frames(30);
+        ShowEveryDialogue();
     }
     ~MapSceneTest() override {
         EventManager::Unsubscribe<Tovask::Events::OnMapInited>(this, &MapSceneTest::OnMapInited);

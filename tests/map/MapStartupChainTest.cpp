@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -52,7 +53,8 @@ const char* const kDefs = R"(<root>
 class FakeDialogues : public DialogueHolder {
 public:
     std::vector<std::string> opened;
-    Engine::Routine OpenDialogue(const Velmoran::State::DialogueInfo& dialogue, bool custom) override {
+    Engine::Routine OpenDialogue(const Velmoran::State::DialogueInfo& dialogue, bool custom,
+                                 std::function<void()>) override {
         if (custom != dialogue.Custom) co_return;
         opened.push_back(dialogue.Id);
         for (int i = 0; i < 3; ++i) co_await Engine::NextFrame{};

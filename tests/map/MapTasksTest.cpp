@@ -65,13 +65,12 @@ protected:
 
     MapTasksTest() {
         Engine::Application::SetDevelopmentBuild(true);
-        Velmoran::RegisterGameScenes(
-            {.consentScreen = {}, .titleScreen = {}, .soundObjects = {}, .mapScene = BuildBoundMapScene, .levelScene = {}});
-        Velmoran::Game::UI::RegisterGameWindows();
+        RegisterMapScenes();
         EventManager::Subscribe<Tovask::Events::OnTaskAnimationComplete>(this, &MapTasksTest::OnAnimationComplete);
         EventManager::Subscribe<Tovask::Events::OnShowNewTask>(this, &MapTasksTest::OnShowNewTask);
         Engine::SceneManager::LoadScene("map_01");
         Frames(30);
+        ShowEveryDialogue();
         // Today's bonus is taken: its window stays out of the map's chain.
         Quenzal::State::DailyRewardsController::Instance()->SaveTimeAfterRewarded();
     }
@@ -84,14 +83,7 @@ protected:
 
     // Wins the first `count` levels (a star each), then the map runs its chain.
     void WinLevels(int count) {
-        auto* progress = ProgressController::Instance();
-        for (int i = 0; i < count; ++i) {
-            const std::string id = progress->GetActiveLevelId();
-            Velmoran::State::LevelResultInfo result;
-            result.Id = id;
-            result.GoalsPercentage = 1;
-            progress->OnLevelEnded(result, *Velmoran::State::DefsController::Instance()->GetLevelInfoById(id));
-        }
+        WinActiveLevels(count);
         MapHolder::Instance()->UpdateState();
         Frames(2);
         animated.clear();

@@ -28,6 +28,7 @@ std::string DialoguesElement(const std::vector<std::pair<std::string, bool>>& re
 const std::vector<std::pair<std::string, bool>> kShipped{
     {"unlock_zone_01", false}, {"unlock_zone_01_02", false}, {"unlock_characters_zone_01", false},
     {"unlock_pet_owl", false}, {"unlock_zone_02", false},    {"bakery_zone_02", false},
+    {"level_002_01_won", false}, {"pet_owl_freed", false},  {"level_004_01_won", false},
     {"soon_dialogue", false}};
 
 using DialoguesContollerTest = StoryStateTest;

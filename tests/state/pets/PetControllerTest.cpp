@@ -32,12 +32,12 @@ TEST_F(PetControllerTest, APetIsReceivedOnceAndTheSaveKeepsWhatItListed) {
 }
 
 TEST_F(PetControllerTest, ThePetShowsOnceItsRuleHolds) {
-    // The owl shows once the task unlock_characters_zone_01 is completed.
-    const std::string tasks = R"(<tasks>
-        <reward_received id="unlock_characters_zone_01" state="COMPLETED" stars="1"/></tasks>)";
+    // The owl shows once the first level is won.
+    const std::string progress = R"(<progress><levels_progress id="level_001_01" state="COMPLETED"/>
+        <player_progress current_map_id="map_01"/></progress>)";
     Start();
     EXPECT_FALSE(PetController::IsReadyToShow("owl"));
-    StartOn(3140000, tasks);
+    StartOn(3140000, progress);
     EXPECT_TRUE(PetController::IsReadyToShow("owl"));
 }
 
