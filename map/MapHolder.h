@@ -10,6 +10,7 @@
 #include "map/EndContentManager.h"
 #include "map/MapElementsActivator.h"
 #include "map/MapStartupChain.h"
+#include "map/QuestCustomizationManager.h"
 #include "map/QuestsManager.h"
 #include "map/TaskManager.h"
 #include "map/ZonesManager.h"
@@ -36,6 +37,7 @@ public:
     Engine::Ref<TaskManager> taskManager;
     Engine::Ref<EndContentManager> endConentManager;
     Engine::Ref<DialogueHolder> dialogueHolder;
+    Engine::Ref<QuestCustomizationManager> questCustomizationManager;
 
     // Binds the map to the state, then one run of the start-up chain.
     void Setup() override;

@@ -192,6 +192,7 @@ MapHolder& BuildMapScene() {
     holder.zonesManager = &tasks.zones;
     holder.questsManager = &tasks.quests;
     holder.taskManager = &tasks.tasks;
+    holder.questCustomizationManager = &tasks.customizations;
     root.AddComponent<MapBackKey>().leavingApp = &AddLeavingAppPanel();
     return holder;
 }

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "map/CameraFocusController.h"
+#include "map/CustomizationLook.h"
 #include "map/ManagedClickHandler.h"
 #include "map/MapButton.h"
 #include "map/MapWorldSprites.h"
+#include "map/QuestCustomization.h"
 #include "map/QuestHolder.h"
 #include "map/TaskHolder.h"
 #include "map/TaskSteps.h"
@@ -78,6 +80,40 @@ const std::vector<ZoneTable>& ZoneTables() {
 }
 
 std::string TaskSprite(const std::string& taskId) { return "map/tasks/" + taskId; }
+
+// The tasks whose finished objects the player dresses, with their number of looks.
+const std::vector<std::pair<std::string, int>> kCustomizable{{"fix_house_zone_01", 3}, {"fix_bakery_zone_02", 2}};
+
+std::string LookSprite(const std::string& taskId, int look) {
+    return "map/variants/" + taskId + "_" + std::to_string(look);
+}
+
+int LooksOf(const std::string& taskId) {
+    for (const auto& [id, looks] : kCustomizable)
+        if (id == taskId) return looks;
+    return 0;
+}
+
+// A hold on the finished object opens the choice of its look.
+QuestCustomization& AddCustomization(GameObject& object, const std::string& taskId, int looks,
+                                     std::vector<std::string>& icons) {
+    auto& anim = *object.GetComponent<Engine::Animator>();
+    object.AddComponent<Engine::BoxCollider2D>().SetSize(kTaskObjectSize);
+    auto& look = object.AddComponent<CustomizationLook>();
+    look.animator = &anim;
+    look.picture = object.GetComponent<Engine::SpriteRenderer>();
+    look.variantKey = taskId + "_variant";
+    look.previewKey = taskId + "_preview";
+    look.plainSprite = TaskSprite(taskId);
+    for (int i = 0; i < looks; ++i) {
+        look.lookSprites.push_back(LookSprite(taskId, i));
+        icons.push_back(LookSprite(taskId, i));
+    }
+    auto& quest = object.AddComponent<QuestCustomization>();
+    quest.animator = &anim;
+    quest._clickPrioritySortingLayerName = MapLayers::Tasks;
+    return quest;
+}
 
 // The animator's stage shows as the picture's colour.
 TaskHolder& AddTaskObject(GameObject& zone, const std::string& taskId, Vec2 at) {
@@ -171,8 +207,8 @@ struct ZoneViews {
     ZoneHolder& zone;
 };
 
-ZoneViews AddZone(GameObject& world, const ZoneTable& table, QuestsManager& quests,
-                  UI::TasksButton& tasksButton, std::vector<std::string>& icons) {
+ZoneViews AddZone(GameObject& world, const ZoneTable& table, QuestsManager& quests, QuestCustomizationManager& looks,
+                  UI::TasksButton& tasksButton, std::vector<std::string>& icons, std::vector<std::string>& lookIcons) {
     auto& zone = *GameObject::Create("Zone_" + table.zoneId, &world);
     zone.SetLocalPosition({table.at.x, table.at.y, 0});
     ZoneHolder& ground = AddZoneGround(zone);
@@ -182,6 +218,8 @@ ZoneViews AddZone(GameObject& world, const ZoneTable& table, QuestsManager& ques
     icons.push_back(TaskSprite(table.reviveTask));
     for (const auto& [taskId, at] : table.tasks) {
         TaskHolder& holder = AddTaskObject(zone, taskId, at);
+        if (const int count = LooksOf(taskId); count > 0)
+            looks.allQuests.push_back({taskId, &AddCustomization(holder.Object(), taskId, count, lookIcons)});
         // The camera looks at the object's height; the map is hardly wider than the screen.
         const Engine::Vec3 focus{table.at.x, table.at.y + at.y, kFocusDepth};
         // Followed only from the left, where the follow's offset to the right keeps the map in view.
@@ -216,21 +254,23 @@ MapTasks AddMapTasks(GameObject& root, GameObject& world, GameObject& canvas, Ma
     auto& zones = root.AddComponent<ZonesManager>();
     auto& quests = root.AddComponent<QuestsManager>();
     auto& manager = root.AddComponent<TaskManager>();
+    auto& looks = root.AddComponent<QuestCustomizationManager>();
     manager.starsPanel = &starsPanel;
     UI::TasksButton& tasksButton = AddTasksButton(canvas, activator);
-    std::vector<std::string> icons;
+    std::vector<std::string> icons, lookIcons;
     for (const ZoneTable& table : ZoneTables()) {
-        const ZoneViews views = AddZone(world, table, quests, tasksButton, icons);
+        const ZoneViews views = AddZone(world, table, quests, looks, tasksButton, icons, lookIcons);
         manager.steps.emplace_back(&views.steps);
         zones.zoneHolders.emplace_back(&views.zone);
     }
     manager.taskIcons = MapIconsCatalog(std::move(icons));
+    looks.customizationIcons = MapIconsCatalog(std::move(lookIcons));
     // The story dialogue that opens a zone looks at it as it starts.
     auto& focus = root.AddComponent<CameraFocusController>();
     for (const ZoneTable& table : ZoneTables())
         focus.focusSettings.push_back({"unlock_" + table.zoneId, {table.at.x, table.at.y, kFocusDepth}, 0,
                                        CameraFocusController::PointConditions::Before});
-    return {zones, quests, manager};
+    return {zones, quests, manager, looks};
 }
 
 }  // namespace Velmoran::Game::Map

@@ -1,5 +1,6 @@
 #pragma once
 #include "map/MapElementsActivator.h"
+#include "map/QuestCustomizationManager.h"
 #include "map/QuestsManager.h"
 #include "map/TaskManager.h"
 #include "map/ZonesManager.h"
@@ -11,6 +12,7 @@ struct MapTasks {
     ZonesManager& zones;
     QuestsManager& quests;
     TaskManager& tasks;
+    QuestCustomizationManager& customizations;
 };
 
 // The map's zones, quests and tasks: their managers on the map's root; in

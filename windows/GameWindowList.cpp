@@ -11,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "presentation/windows/WindowManager.h"
+#include "windows/CustomizationWindowTemplates.h"
 #include "windows/GameWindows.h"
 #include "windows/ItemIconTemplates.h"
 #include "windows/LevelWindowTemplates.h"
@@ -41,6 +42,13 @@ WindowTemplateSpec Spec(const std::string& key, WindowType type, std::vector<std
     spec.buttons = std::move(buttons);
     spec.closeButton = closable;
     spec.backgroundHide = closable;
+    return spec;
+}
+
+// An overlay over the map: no panel, no dimming.
+WindowTemplateSpec IntroduceSpec() {
+    WindowTemplateSpec spec = Spec("introduce_customization", WindowType::IntroduceCustomizationWindow, {}, false);
+    spec.withBackground = false;
     return spec;
 }
 
@@ -171,8 +179,9 @@ void RegisterGameWindows() {
     Add<AboutGameWindow>("Prefabs/Windows/AboutGameWindow", Spec("about_game", WindowType::AboutGameWindow, {}),
         SetUpAboutGame);
     Add<TrippleOfferWindow>("Prefabs/Windows/TrippleOfferWindow", Spec("tripple_offer", WindowType::TrippleOfferWindow, {"buy"}));
-    Add<QuestCustomizationWindow>("Prefabs/Windows/QuestCustomizationWindow", Spec("quest_customization", WindowType::QuestCustomizationWindow, {"ok"}));
-    Add<IntroduceCustomizationWindow>("Prefabs/Windows/IntroduceCustomizationWindow", Spec("introduce_customization", WindowType::IntroduceCustomizationWindow, {"ok"}));
+    Add<QuestCustomizationWindow>("Prefabs/Windows/QuestCustomizationWindow", Spec("quest_customization", WindowType::QuestCustomizationWindow, {"apply"}, false),
+        SetUpQuestCustomization);
+    Add<IntroduceCustomizationWindow>("Prefabs/Windows/IntroduceCustomizationWindow", IntroduceSpec(), SetUpIntroduceCustomization);
     WindowManager::SetKeepAliveWindows({WindowClass::Of<RewardSelectChestWindow>(), WindowClass::Of<StartLevelWindow>()});
     WindowManager::SetMatchPreloadWindows({WindowClass::Of<LevelWinWindow>()});
     WindowManager::SetMapPreloadWindows({WindowClass::Of<StartLevelWindow>(), WindowClass::Of<RewardSelectChestWindow>()});

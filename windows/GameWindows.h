@@ -21,7 +21,5 @@ class IntroduceDailyBonusWindow : public GameWindow<IntroduceDailyBonusWindow> {
 class PiggyBankWindow : public GameWindow<PiggyBankWindow> {};
 class UnlimitedLivesOfferWindow : public GameWindow<UnlimitedLivesOfferWindow> {};
 class TrippleOfferWindow : public GameWindow<TrippleOfferWindow> {};
-class QuestCustomizationWindow : public GameWindow<QuestCustomizationWindow> {};
-class IntroduceCustomizationWindow : public GameWindow<IntroduceCustomizationWindow> {};
 
 }  // namespace Velmoran::Game::UI

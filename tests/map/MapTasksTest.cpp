@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -194,7 +196,10 @@ TEST_F(MapTasksTest, PayingATaskSpendsItsStarsTheMapObjectReactsAndTheNextTaskSh
     EXPECT_FALSE(MapHolder::Instance()->IsReady());
     EXPECT_FALSE(window->tutorArrow->ActiveSelf());
     Frames(10);
-    EXPECT_EQ(window->Object().GetComponentsInChildren<Velmoran::Game::UI::FlyingIcon>().size(), 2u);  // template and one star
+    const auto icons = window->Object().GetComponentsInChildren<Velmoran::Game::UI::FlyingIcon>();
+    EXPECT_EQ(std::count_if(icons.begin(), icons.end(),
+                            [](const auto* icon) { return icon->Object().Name().starts_with("FlyingMapStar"); }),
+              2);  // template and one star
 
     // 0.42 s per star, the turn, 0.2 s and the task's two seconds.
     Frames(60);

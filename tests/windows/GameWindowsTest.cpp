@@ -20,6 +20,8 @@
 #include "tests/windows/BoundWindowLinks.h"
 #include "windows/GameWindowList.h"
 #include "windows/BuyLivesWindow.h"
+#include "windows/IntroduceCustomizationWindow.h"
+#include "windows/QuestCustomizationWindow.h"
 #include "windows/GameWindows.h"
 #include "windows/InapCancelWindow.h"
 #include "windows/InapPurchasingWindow.h"
