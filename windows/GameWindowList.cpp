@@ -13,6 +13,7 @@
 #include "presentation/windows/WindowManager.h"
 #include "windows/CustomizationWindowTemplates.h"
 #include "windows/GameWindows.h"
+#include "windows/IntroduceTasksWindow.h"
 #include "windows/ItemIconTemplates.h"
 #include "windows/LevelWindowTemplates.h"
 #include "windows/MapWindowTemplates.h"

@@ -14,7 +14,6 @@ class DailyBonusWindow : public GameWindow<DailyBonusWindow> {};
 class OfferWindow : public GameWindow<OfferWindow> {};
 class DailyTaskWindow : public GameWindow<DailyTaskWindow> {};
 class IntroduceBoosterWindow : public GameWindow<IntroduceBoosterWindow> {};
-class IntroduceTasksWindow : public GameWindow<IntroduceTasksWindow> {};
 class WinStreakWindow : public GameWindow<WinStreakWindow> {};
 class ChestHintWindow : public GameWindow<ChestHintWindow> {};
 class IntroduceDailyBonusWindow : public GameWindow<IntroduceDailyBonusWindow> {};

@@ -21,6 +21,7 @@
 #include "windows/GameWindowList.h"
 #include "windows/BuyLivesWindow.h"
 #include "windows/IntroduceCustomizationWindow.h"
+#include "windows/IntroduceTasksWindow.h"
 #include "windows/QuestCustomizationWindow.h"
 #include "windows/GameWindows.h"
 #include "windows/InapCancelWindow.h"
