@@ -66,22 +66,16 @@ bool EpisodeProgressBar::TryShowAnimateProgress(float to, std::function<void()> 
         episodes->SetShownProgress(from);
         return false;
     }
-    const auto* rect = bar->Object().GetComponent<Engine::RectTransform>();
-    const float x = rect ? rect->LocalRect().XMax() : 0;
-    const float limiterFrom = -x + from * 2 * x;
-    const float limiterTo = -x + to * 2 * x;
     SetShine(true);
-    ShowFill(from, limiterFrom);
+    ShowFill(from);
     const float seconds = FillSeconds(from, to);
 
     Engine::Ref<EpisodeProgressBar> self(this);
     auto value = std::make_shared<float>(from);
     auto fill = Engine::Tweens::To<float>([value] { return *value; },
-                                          [self, value, from, to, limiterFrom, limiterTo](float v) {
+                                          [self, value](float v) {
                                               *value = v;
-                                              const float t = to == from ? 1 : (v - from) / (to - from);
-                                              if (auto* view = self.Get())
-                                                  view->ShowFill(v, limiterFrom + (limiterTo - limiterFrom) * t);
+                                              if (auto* view = self.Get()) view->ShowFill(v);
                                           },
                                           to, seconds);
     fill->SetEase(Engine::Ease::InOutSine);
@@ -115,14 +109,19 @@ bool EpisodeProgressBar::TryShowAnimateProgress(float to, std::function<void()> 
     return true;
 }
 
-void EpisodeProgressBar::ShowFill(float progress, float limiterAt) {
-    if (auto* bar = progressBar.Get()) bar->MaterialInstance().SetFloat(kFill, progress);
+// The sparkle stands at the share's place across the bar's width.
+void EpisodeProgressBar::ShowFill(float progress) {
+    auto* bar = progressBar.Get();
+    if (!bar) return;
+    bar->MaterialInstance().SetFloat(kFill, progress);
     if (auto* overlay = shineOverlay.Get()) overlay->SetFillAmount(progress);
     if (auto* text = progressText.Get()) text->SetText(PercentText(progress));
     if (auto* sparkle = limiter.Get()) {
+        const auto* rect = bar->Object().GetComponent<Engine::RectTransform>();
+        const float x = rect ? rect->LocalRect().XMax() : 0;
         auto& object = sparkle->Object();
         const Engine::Vec3 at = object.LocalPosition();
-        object.SetLocalPosition({limiterAt, at.y, at.z});
+        object.SetLocalPosition({-x + progress * 2 * x, at.y, at.z});
     }
 }
 

@@ -51,7 +51,7 @@ protected:
 
 private:
     bool TryShowAnimateProgress(float to, std::function<void()> filled);
-    void ShowFill(float progress, float limiterAt);
+    void ShowFill(float progress);
     void SetShine(bool active);
     void SetEpisodeImage();
 

@@ -114,38 +114,39 @@ void MapTasksWindow::ReInitView() {
     if (!filling) LockMap(false);
 }
 
+// The episode completes only once its gift stands in the window, which
+// pays it as it opens: a window gone meanwhile costs no reward.
 Engine::Routine MapTasksWindow::GetRewardsRoutine(Engine::Ref<MapTasksWindow> self) {
-    const State::RewardPackItemInfo* pack = nullptr;
-    if (!State::EpisodesController::Instance()->TryCompleteEpisode(pack)) {
-        LockMap(false);
-        co_return;
+    auto* episodes = State::EpisodesController::Instance();
+    if (episodes->CurrentEpisodeIsFull()) {
+        if (auto* window = self.Get())
+            if (auto* content = window->mainContentCanvasGroup.Get()) content->SetInteractable(false);
+        co_await Engine::WaitForSeconds{kRewardDelay};
+        if (auto* window = self.Get(); window && window->OpenEpisodeGift()) co_await Engine::WaitForSeconds{kRewardOpened};
+        if (auto* window = self.Get())
+            if (auto* content = window->mainContentCanvasGroup.Get()) FadeContent(*content, 0, 0);
     }
-    if (auto* window = self.Get())
-        if (auto* content = window->mainContentCanvasGroup.Get()) content->SetInteractable(false);
-    co_await Engine::WaitForSeconds{kRewardDelay};
-    auto* window = self.Get();
-    auto* panel = window ? window->mapTaskReward.Get() : nullptr;
-    if (!panel) {
-        LockMap(false);
-        co_return;
-    }
-    auto copy = Engine::Instantiate(panel->Object(), &window->Object());
+    LockMap(false);
+}
+
+bool MapTasksWindow::OpenEpisodeGift() {
+    auto* panel = mapTaskReward.Get();
+    auto copy = panel ? Engine::Instantiate(panel->Object(), &Object()) : nullptr;
     auto* gift = copy ? copy->GetComponent<GiftRewardWindow>() : nullptr;
-    if (!gift) {
-        LockMap(false);
-        co_return;
+    const State::RewardPackItemInfo* pack = nullptr;
+    if (!gift || !State::EpisodesController::Instance()->TryCompleteEpisode(pack)) {
+        if (copy) Engine::Destroy(*copy);
+        return false;
     }
     copy->SetActive(true);
-    window->spawnedTasksRewardWindow_ = gift;
+    spawnedTasksRewardWindow_ = gift;
     gift->OpenGift(*pack, EPISODE_REWARD_SOURCE);
+    Engine::Ref<MapTasksWindow> self(this);
     if (auto* button = gift->MainButton())
         button->AddListener([self] {
-            if (auto* w = self.Get()) w->OnTasksRewardsClick();
+            if (auto* window = self.Get()) window->OnTasksRewardsClick();
         });
-    co_await Engine::WaitForSeconds{kRewardOpened};
-    if (auto* w = self.Get())
-        if (auto* content = w->mainContentCanvasGroup.Get()) FadeContent(*content, 0, 0);
-    LockMap(false);
+    return true;
 }
 
 void MapTasksWindow::OnTasksRewardsClick() {

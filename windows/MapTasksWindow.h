@@ -58,6 +58,8 @@ private:
     void ClearRows();
     void ReInitView();
     static Engine::Routine GetRewardsRoutine(Engine::Ref<MapTasksWindow> self);
+    // The gift of the completed episode in the window; false when none.
+    bool OpenEpisodeGift();
     void OnTasksRewardsClick();
     void SubscribeExitButton();
     void DuplicateStarsPanel();

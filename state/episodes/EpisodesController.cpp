@@ -55,6 +55,8 @@ std::optional<std::string> EpisodesController::GetCurEpisodeId() const {
     return episode->ID;
 }
 
+bool EpisodesController::CurrentEpisodeIsFull() const { return CurrentEpisode() && GetPercentProgress() >= 1; }
+
 bool EpisodesController::TryCompleteEpisode(const RewardPackItemInfo*& pack) {
     pack = nullptr;
     const EpisodesDefs* episode = CurrentEpisode();

@@ -28,6 +28,8 @@ public:
     float GetPercentProgress() const;
     // None once every episode is completed.
     std::optional<std::string> GetCurEpisodeId() const;
+    // There is a current episode and its share is whole.
+    bool CurrentEpisodeIsFull() const;
     // Completes the current episode when it is full: marks it, saves and
     // reports it, and hands out its pack for the caller to grant.
     bool TryCompleteEpisode(const RewardPackItemInfo*& pack);
