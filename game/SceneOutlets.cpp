@@ -10,6 +10,7 @@
 #include "match/flow/LevelStarter.h"
 #include "state/links/ILevelGoals.h"
 #include "state/links/SceneOutlet.h"
+#include "windows/links/ICustomizationMap.h"
 #include "windows/links/ITaskMap.h"
 
 namespace Velmoran {
@@ -20,6 +21,8 @@ void BuildBoundMapScene() {
     auto& holder = Game::Map::BuildMapScene();
     State::BindWhileAlive<IMapScene>(holder);
     if (auto* tasks = holder.taskManager.Get()) State::BindWhileAlive<Game::UI::ITaskMap>(*tasks);
+    if (auto* looks = holder.questCustomizationManager.Get())
+        State::BindWhileAlive<Game::UI::ICustomizationMap>(*looks);
 }
 
 Engine::SceneManager::Builder BoundLevelScene(Engine::SceneManager::Builder build) {

@@ -50,6 +50,9 @@ void MapHolder::SetOwnSteps() {
     chain_.SetStep(Step::Tasks, [this]() -> Engine::Routine {
         if (auto* tasks = taskManager.Get()) co_await tasks->UpdateState();
     });
+    chain_.SetStep(Step::QuestCustomization, [this]() -> Engine::Routine {
+        if (auto* customization = questCustomizationManager.Get()) co_await customization->UpdateState();
+    });
     chain_.SetStep(Step::DailyRewards, []() -> Engine::Routine {
         if (auto* dailyRewards = Quenzal::State::DailyRewardsController::Instance())
             co_await dailyRewards->TryShowRoutine();
@@ -64,6 +67,7 @@ void MapHolder::Setup() {
         if (auto* quests = questsManager.Get()) quests->Setup();
         if (auto* pets = petsManager.Get()) pets->Setup();
         if (auto* tasks = taskManager.Get()) tasks->Setup(true);
+        if (auto* customization = questCustomizationManager.Get()) customization->Setup();
     } catch (const std::exception& e) {
         Log::TraceError(LogTag::Map, std::string("map set-up failed: ") + e.what());
     }

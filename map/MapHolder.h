@@ -11,6 +11,7 @@
 #include "map/MapElementsActivator.h"
 #include "map/MapStartupChain.h"
 #include "map/PetsManager.h"
+#include "map/QuestCustomizationManager.h"
 #include "map/QuestsManager.h"
 #include "map/TaskManager.h"
 #include "map/ZonesManager.h"
@@ -38,6 +39,7 @@ public:
     Engine::Ref<EndContentManager> endConentManager;
     Engine::Ref<DialogueHolder> dialogueHolder;
     Engine::Ref<PetsManager> petsManager;
+    Engine::Ref<QuestCustomizationManager> questCustomizationManager;
 
     // Binds the map to the state, then one run of the start-up chain.
     void Setup() override;

@@ -197,6 +197,7 @@ MapHolder& BuildMapScene() {
     holder.petsManager = &tasks.pets;
     holder.dialogueHolder = &AddDialoguePanel(root, canvas);
     endContent.dialogueHolder = holder.dialogueHolder;
+    holder.questCustomizationManager = &tasks.customizations;
     root.AddComponent<MapBackKey>().leavingApp = &AddLeavingAppPanel();
     return holder;
 }

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "map/CameraFocusController.h"
+#include "map/CustomizationLook.h"
 #include "map/ManagedClickHandler.h"
 #include "map/MapButton.h"
 #include "map/MapPetScene.h"
 #include "map/MapWorldSprites.h"
+#include "map/QuestCustomization.h"
 #include "map/QuestHolder.h"
 #include "map/TaskHolder.h"
 #include "map/TaskSteps.h"
@@ -85,6 +87,40 @@ const std::vector<ZoneTable>& ZoneTables() {
 }
 
 std::string TaskSprite(const std::string& taskId) { return "map/tasks/" + taskId; }
+
+// The tasks whose finished objects the player dresses, with their number of looks.
+const std::vector<std::pair<std::string, int>> kCustomizable{{"fix_house_zone_01", 3}, {"fix_bakery_zone_02", 2}};
+
+std::string LookSprite(const std::string& taskId, int look) {
+    return "map/variants/" + taskId + "_" + std::to_string(look);
+}
+
+int LooksOf(const std::string& taskId) {
+    for (const auto& [id, looks] : kCustomizable)
+        if (id == taskId) return looks;
+    return 0;
+}
+
+// A hold on the finished object opens the choice of its look.
+QuestCustomization& AddCustomization(GameObject& object, const std::string& taskId, int looks,
+                                     std::vector<std::string>& icons) {
+    auto& anim = *object.GetComponent<Engine::Animator>();
+    object.AddComponent<Engine::BoxCollider2D>().SetSize(kTaskObjectSize);
+    auto& look = object.AddComponent<CustomizationLook>();
+    look.animator = &anim;
+    look.picture = object.GetComponent<Engine::SpriteRenderer>();
+    look.variantKey = taskId + "_variant";
+    look.previewKey = taskId + "_preview";
+    look.plainSprite = TaskSprite(taskId);
+    for (int i = 0; i < looks; ++i) {
+        look.lookSprites.push_back(LookSprite(taskId, i));
+        icons.push_back(LookSprite(taskId, i));
+    }
+    auto& quest = object.AddComponent<QuestCustomization>();
+    quest.animator = &anim;
+    quest._clickPrioritySortingLayerName = MapLayers::Tasks;
+    return quest;
+}
 
 // The animator's stage shows as the picture's colour.
 TaskHolder& AddTaskObject(GameObject& zone, const std::string& taskId, Vec2 at) {
@@ -188,7 +224,8 @@ TaskSettings ObjectTask(const ZoneTable& table, const std::string& taskId, Engin
 }
 
 ZoneViews AddZone(GameObject& world, GameObject& canvas, const ZoneTable& table, QuestsManager& quests,
-                  PetsManager& pets, UI::TasksButton& tasksButton, std::vector<std::string>& icons) {
+                  PetsManager& pets, QuestCustomizationManager& looks, UI::TasksButton& tasksButton,
+                  std::vector<std::string>& icons, std::vector<std::string>& lookIcons) {
     auto& zone = *GameObject::Create("Zone_" + table.zoneId, &world);
     zone.SetLocalPosition({table.at.x, table.at.y, 0});
     ZoneHolder& ground = AddZoneGround(zone);
@@ -197,7 +234,10 @@ ZoneViews AddZone(GameObject& world, GameObject& canvas, const ZoneTable& table,
     std::vector<TasksOnZone> groups{{{{table.reviveTask, &ground, zoneFocus}}}};
     icons.push_back(TaskSprite(table.reviveTask));
     for (const auto& [taskId, at] : table.tasks) {
-        groups.push_back({{ObjectTask(table, taskId, AddTaskObject(zone, taskId, at), at)}});
+        TaskHolder& holder = AddTaskObject(zone, taskId, at);
+        if (const int count = LooksOf(taskId); count > 0)
+            looks.allQuests.push_back({taskId, &AddCustomization(holder.Object(), taskId, count, lookIcons)});
+        groups.push_back({{ObjectTask(table, taskId, holder, at)}});
         icons.push_back(TaskSprite(taskId));
     }
     for (const PetPlace& place : table.pets) {
@@ -234,21 +274,23 @@ MapTasks AddMapTasks(GameObject& root, GameObject& world, GameObject& canvas, Ma
     auto& quests = root.AddComponent<QuestsManager>();
     auto& manager = root.AddComponent<TaskManager>();
     auto& pets = root.AddComponent<PetsManager>();
+    auto& looks = root.AddComponent<QuestCustomizationManager>();
     manager.starsPanel = &starsPanel;
     UI::TasksButton& tasksButton = AddTasksButton(canvas, activator);
-    std::vector<std::string> icons;
+    std::vector<std::string> icons, lookIcons;
     for (const ZoneTable& table : ZoneTables()) {
-        const ZoneViews views = AddZone(world, canvas, table, quests, pets, tasksButton, icons);
+        const ZoneViews views = AddZone(world, canvas, table, quests, pets, looks, tasksButton, icons, lookIcons);
         manager.steps.emplace_back(&views.steps);
         zones.zoneHolders.emplace_back(&views.zone);
     }
     manager.taskIcons = MapIconsCatalog(std::move(icons));
+    looks.customizationIcons = MapIconsCatalog(std::move(lookIcons));
     // The story dialogue that opens a zone looks at it as it starts.
     auto& focus = root.AddComponent<CameraFocusController>();
     for (const ZoneTable& table : ZoneTables())
         focus.focusSettings.push_back({"unlock_" + table.zoneId, {table.at.x, table.at.y, kFocusDepth}, 0,
                                        CameraFocusController::PointConditions::Before});
-    return {zones, quests, manager, pets};
+    return {zones, quests, manager, pets, looks};
 }
 
 }  // namespace Velmoran::Game::Map

@@ -1,6 +1,7 @@
 #pragma once
 #include "map/MapElementsActivator.h"
 #include "map/PetsManager.h"
+#include "map/QuestCustomizationManager.h"
 #include "map/QuestsManager.h"
 #include "map/TaskManager.h"
 #include "map/ZonesManager.h"
@@ -13,6 +14,7 @@ struct MapTasks {
     QuestsManager& quests;
     TaskManager& tasks;
     PetsManager& pets;
+    QuestCustomizationManager& customizations;
 };
 
 // The map's zones, quests, tasks and pets: their managers on the map's root;

@@ -72,10 +72,30 @@ std::string TaskManager::TaskIcon(const std::string& taskId) const {
     }
 }
 
-// No task has customization windows, so the map reacts at once.
-void TaskManager::FireTaskCompleteEvent(const TaskInfo& task) {
+void TaskManager::FireTaskCompleteEvent(const TaskInfo& task) { StartRoutine(FireTaskCompleteRoutine(task)); }
+
+namespace {
+
+// A customization step that fails is logged, so that the map still reacts
+// and becomes ready again.
+Engine::Routine CustomizationStep(Engine::Routine step) {
+    try {
+        co_await std::move(step);
+    } catch (const std::exception& e) {
+        Quenzal::Utils::Log::TraceError(Quenzal::Utils::LogTag::Map, e.what());
+    }
+}
+
+}  // namespace
+
+Engine::Routine TaskManager::FireTaskCompleteRoutine(const TaskInfo& task) {
+    auto* map = MapHolder::Instance();
+    auto* customization = map ? map->questCustomizationManager.Get() : nullptr;
+    if (customization) co_await CustomizationStep(customization->TryForceShowCustomizationRoutine(task.Id));
     EventManager::Fire(Tovask::Events::OnTaskAnimationComplete{task});
     TrySetFocusOnTask(task.Id);
+    customization = map ? map->questCustomizationManager.Get() : nullptr;
+    if (customization) co_await CustomizationStep(customization->TryForceShowIntroduceCustomizationRoutine(task.Id));
     UpdateMapState();
 }
 

@@ -30,6 +30,9 @@ public:
     // Step of the map's start-up chain.
     Engine::Routine UpdateState();
     void TrySetFocusOnTask(const std::string& taskId);
+    // After a paid task's row: its choice of look, the map's reaction, the
+    // look at it, the customization introduction, another chain run.
+    Engine::Routine FireTaskCompleteRoutine(const State::TaskInfo& task);
 
     std::string TaskIcon(const std::string& taskId) const override;
     void FireTaskCompleteEvent(const State::TaskInfo& task) override;

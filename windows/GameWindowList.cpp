@@ -11,7 +11,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "presentation/windows/WindowManager.h"
+#include "windows/CustomizationWindowTemplates.h"
 #include "windows/GameWindows.h"
+#include "windows/IntroduceTasksWindow.h"
 #include "windows/ItemIconTemplates.h"
 #include "windows/LevelWindowTemplates.h"
 #include "windows/MapWindowTemplates.h"
@@ -46,6 +48,13 @@ WindowTemplateSpec Spec(const std::string& key, WindowType type, std::vector<std
 
 WindowTemplateSpec WithPanel(WindowTemplateSpec spec, Engine::Vec2 size) {
     spec.panelSize = size;
+    return spec;
+}
+
+// An overlay over the map: no panel, no dimming.
+WindowTemplateSpec IntroduceSpec() {
+    WindowTemplateSpec spec = Spec("introduce_customization", WindowType::IntroduceCustomizationWindow, {}, false);
+    spec.withBackground = false;
     return spec;
 }
 
@@ -176,8 +185,9 @@ void RegisterGameWindows() {
     Add<AboutGameWindow>("Prefabs/Windows/AboutGameWindow", Spec("about_game", WindowType::AboutGameWindow, {}),
         SetUpAboutGame);
     Add<TrippleOfferWindow>("Prefabs/Windows/TrippleOfferWindow", Spec("tripple_offer", WindowType::TrippleOfferWindow, {"buy"}));
-    Add<QuestCustomizationWindow>("Prefabs/Windows/QuestCustomizationWindow", Spec("quest_customization", WindowType::QuestCustomizationWindow, {"ok"}));
-    Add<IntroduceCustomizationWindow>("Prefabs/Windows/IntroduceCustomizationWindow", Spec("introduce_customization", WindowType::IntroduceCustomizationWindow, {"ok"}));
+    Add<QuestCustomizationWindow>("Prefabs/Windows/QuestCustomizationWindow", Spec("quest_customization", WindowType::QuestCustomizationWindow, {"apply"}, false),
+        SetUpQuestCustomization);
+    Add<IntroduceCustomizationWindow>("Prefabs/Windows/IntroduceCustomizationWindow", IntroduceSpec(), SetUpIntroduceCustomization);
     WindowManager::SetKeepAliveWindows({WindowClass::Of<RewardSelectChestWindow>(), WindowClass::Of<StartLevelWindow>()});
     WindowManager::SetMatchPreloadWindows({WindowClass::Of<LevelWinWindow>()});
     WindowManager::SetMapPreloadWindows({WindowClass::Of<StartLevelWindow>(), WindowClass::Of<RewardSelectChestWindow>()});

@@ -14,14 +14,11 @@ class DailyBonusWindow : public GameWindow<DailyBonusWindow> {};
 class OfferWindow : public GameWindow<OfferWindow> {};
 class DailyTaskWindow : public GameWindow<DailyTaskWindow> {};
 class IntroduceBoosterWindow : public GameWindow<IntroduceBoosterWindow> {};
-class IntroduceTasksWindow : public GameWindow<IntroduceTasksWindow> {};
 class WinStreakWindow : public GameWindow<WinStreakWindow> {};
 class ChestHintWindow : public GameWindow<ChestHintWindow> {};
 class IntroduceDailyBonusWindow : public GameWindow<IntroduceDailyBonusWindow> {};
 class PiggyBankWindow : public GameWindow<PiggyBankWindow> {};
 class UnlimitedLivesOfferWindow : public GameWindow<UnlimitedLivesOfferWindow> {};
 class TrippleOfferWindow : public GameWindow<TrippleOfferWindow> {};
-class QuestCustomizationWindow : public GameWindow<QuestCustomizationWindow> {};
-class IntroduceCustomizationWindow : public GameWindow<IntroduceCustomizationWindow> {};
 
 }  // namespace Velmoran::Game::UI

@@ -1,9 +1,12 @@
 #include "windows/MapTasksWindow.h"
 
+#include "app/MapStarter.h"
 #include "events/EventManager.h"
+#include "platform/tween/UiTweens.h"
 #include "platform/ui/RectTransform.h"
 #include "presentation/windows/WindowBackground.h"
 #include "presentation/windows/WindowManager.h"
+#include "state/episodes/EpisodesController.h"
 #include "state/links/Outlet.h"
 #include "state/tasks/TaskController.h"
 #include "windows/CloneRefs.h"
@@ -15,8 +18,30 @@ using Quenzal::Common::UI::WindowManager;
 using Quenzal::Common::UI::WindowType;
 using Quenzal::Events::EventManager;
 
+namespace {
+
+constexpr float kRewardDelay = 0.5f;
+constexpr float kRewardOpened = 0.2f;
+constexpr float kContentFade = 0.25f;
+constexpr float kContentBackDelay = 2;
+
+void LockMap(bool locked) {
+    auto* starter = MapStarter::Instance();
+    if (!starter) return;
+    if (locked) starter->LockAllControls();
+    else starter->UnlockAllControls();
+}
+
+void FadeContent(Engine::CanvasGroup& group, float alpha, float delay) {
+    auto fade = Engine::Tweens::Fade(group, alpha, kContentFade);
+    fade->SetDelay(delay);
+}
+
+}  // namespace
+
 void MapTasksWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, templete, tasksParent, exitButton, tutorArrow, endTasksDiscriptiontext);
+    RemapRefs(map, templete, tasksParent, exitButton, tutorArrow, endTasksDiscriptiontext, episodeBar, mapTaskReward,
+              mainContentCanvasGroup);
 }
 
 void MapTasksWindow::OnCreate() {
@@ -71,6 +96,67 @@ void MapTasksWindow::Init(bool isTutor) {
         allTasks_.emplace_back(view);
     }
     row->Object().SetActive(false);
+    ReInitView();
+}
+
+// The map's controls stay locked from here until the bar has filled and a
+// completed episode's reward is offered, or at once when the bar stands.
+void MapTasksWindow::ReInitView() {
+    LockMap(true);
+    auto* bar = episodeBar.Get();
+    Engine::Ref<MapTasksWindow> self(this);
+    const bool filling = bar && bar->InitView([self] {
+        // On the map's starter, so that it does not hang on the window.
+        Engine::Component* host = MapStarter::Instance();
+        if (!host) host = self.Get();
+        if (host) host->StartRoutine(GetRewardsRoutine(self));
+    });
+    if (!filling) LockMap(false);
+}
+
+// The episode completes only once its gift stands in the window, which
+// pays it as it opens: a window gone meanwhile costs no reward.
+Engine::Routine MapTasksWindow::GetRewardsRoutine(Engine::Ref<MapTasksWindow> self) {
+    auto* episodes = State::EpisodesController::Instance();
+    if (episodes->CurrentEpisodeIsFull()) {
+        if (auto* window = self.Get())
+            if (auto* content = window->mainContentCanvasGroup.Get()) content->SetInteractable(false);
+        co_await Engine::WaitForSeconds{kRewardDelay};
+        if (auto* window = self.Get(); window && window->OpenEpisodeGift()) co_await Engine::WaitForSeconds{kRewardOpened};
+        if (auto* window = self.Get())
+            if (auto* content = window->mainContentCanvasGroup.Get()) FadeContent(*content, 0, 0);
+    }
+    LockMap(false);
+}
+
+bool MapTasksWindow::OpenEpisodeGift() {
+    auto* panel = mapTaskReward.Get();
+    auto copy = panel ? Engine::Instantiate(panel->Object(), &Object()) : nullptr;
+    auto* gift = copy ? copy->GetComponent<GiftRewardWindow>() : nullptr;
+    const State::RewardPackItemInfo* pack = nullptr;
+    if (!gift || !State::EpisodesController::Instance()->TryCompleteEpisode(pack)) {
+        if (copy) Engine::Destroy(*copy);
+        return false;
+    }
+    copy->SetActive(true);
+    spawnedTasksRewardWindow_ = gift;
+    gift->OpenGift(*pack, EPISODE_REWARD_SOURCE);
+    Engine::Ref<MapTasksWindow> self(this);
+    if (auto* button = gift->MainButton())
+        button->AddListener([self] {
+            if (auto* window = self.Get()) window->OnTasksRewardsClick();
+        });
+    return true;
+}
+
+void MapTasksWindow::OnTasksRewardsClick() {
+    if (auto* content = mainContentCanvasGroup.Get()) {
+        FadeContent(*content, 1, kContentBackDelay);
+        content->SetInteractable(true);
+    }
+    if (auto* gift = spawnedTasksRewardWindow_.Get()) gift->DisableGiftWindowAndGetRewards();
+    spawnedTasksRewardWindow_ = nullptr;
+    ReInitView();
 }
 
 void MapTasksWindow::ClearRows() {

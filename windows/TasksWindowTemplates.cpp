@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
+#include "platform/animation/ParticleSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "windows/RewardTemplates.h"
 #include "windows/TasksWindowStars.h"
 #include "windows/flying/FlyingIcon.h"
 
@@ -50,6 +53,34 @@ void AddRowTemplate(GameObject& list, MapTasksWindow& window) {
     window.templete = &view;
 }
 
+Engine::ParticleSystem& Sparkle(GameObject& parent, const std::string& name, Vec2 at) {
+    auto& object = Part(parent, name, {40, 40}, at);
+    auto& particles = object.AddComponent<Engine::ParticleSystem>();
+    particles.Configure().loop = true;
+    return particles;
+}
+
+// The episode's picture inside the ring that fills with its stars, the
+// percentage under it.
+void AddEpisodeBar(GameObject& content, MapTasksWindow& window) {
+    constexpr Vec2 kRing{260, 260};
+    auto& object = Part(content, "EpisodeBar", {800, 320}, {0, -300});
+    auto& bar = object.AddComponent<EpisodeProgressBar>();
+    Picture(object, "BarBack", "ui/episodes/ring", kRing, {}).SetColor({0.55f, 0.45f, 0.35f, 0.35f});
+    bar.shineUnderlay = &Picture(object, "ShineUnderlay", "ui/episodes/shine", {300, 300}, {});
+    auto& fill = Picture(object, "ProgressBar", "ui/episodes/ring", kRing, {});
+    fill.MaterialInstance().SetFloat("_Fill", 0);
+    bar.progressBar = &fill;
+    bar.shineOverlay = &Picture(object, "ShineOverlay", "ui/episodes/shine", kRing, {});
+    for (auto* shine : {bar.shineUnderlay.Get(), bar.shineOverlay.Get()}) shine->Object().SetActive(false);
+    bar.episodeImage = &Picture(object, "EpisodeImage", "ui/episodes/ep_01", {170, 170}, {});
+    bar.progressText = &PlainText(object, "ProgressText", {300, 60}, {0, -160}, 44, kPanelText);
+    bar.limiter = &Sparkle(fill.Object(), "Limiter", {0, -140});
+    bar.giftParticles = &Sparkle(object, "GiftParticles", {});
+    bar.episodesImageSettings = {{"ep_01", "ui/episodes/ep_01"}, {"ep_02", "ui/episodes/ep_02"}};
+    window.episodeBar = &bar;
+}
+
 }  // namespace
 
 void SetUpMapTasks(WindowTemplateParts& parts, MapTasksWindow& window) {
@@ -57,15 +88,22 @@ void SetUpMapTasks(WindowTemplateParts& parts, MapTasksWindow& window) {
     window.exitButton = SpriteButton(panel, "ExitButton", "ui/button_close", {120, 120}, {390, 490})
                             .GetComponent<Engine::Button>();
     parts.root->GetComponent<WindowController>()->CloseButton = window.exitButton;
-    auto& list = Part(panel, "Tasks", {800, 700}, {0, 280});
+    auto& content = *GameObject::Create("MainContent", &panel);
+    Stretch(content);
+    window.mainContentCanvasGroup = &content.AddComponent<Engine::CanvasGroup>();
+    auto& list = Part(content, "Tasks", {800, 700}, {0, 280});
     window.tasksParent = &list;
     AddRowTemplate(list, window);
-    auto& end = LocalizedText(panel, "EndTasksText", "windows/map_tasks/no_tasks", {800, 200}, {0, 0}, 44, kPanelText);
+    auto& end = LocalizedText(content, "EndTasksText", "windows/map_tasks/no_tasks", {800, 200}, {0, 0}, 44, kPanelText);
     end.SetActive(false);
     window.endTasksDiscriptiontext = &end;
-    auto& arrow = Picture(panel, "TutorArrow", "ui/tutorial_arrow", {100, 100}, {280, 380}).Object();
+    auto& arrow = Picture(content, "TutorArrow", "ui/tutorial_arrow", {100, 100}, {280, 380}).Object();
     arrow.SetActive(false);
     window.tutorArrow = &arrow;
+    AddEpisodeBar(content, window);
+    auto& reward = AddGiftPanel(*parts.root, 3);
+    reward.Object().SetActive(false);
+    window.mapTaskReward = &reward;
 
     auto& star = Picture(*parts.root, "FlyingMapStar", "ui/star", {70, 70}, {});
     star.Object().SetActive(false);

@@ -36,6 +36,8 @@ void GameAnalytics::BoosterFlow(State::BoosterName name, int count, std::string_
 }
 
 void GameAnalytics::ContentEnd() { AnalyticsManager::FireEndContent(); }
+
+void GameAnalytics::MetagameStageEnded(std::string_view episodeId) { AnalyticsManager::FireMetagameStageEnded(episodeId); }
 void GameAnalytics::LoginFB() { AnalyticsManager::FireLoginFB(); }
 void GameAnalytics::LogoutFB() { AnalyticsManager::FireLogoutFB(); }
 void GameAnalytics::FirePolicySigned() { AnalyticsManager::FirePolicySigned(); }

@@ -14,6 +14,7 @@ public:
     void BoosterGoldFlow(State::BoosterName name, int hardCurrency) override;
     void BoosterFlow(State::BoosterName name, int count, std::string_view source) override;
     void ContentEnd() override;
+    void MetagameStageEnded(std::string_view episodeId) override;
     void LoginFB() override;
     void LogoutFB() override;
     void OnAppQuit(std::string_view quitType, std::string_view source) override;

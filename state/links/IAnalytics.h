@@ -28,6 +28,8 @@ public:
                             std::string_view /*purchaseId*/) {}
     // The last story task was completed: the story has no more content.
     virtual void ContentEnd() {}
+    // A story episode was completed.
+    virtual void MetagameStageEnded(std::string_view /*episodeId*/) {}
     // The player signed in to, or out of, the social network.
     virtual void LoginFB() {}
     virtual void LogoutFB() {}

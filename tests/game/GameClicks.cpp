@@ -6,11 +6,21 @@
 
 namespace Testing {
 
-std::string ClickAt(unsigned long window, int x, int y) {
-    // The window keeps the game's shape, so one scale maps the picture onto it.
+namespace {
+
+// The window keeps the game's shape, so one scale maps the picture onto it.
+std::string MoveTo(unsigned long window, int x, int y) {
     const double scale = static_cast<double>(WindowSize(window).second) / 1920;
     return "xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(static_cast<int>(x * scale)) +
-           " " + std::to_string(static_cast<int>(y * scale)) + " click 1";
+           " " + std::to_string(static_cast<int>(y * scale));
+}
+
+}  // namespace
+
+std::string ClickAt(unsigned long window, int x, int y) { return MoveTo(window, x, y) + " click 1"; }
+
+std::string HoldAt(unsigned long window, int x, int y) {
+    return MoveTo(window, x, y) + " mousedown 1 sleep 0.6 mouseup 1";
 }
 
 std::string PressBackKey(unsigned long window) {

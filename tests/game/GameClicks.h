@@ -29,6 +29,8 @@ inline bool Orange(Rgb c) { return c.r > 200 && c.g > 100 && c.g < 170 && c.b < 
 
 // An xdotool click at a point of the picture.
 std::string ClickAt(unsigned long window, int x, int y);
+// The same, the button held for 0.6 s before it is released.
+std::string HoldAt(unsigned long window, int x, int y);
 // An xdotool press of the back key (Escape) with the mouse over the window,
 // which gives it the keyboard.
 std::string PressBackKey(unsigned long window);

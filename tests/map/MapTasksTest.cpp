@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
+#include "app/MapStarter.h"
 #include "app/scenes/GameScenes.h"
 #include "events/EventManager.h"
 #include "map/CharacterDiactivator.h"
@@ -25,6 +28,7 @@
 #include "state/VelmoranGameState.h"
 #include "state/balance/BalanceController.h"
 #include "state/daily/DailyRewardsController.h"
+#include "state/episodes/EpisodesController.h"
 #include "state/map/MapController.h"
 #include "state/progress/ProgressController.h"
 #include "state/tasks/TaskController.h"
@@ -32,6 +36,7 @@
 #include "tests/map/BoundMapScene.h"
 #include "tests/windows/BoundWindowLinks.h"
 #include "windows/GameWindowList.h"
+#include "windows/GiftRewardWindow.h"
 #include "windows/MapTasksWindow.h"
 #include "windows/NotEnoughtStarsWindow.h"
 #include "windows/StartLevelWindow.h"
@@ -164,6 +169,80 @@ TEST_F(MapTasksTest, TheWindowListsTheAvailablePaidTasksWithTheirTitlesAndPrices
     EXPECT_EQ(window->StarsPanelCopy(), nullptr);
 }
 
+// The first episode needs 4 stars and the second 6 beyond them.
+TEST_F(MapTasksTest, TheEpisodeBarFillsFromWhatItShowedAndAFullEpisodeOffersItsGift) {
+    WinLevels(5);
+    auto& episodes = *Velmoran::State::EpisodesController::Instance();
+    auto& starter = *Velmoran::MapStarter::Instance();
+    TaskController::Instance()->AddStars(Task("unlock_zone_01"), 2);
+    MapTasksWindow* window = OpenTasks();
+    ASSERT_NE(window, nullptr);
+    auto& bar = *window->episodeBar;
+    EXPECT_TRUE(starter.IsControlsLocked()) << "while the bar fills";
+    Frames(200);
+    EXPECT_FALSE(starter.IsControlsLocked());
+    EXPECT_FLOAT_EQ(bar.progressBar->MaterialInstance().GetFloat("_Fill"), 0.5f);
+    EXPECT_EQ(bar.progressText->Text(), "50%");
+    EXPECT_EQ(bar.episodeImage->Sprite(), "ui/episodes/ep_01");
+    EXPECT_EQ(window->EpisodeRewardPanel(), nullptr);
+    window->exitButton->Click();
+    Frames(40);
+
+    // Nothing new: the bar stands and the map takes input at once.
+    window = OpenTasks();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(starter.IsControlsLocked());
+    window->exitButton->Click();
+    Frames(40);
+
+    TaskController::Instance()->AddStars(Task("unlock_zone_01"), 2);
+    const int gold = Velmoran::State::BalanceController::Instance()->GetBalance().HardCurrency();
+    window = OpenTasks();
+    ASSERT_NE(window, nullptr);
+    Frames(200);
+    EXPECT_TRUE(episodes.IsCompleted("ep_01"));
+    auto* gift = window->EpisodeRewardPanel();
+    ASSERT_NE(gift, nullptr);
+    EXPECT_EQ(Velmoran::State::BalanceController::Instance()->GetBalance().HardCurrency(), gold + 200);
+    EXPECT_FALSE(starter.IsControlsLocked());
+    gift->MainButton()->Click();
+    Frames(200);
+    // The next episode starts from empty, its own picture on the bar.
+    EXPECT_EQ(window->EpisodeRewardPanel(), nullptr);
+    auto& next = *window->episodeBar;
+    EXPECT_FLOAT_EQ(next.progressBar->MaterialInstance().GetFloat("_Fill"), 0);
+    EXPECT_EQ(next.progressText->Text(), "0%");
+    EXPECT_EQ(next.episodeImage->Sprite(), "ui/episodes/ep_02");
+    EXPECT_FLOAT_EQ(window->mainContentCanvasGroup->Alpha(), 1);
+}
+
+TEST_F(MapTasksTest, AfterTheLastEpisodeTheTasksWindowOpensWithoutErrorAndShowsItFull) {
+    WinLevels(5);
+    TaskController::Instance()->AddStars(Task("unlock_zone_01"), 5);
+    TaskController::Instance()->AddStars(Task("unlock_characters_zone_01"), 5);
+    auto& episodes = *Velmoran::State::EpisodesController::Instance();
+    const Velmoran::State::RewardPackItemInfo* pack = nullptr;
+    ASSERT_TRUE(episodes.TryCompleteEpisode(pack));
+    ASSERT_TRUE(episodes.TryCompleteEpisode(pack));
+    ASSERT_FALSE(episodes.GetCurEpisodeId());
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        const std::size_t errors = ErrorsLogged();
+        MapTasksWindow* window = OpenTasks();
+        ASSERT_NE(window, nullptr);
+        Frames(200);
+        EXPECT_EQ(ErrorsLogged(), errors);
+        auto& bar = *window->episodeBar;
+        EXPECT_EQ(bar.episodeImage->Sprite(), "ui/episodes/ep_02");
+        EXPECT_EQ(bar.progressText->Text(), "100%");
+        EXPECT_FLOAT_EQ(bar.progressBar->MaterialInstance().GetFloat("_Fill"), 1);
+        EXPECT_EQ(window->EpisodeRewardPanel(), nullptr);
+        EXPECT_FALSE(Velmoran::MapStarter::Instance()->IsControlsLocked());
+        window->exitButton->Click();
+        Frames(40);
+    }
+}
+
 TEST_F(MapTasksTest, PayingATaskSpendsItsStarsTheMapObjectReactsAndTheNextTaskShows) {
     WinLevels(3);
     ASSERT_EQ(Stars(), 3);
@@ -186,7 +265,10 @@ TEST_F(MapTasksTest, PayingATaskSpendsItsStarsTheMapObjectReactsAndTheNextTaskSh
     EXPECT_FALSE(MapHolder::Instance()->IsReady());
     EXPECT_FALSE(window->tutorArrow->ActiveSelf());
     Frames(10);
-    EXPECT_EQ(window->Object().GetComponentsInChildren<Velmoran::Game::UI::FlyingIcon>().size(), 2u);  // template and one star
+    const auto icons = window->Object().GetComponentsInChildren<Velmoran::Game::UI::FlyingIcon>();
+    EXPECT_EQ(std::count_if(icons.begin(), icons.end(),
+                            [](const auto* icon) { return icon->Object().Name().starts_with("FlyingMapStar"); }),
+              2);  // template and one star
 
     // 0.42 s per star, the turn, 0.2 s and the task's two seconds.
     Frames(60);

@@ -45,7 +45,7 @@ TEST(DefsHolderTest, SectionsOfEachForm) {
         <tasks><task id="t"><show_condition/></task></tasks>
         <characters><character id="WITCH"/></characters>
         <dialogues><dialogue id="d"><condition/><phrases/></dialogue></dialogues>
-        <episodes_rewards><episode id="ep"/></episodes_rewards>
+        <episodes_rewards><episode id="ep"><rewards/></episode></episodes_rewards>
         <daily_rewards><show_condition/></daily_rewards>
         <tripple_offer><show_force_condition/></tripple_offer>)",
                                R"(version="7")");
@@ -96,6 +96,8 @@ TEST(DefsHolderTest, BrokenEntriesStopTheLoadWithAClearError) {
                           Case{"<tasks><task id=\"t\"><show_condition><level_condition id=\"l\" state=\"done\"/>"
                                "</show_condition></task></tasks>",
                                "level_condition"},
+                          Case{"<episodes_rewards><episode id=\"ep\" req_stars=\"4\"/></episodes_rewards>",
+                               "Episode 'ep' has no rewards"},
                           Case{"<common/>", "level_rewards"}}) {
         try {
             Holder(c.body);

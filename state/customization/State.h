@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <utility>
+
+#include "common/OrderedDict.h"
+#include "core/xml/XmlRecords.h"
+
+namespace Velmoran::State::QuestCustomization {
+
+// One task's chosen look, and whether its choice window is open.
+struct CustomizationState {
+    std::string Id;
+    bool InProgress = false;     // "in_progress"
+    int SelectedViewIndex = -1;  // "view_index"
+
+    CustomizationState() = default;
+    explicit CustomizationState(std::string id) : Id(std::move(id)) {}
+};
+
+// The element "quest_customization_controller": one child
+// "customization_progress" per task, in the order the records were made.
+struct QuestCustomizationState {
+    OrderedDict<CustomizationState> QuestStatesDict;
+
+    // An entry without an id is dropped; missing values take their defaults.
+    QuestCustomizationState& Load(Quenzal::Utils::XmlUtils::XmlElement node);
+    void Save(Quenzal::Utils::XmlUtils::XmlElement elem) const;
+};
+
+}  // namespace Velmoran::State::QuestCustomization

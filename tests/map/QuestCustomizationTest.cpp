@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "app/scenes/GameScenes.h"
+#include "events/records/SceneEvents.h"
+#include "map/MapHolder.h"
+#include "map/QuestCustomization.h"
+#include "platform/Application.h"
+#include "platform/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/SceneManager.h"
+#include "platform/animation/Animator.h"
+#include "presentation/windows/WindowManager.h"
+#include "state/DefsController.h"
+#include "state/VelmoranGameState.h"
+#include "state/customization/QuestCustomizationController.h"
+#include "state/daily/DailyRewardsController.h"
+#include "state/progress/ProgressController.h"
+#include "state/tasks/TaskController.h"
+#include "state/tutorial/TutorialController.h"
+#include "tests/map/BoundMapScene.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/HeardEvents.h"
+#include "tests/windows/BoundWindowLinks.h"
+#include "windows/GameWindowList.h"
+#include "windows/IntroduceCustomizationWindow.h"
+#include "windows/QuestCustomizationWindow.h"
+
+namespace Testing {
+namespace {
+
+using Container = Quenzal::State::GameStateOf<Velmoran::State::VelmoranGameState>;
+using Quenzal::Common::UI::WindowManager;
+using Velmoran::Game::Map::MapHolder;
+using Velmoran::Game::Map::QuestCustomization;
+using Velmoran::Game::UI::QuestCustomizationWindow;
+using Velmoran::State::QuestCustomizationController;
+
+constexpr const char* kHouse = "fix_house_zone_01";
+
+// The shipped first map on a fresh save, the old house's task done.
+class QuestCustomizationTest : public EngineTest {
+protected:
+    BoundWindowLinks windowLinks_;
+
+    QuestCustomizationTest() {
+        Engine::Application::SetDevelopmentBuild(true);
+        Velmoran::RegisterGameScenes(
+            {.consentScreen = {}, .titleScreen = {}, .soundObjects = {}, .mapScene = BuildBoundMapScene, .levelScene = {}});
+        Velmoran::Game::UI::RegisterGameWindows();
+        Engine::SceneManager::LoadScene("map_01");
+        Frames(30);
+        Quenzal::State::DailyRewardsController::Instance()->SaveTimeAfterRewarded();
+        // The daily bonus of the first opening, taken.
+        if (auto* bonus = WindowManager::Instance().CurrentWindow()) bonus->Hide();
+        Frames(40);
+        const Velmoran::State::TaskInfo* task = nullptr;
+        Velmoran::State::TaskController::TryGetTaskInfo(kHouse, task);
+        Velmoran::State::TaskController::Instance()->CompleteTask(*task);
+        WinFirstLevel();
+    }
+    // Before the first win the first zone's dialogue holds the map's chain.
+    static void WinFirstLevel() {
+        auto* progress = Velmoran::State::ProgressController::Instance();
+        const std::string id = progress->GetActiveLevelId();
+        Velmoran::State::LevelResultInfo result;
+        result.Id = id;
+        result.GoalsPercentage = 1;
+        progress->OnLevelEnded(result, *Velmoran::State::DefsController::Instance()->GetLevelInfoById(id));
+    }
+    ~QuestCustomizationTest() override {
+        Container::Destroy();
+        Engine::Application::SetDevelopmentBuild(false);
+    }
+
+    static QuestCustomization& House() {
+        for (const auto& quest : MapHolder::Instance()->questCustomizationManager->allQuests)
+            if (quest.TaskId == kHouse) return *quest.Handler;
+        throw std::runtime_error("no house");
+    }
+    static Engine::Animator& Look() { return *House().animator; }
+    // The choice window after a hold on the house, or null.
+    QuestCustomizationWindow* Hold() {
+        House().OnPointerClick({});
+        Frames(40);
+        auto* window = WindowManager::Instance().CurrentWindow();
+        return window && window->IsInteractable() ? window->Object().GetComponent<QuestCustomizationWindow>() : nullptr;
+    }
+    template <class W>
+    static W* Open() {
+        auto* window = WindowManager::Instance().CurrentWindow();
+        return window && window->IsInteractable() ? window->Object().GetComponent<W>() : nullptr;
+    }
+    // A press on the house held for `frames` frames, on the map made ready.
+    void Press(int frames) {
+        ReadyMap();
+        const Engine::Vec3 at = Engine::Camera::Main()->WorldToScreenPoint(House().Object().Position());
+        Engine::Input::QueuePointerEvent({Engine::PointerEvent::Kind::Down, 0, {at.x, at.y}, true});
+        Frames(frames);
+        Engine::Input::QueuePointerEvent({Engine::PointerEvent::Kind::Up, 0, {at.x, at.y}, true});
+        Frames(40);
+    }
+    // The map's chain run to its end (the first win breaks the dragon's wall on the way).
+    void ReadyMap() {
+        MapHolder::Instance()->UpdateState();
+        for (int i = 0; i < 600 && !MapHolder::Instance()->IsReady(); ++i) Frames(1);
+        ASSERT_TRUE(MapHolder::Instance()->IsReady());
+    }
+    static const std::string Variant() { return std::string(kHouse) + "_variant"; }
+    static const std::string Preview() { return std::string(kHouse) + "_preview"; }
+    static QuestCustomizationController& Customization() { return *QuestCustomizationController::Instance(); }
+};
+
+TEST_F(QuestCustomizationTest, AHoldOnTheFinishedHouseOpensItsChoiceAndATapDoesNot) {
+    Press(6);
+    EXPECT_EQ(Open<QuestCustomizationWindow>(), nullptr) << "a tap of 0.1 s";
+    Press(20);
+    EXPECT_NE(Open<QuestCustomizationWindow>(), nullptr);
+}
+
+TEST_F(QuestCustomizationTest, AHeldHouseIsDressedInThePickedLookAndCancellingReturnsToIt) {
+    EXPECT_EQ(Look().GetInteger(Variant()), 0);  // the task's default look
+    QuestCustomizationWindow* window = Hold();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(Look().GetBool(Preview()));
+    EXPECT_TRUE(Customization().CustomizationInProgressByTaskId(kHouse));
+    EXPECT_EQ(window->SelectedIndex(), 0);
+    // A second hold while the choice is open opens nothing more.
+    House().OnPointerClick({});
+    EXPECT_EQ(WindowManager::Instance().CurrentWindow(), window->Controller());
+
+    // The first choice runs the tutorial: no closing, a look must be applied.
+    EXPECT_FALSE(window->closeButton->Object().ActiveSelf());
+    window->selectViewButtos[2]->MainButton->Click();
+    EXPECT_EQ(Look().GetInteger(Variant()), 2);
+    EXPECT_EQ(window->SelectedIndex(), 2);
+    window->applyButton->Click();
+    Frames(40);
+    EXPECT_FALSE(Look().GetBool(Preview()));
+    EXPECT_FALSE(Customization().HasActiveCustomization());
+    EXPECT_FALSE(Customization().CustomizationInProgressByTaskId(kHouse));
+    EXPECT_EQ(Customization().GetViewIndexByTaskId(kHouse), 2);
+
+    window = Hold();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->SelectedIndex(), 2);
+    ASSERT_TRUE(window->closeButton->Object().ActiveSelf());
+    window->selectViewButtos[1]->MainButton->Click();
+    EXPECT_EQ(Look().GetInteger(Variant()), 1);
+    window->closeButton->Click();
+    Frames(40);
+    EXPECT_EQ(Look().GetInteger(Variant()), 2);
+    EXPECT_EQ(Customization().GetViewIndexByTaskId(kHouse), 2);
+    EXPECT_FALSE(Customization().CustomizationInProgressByTaskId(kHouse));
+}
+
+// The game stopped with the window open: the map's customization step
+// opens it again.
+TEST_F(QuestCustomizationTest, AChoiceLeftOpenReopensAtTheMapsCustomizationStep) {
+    Customization().ActivateCustomization(kHouse);
+    Container::Destroy();
+    Container::TryCreate();
+    auto& customizations = *MapHolder::Instance()->questCustomizationManager;
+    customizations.Setup();
+    EXPECT_FALSE(Customization().HasActiveCustomization());
+    auto step = customizations.StartRoutine(customizations.UpdateState());
+    Frames(40);
+    EXPECT_TRUE(Customization().CustomizationInProgressByTaskId(kHouse));
+    auto* window = WindowManager::Instance().CurrentWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(window->Object().GetComponent<QuestCustomizationWindow>(), nullptr);
+    EXPECT_EQ(Look().GetInteger(Variant()), 0);
+    EXPECT_TRUE(step.IsRunning()) << "the step waits for the window";
+    window->Object().GetComponent<QuestCustomizationWindow>()->applyButton->Click();
+    Frames(40);
+    EXPECT_FALSE(step.IsRunning());
+}
+
+// After the house's task is paid: its choice first, then the map reacts,
+// the introduction points at the house until a touch, and the map is ready.
+TEST_F(QuestCustomizationTest, APaidTaskOpensItsChoiceBeforeTheMapReactsThenTheIntroduction) {
+    HeardEvents<Tovask::Events::OnTaskAnimationComplete> animated;
+    const Velmoran::State::TaskInfo* task = nullptr;
+    Velmoran::State::TaskController::TryGetTaskInfo(kHouse, task);
+    MapHolder::Instance()->taskManager->FireTaskCompleteEvent(*task);
+    Frames(40);
+    auto* window = Open<QuestCustomizationWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(animated.records.empty());
+    window->selectViewButtos[1]->MainButton->Click();
+    window->applyButton->Click();
+    Frames(40);
+    ASSERT_EQ(animated.records.size(), 1u);
+    EXPECT_EQ(animated.records[0].taskInfo.Id, kHouse);
+    EXPECT_NE(Open<Velmoran::Game::UI::IntroduceCustomizationWindow>(), nullptr);
+    Engine::Input::QueuePointerEvent({Engine::PointerEvent::Kind::Down, 0, {100, 100}, true});
+    Frames(2);
+    Engine::Input::QueuePointerEvent({Engine::PointerEvent::Kind::Up, 0, {100, 100}, true});
+    Frames(40);
+    EXPECT_EQ(Open<Velmoran::Game::UI::IntroduceCustomizationWindow>(), nullptr);
+    for (int i = 0; i < 600 && !MapHolder::Instance()->IsReady(); ++i) Frames(1);
+    EXPECT_TRUE(MapHolder::Instance()->IsReady());
+    EXPECT_EQ(Customization().GetViewIndexByTaskId(kHouse), 1);
+    EXPECT_TRUE(Velmoran::State::TutorialController::Instance()->IsTutorialFinished(
+        QuestCustomizationController::TUTORIAL_ID));
+}
+
+}  // namespace
+}  // namespace Testing

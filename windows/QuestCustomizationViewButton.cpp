@@ -1,0 +1,24 @@
+#include "windows/QuestCustomizationViewButton.h"
+
+#include "windows/CloneRefs.h"
+
+namespace Velmoran::Game::Map::UI {
+
+void QuestCustomizationViewButton::RemapAfterClone(const Engine::CloneMap& map) {
+    Game::UI::RemapRefs(map, MainButton, icon, buttonEffect);
+}
+
+void QuestCustomizationViewButton::Init(std::function<void()> click, const std::string& sprite) {
+    if (!MainButton) MainButton = Object().GetComponent<Engine::Button>();
+    if (auto* picture = icon.Get()) picture->SetSprite(sprite);
+    auto* button = MainButton.Get();
+    if (!button) return;
+    button->RemoveAllListeners();
+    button->AddListener(std::move(click));
+}
+
+void QuestCustomizationViewButton::ActiveEffect(bool active) {
+    if (auto* effect = buttonEffect.Get()) effect->SetActive(active);
+}
+
+}  // namespace Velmoran::Game::Map::UI

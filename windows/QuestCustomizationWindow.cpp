@@ -1,0 +1,92 @@
+#include "windows/QuestCustomizationWindow.h"
+
+#include <algorithm>
+
+#include "state/customization/QuestCustomizationController.h"
+#include "state/links/Outlet.h"
+#include "state/locale/LocaleController.h"
+#include "windows/BindClick.h"
+#include "windows/CloneRefs.h"
+#include "windows/links/ICustomizationMap.h"
+
+namespace Velmoran::Game::UI {
+
+using State::QuestCustomizationController;
+
+void QuestCustomizationWindow::RemapAfterClone(const Engine::CloneMap& map) {
+    RemapRefs(map, closeButton, applyButton, customizationTutorialStep1, descriptionText);
+    for (auto& button : selectViewButtos) button = map.Map(button.Get());
+}
+
+void QuestCustomizationWindow::OnCreate() {
+    GameWindow::OnCreate();
+    BindClick(closeButton, *this, &QuestCustomizationWindow::Hide);
+    BindClick(applyButton, *this, &QuestCustomizationWindow::Apply);
+}
+
+void QuestCustomizationWindow::Show(std::function<void()> applyCustomization,
+                                    std::function<void(int)> selectCustomizationByIndex,
+                                    std::function<void()> cancelCustomization, const std::string& taskId) {
+    GameWindow::Show();
+    applyCustomization_ = std::move(applyCustomization);
+    selectCustomizationByIndex_ = std::move(selectCustomizationByIndex);
+    cancelCustomization_ = std::move(cancelCustomization);
+    InitButtons(taskId);
+    TryShowTutorial();
+    if (auto* text = descriptionText.Get())
+        text->SetText(Quenzal::State::LocaleController::Instance()->TransFormat(DESCRIPTION_KEY, HIGHLIGHT_START,
+                                                                                 HIGHLIGHT_END));
+}
+
+// The mark starts on the task's look: the saved choice, else its default
+// (the first look for a task without one, as the map's preview does).
+void QuestCustomizationWindow::InitButtons(const std::string& taskId) {
+    const int count = static_cast<int>(selectViewButtos.size());
+    std::vector<std::string> sprites(selectViewButtos.size());
+    if (const auto* map = State::Outlet<ICustomizationMap>::Get()) sprites = map->GetSpritesByTaskId(taskId, count);
+    Engine::Ref<QuestCustomizationWindow> self(this);
+    for (int i = 0; i < count; ++i) {
+        auto* button = selectViewButtos[i].Get();
+        if (!button) continue;
+        button->Init(
+            [self, i] {
+                if (auto* window = self.Get()) window->ChangeView(i);
+            },
+            i < static_cast<int>(sprites.size()) ? sprites[i] : std::string());
+    }
+    SetSelected(std::max(QuestCustomizationController::Instance()->GetViewIndexByTaskId(taskId), 0));
+}
+
+void QuestCustomizationWindow::ChangeView(int index) {
+    if (selectCustomizationByIndex_) selectCustomizationByIndex_(index);
+    SetSelected(index);
+}
+
+void QuestCustomizationWindow::SetSelected(int index) {
+    selected_ = index;
+    for (int i = 0; i < static_cast<int>(selectViewButtos.size()); ++i)
+        if (auto* button = selectViewButtos[i].Get()) button->ActiveEffect(i == index);
+}
+
+// While the tutorial's first step runs the close button is away.
+void QuestCustomizationWindow::TryShowTutorial() {
+    const bool tutorial = QuestCustomizationController::Instance()->TryBeginTutorial();
+    if (auto* step = customizationTutorialStep1.Get()) step->SetActive(tutorial);
+    if (auto* close = closeButton.Get()) close->Object().SetActive(!tutorial);
+}
+
+void QuestCustomizationWindow::Apply() {
+    auto apply = std::move(applyCustomization_);
+    cancelCustomization_ = nullptr;
+    if (apply) apply();
+    if (auto* controller = Controller()) controller->Hide();
+}
+
+void QuestCustomizationWindow::Hide() {
+    auto cancel = std::move(cancelCustomization_);
+    applyCustomization_ = nullptr;
+    if (auto* controller = Controller()) controller->Hide();
+    if (cancel) cancel();
+}
+
+}  // namespace Velmoran::Game::UI
