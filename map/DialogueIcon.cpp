@@ -20,7 +20,7 @@ void DialogueIcon::Set(const std::string& sprite, const std::string& nameTitle, 
     if (auto* label = title.Get()) label->SetText(nameTitle);
     if (auto* image = icon.Get()) image->Object().SetLocalScale(flip ? FLIP_VECTOR : Engine::Vec3{1, 1, 1});
     Active(true);
-    Engine::Tweens::Scale(Object(), mainSpeaker ? scaleOut : scaleIn, CROSS_FADE_DURATION)->EndQuietlyWithTarget();
+    Engine::Tweens::Scale(Object(), mainSpeaker ? scaleOut : scaleIn, CROSS_FADE_DURATION);
     Engine::Ref<DialogueIcon> self(this);
     CrossFade(sprite, mainSpeaker, [self] {
         auto* me = self.Get();
@@ -53,11 +53,10 @@ void DialogueIcon::CrossFade(const std::string& sprite, bool mainSpeaker, std::f
         if (back) {
             back->SetColor(shown);
             back->SetSprite(prevCharacter_);
-            Engine::Tweens::ColorTo(*back, WithAlpha(shown, 0), CROSS_FADE_DURATION)->EndQuietlyWithTarget();
+            Engine::Tweens::ColorTo(*back, WithAlpha(shown, 0), CROSS_FADE_DURATION);
         }
     }
     auto tween = Engine::Tweens::ColorTo(*front, target, CROSS_FADE_DURATION);
-    tween->EndQuietlyWithTarget();
     if (onComplete) tween->OnComplete(std::move(onComplete));
     prevCharacter_ = sprite;
 }

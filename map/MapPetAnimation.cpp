@@ -65,7 +65,7 @@ void MapPetAnimation::PlayClick() {
 
 void MapPetAnimation::Disable() {
     if (auto* skeleton = skeletonAnimation.Get())
-        Engine::Tweens::Fade(*skeleton, 0, FADE_SECONDS)->EndQuietlyWithTarget();
+        Engine::Tweens::Fade(*skeleton, 0, FADE_SECONDS);
 }
 
 }  // namespace Velmoran::Game::Map
