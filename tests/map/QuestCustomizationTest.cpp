@@ -52,6 +52,7 @@ protected:
         Velmoran::Game::UI::RegisterGameWindows();
         Engine::SceneManager::LoadScene("map_01");
         Frames(30);
+        ShowEveryDialogue();
         Quenzal::State::DailyRewardsController::Instance()->SaveTimeAfterRewarded();
         // The daily bonus of the first opening, taken.
         if (auto* bonus = WindowManager::Instance().CurrentWindow()) bonus->Hide();
@@ -61,7 +62,7 @@ protected:
         Velmoran::State::TaskController::Instance()->CompleteTask(*task);
         WinFirstLevel();
     }
-    // Before the first win the first zone's dialogue holds the map's chain.
+    // Before the first win the first zone's opening holds the map's chain.
     static void WinFirstLevel() {
         auto* progress = Velmoran::State::ProgressController::Instance();
         const std::string id = progress->GetActiveLevelId();
