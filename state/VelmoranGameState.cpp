@@ -7,6 +7,7 @@
 #include "state/boosters/BoostersController.h"
 #include "state/chests/ChestsController.h"
 #include "state/daily/DailyRewardsController.h"
+#include "state/dailyoffer/DailyOfferController.h"
 #include "state/dailytasks/DailyTasksController.h"
 #include "state/dialogues/DialoguesContoller.h"
 #include "state/download/DownloadController.h"
@@ -14,6 +15,7 @@
 #include "state/level/LevelController.h"
 #include "state/map/MapController.h"
 #include "state/moves/MovesController.h"
+#include "state/offers/OffersController.h"
 #include "state/pets/PetController.h"
 #include "state/piggybank/PiggyBankController.h"
 #include "state/progress/ProgressController.h"
@@ -24,6 +26,7 @@
 #include "state/witchcinema/WitchCinemaController.h"
 #include "state/social/SocialFacebookController.h"
 #include "state/tasks/TaskController.h"
+#include "state/trippleoffer/TrippleOfferController.h"
 #include "state/tutorial/TutorialController.h"
 #include "state/winstreak/WinStreakController.h"
 
