@@ -11,6 +11,7 @@
 #include "map/MapElementsActivator.h"
 #include "map/MapStartupChain.h"
 #include "map/QuestsManager.h"
+#include "map/SaleButton.h"
 #include "map/TaskManager.h"
 #include "map/ZonesManager.h"
 #include "platform/Ref.h"
@@ -36,6 +37,7 @@ public:
     Engine::Ref<TaskManager> taskManager;
     Engine::Ref<EndContentManager> endConentManager;
     Engine::Ref<DialogueHolder> dialogueHolder;
+    Engine::Ref<Rewards::SaleButton> saleButton;
 
     // Binds the map to the state, then one run of the start-up chain.
     void Setup() override;

@@ -11,7 +11,6 @@ class RewardSelectChestWindow : public GameWindow<RewardSelectChestWindow> {};
 class WitchCinemaWindow : public GameWindow<WitchCinemaWindow> {};
 class WelcomeBackWindow : public GameWindow<WelcomeBackWindow> {};
 class DailyBonusWindow : public GameWindow<DailyBonusWindow> {};
-class OfferWindow : public GameWindow<OfferWindow> {};
 class DailyTaskWindow : public GameWindow<DailyTaskWindow> {};
 class IntroduceBoosterWindow : public GameWindow<IntroduceBoosterWindow> {};
 class IntroduceTasksWindow : public GameWindow<IntroduceTasksWindow> {};
@@ -20,7 +19,6 @@ class ChestHintWindow : public GameWindow<ChestHintWindow> {};
 class IntroduceDailyBonusWindow : public GameWindow<IntroduceDailyBonusWindow> {};
 class PiggyBankWindow : public GameWindow<PiggyBankWindow> {};
 class UnlimitedLivesOfferWindow : public GameWindow<UnlimitedLivesOfferWindow> {};
-class TrippleOfferWindow : public GameWindow<TrippleOfferWindow> {};
 class QuestCustomizationWindow : public GameWindow<QuestCustomizationWindow> {};
 class IntroduceCustomizationWindow : public GameWindow<IntroduceCustomizationWindow> {};
 

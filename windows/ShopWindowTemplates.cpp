@@ -34,12 +34,6 @@ GameObject& Item(GameObject& list, const std::string& name) {
     return item;
 }
 
-FlyingIcon& FlyingCoin(GameObject& parent) {
-    auto& image = Picture(parent, "FlyingCoin", "ui/gold_coin", {90, 90}, {});
-    image.Object().SetActive(false);
-    return image.Object().AddComponent<FlyingIcon>();
-}
-
 // The product's gold at the left, its other rewards beside it and the buy button with the price at the right.
 GameObject& ProductItem(GameObject& list, const std::string& productId) {
     auto& item = Item(list, productId);
@@ -79,6 +73,12 @@ Engine::Button* TakeHideButton(WindowTemplateParts& parts) {
 }
 
 }  // namespace
+
+FlyingIcon& FlyingCoin(GameObject& parent) {
+    auto& image = Picture(parent, "FlyingCoin", "ui/gold_coin", {90, 90}, {});
+    image.Object().SetActive(false);
+    return image.Object().AddComponent<FlyingIcon>();
+}
 
 void SetUpInapPurchasing(WindowTemplateParts& parts, InapPurchasingWindow& window) {
     GameObject& panel = *parts.content;

@@ -4,6 +4,7 @@
 #include "windows/LocalStoreConfirmWindow.h"
 #include "windows/NoInternetConnectionWindow.h"
 #include "windows/WindowTemplate.h"
+#include "windows/flying/FlyingIcon.h"
 
 // What the shop's windows show beyond their panel, title and buttons.
 namespace Velmoran::Game::UI {
@@ -14,6 +15,8 @@ void SetUpInapPurchasing(WindowTemplateParts& parts, InapPurchasingWindow& windo
 void SetUpInapCancel(WindowTemplateParts& parts, InapCancelWindow& window);
 // Button "ok": continue.
 void SetUpNoInternetConnection(WindowTemplateParts& parts, NoInternetConnectionWindow& window);
+// The hidden coin a purchase item flies from `parent` to the gold counter.
+FlyingIcon& FlyingCoin(Engine::GameObject& parent);
 // Buttons "buy" and "cancel"; the question under the title.
 void SetUpLocalStoreConfirm(WindowTemplateParts& parts, LocalStoreConfirmWindow& window);
 
