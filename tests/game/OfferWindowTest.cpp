@@ -34,15 +34,14 @@ const auto isBadge = [](Rgb c) { return c.r > 200 && c.b < 120; };
 // A button's full green, not one still fading in or out.
 const auto isFullGreen = [](Rgb c) { return c.g > 160 && c.r < 110; };
 
-// Both saves of the data folder, changed alike.
-void EditSaves(const GameProcess& game, const std::function<void(pugi::xml_node root)>& edit) {
-    for (const char* name : {"save.xml", "localSave.xml"}) {
-        const auto file = game.DataFolder() / "velmoran" / name;
-        pugi::xml_document document;
-        if (!document.load_file(file.c_str())) continue;
-        edit(document.child("root"));
-        ASSERT_TRUE(document.save_file(file.c_str())) << file;
+// A window takes clicks once it has grown in: the click is tried again
+// until the point (x, y) shows what it should.
+bool ClickUntil(unsigned long window, int clickX, int clickY, int x, int y, const std::function<bool(Rgb)>& shows) {
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(std::system(ClickAt(window, clickX, clickY).c_str()), 0);
+        if (WaitForPixel(window, x, y, shows, 3)) return true;
     }
+    return false;
 }
 
 void SetCompleted(pugi::xml_node root, const char* id) {
@@ -67,7 +66,7 @@ void StartOnTheMap(const GameProcess& game, const std::function<void(pugi::xml_n
     game.GiveConsent();
     const GameRun road = game.Run("--headless --play-road");
     ASSERT_NE(road.output.find("result=won"), std::string::npos) << road.output;
-    EditSaves(game, edit);
+    ASSERT_TRUE(EditSaves(game, edit));
     run.running = std::async(std::launch::async, [&game] { return game.Run(""); });
     run.window = WaitForTitle(game.DataFolder() / "velmoran" / "save.xml");
     ASSERT_NE(run.window, 0u) << "the game showed no window";
@@ -109,12 +108,8 @@ TEST(OfferWindow, TheDueSaleOfferOpensAtTheMapsStartAndABoughtOneClosesIt) {
     EXPECT_TRUE(WaitForPixel(window, kSalePanelX, kSalePanelY, isCream, 5)) << "the sale window's panel";
     SaveWindowPicture(window, KeptPicture("sale_offer.png"));
 
-    bool asked = false;
-    for (int i = 0; i < 5 && !asked; ++i) {
-        EXPECT_EQ(std::system(ClickAt(window, kSaleBuyX, kSaleBuyY).c_str()), 0);
-        asked = WaitForPixel(window, kConfirmBuyX - 150, kConfirmBuyY, isGreen, 3);
-    }
-    ASSERT_TRUE(asked) << "the local store's question";
+    ASSERT_TRUE(ClickUntil(window, kSaleBuyX, kSaleBuyY, kConfirmBuyX - 150, kConfirmBuyY, isGreen))
+        << "the local store's question";
     EXPECT_TRUE(WaitForPixel(window, kConfirmBuyX - 150, kConfirmBuyY, isFullGreen, 3)) << "the question grown in";
     SaveWindowPicture(window, KeptPicture("sale_offer_confirm.png"));
     EXPECT_EQ(std::system(ClickAt(window, kConfirmBuyX, kConfirmBuyY).c_str()), 0);
@@ -146,12 +141,7 @@ TEST(OfferWindow, TheTripleOfferOpensWithNoLivesAndTheFreeCardFillsAThirdOfTheBa
     ASSERT_TRUE(WaitForPixel(window, kFreeCardX - 100, kFreeCardY, isFullGreen, 60)) << "the free card's button";
     EXPECT_FALSE(WaitForPixel(window, kBarThirdX, kBarY, isOrange, 1)) << "an empty bar";
     SaveWindowPicture(window, KeptPicture("tripple_offer.png"));
-    bool taken = false;
-    for (int i = 0; i < 5 && !taken; ++i) {
-        EXPECT_EQ(std::system(ClickAt(window, kFreeCardX, kFreeCardY).c_str()), 0);
-        taken = WaitForPixel(window, kBarThirdX, kBarY, isOrange, 3);
-    }
-    ASSERT_TRUE(taken) << "the bar fills a third";
+    ASSERT_TRUE(ClickUntil(window, kFreeCardX, kFreeCardY, kBarThirdX, kBarY, isOrange)) << "the bar fills a third";
     SaveWindowPicture(window, KeptPicture("tripple_offer_free_taken.png"));
     EXPECT_TRUE(WaitForSaved(game, [](pugi::xml_node root) {
         return root.child("tripple_offer_controller").find_child_by_attribute("elements_is_bought", "id", "free_0")
