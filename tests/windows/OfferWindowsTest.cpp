@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "platform/store/LocalStore.h"
+#include "state/balance/BalanceController.h"
+#include "state/dailyoffer/DailyOfferController.h"
+#include "state/offers/OffersController.h"
+#include "state/purchases/LocalReceiptValidator.h"
+#include "state/purchases/PurchasesController.h"
+#include "tests/windows/LevelWindowsFixture.h"
+#include "windows/DailyOfferPanel.h"
+#include "windows/OfferWindow.h"
+
+namespace Testing {
+namespace {
+
+using namespace Velmoran::Game::UI;
+using Quenzal::Common::UI::WindowState;
+using Velmoran::State::BalanceController;
+using Velmoran::State::OfferInfo;
+using Velmoran::State::OffersController;
+
+// The shipped offers over a game state whose store sells without asking;
+// the first sale offer ("offer_01", 50 %) is current.
+class OfferWindowsTest : public LevelWindowsTest {
+protected:
+    OfferWindowsTest() {
+        Container::Destroy();
+        Container::TryCreate();
+        store.Script(Engine::LocalStore::Outcome::Succeed);
+        BalanceController::Instance()->SetHardCurrency(0);
+        OffersController::Instance()->RegisterLoseOnLevel();
+        OffersController::Instance()->TryGetCurOfferInfo(offer);
+    }
+    ~OfferWindowsTest() override { Container::Destroy(); }
+
+    OfferWindow* ShowSale(const OfferInfo& shown) {
+        WindowManager::ShowWindow<OfferWindow>([this, shown](OfferWindow& window) {
+            window.Show(shown, [this] { ++closes; });
+        });
+        runtime().RunFor(1);
+        return Current<OfferWindow>();
+    }
+    static const OfferTypeController* ShownView(const OfferWindow& window) {
+        for (const auto& settings : window.offers)
+            if (settings.TypeController->Object().ActiveSelf()) return settings.TypeController.Get();
+        return nullptr;
+    }
+
+    OfferInfo offer;
+    int closes = 0;
+    std::optional<Velmoran::State::LocalReceiptValidator> validator =
+        Velmoran::State::LocalReceiptValidator::Open("store_receipt.key");
+    Engine::LocalStore store{{.available = true,
+                              .ledgerFile = "store_ledger.json",
+                              .sign = [this](const std::string& payload) { return validator->Sign(payload); },
+                              .confirm = {}}};
+    Velmoran::State::OutletBinding<Engine::IStore> storeBinding{store};
+    Velmoran::State::OutletBinding<Engine::IReceiptValidator> validatorBinding{*validator};
+};
+
+TEST_F(OfferWindowsTest, TheSaleWindowShowsTheOffersViewAndItsCloseRunsTheActionOnce) {
+    ASSERT_EQ(offer.Id, "special_offer_01");
+    OfferWindow* window = ShowSale(offer);
+    ASSERT_NE(window, nullptr);
+    const OfferTypeController* view = ShownView(*window);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->discountValueText->Text(), "50%");
+    EXPECT_EQ(view->offerTitle->Text(), "special_offer_01") << "a development build names the offer";
+    window->Hide();
+    runtime().RunFor(2);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(OffersController::Instance()->GetState().IsBought);
+}
+
+TEST_F(OfferWindowsTest, ABoughtOfferClosesTheWindowAndMarksItBought) {
+    OfferWindow* window = ShowSale(offer);
+    ASSERT_NE(window, nullptr);
+    const OfferTypeController* view = ShownView(*window);
+    ASSERT_NE(view, nullptr);
+    view->Object().GetComponent<Velmoran::Game::Purchases::PurchaseItem>()->buyButton->Click();
+    runtime().RunFor(2);
+    EXPECT_TRUE(OffersController::Instance()->GetState().IsBought);
+    EXPECT_EQ(BalanceController::Instance()->GetHardCurrency(), 2000);
+    EXPECT_EQ(Current<OfferWindow>(), nullptr) << "closed by the purchase";
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(OfferWindowsTest, AnOfferWithoutAViewThrowsOnceTheWindowHasStartedToShow) {
+    OfferWindow* window = Open<OfferWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_THROW(window->Show(OfferInfo("special_offer_99"), {}), std::invalid_argument);
+    EXPECT_NE(window->Controller()->State(), WindowState::Hidden);
+}
+
+// The panel shows the day's pack while the offer was not bought today, and
+// hides once the purchase went through.
+TEST_F(OfferWindowsTest, TheDailyOfferPanelShowsTheDaysPackUntilItIsBought) {
+    auto parent = Engine::GameObject::Create("DailyOffer");
+    DailyOfferPanel& panel = DailyOfferPanel::Fill(*parent);
+    panel.Refresh();
+    ASSERT_TRUE(parent->ActiveSelf());
+    EXPECT_EQ(panel.purchaseItem->goldRewardText->Text(), "800") << "the first pack's gold";
+    panel.purchaseItem->buyButton->Click();
+    runtime().RunFor(1);
+    EXPECT_FALSE(parent->ActiveSelf());
+    EXPECT_EQ(BalanceController::Instance()->GetHardCurrency(), 800);
+    panel.Refresh();
+    EXPECT_FALSE(parent->ActiveSelf()) << "bought today";
+}
+
+}  // namespace
+}  // namespace Testing
