@@ -6,13 +6,16 @@
 
 #include "platform/store/LocalStore.h"
 #include "state/balance/BalanceController.h"
+#include "state/boosters/BoostersController.h"
 #include "state/dailyoffer/DailyOfferController.h"
 #include "state/offers/OffersController.h"
 #include "state/purchases/LocalReceiptValidator.h"
 #include "state/purchases/PurchasesController.h"
+#include "state/trippleoffer/TrippleOfferController.h"
 #include "tests/windows/LevelWindowsFixture.h"
 #include "windows/DailyOfferPanel.h"
 #include "windows/OfferWindow.h"
+#include "windows/TrippleOfferWindow.h"
 
 namespace Testing {
 namespace {
@@ -110,6 +113,30 @@ TEST_F(OfferWindowsTest, TheDailyOfferPanelShowsTheDaysPackUntilItIsBought) {
     EXPECT_EQ(BalanceController::Instance()->GetHardCurrency(), 800);
     panel.Refresh();
     EXPECT_FALSE(parent->ActiveSelf()) << "bought today";
+}
+
+// A full set opens the gift at once: the main reward is paid and the offer
+// starts over as the gift opens; collecting it closes the window.
+TEST_F(OfferWindowsTest, AFullSetOfTheTripleOfferOpensTheGiftWithTheMainReward) {
+    using Velmoran::State::BoosterName;
+    using Velmoran::State::TrippleOfferController;
+    auto& offer = *TrippleOfferController::Instance();
+    for (const auto& [id, element] : TrippleOfferController::Info().OfferElements) offer.BuyElement(element);
+    auto* boosters = Velmoran::State::BoostersController::Instance();
+    const int bombs = boosters->GetBoosterCount(BoosterName::STARTUP_BOMB);
+    ASSERT_TRUE(offer.TryOpenWindow());
+    runtime().RunFor(1);
+    auto* window = Current<TrippleOfferWindow>();
+    ASSERT_NE(window, nullptr);
+    runtime().RunFor(5);
+    GiftRewardWindow* gift = window->spawnedMapRewardWindow.Get();
+    ASSERT_TRUE(gift->Object().ActiveSelf()) << "the gift opened";
+    EXPECT_EQ(boosters->GetBoosterCount(BoosterName::STARTUP_BOMB), bombs + 2);
+    EXPECT_FLOAT_EQ(offer.GetProgressBarValue(), 0) << "started over";
+    gift->MainButton()->Click();
+    runtime().RunFor(2);
+    EXPECT_EQ(Current<TrippleOfferWindow>(), nullptr);
+    EXPECT_EQ(boosters->GetBoosterCount(BoosterName::STARTUP_BOMB), bombs + 2) << "paid once";
 }
 
 }  // namespace
