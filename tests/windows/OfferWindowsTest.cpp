@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -9,10 +8,10 @@
 #include "state/boosters/BoostersController.h"
 #include "state/dailyoffer/DailyOfferController.h"
 #include "state/offers/OffersController.h"
-#include "state/purchases/LocalReceiptValidator.h"
 #include "state/purchases/PurchasesController.h"
 #include "state/trippleoffer/TrippleOfferController.h"
 #include "tests/windows/LevelWindowsFixture.h"
+#include "tests/windows/SellingStore.h"
 #include "windows/DailyOfferPanel.h"
 #include "windows/OfferWindow.h"
 #include "windows/TrippleOfferWindow.h"
@@ -55,14 +54,8 @@ protected:
 
     OfferInfo offer;
     int closes = 0;
-    std::optional<Velmoran::State::LocalReceiptValidator> validator =
-        Velmoran::State::LocalReceiptValidator::Open("store_receipt.key");
-    Engine::LocalStore store{{.available = true,
-                              .ledgerFile = "store_ledger.json",
-                              .sign = [this](const std::string& payload) { return validator->Sign(payload); },
-                              .confirm = {}}};
-    Velmoran::State::OutletBinding<Engine::IStore> storeBinding{store};
-    Velmoran::State::OutletBinding<Engine::IReceiptValidator> validatorBinding{*validator};
+    SellingStore selling;
+    Engine::LocalStore& store = selling.store;
 };
 
 TEST_F(OfferWindowsTest, TheSaleWindowShowsTheOffersViewAndItsCloseRunsTheActionOnce) {
