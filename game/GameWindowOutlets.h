@@ -18,6 +18,7 @@ private:
     State::OutletBinding<Game::UI::ILevelFlow> levelFlow_{links_.levelFlow};
     State::OutletBinding<Game::UI::IWinStreakTier> winStreakTier_{links_.winStreakTier};
     State::OutletBinding<State::IShopWindows> shopWindows_{links_.shopWindows};
+    State::OutletBinding<State::IOfferWindows> offerWindows_{links_.offerWindows};
 };
 
 }  // namespace Velmoran

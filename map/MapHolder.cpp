@@ -4,6 +4,7 @@
 
 #include "core/logging/Log.h"
 #include "events/EventManager.h"
+#include "map/OfferButtons.h"
 #include "presentation/windows/WindowManager.h"
 #include "state/DefsController.h"
 #include "state/daily/DailyRewardsController.h"
@@ -53,6 +54,7 @@ void MapHolder::SetOwnSteps() {
     chain_.SetStep(Step::QuestCustomization, [this]() -> Engine::Routine {
         if (auto* customization = questCustomizationManager.Get()) co_await customization->UpdateState();
     });
+    SetOfferSteps(chain_, saleButton);
     chain_.SetStep(Step::DailyRewards, []() -> Engine::Routine {
         if (auto* dailyRewards = Quenzal::State::DailyRewardsController::Instance())
             co_await dailyRewards->TryShowRoutine();

@@ -13,6 +13,7 @@
 #include "map/PetsManager.h"
 #include "map/QuestCustomizationManager.h"
 #include "map/QuestsManager.h"
+#include "map/SaleButton.h"
 #include "map/TaskManager.h"
 #include "map/ZonesManager.h"
 #include "platform/Ref.h"
@@ -40,6 +41,7 @@ public:
     Engine::Ref<DialogueHolder> dialogueHolder;
     Engine::Ref<PetsManager> petsManager;
     Engine::Ref<QuestCustomizationManager> questCustomizationManager;
+    Engine::Ref<Rewards::SaleButton> saleButton;
 
     // Binds the map to the state, then one run of the start-up chain.
     void Setup() override;

@@ -16,8 +16,5 @@ using Quenzal::State::StateController;
 class RateUsController : public StateController<RateUsController> { using StateController::StateController; };
 class FortuneWheelController : public StateController<FortuneWheelController> { using StateController::StateController; };
 class WelcomeBackController : public StateController<WelcomeBackController> { using StateController::StateController; };
-class OffersController : public StateController<OffersController> { using StateController::StateController; };
-class DailyOfferController : public StateController<DailyOfferController> { using StateController::StateController; };
 class UnlimitedLivesController : public StateController<UnlimitedLivesController> { using StateController::StateController; };
-class TrippleOfferController : public StateController<TrippleOfferController> { using StateController::StateController; };
 }  // namespace Velmoran::State

@@ -8,6 +8,7 @@
 #include "state/chests/ChestsController.h"
 #include "state/customization/QuestCustomizationController.h"
 #include "state/daily/DailyRewardsController.h"
+#include "state/dailyoffer/DailyOfferController.h"
 #include "state/dailytasks/DailyTasksController.h"
 #include "state/dialogues/DialoguesContoller.h"
 #include "state/download/DownloadController.h"
@@ -16,6 +17,7 @@
 #include "state/level/LevelController.h"
 #include "state/map/MapController.h"
 #include "state/moves/MovesController.h"
+#include "state/offers/OffersController.h"
 #include "state/pets/PetController.h"
 #include "state/piggybank/PiggyBankController.h"
 #include "state/progress/ProgressController.h"
@@ -26,6 +28,7 @@
 #include "state/witchcinema/WitchCinemaController.h"
 #include "state/social/SocialFacebookController.h"
 #include "state/tasks/TaskController.h"
+#include "state/trippleoffer/TrippleOfferController.h"
 #include "state/tutorial/TutorialController.h"
 #include "state/winstreak/WinStreakController.h"
 

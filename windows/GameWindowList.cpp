@@ -17,6 +17,7 @@
 #include "windows/ItemIconTemplates.h"
 #include "windows/LevelWindowTemplates.h"
 #include "windows/MapWindowTemplates.h"
+#include "windows/OfferWindowTemplates.h"
 #include "windows/BoosterTip.h"
 #include "windows/PowerupTip.h"
 #include "windows/PreLoadingWindow.h"
@@ -163,7 +164,7 @@ void RegisterGameWindows() {
         SetUpMapSettings);
     Add<MapLeaveWindow>("Prefabs/Windows/MapLeaveWindow", Spec("map_leave", WindowType::MapLeaveWindow, {"leave"}),
         SetUpMapLeave);
-    Add<OfferWindow>("Prefabs/Windows/OfferWindow", Spec("offer", WindowType::OfferWindow, {"buy"}));
+    Add<OfferWindow>("Prefabs/Windows/OfferWindow", Spec("offer", WindowType::OfferWindow, {}), SetUpOffer);
     Add<DailyTaskWindow>("Prefabs/Windows/DailyTaskWindow", Spec("daily_task", WindowType::DailyTaskWindow, {"ok"}));
     Add<LevelLastLiveWindow>("Prefabs/Windows/Shops/LevelLastLiveWindow", Spec("level_last_live", WindowType::SelectChapterWindow, {"play"}),
         SetUpLevelLastLive);
@@ -184,7 +185,8 @@ void RegisterGameWindows() {
     Add<UnlimitedLivesOfferWindow>("Prefabs/Windows/UnlimitedLivesOfferWindow", Spec("unlimited_lives_offer", WindowType::UnlimitedLivesOfferWindow, {"buy"}));
     Add<AboutGameWindow>("Prefabs/Windows/AboutGameWindow", Spec("about_game", WindowType::AboutGameWindow, {}),
         SetUpAboutGame);
-    Add<TrippleOfferWindow>("Prefabs/Windows/TrippleOfferWindow", Spec("tripple_offer", WindowType::TrippleOfferWindow, {"buy"}));
+    Add<TrippleOfferWindow>("Prefabs/Windows/TrippleOfferWindow", Spec("tripple_offer", WindowType::TrippleOfferWindow, {}),
+        SetUpTrippleOffer);
     Add<QuestCustomizationWindow>("Prefabs/Windows/QuestCustomizationWindow", Spec("quest_customization", WindowType::QuestCustomizationWindow, {"apply"}, false),
         SetUpQuestCustomization);
     Add<IntroduceCustomizationWindow>("Prefabs/Windows/IntroduceCustomizationWindow", IntroduceSpec(), SetUpIntroduceCustomization);

@@ -11,7 +11,6 @@ class RewardSelectChestWindow : public GameWindow<RewardSelectChestWindow> {};
 class WitchCinemaWindow : public GameWindow<WitchCinemaWindow> {};
 class WelcomeBackWindow : public GameWindow<WelcomeBackWindow> {};
 class DailyBonusWindow : public GameWindow<DailyBonusWindow> {};
-class OfferWindow : public GameWindow<OfferWindow> {};
 class DailyTaskWindow : public GameWindow<DailyTaskWindow> {};
 class IntroduceBoosterWindow : public GameWindow<IntroduceBoosterWindow> {};
 class WinStreakWindow : public GameWindow<WinStreakWindow> {};
@@ -19,6 +18,5 @@ class ChestHintWindow : public GameWindow<ChestHintWindow> {};
 class IntroduceDailyBonusWindow : public GameWindow<IntroduceDailyBonusWindow> {};
 class PiggyBankWindow : public GameWindow<PiggyBankWindow> {};
 class UnlimitedLivesOfferWindow : public GameWindow<UnlimitedLivesOfferWindow> {};
-class TrippleOfferWindow : public GameWindow<TrippleOfferWindow> {};
 
 }  // namespace Velmoran::Game::UI

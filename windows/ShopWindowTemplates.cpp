@@ -34,30 +34,10 @@ GameObject& Item(GameObject& list, const std::string& name) {
     return item;
 }
 
-FlyingIcon& FlyingCoin(GameObject& parent) {
-    auto& image = Picture(parent, "FlyingCoin", "ui/gold_coin", {90, 90}, {});
-    image.Object().SetActive(false);
-    return image.Object().AddComponent<FlyingIcon>();
-}
-
 // The product's gold at the left, its other rewards beside it and the buy button with the price at the right.
 GameObject& ProductItem(GameObject& list, const std::string& productId) {
     auto& item = Item(list, productId);
-    auto& purchase = item.AddComponent<Purchases::PurchaseItem>();
-    purchase.productId = productId;
-    Picture(item, "Coin", "ui/gold_coin", {120, 120}, {-360, 40});
-    purchase.goldRewardText = &PlainText(item, "Gold", {260, 80}, {-250, -70}, 56, kPanelText);
-    auto& rewards = Part(item, "Rewards", {330, 140}, {-140, 40});
-    purchase.rewardsPanel = &rewards;
-    auto& reward = Part(rewards, "Reward", {110, 140}, {});
-    Picture(reward, "Icon", "", {100, 100}, {0, 20});
-    PlainText(reward, "Count", {120, 44}, {0, -50}, 34, kPanelText);
-    reward.SetActive(false);
-    purchase.templateRewardItem = &reward;
-    auto& buy = SpriteButton(item, "BuyButton", "ui/button", {280, 130}, {280, 0});
-    purchase.buyButton = buy.GetComponent<Engine::Button>();
-    purchase.priceText = &PlainText(buy, "Price", {280, 130}, {}, 48, Engine::Color::White());
-    purchase._flyingGoldPrebab = &FlyingCoin(item);
+    AddPurchaseItem(item).productId = productId;
     return item;
 }
 
@@ -79,6 +59,30 @@ Engine::Button* TakeHideButton(WindowTemplateParts& parts) {
 }
 
 }  // namespace
+
+FlyingIcon& FlyingCoin(GameObject& parent) {
+    auto& image = Picture(parent, "FlyingCoin", "ui/gold_coin", {90, 90}, {});
+    image.Object().SetActive(false);
+    return image.Object().AddComponent<FlyingIcon>();
+}
+
+Purchases::PurchaseItem& AddPurchaseItem(GameObject& item) {
+    auto& purchase = item.AddComponent<Purchases::PurchaseItem>();
+    Picture(item, "Coin", "ui/gold_coin", {120, 120}, {-360, 40});
+    purchase.goldRewardText = &PlainText(item, "Gold", {260, 80}, {-250, -70}, 56, kPanelText);
+    auto& rewards = Part(item, "Rewards", {330, 140}, {-140, 40});
+    purchase.rewardsPanel = &rewards;
+    auto& reward = Part(rewards, "Reward", {110, 140}, {});
+    Picture(reward, "Icon", "", {100, 100}, {0, 20});
+    PlainText(reward, "Count", {120, 44}, {0, -50}, 34, kPanelText);
+    reward.SetActive(false);
+    purchase.templateRewardItem = &reward;
+    auto& buy = SpriteButton(item, "BuyButton", "ui/button", {280, 130}, {280, 0});
+    purchase.buyButton = buy.GetComponent<Engine::Button>();
+    purchase.priceText = &PlainText(buy, "Price", {280, 130}, {}, 48, Engine::Color::White());
+    purchase._flyingGoldPrebab = &FlyingCoin(item);
+    return purchase;
+}
 
 void SetUpInapPurchasing(WindowTemplateParts& parts, InapPurchasingWindow& window) {
     GameObject& panel = *parts.content;

@@ -44,6 +44,10 @@ public:
     virtual void FirstBuy(std::string_view /*productId*/) {}
     // A step of the tutorial funnel: -1 the first press of play, -2 its end.
     virtual void SetTutorialStep(int /*step*/) {}
+    // A sale offer started, ran out for the next one, or was bought; by its id.
+    virtual void OfferStart(std::string_view /*offerId*/) {}
+    virtual void OfferEnd(std::string_view /*offerId*/) {}
+    virtual void OfferBuy(std::string_view /*offerId*/) {}
 };
 
 // How an attempt at a level ended, as the level-end events name it.

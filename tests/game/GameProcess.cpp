@@ -1,10 +1,13 @@
 #include "tests/game/GameProcess.h"
 
+#include <pugixml.hpp>
+
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 
@@ -119,6 +122,17 @@ bool SaveWithReplaced(const GameProcess& game, const std::vector<std::pair<std::
 
 bool SaveWithBoosters(const GameProcess& game, const std::string& boosters) {
     return SaveWithReplaced(game, {{R"(<boosters early_access="False" />)", boosters}});
+}
+
+bool EditSaves(const GameProcess& game, const std::function<void(pugi::xml_node root)>& edit) {
+    for (const char* name : {"save.xml", "localSave.xml"}) {
+        const auto file = game.DataFolder() / "velmoran" / name;
+        pugi::xml_document document;
+        if (!document.load_file(file.c_str())) continue;
+        edit(document.child("root"));
+        if (!document.save_file(file.c_str())) return false;
+    }
+    return true;
 }
 
 }  // namespace Testing

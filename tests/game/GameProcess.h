@@ -2,9 +2,12 @@
 // The game binary run as a player would, on the test's virtual display, with
 // a data folder of its own.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <pugixml.hpp>
 
 namespace Testing {
 
@@ -52,5 +55,8 @@ struct Rgb {
 // The colour the window shows now at a point of its own pixels; black when it
 // cannot be read.
 Rgb WindowPixel(unsigned long window, int x, int y);
+
+// Both saves of the data folder, changed alike; false when one cannot be written.
+bool EditSaves(const GameProcess& game, const std::function<void(pugi::xml_node root)>& edit);
 
 }  // namespace Testing

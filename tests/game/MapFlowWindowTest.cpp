@@ -27,17 +27,6 @@ const auto isGreen = [](Rgb c) { return Green(c); };
 const auto isCream = [](Rgb c) { return Cream(c); };
 const auto notCream = [](Rgb c) { return !Cream(c); };
 
-// Both saves of the data folder, changed alike.
-void EditSaves(const GameProcess& game, const std::function<void(pugi::xml_node root)>& edit) {
-    for (const char* name : {"save.xml", "localSave.xml"}) {
-        const auto file = game.DataFolder() / "velmoran" / name;
-        pugi::xml_document document;
-        if (!document.load_file(file.c_str())) continue;
-        edit(document.child("root"));
-        ASSERT_TRUE(document.save_file(file.c_str())) << file;
-    }
-}
-
 void SetLevelState(pugi::xml_node root, const char* level, const char* state) {
     root.child("progress").find_child_by_attribute("levels_progress", "id", level).attribute("state").set_value(state);
 }
@@ -50,7 +39,7 @@ struct MapRun {
 MapRun AfterTheFirstLevel(const GameProcess& game, const std::function<void(pugi::xml_node root)>& edit) {
     const GameRun road = game.Run("--headless --play-road");
     EXPECT_NE(road.output.find("result=won"), std::string::npos) << road.output;
-    EditSaves(game, edit);
+    EXPECT_TRUE(EditSaves(game, edit));
     MapRun run;
     run.running = std::async(std::launch::async, [&game] { return game.Run(""); });
     run.window = WaitForTitle(game.DataFolder() / "velmoran" / "save.xml");

@@ -13,6 +13,7 @@ struct BoundWindowLinks {
     Velmoran::State::OutletBinding<Velmoran::Game::UI::ILevelFlow> levelFlow{links.levelFlow};
     Velmoran::State::OutletBinding<Velmoran::Game::UI::IWinStreakTier> winStreakTier{links.winStreakTier};
     Velmoran::State::OutletBinding<Velmoran::State::IShopWindows> shopWindows{links.shopWindows};
+    Velmoran::State::OutletBinding<Velmoran::State::IOfferWindows> offerWindows{links.offerWindows};
 };
 
 }  // namespace Testing

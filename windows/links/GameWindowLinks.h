@@ -1,4 +1,5 @@
 #pragma once
+#include "windows/links/OfferWindows.h"
 #include "windows/links/PlayerWinStreakTier.h"
 #include "windows/links/SaveConflictWindowOpener.h"
 #include "windows/links/SceneWindows.h"
@@ -16,6 +17,7 @@ struct GameWindowLinks {
     StarterLevelFlow levelFlow;
     PlayerWinStreakTier winStreakTier;
     ShopWindows shopWindows;
+    OfferWindows offerWindows;
 };
 
 }  // namespace Velmoran::Game::UI

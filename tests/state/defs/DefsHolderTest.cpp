@@ -47,7 +47,7 @@ TEST(DefsHolderTest, SectionsOfEachForm) {
         <dialogues><dialogue id="d"><condition/><phrases/></dialogue></dialogues>
         <episodes_rewards><episode id="ep"><rewards/></episode></episodes_rewards>
         <daily_rewards><show_condition/></daily_rewards>
-        <tripple_offer><show_force_condition/></tripple_offer>)",
+        <tripple_offer><show_force_condition/><main_reward/></tripple_offer>)",
                                R"(version="7")");
     EXPECT_EQ(holder->Version, "7");
     ASSERT_EQ(holder->Levels.size(), 3u);

@@ -1,0 +1,33 @@
+#include "map/OfferButtons.h"
+
+#include "map/FeatureButtonTemplate.h"
+#include "map/TrippleOfferButton.h"
+#include "state/offers/OffersController.h"
+#include "state/trippleoffer/TrippleOfferController.h"
+
+namespace Velmoran::Game::Map {
+
+using Step = MapStartupChain::Step;
+
+Rewards::SaleButton& AddOfferButtons(Engine::GameObject& column, UI::MapButtonsGroup& group) {
+    auto& sale = AddFeatureButton<Rewards::SaleButton>(column, group, "SaleButton", "ui/map_button_sale",
+                                                       "map/buttons/sale");
+    AddFeatureButton<Rewards::TrippleOfferButton>(column, group, "TrippleOfferButton", "ui/map_button_tripple",
+                                                  "map/buttons/tripple_offer");
+    return sale;
+}
+
+void SetOfferSteps(MapStartupChain& chain, const Engine::Ref<Rewards::SaleButton>& saleButton) {
+    chain.SetStep(Step::ForceShowOffer, []() -> Engine::Routine {
+        if (auto* offers = State::OffersController::Instance()) co_await offers->TryForceShowOffer();
+    });
+    chain.SetStep(Step::TripleOffer, []() -> Engine::Routine {
+        if (auto* offer = State::TrippleOfferController::Instance()) co_await offer->TryForceShow();
+    });
+    chain.SetStep(Step::MapInited, [&saleButton]() -> Engine::Routine {
+        if (auto* sale = saleButton.Get()) sale->Init();
+        co_return;
+    });
+}
+
+}  // namespace Velmoran::Game::Map

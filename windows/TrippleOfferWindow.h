@@ -1,0 +1,63 @@
+#pragma once
+#include <vector>
+
+#include "events/records/EconomyEvents.h"
+#include "events/records/WindowEvents.h"
+#include "platform/CanvasGroup.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "windows/GameWindow.h"
+#include "windows/GiftRewardWindow.h"
+#include "windows/TrippleOfferElement.h"
+#include "windows/TrippleOfferMainRewardWindow.h"
+
+namespace Velmoran::Game::UI {
+
+// The triple offer's window: three cards, a bar that fills by a third per
+// card bought, the gift that stands for the main reward and the time left.
+// A purchase animates the bar and closes the window, unless it completed
+// the set: then the gift opens with the main reward, which is paid and the
+// offer started over in one saved step, and collecting it closes the window.
+class TrippleOfferWindow : public GameWindow<TrippleOfferWindow> {
+public:
+    static constexpr float kBarAnimation = 0.75f;
+
+    // Set on the template; one card per defined element, in definition order.
+    std::vector<Engine::Ref<TrippleOfferElement>> offersView;
+    Engine::Ref<Engine::CanvasGroup> mainContentCanvasGroup;
+    Engine::Ref<GiftRewardWindow> spawnedMapRewardWindow;
+    Engine::Ref<Engine::Image> progressBar;
+    Engine::Ref<Engine::Label> timerText;
+    Engine::Ref<Engine::Button> mainRewardButton;
+    Engine::Ref<TrippleOfferMainRewardWindow> mainRewardsWindow;
+
+    void RemapAfterClone(const Engine::CloneMap& map) override;
+    // A count of cards other than the defined elements' throws.
+    void Show();
+    void Hide();
+
+protected:
+    void OnCreate() override;
+    void OnRemoved() override;
+    // The time left, or "--:--".
+    void OnUpdate() override;
+
+private:
+    void InitElements();
+    void OnBought(const Tovask::Events::TrippleOfferIsBought& e);
+    void OnWindowHide(const Quenzal::Events::Window_Hide& e);
+    void AnimateProgress(float from, float to, bool byPurchase);
+    Engine::Routine GetRewardsRoutine();
+    void OnTasksRewardsClick();
+
+    Engine::TweenHandle bar_;
+    bool subscribedToPurchases_ = false;
+    bool rewarding_ = false;
+};
+
+}  // namespace Velmoran::Game::UI
