@@ -50,22 +50,26 @@ unsigned long WaitForTitle(const std::filesystem::path& save) {
     return window;
 }
 
-void ClickThroughToTheMap(unsigned long window) {
-    const auto isGreen = [](Rgb c) { return Green(c); };
-    ASSERT_TRUE(WaitForPixel(window, kPlayX - 150, kPlayY, isGreen, 10)) << "the title's play button";
-    EXPECT_EQ(std::system(ClickAt(window, kPlayX, kPlayY).c_str()), 0);
-    // The play button grows in once the map has started up and takes input.
-    bool ready = false;
-    for (int i = 0; i < 600 && !ready; ++i) {
+bool WaitSkippingDialogues(unsigned long window, int x, int y, const std::function<bool(Rgb)>& shows, int seconds) {
+    for (int i = 0; i < seconds * 10; ++i) {
         if (Orange(ShownAt(window, kDialogueSkipX, kDialogueSkipY))) {
             EXPECT_EQ(std::system(ClickAt(window, kDialogueSkipX, kDialogueSkipY).c_str()), 0);
             // The panel closes 0.35 s after the skip.
             WaitForPixel(window, kDialogueSkipX, kDialogueSkipY, [](Rgb c) { return !Orange(c); }, 2);
         }
-        ready = Green(ShownAt(window, kMapPlayX - 150, kMapPlayY));
-        if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (shows(ShownAt(window, x, y))) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    ASSERT_TRUE(ready) << "the map is ready: its play button";
+    return false;
+}
+
+void ClickThroughToTheMap(unsigned long window) {
+    const auto isGreen = [](Rgb c) { return Green(c); };
+    ASSERT_TRUE(WaitForPixel(window, kPlayX - 150, kPlayY, isGreen, 10)) << "the title's play button";
+    EXPECT_EQ(std::system(ClickAt(window, kPlayX, kPlayY).c_str()), 0);
+    // The play button grows in once the map has started up and takes input.
+    ASSERT_TRUE(WaitSkippingDialogues(window, kMapPlayX - 150, kMapPlayY, isGreen, 60))
+        << "the map is ready: its play button";
     // The loading screen fades out over the map.
     EXPECT_TRUE(WaitForPixel(window, 540, 700, [](Rgb c) { return !Cream(c); }, 10)) << "no window over the map";
 }

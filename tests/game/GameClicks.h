@@ -3,6 +3,7 @@
 // the game's logical picture (1080 x 1920, from the top).
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <string>
 #include <thread>
@@ -49,6 +50,9 @@ bool WaitForPixel(unsigned long window, int x, int y, Shows shows, int seconds) 
     }
     return false;
 }
+
+// As WaitForPixel, skipping every story dialogue that opens on the way.
+bool WaitSkippingDialogues(unsigned long window, int x, int y, const std::function<bool(Rgb)>& shows, int seconds);
 
 // Waits for the game's window and, with the consent given, for the title to
 // have saved the game state; returns the window (0 if none showed).

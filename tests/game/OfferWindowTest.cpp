@@ -119,7 +119,7 @@ TEST(OfferWindow, TheDueSaleOfferOpensAtTheMapsStartAndABoughtOneClosesIt) {
     })) << "the offer bought, its gold granted";
     EXPECT_TRUE(WaitForPixel(window, kSalePanelX, kSalePanelY, [](Rgb c) { return !Cream(c); }, 5))
         << "the sale window closed";
-    EXPECT_TRUE(WaitForPixel(window, kMapPlayX - 150, kMapPlayY, isGreen, 30)) << "the map is ready";
+    EXPECT_TRUE(WaitSkippingDialogues(window, kMapPlayX - 150, kMapPlayY, isGreen, 30)) << "the map is ready";
     SaveWindowPicture(window, KeptPicture("sale_offer_bought.png"));
 
     const GameRun ended = CloseUntilQuit(window, run.running);
@@ -138,7 +138,7 @@ TEST(OfferWindow, TheTripleOfferOpensWithNoLivesAndTheFreeCardFillsAThirdOfTheBa
         root.child("lives").attribute("lives").set_value("0");
     }, run);
     const unsigned long window = run.window;
-    ASSERT_TRUE(WaitForPixel(window, kFreeCardX - 100, kFreeCardY, isFullGreen, 60)) << "the free card's button";
+    ASSERT_TRUE(WaitSkippingDialogues(window, kFreeCardX - 100, kFreeCardY, isFullGreen, 60)) << "the free card's button";
     EXPECT_FALSE(WaitForPixel(window, kBarThirdX, kBarY, isOrange, 1)) << "an empty bar";
     SaveWindowPicture(window, KeptPicture("tripple_offer.png"));
     ASSERT_TRUE(ClickUntil(window, kFreeCardX, kFreeCardY, kBarThirdX, kBarY, isOrange)) << "the bar fills a third";
