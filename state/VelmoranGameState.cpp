@@ -15,6 +15,7 @@
 #include "state/map/MapController.h"
 #include "state/moves/MovesController.h"
 #include "state/pets/PetController.h"
+#include "state/fortunewheel/FortuneWheelController.h"
 #include "state/piggybank/PiggyBankController.h"
 #include "state/progress/ProgressController.h"
 #include "state/purchases/PurchasesController.h"
