@@ -2,6 +2,7 @@
 
 #include "map/ClickManager.h"
 #include "map/EndContentManager.h"
+#include "map/FeatureButtonParts.h"
 #include "map/MapBackKey.h"
 #include "map/MapButtonsGroup.h"
 #include "map/MapButton.h"
@@ -12,6 +13,7 @@
 #include "map/MapWorldScene.h"
 #include "map/StartLevelButton.h"
 #include "map/UILeavingAppWindow.h"
+#include "map/WheelButton.h"
 #include "platform/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/ui/Button.h"
@@ -160,6 +162,7 @@ UI::UILeavingAppWindow& AddLeavingAppPanel() {
 void AddFeatureColumn(GameObject& canvas) {
     auto& column = Game::UI::Part(canvas, "FeatureButtons", kFeatureColumnSize, kFeatureColumnAt);
     column.AddComponent<UI::MapButtonsGroup>();
+    AddFeatureButton<Rewards::WheelButton>(column, "WheelButton", "ui/fortune_wheel_icon", 3);
 }
 
 }  // namespace

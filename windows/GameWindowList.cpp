@@ -23,6 +23,7 @@
 #include "windows/ShopWindowTemplates.h"
 #include "windows/TasksWindowTemplates.h"
 #include "windows/WindowTemplate.h"
+#include "windows/wheel/WheelWindowTemplates.h"
 
 namespace Velmoran::Game::UI {
 
@@ -128,8 +129,10 @@ void RegisterGameWindows() {
         SetUpLevelAddMoves);
     Add<LevelBuyBoostersWindow>("Prefabs/Windows/Shops/LevelBuyBoostersWindow", Spec("level_buy_boosters", WindowType::LevelBuyBoostersWindow, {"buy"}),
         SetUpLevelBuyBoosters);
-    Add<FortuneWheelWindow>("Prefabs/Windows/Rewards/FortuneWheelWindow", Spec("fortune_wheel", WindowType::FortuneWheelWindow, {"spin"}));
-    Add<PremiumWheelWindow>("Prefabs/Windows/Rewards/PremiumWheelWindow", Spec("premium_wheel", WindowType::PremiumWheelWindow, {"spin"}));
+    Add<FortuneWheelWindow>("Prefabs/Windows/Rewards/FortuneWheelWindow", Spec("fortune_wheel", WindowType::FortuneWheelWindow, {"spin"}),
+        SetUpFortuneWheel);
+    Add<PremiumWheelWindow>("Prefabs/Windows/Rewards/PremiumWheelWindow", Spec("premium_wheel", WindowType::PremiumWheelWindow, {"spin"}),
+        SetUpPremiumWheel);
     Add<RewardSelectChestWindow>("Prefabs/Windows/Rewards/RewardSelectChestWindow", Spec("reward_select_chest", WindowType::MapSelectChestWindow, {"open"}));
     Add<WitchCinemaWindow>("Prefabs/Windows/Rewards/WitchCinema", Spec("witch_cinema", WindowType::WitchCinema, {"watch"}));
     Add<WelcomeBackWindow>("Prefabs/Windows/Rewards/WelcomeBackWindow", Spec("welcome_back", WindowType::WelcomeBackWindow, {"claim"}));

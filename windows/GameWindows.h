@@ -5,8 +5,6 @@
 namespace Velmoran::Game::UI {
 
 class RateUsWindow : public GameWindow<RateUsWindow> {};
-class FortuneWheelWindow : public GameWindow<FortuneWheelWindow> {};
-class PremiumWheelWindow : public GameWindow<PremiumWheelWindow> {};
 class RewardSelectChestWindow : public GameWindow<RewardSelectChestWindow> {};
 class WitchCinemaWindow : public GameWindow<WitchCinemaWindow> {};
 class WelcomeBackWindow : public GameWindow<WelcomeBackWindow> {};
