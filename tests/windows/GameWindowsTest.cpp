@@ -38,6 +38,8 @@
 #include "windows/LevelWinWindow.h"
 #include "windows/StartLevelWindow.h"
 #include "windows/WaitUntilWindowHide.h"
+#include "windows/wheel/FortuneWheelWindow.h"
+#include "windows/wheel/PremiumWheelWindow.h"
 
 namespace Testing {
 namespace {

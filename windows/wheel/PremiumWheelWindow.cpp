@@ -54,12 +54,15 @@ void PremiumWheelWindow::OnSpinPressed() {
     const auto started = [self](bool ok) {
         if (auto* window = self.Get()) window->OnPurchaseStarted(ok);
     };
+    // Waiting before the store is asked: it may fail the purchase at once.
+    SetWaiting(true);
     if (product_) product_->Buy(started);
     else started(false);
 }
 
 void PremiumWheelWindow::OnPurchaseStarted(bool started) {
-    if (started) return SetWaiting(true);
+    if (started) return;
+    SetWaiting(false);
     Quenzal::Common::UI::WindowManager::ShowWindow<NoInternetConnectionWindow>(
         [](NoInternetConnectionWindow& window) { window.Show(); });
 }
