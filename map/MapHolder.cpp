@@ -5,6 +5,7 @@
 #include "core/logging/Log.h"
 #include "events/EventManager.h"
 #include "map/FortuneWheelForceShow.h"
+#include "map/PiggyBankForceShow.h"
 #include "presentation/windows/WindowManager.h"
 #include "state/DefsController.h"
 #include "state/daily/DailyRewardsController.h"
@@ -48,6 +49,7 @@ void MapHolder::SetOwnSteps() {
     chain_.SetStep(Step::Tasks, [this]() -> Engine::Routine {
         if (auto* tasks = taskManager.Get()) co_await tasks->UpdateState();
     });
+    chain_.SetStep(Step::PiggyBank, TryForceShowPiggyBank);
     chain_.SetStep(Step::FortuneWheel, TryForceShowFortuneWheel);
     chain_.SetStep(Step::DailyRewards, []() -> Engine::Routine {
         if (auto* dailyRewards = Quenzal::State::DailyRewardsController::Instance())

@@ -10,6 +10,7 @@
 #include "map/MapHolder.h"
 #include "map/MapShopButton.h"
 #include "map/MapTasksScene.h"
+#include "map/PiggyBankButton.h"
 #include "map/MapWorldScene.h"
 #include "map/StartLevelButton.h"
 #include "map/UILeavingAppWindow.h"
@@ -157,11 +158,19 @@ UI::UILeavingAppWindow& AddLeavingAppPanel() {
     return window;
 }
 
+// Its gold under the pot.
+void AddPiggyBankButton(GameObject& column) {
+    auto& button = AddFeatureButton<Rewards::PiggyBankButton>(column, "PiggyBankButton", "ui/piggy_bank_pot", 1);
+    button.goldValue = &Game::UI::PlainText(button.mainButton->Object(), "Gold", {170, 40}, {0, 75}, 30,
+                                            Engine::Color::White());
+}
+
 // The column of feature buttons down the right side, under the settings;
 // each feature adds its button to it.
 void AddFeatureColumn(GameObject& canvas) {
     auto& column = Game::UI::Part(canvas, "FeatureButtons", kFeatureColumnSize, kFeatureColumnAt);
     column.AddComponent<UI::MapButtonsGroup>();
+    AddPiggyBankButton(column);
     AddFeatureButton<Rewards::WheelButton>(column, "WheelButton", "ui/fortune_wheel_icon", 3);
 }
 

@@ -23,6 +23,7 @@
 #include "windows/ShopWindowTemplates.h"
 #include "windows/TasksWindowTemplates.h"
 #include "windows/WindowTemplate.h"
+#include "windows/piggybank/PiggyBankWindowTemplate.h"
 #include "windows/wheel/WheelWindowTemplates.h"
 
 namespace Velmoran::Game::UI {
@@ -169,7 +170,8 @@ void RegisterGameWindows() {
     Add<IntroduceDailyBonusWindow>("Prefabs/Windows/IntroduceDailyBonusWindow", Spec("introduce_daily_bonus", WindowType::IntroduceDailyBonusWindow, {"ok"}));
     Add<SaveResolveConflictsWindow>("Prefabs/Windows/SaveResolveConflictsWindow", Spec("save_resolve_conflicts", WindowType::SaveResolveConflictsWindow, {"local", "remote"}),
         SetUpSaveConflict);
-    Add<PiggyBankWindow>("Prefabs/Windows/Shops/PiggyBankWindow", Spec("piggy_bank", WindowType::PiggyBankWindow, {"buy"}));
+    Add<PiggyBankWindow>("Prefabs/Windows/Shops/PiggyBankWindow", Spec("piggy_bank", WindowType::PiggyBankWindow, {"buy"}),
+        SetUpPiggyBank);
     Add<UnlimitedLivesOfferWindow>("Prefabs/Windows/UnlimitedLivesOfferWindow", Spec("unlimited_lives_offer", WindowType::UnlimitedLivesOfferWindow, {"buy"}));
     Add<AboutGameWindow>("Prefabs/Windows/AboutGameWindow", Spec("about_game", WindowType::AboutGameWindow, {}),
         SetUpAboutGame);

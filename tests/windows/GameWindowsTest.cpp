@@ -38,6 +38,7 @@
 #include "windows/LevelWinWindow.h"
 #include "windows/StartLevelWindow.h"
 #include "windows/WaitUntilWindowHide.h"
+#include "windows/piggybank/PiggyBankWindow.h"
 #include "windows/wheel/FortuneWheelWindow.h"
 #include "windows/wheel/PremiumWheelWindow.h"
 
