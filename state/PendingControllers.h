@@ -18,7 +18,6 @@ class WelcomeBackController : public StateController<WelcomeBackController> { us
 class OffersController : public StateController<OffersController> { using StateController::StateController; };
 class DailyOfferController : public StateController<DailyOfferController> { using StateController::StateController; };
 class EpisodesController : public StateController<EpisodesController> { using StateController::StateController; };
-class UnlimitedLivesController : public StateController<UnlimitedLivesController> { using StateController::StateController; };
 class TrippleOfferController : public StateController<TrippleOfferController> { using StateController::StateController; };
 class QuestCustomizationController : public StateController<QuestCustomizationController> { using StateController::StateController; };
 }  // namespace Velmoran::State

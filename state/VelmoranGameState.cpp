@@ -26,6 +26,7 @@
 #include "state/social/SocialFacebookController.h"
 #include "state/tasks/TaskController.h"
 #include "state/tutorial/TutorialController.h"
+#include "state/unlimitedlives/UnlimitedLivesController.h"
 #include "state/winstreak/WinStreakController.h"
 
 namespace Velmoran::State {
