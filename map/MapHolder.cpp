@@ -6,6 +6,7 @@
 #include "events/EventManager.h"
 #include "map/FortuneWheelForceShow.h"
 #include "map/PiggyBankForceShow.h"
+#include "map/UnlimitedLivesForceShow.h"
 #include "presentation/windows/WindowManager.h"
 #include "state/DefsController.h"
 #include "state/daily/DailyRewardsController.h"
@@ -50,6 +51,7 @@ void MapHolder::SetOwnSteps() {
         if (auto* tasks = taskManager.Get()) co_await tasks->UpdateState();
     });
     chain_.SetStep(Step::PiggyBank, TryForceShowPiggyBank);
+    chain_.SetStep(Step::UnlimitedLives, TryForceShowUnlimitedLives);
     chain_.SetStep(Step::FortuneWheel, TryForceShowFortuneWheel);
     chain_.SetStep(Step::DailyRewards, []() -> Engine::Routine {
         if (auto* dailyRewards = Quenzal::State::DailyRewardsController::Instance())

@@ -14,6 +14,7 @@
 #include "map/MapWorldScene.h"
 #include "map/StartLevelButton.h"
 #include "map/UILeavingAppWindow.h"
+#include "map/UnlimitedLivesButton.h"
 #include "map/WheelButton.h"
 #include "platform/GameObject.h"
 #include "platform/render/Material.h"
@@ -165,12 +166,20 @@ void AddPiggyBankButton(GameObject& column) {
                                             Engine::Color::White());
 }
 
+// The offer's hours on the heart.
+void AddUnlimitedLivesButton(GameObject& column) {
+    auto& button = AddFeatureButton<Rewards::UnlimitedLivesButton>(column, "UnlimitedLivesButton", "ui/heart", 2);
+    button.durationText = &Game::UI::PlainText(button.mainButton->Object(), "Duration", {130, 50}, {0, 10}, 34,
+                                               Engine::Color::White());
+}
+
 // The column of feature buttons down the right side, under the settings;
 // each feature adds its button to it.
 void AddFeatureColumn(GameObject& canvas) {
     auto& column = Game::UI::Part(canvas, "FeatureButtons", kFeatureColumnSize, kFeatureColumnAt);
     column.AddComponent<UI::MapButtonsGroup>();
     AddPiggyBankButton(column);
+    AddUnlimitedLivesButton(column);
     AddFeatureButton<Rewards::WheelButton>(column, "WheelButton", "ui/fortune_wheel_icon", 3);
 }
 

@@ -24,6 +24,7 @@
 #include "windows/TasksWindowTemplates.h"
 #include "windows/WindowTemplate.h"
 #include "windows/piggybank/PiggyBankWindowTemplate.h"
+#include "windows/unlimitedlives/UnlimitedLivesOfferWindowTemplate.h"
 #include "windows/wheel/WheelWindowTemplates.h"
 
 namespace Velmoran::Game::UI {
@@ -172,7 +173,8 @@ void RegisterGameWindows() {
         SetUpSaveConflict);
     Add<PiggyBankWindow>("Prefabs/Windows/Shops/PiggyBankWindow", Spec("piggy_bank", WindowType::PiggyBankWindow, {"buy"}),
         SetUpPiggyBank);
-    Add<UnlimitedLivesOfferWindow>("Prefabs/Windows/UnlimitedLivesOfferWindow", Spec("unlimited_lives_offer", WindowType::UnlimitedLivesOfferWindow, {"buy"}));
+    Add<UnlimitedLivesOfferWindow>("Prefabs/Windows/UnlimitedLivesOfferWindow", Spec("unlimited_lives_offer", WindowType::UnlimitedLivesOfferWindow, {"buy"}),
+        SetUpUnlimitedLivesOffer);
     Add<AboutGameWindow>("Prefabs/Windows/AboutGameWindow", Spec("about_game", WindowType::AboutGameWindow, {}),
         SetUpAboutGame);
     Add<TrippleOfferWindow>("Prefabs/Windows/TrippleOfferWindow", Spec("tripple_offer", WindowType::TrippleOfferWindow, {"buy"}));

@@ -16,7 +16,6 @@ class IntroduceTasksWindow : public GameWindow<IntroduceTasksWindow> {};
 class WinStreakWindow : public GameWindow<WinStreakWindow> {};
 class ChestHintWindow : public GameWindow<ChestHintWindow> {};
 class IntroduceDailyBonusWindow : public GameWindow<IntroduceDailyBonusWindow> {};
-class UnlimitedLivesOfferWindow : public GameWindow<UnlimitedLivesOfferWindow> {};
 class TrippleOfferWindow : public GameWindow<TrippleOfferWindow> {};
 class QuestCustomizationWindow : public GameWindow<QuestCustomizationWindow> {};
 class IntroduceCustomizationWindow : public GameWindow<IntroduceCustomizationWindow> {};

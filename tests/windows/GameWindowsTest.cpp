@@ -39,6 +39,7 @@
 #include "windows/StartLevelWindow.h"
 #include "windows/WaitUntilWindowHide.h"
 #include "windows/piggybank/PiggyBankWindow.h"
+#include "windows/unlimitedlives/UnlimitedLivesOfferWindow.h"
 #include "windows/wheel/FortuneWheelWindow.h"
 #include "windows/wheel/PremiumWheelWindow.h"
 
