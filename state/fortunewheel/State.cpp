@@ -1,6 +1,5 @@
 #include "state/fortunewheel/State.h"
 
-#include "core/xml/XmlChildren.h"
 #include "state/SavedAttr.h"
 
 namespace Velmoran::State::FortuneWheel {
@@ -11,18 +10,11 @@ namespace {
 
 constexpr const char* kRecord = "FortuneWheel.State";
 
-void LoadTimer(XmlUtils::XmlElement node, const char* name, State::OffTimer& timer) {
-    if (XmlUtils::XmlElement child = XmlUtils::SelectSingleNode(node, name)) {
-        timer.StartTime = ReadSavedAttr(child, "start_time", timer.StartTime, kRecord);
-        timer.DeltaTime = ReadSavedAttr(child, "delta_time", timer.DeltaTime, kRecord);
-    }
-}
-
 }  // namespace
 
 State& State::Load(XmlUtils::XmlElement node) {
-    LoadTimer(node, "free_availability_timer", FreeAvailabilityTimer);
-    LoadTimer(node, "paid_availability_timer", PaidAvailabilityTimer);
+    ReadSavedTimer(node, "free_availability_timer", FreeAvailabilityTimer, kRecord);
+    ReadSavedTimer(node, "paid_availability_timer", PaidAvailabilityTimer, kRecord);
     WasOpenedByUser = ReadSavedAttr(node, "was_opened_by_user", WasOpenedByUser, kRecord);
     HasFreeSpin = ReadSavedAttr(node, "has_free_spin", HasFreeSpin, kRecord);
     HasPaidSpin = ReadSavedAttr(node, "has_paid_spin", HasPaidSpin, kRecord);

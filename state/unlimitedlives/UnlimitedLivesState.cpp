@@ -1,6 +1,5 @@
 #include "state/unlimitedlives/UnlimitedLivesState.h"
 
-#include "core/xml/XmlChildren.h"
 #include "state/SavedAttr.h"
 
 namespace Velmoran::State {
@@ -11,19 +10,12 @@ namespace {
 
 constexpr const char* kRecord = "UnlimitedLivesState";
 
-void LoadTimer(XmlUtils::XmlElement node, const char* name, UnlimitedLivesState::OffTimer& timer) {
-    if (XmlUtils::XmlElement child = XmlUtils::SelectSingleNode(node, name)) {
-        timer.StartTime = ReadSavedAttr(child, "start_time", timer.StartTime, kRecord);
-        timer.DeltaTime = ReadSavedAttr(child, "delta_time", timer.DeltaTime, kRecord);
-    }
-}
-
 }  // namespace
 
 UnlimitedLivesState& UnlimitedLivesState::Load(XmlUtils::XmlElement node) {
     IsSkipped = ReadSavedAttr(node, "is_skipped", IsSkipped, kRecord);
-    LoadTimer(node, "active_time", ActiveTime);
-    LoadTimer(node, "force_show_time", ForceShowTimer);
+    ReadSavedTimer(node, "active_time", ActiveTime, kRecord);
+    ReadSavedTimer(node, "force_show_time", ForceShowTimer, kRecord);
     return *this;
 }
 

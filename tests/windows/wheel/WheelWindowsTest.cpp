@@ -1,15 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <optional>
-#include <string>
 
-#include "platform/store/LocalStore.h"
-#include "state/defs/level/LevelResultInfo.h"
 #include "state/fortunewheel/FortuneWheelController.h"
-#include "state/level/LevelAttemptStats.h"
-#include "state/purchases/LocalReceiptValidator.h"
 #include "state/purchases/PurchasesController.h"
+#include "tests/windows/BoundLocalStore.h"
 #include "tests/windows/LevelWindowsFixture.h"
 #include "windows/wheel/FortuneWheelWindow.h"
 #include "windows/wheel/PremiumWheelWindow.h"
@@ -31,8 +25,7 @@ protected:
     WheelWindowsTest() {
         Container::Destroy();
         Container::TryCreate();
-        auto stats = std::make_shared<Velmoran::State::LevelAttemptStats>("level_004_01", 1, 20);
-        Wheel().OnLevelEnded({.Id = "level_004_01", .IsQuit = false, .GoalsPercentage = 1, .AttemptStats = stats});
+        Wheel().SetFreeSpinAvailability(true);
     }
     ~WheelWindowsTest() override { Container::Destroy(); }
 
@@ -48,14 +41,8 @@ protected:
         return window.closeBtn->Interactable() && window.Controller()->BackgroundHide;
     }
 
-    std::optional<Velmoran::State::LocalReceiptValidator> validator =
-        Velmoran::State::LocalReceiptValidator::Open("store_receipt.key");
-    Engine::LocalStore store{{.available = true,
-                              .ledgerFile = "store_ledger.json",
-                              .sign = [this](const std::string& payload) { return validator->Sign(payload); },
-                              .confirm = {}}};
-    Velmoran::State::OutletBinding<Engine::IStore> storeBinding{store};
-    Velmoran::State::OutletBinding<Engine::IReceiptValidator> validatorBinding{*validator};
+    BoundLocalStore local;
+    Engine::LocalStore& store = local.store;
 };
 
 // The spin press uses the free spin at once; the wheel cannot be closed
