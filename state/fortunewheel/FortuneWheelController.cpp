@@ -109,10 +109,12 @@ RewardPackItemInfo FortuneWheelController::GetPaidRewardInfo(int index) {
     return RewardPackItemInfo::Default();
 }
 
+// A spin without a period never runs out: it shows no time rather than an overdue one.
 FortuneWheelController::TimeDelta FortuneWheelController::GetSpinAvailabilityTime() const {
-    if (HasFreeSpin()) return state_.FreeAvailabilityTimer.NextTickDelta();
-    if (HasPaidSpin()) return state_.PaidAvailabilityTimer.NextTickDelta();
-    return {};
+    const OffTimer* timer = HasFreeSpin()   ? &state_.FreeAvailabilityTimer
+                            : HasPaidSpin() ? &state_.PaidAvailabilityTimer
+                                            : nullptr;
+    return timer ? std::max(timer->NextTickDelta(), TimeDelta{}) : TimeDelta{};
 }
 
 int FortuneWheelController::RollSector(int sectors) { return Engine::Random::Range(0, std::max(sectors, 1)); }

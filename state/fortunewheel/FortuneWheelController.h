@@ -51,7 +51,7 @@ public:
     // A sector without a reward is logged and gives the default reward.
     static SingleRewardItemInfo GetFreeRewardInfo(int index);
     static RewardPackItemInfo GetPaidRewardInfo(int index);
-    // The free spin's time left, else the paid spin's, else zero.
+    // The free spin's time left, else the paid spin's, else zero; never below zero.
     TimeDelta GetSpinAvailabilityTime() const;
 
     // The free spin, rolled: its prize granted and the spin used in one
