@@ -14,7 +14,7 @@ void AddFeatureButtonParts(Engine::GameObject& object, Rewards::MapRewardsButton
     auto& shine = Game::UI::Picture(face, "Shine", "ui/spark", {130, 130}, {});
     shine.Object().SetActive(false);
     button.shineObject = &shine.Object();
-    Game::UI::LocalizedText(face, "Title", titleKey, {150, 60}, {0, 25}, 30, kTimerText);
+    if (!titleKey.empty()) Game::UI::LocalizedText(face, "Title", titleKey, {150, 60}, {0, 25}, 30, kTimerText);
     auto& timer = Game::UI::Part(face, "Timer", {170, 50}, {0, -45});
     button.timerObject = &timer;
     button.timerText = &Game::UI::PlainText(timer, "Text", {170, 50}, {}, 26, kTimerText);

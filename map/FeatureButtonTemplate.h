@@ -13,7 +13,7 @@ namespace Velmoran::Game::Map {
 inline constexpr Engine::Vec2 kFeatureButtonSize{160, 160};
 
 // Fills a feature button's shared parts on `object`: the tappable face
-// drawn as `sprite` with the text of `titleKey`, the timer and ready
+// drawn as `sprite` with the text of `titleKey` (none when empty), the timer and ready
 // elements under it and the shine behind it.
 void AddFeatureButtonParts(Engine::GameObject& object, Rewards::MapRewardsButtonsImplementation& button,
                            const std::string& sprite, const std::string& titleKey);

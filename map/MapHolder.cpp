@@ -5,6 +5,9 @@
 #include "core/logging/Log.h"
 #include "events/EventManager.h"
 #include "map/OfferButtons.h"
+#include "map/FortuneWheelForceShow.h"
+#include "map/PiggyBankForceShow.h"
+#include "map/UnlimitedLivesForceShow.h"
 #include "presentation/windows/WindowManager.h"
 #include "state/DefsController.h"
 #include "state/daily/DailyRewardsController.h"
@@ -55,6 +58,9 @@ void MapHolder::SetOwnSteps() {
         if (auto* customization = questCustomizationManager.Get()) co_await customization->UpdateState();
     });
     SetOfferSteps(chain_, saleButton);
+    chain_.SetStep(Step::PiggyBank, TryForceShowPiggyBank);
+    chain_.SetStep(Step::UnlimitedLives, TryForceShowUnlimitedLives);
+    chain_.SetStep(Step::FortuneWheel, TryForceShowFortuneWheel);
     chain_.SetStep(Step::DailyRewards, []() -> Engine::Routine {
         if (auto* dailyRewards = Quenzal::State::DailyRewardsController::Instance())
             co_await dailyRewards->TryShowRoutine();

@@ -2,6 +2,7 @@
 
 #include "map/ClickManager.h"
 #include "map/EndContentManager.h"
+#include "map/FeatureButtonTemplate.h"
 #include "map/MapBackKey.h"
 #include "map/MapButtonsGroup.h"
 #include "map/MapButton.h"
@@ -10,10 +11,13 @@
 #include "map/MapHolder.h"
 #include "map/MapShopButton.h"
 #include "map/MapTasksScene.h"
+#include "map/PiggyBankButton.h"
 #include "map/MapWorldScene.h"
 #include "map/OfferButtons.h"
 #include "map/StartLevelButton.h"
 #include "map/UILeavingAppWindow.h"
+#include "map/UnlimitedLivesButton.h"
+#include "map/WheelButton.h"
 #include "platform/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/ui/Button.h"
@@ -158,12 +162,30 @@ UI::UILeavingAppWindow& AddLeavingAppPanel() {
     return window;
 }
 
+// Its gold under the pot.
+void AddPiggyBankButton(GameObject& column, UI::MapButtonsGroup& group) {
+    auto& button = AddFeatureButton<Rewards::PiggyBankButton>(column, group, "PiggyBankButton", "ui/piggy_bank_pot",
+                                                              "map/buttons/piggy_bank");
+    button.goldValue = &Game::UI::PlainText(button.mainButton->Object(), "Gold", {170, 40}, {0, 75}, 30,
+                                            Engine::Color::White());
+}
+
+// The offer's hours on the heart, in place of a title.
+void AddUnlimitedLivesButton(GameObject& column, UI::MapButtonsGroup& group) {
+    auto& button = AddFeatureButton<Rewards::UnlimitedLivesButton>(column, group, "UnlimitedLivesButton", "ui/heart", "");
+    button.durationText = &Game::UI::PlainText(button.mainButton->Object(), "Duration", {130, 50}, {0, 10}, 34,
+                                               Engine::Color::White());
+}
+
 // The column of feature buttons down the right side, under the settings;
 // each feature adds its button to it.
 void AddFeatureColumn(GameObject& canvas, MapHolder& holder) {
     auto& column = Game::UI::Part(canvas, "FeatureButtons", kFeatureColumnSize, kFeatureColumnAt);
     auto& group = column.AddComponent<UI::MapButtonsGroup>();
     holder.saleButton = &AddOfferButtons(column, group);
+    AddPiggyBankButton(column, group);
+    AddUnlimitedLivesButton(column, group);
+    AddFeatureButton<Rewards::WheelButton>(column, group, "WheelButton", "ui/fortune_wheel_icon", "map/buttons/wheel");
 }
 
 }  // namespace

@@ -14,7 +14,5 @@
 namespace Velmoran::State {
 using Quenzal::State::StateController;
 class RateUsController : public StateController<RateUsController> { using StateController::StateController; };
-class FortuneWheelController : public StateController<FortuneWheelController> { using StateController::StateController; };
 class WelcomeBackController : public StateController<WelcomeBackController> { using StateController::StateController; };
-class UnlimitedLivesController : public StateController<UnlimitedLivesController> { using StateController::StateController; };
 }  // namespace Velmoran::State

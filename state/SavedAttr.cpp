@@ -1,5 +1,6 @@
 #include "state/SavedAttr.h"
 
+#include "core/xml/XmlChildren.h"
 #include "state/time/OffTimer.h"
 
 namespace Velmoran::State {
@@ -24,6 +25,14 @@ bool ReadSavedUnlimited(Quenzal::Utils::XmlUtils::XmlElement node, bool isUnlimi
 TimeDelta ReadSavedSpan(Quenzal::Utils::XmlUtils::XmlElement node, std::string_view name, TimeDelta def,
                         std::string_view record) {
     return TimeDelta::FromMsLong(ReadSavedInt(node, name, def.MsLong(), {0, kLongestSavedSpan.MsLong()}, record));
+}
+
+void ReadSavedTimer(Quenzal::Utils::XmlUtils::XmlElement node, std::string_view name,
+                    Quenzal::State::Common::OffTimer& timer, std::string_view record) {
+    const Quenzal::Utils::XmlUtils::XmlElement child = Quenzal::Utils::XmlUtils::SelectSingleNode(node, name);
+    if (!child) return;
+    timer.StartTime = ReadSavedAttr(child, "start_time", timer.StartTime, record);
+    timer.DeltaTime = ReadSavedAttr(child, "delta_time", timer.DeltaTime, record);
 }
 
 }  // namespace Velmoran::State

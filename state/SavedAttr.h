@@ -9,6 +9,10 @@
 #include "core/xml/SavedValues.h"
 #include "common/TimeDelta.h"
 
+namespace Quenzal::State::Common {
+class OffTimer;
+}  // namespace Quenzal::State::Common
+
 // The saved-value rule of core/xml/SavedValues.h on the game clock: times may
 // lie at most `aheadSeconds` past the game's now (a clock that went back or a
 // tampered save does not leave a time in the future), and spans are whole
@@ -42,6 +46,11 @@ Quenzal::State::Common::TimeDelta ReadSavedSpan(Quenzal::Utils::XmlUtils::XmlEle
 // saved as starting in the future starts now (the time rule above).
 bool ReadSavedUnlimited(Quenzal::Utils::XmlUtils::XmlElement node, bool isUnlimited,
                         Quenzal::State::Common::TimeDelta period, std::string_view record);
+
+// The child `name`'s "start_time" and "delta_time" into `timer`; a missing
+// child or attribute keeps the timer's, a broken one too, logged.
+void ReadSavedTimer(Quenzal::Utils::XmlUtils::XmlElement node, std::string_view name,
+                    Quenzal::State::Common::OffTimer& timer, std::string_view record);
 
 // bool, int (a count: [0, INT_MAX]), std::string, DateTime, TimeDelta and
 // named enumerations; ReadSavedInt for another range.

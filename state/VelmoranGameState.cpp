@@ -19,6 +19,7 @@
 #include "state/moves/MovesController.h"
 #include "state/offers/OffersController.h"
 #include "state/pets/PetController.h"
+#include "state/fortunewheel/FortuneWheelController.h"
 #include "state/piggybank/PiggyBankController.h"
 #include "state/progress/ProgressController.h"
 #include "state/purchases/PurchasesController.h"
@@ -30,6 +31,7 @@
 #include "state/tasks/TaskController.h"
 #include "state/trippleoffer/TrippleOfferController.h"
 #include "state/tutorial/TutorialController.h"
+#include "state/unlimitedlives/UnlimitedLivesController.h"
 #include "state/winstreak/WinStreakController.h"
 
 namespace Velmoran::State {

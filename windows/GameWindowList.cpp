@@ -26,6 +26,9 @@
 #include "windows/ShopWindowTemplates.h"
 #include "windows/TasksWindowTemplates.h"
 #include "windows/WindowTemplate.h"
+#include "windows/piggybank/PiggyBankWindowTemplate.h"
+#include "windows/unlimitedlives/UnlimitedLivesOfferWindowTemplate.h"
+#include "windows/wheel/WheelWindowTemplates.h"
 
 namespace Velmoran::Game::UI {
 
@@ -143,8 +146,10 @@ void RegisterGameWindows() {
         SetUpLevelAddMoves);
     Add<LevelBuyBoostersWindow>("Prefabs/Windows/Shops/LevelBuyBoostersWindow", Spec("level_buy_boosters", WindowType::LevelBuyBoostersWindow, {"buy"}),
         SetUpLevelBuyBoosters);
-    Add<FortuneWheelWindow>("Prefabs/Windows/Rewards/FortuneWheelWindow", Spec("fortune_wheel", WindowType::FortuneWheelWindow, {"spin"}));
-    Add<PremiumWheelWindow>("Prefabs/Windows/Rewards/PremiumWheelWindow", Spec("premium_wheel", WindowType::PremiumWheelWindow, {"spin"}));
+    Add<FortuneWheelWindow>("Prefabs/Windows/Rewards/FortuneWheelWindow", Spec("fortune_wheel", WindowType::FortuneWheelWindow, {"spin"}),
+        SetUpFortuneWheel);
+    Add<PremiumWheelWindow>("Prefabs/Windows/Rewards/PremiumWheelWindow", Spec("premium_wheel", WindowType::PremiumWheelWindow, {"spin"}),
+        SetUpPremiumWheel);
     Add<RewardSelectChestWindow>("Prefabs/Windows/Rewards/RewardSelectChestWindow", Spec("reward_select_chest", WindowType::MapSelectChestWindow, {"open"}));
     Add<WitchCinemaWindow>("Prefabs/Windows/Rewards/WitchCinema", Spec("witch_cinema", WindowType::WitchCinema, {"watch"}));
     Add<WelcomeBackWindow>("Prefabs/Windows/Rewards/WelcomeBackWindow", Spec("welcome_back", WindowType::WelcomeBackWindow, {"claim"}));
@@ -181,8 +186,10 @@ void RegisterGameWindows() {
     Add<IntroduceDailyBonusWindow>("Prefabs/Windows/IntroduceDailyBonusWindow", Spec("introduce_daily_bonus", WindowType::IntroduceDailyBonusWindow, {"ok"}));
     Add<SaveResolveConflictsWindow>("Prefabs/Windows/SaveResolveConflictsWindow", Spec("save_resolve_conflicts", WindowType::SaveResolveConflictsWindow, {"local", "remote"}),
         SetUpSaveConflict);
-    Add<PiggyBankWindow>("Prefabs/Windows/Shops/PiggyBankWindow", Spec("piggy_bank", WindowType::PiggyBankWindow, {"buy"}));
-    Add<UnlimitedLivesOfferWindow>("Prefabs/Windows/UnlimitedLivesOfferWindow", Spec("unlimited_lives_offer", WindowType::UnlimitedLivesOfferWindow, {"buy"}));
+    Add<PiggyBankWindow>("Prefabs/Windows/Shops/PiggyBankWindow", Spec("piggy_bank", WindowType::PiggyBankWindow, {"buy"}),
+        SetUpPiggyBank);
+    Add<UnlimitedLivesOfferWindow>("Prefabs/Windows/UnlimitedLivesOfferWindow", Spec("unlimited_lives_offer", WindowType::UnlimitedLivesOfferWindow, {"buy"}),
+        SetUpUnlimitedLivesOffer);
     Add<AboutGameWindow>("Prefabs/Windows/AboutGameWindow", Spec("about_game", WindowType::AboutGameWindow, {}),
         SetUpAboutGame);
     Add<TrippleOfferWindow>("Prefabs/Windows/TrippleOfferWindow", Spec("tripple_offer", WindowType::TrippleOfferWindow, {}),

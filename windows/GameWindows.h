@@ -5,8 +5,6 @@
 namespace Velmoran::Game::UI {
 
 class RateUsWindow : public GameWindow<RateUsWindow> {};
-class FortuneWheelWindow : public GameWindow<FortuneWheelWindow> {};
-class PremiumWheelWindow : public GameWindow<PremiumWheelWindow> {};
 class RewardSelectChestWindow : public GameWindow<RewardSelectChestWindow> {};
 class WitchCinemaWindow : public GameWindow<WitchCinemaWindow> {};
 class WelcomeBackWindow : public GameWindow<WelcomeBackWindow> {};
@@ -16,7 +14,5 @@ class IntroduceBoosterWindow : public GameWindow<IntroduceBoosterWindow> {};
 class WinStreakWindow : public GameWindow<WinStreakWindow> {};
 class ChestHintWindow : public GameWindow<ChestHintWindow> {};
 class IntroduceDailyBonusWindow : public GameWindow<IntroduceDailyBonusWindow> {};
-class PiggyBankWindow : public GameWindow<PiggyBankWindow> {};
-class UnlimitedLivesOfferWindow : public GameWindow<UnlimitedLivesOfferWindow> {};
 
 }  // namespace Velmoran::Game::UI

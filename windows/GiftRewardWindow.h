@@ -46,6 +46,8 @@ public:
     void OpenGift(const Velmoran::State::RewardPackItemInfo& pack, const std::string& source);
     void OpenGift(const Velmoran::State::SingleRewardItemInfo& reward, const std::string& source);
     void OpenGift(RewardType rewardType, int count, const std::string& source);
+    // The same opening for a prize its opener has paid already: nothing is paid here.
+    void ShowPaidGift(const Velmoran::State::RewardPackItemInfo& pack, const std::string& source);
     void DisableGiftWindowAndGetRewards();
     bool IsRewarded() const { return isRewarded_; }
     // The spacing of the reward row, as the opening runs it.
@@ -58,6 +60,8 @@ protected:
 private:
     void CheckItem(std::size_t index) const;
     void ConfigureReward(std::size_t index, RewardType type, int count, const std::string& source);
+    void ConfigureRewards(const Velmoran::State::RewardPackItemInfo& pack, const std::string& source);
+    void PayItems();
     void Open(int count);
     void AddGiftFlight();
     void AddRow(int count);

@@ -8,12 +8,24 @@
 #include "events/records/EconomyEvents.h"
 #include "state/DefsController.h"
 #include "state/GameState.h"
+#include "state/balance/BalanceController.h"
 #include "state/defs/level/LevelResultInfo.h"
+#include "state/links/IAnalytics.h"
+#include "state/links/Outlet.h"
 #include "state/map/MapElementsController.h"
 #include "state/progress/ProgressController.h"
+#include "state/purchases/PurchasesController.h"
 #include "state/rewards/RewardController.h"
 
 namespace Velmoran::State {
+
+using Quenzal::State::Common::OffTimer;
+
+void PiggyBankController::Init() {
+    auto* purchases = PurchasesController::Instance();
+    if (purchases == nullptr || DefsController::Instance() == nullptr || Info().PurchaseId.empty()) return;
+    purchases->SetPurchaseEffect(Info().PurchaseId, [this](const std::string&) { TakeCollectedGold(); });
+}
 
 void PiggyBankController::Load(pugi::xml_node node) {
     state_ = PiggyBank::State{}.Load(node, Info().MaxGoldCollect, OVERFLOW_ANIMATIONS);
@@ -82,6 +94,49 @@ bool PiggyBankController::CheckOverflowAnimCounter() {
     --state_.OverflowAnimCountdown;
     OnStateChange();
     return true;
+}
+
+bool PiggyBankController::IsAvailableToPurchase() {
+    const auto* purchases = PurchasesController::Instance();
+    return purchases != nullptr && purchases->IsAvailableToPurchase(Info().PurchaseId);
+}
+
+bool PiggyBankController::CheckForceShowCanBuy() {
+    if (!CanBuy() || state_.WasShownCanBuy) return false;
+    state_.WasShownCanBuy = true;
+    OnStateChange();
+    return true;
+}
+
+bool PiggyBankController::CheckForceShowFull() {
+    if (!IsFull() || (state_.ForceShowFullIndex >= 0 && state_.ForceShowTimer.Check() <= 0)) return false;
+    const auto& intervals = Info().ForceShowIntervals;
+    if (intervals.empty()) {
+        state_.ForceShowFullIndex = 0;
+        state_.ForceShowTimer = OffTimer::Zero();
+    } else {
+        ++state_.ForceShowFullIndex;
+        const auto next = static_cast<std::size_t>(state_.ForceShowFullIndex) % intervals.size();
+        state_.ForceShowTimer = OffTimer(intervals[next]);
+    }
+    state_.WasOpenedByUser = false;
+    if (state_.OverflowAnimCountdown <= 0) state_.OverflowAnimCountdown = 1;
+    OnStateChange();
+    return true;
+}
+
+void PiggyBankController::TakeCollectedGold() {
+    auto batch = Owner().BeginUnsaveGroup();
+    if (auto* analytics = Outlet<IAnalytics>::Get()) analytics->GoldFlow(state_.CollectedGold, "gold_pot");
+    BalanceController::Instance()->AddBalance({0, state_.CollectedGold});
+    PrevCollectedGold = 0;
+    state_.CollectedGold = 0;
+    state_.WasShownCanBuy = false;
+    state_.WasOpenedByUser = false;
+    state_.ForceShowFullIndex = -1;
+    state_.ForceShowTimer = OffTimer::Zero();
+    state_.OverflowAnimCountdown = 0;
+    OnStateChange();
 }
 
 void PiggyBankController::OnStateChange() {

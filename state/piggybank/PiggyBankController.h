@@ -18,6 +18,8 @@ public:
 
     using StateController::StateController;
 
+    // Hands the pot's delivery to the purchases for the bank's product.
+    void Init() override;
     // The collected gold is also the previous one.
     void Load(pugi::xml_node node) override;
     void Save(pugi::xml_node elem) override;
@@ -45,6 +47,17 @@ public:
     // into the pot; a full pot uses up one of its overflow animations.
     bool CheckShowCollectingAnimation();
     bool CheckOverflowAnimCounter();
+    static bool IsAvailableToPurchase();
+    // The map start's opening, the first time the pot can be bought: true once.
+    bool CheckForceShowCanBuy();
+    // The map start's opening of a full pot: the first one at once, each
+    // later one when the current interval has passed since the one before;
+    // without intervals only the first.
+    bool CheckForceShowFull();
+    // The pot bought: its gold goes to the balance and the bank starts empty,
+    // in one save. The bank's purchase runs it once per transaction, also
+    // when its window is gone.
+    void TakeCollectedGold();
 
     const PiggyBank::State& GetState() const { return state_; }
 

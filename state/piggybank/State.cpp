@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/xml/XmlChildren.h"
 #include "state/SavedAttr.h"
 
 namespace Velmoran::State::PiggyBank {
@@ -19,10 +18,7 @@ State& State::Load(XmlUtils::XmlElement node, int maxGold, int overflowAnimation
     WasShownCanBuy = ReadSavedAttr(node, "was_shown_can_buy", WasShownCanBuy, kRecord);
     WasOpenedByUser = ReadSavedAttr(node, "was_opened_by_user", WasOpenedByUser, kRecord);
     ForceShowFullIndex = ReadSavedInt(node, "force_show_full_index", -1, {-1, INT_MAX}, kRecord);
-    if (XmlUtils::XmlElement timer = XmlUtils::SelectSingleNode(node, "force_show_timer")) {
-        ForceShowTimer.StartTime = ReadSavedAttr(timer, "start_time", ForceShowTimer.StartTime, kRecord);
-        ForceShowTimer.DeltaTime = ReadSavedAttr(timer, "delta_time", ForceShowTimer.DeltaTime, kRecord);
-    }
+    ReadSavedTimer(node, "force_show_timer", ForceShowTimer, kRecord);
     OverflowAnimCountdown =
         ReadSavedInt(node, "overflow_anim_countdown", OverflowAnimCountdown, {0, overflowAnimations}, kRecord);
     return *this;

@@ -28,6 +28,8 @@
 #include "windows/GameWindows.h"
 #include "windows/MapSettingsWindow.h"
 #include "windows/StartLevelWindow.h"
+#include "windows/piggybank/PiggyBankWindow.h"
+#include "windows/wheel/FortuneWheelWindow.h"
 
 namespace Testing {
 namespace {

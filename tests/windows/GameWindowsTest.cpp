@@ -43,6 +43,10 @@
 #include "windows/LevelWinWindow.h"
 #include "windows/StartLevelWindow.h"
 #include "windows/WaitUntilWindowHide.h"
+#include "windows/piggybank/PiggyBankWindow.h"
+#include "windows/unlimitedlives/UnlimitedLivesOfferWindow.h"
+#include "windows/wheel/FortuneWheelWindow.h"
+#include "windows/wheel/PremiumWheelWindow.h"
 
 namespace Testing {
 namespace {

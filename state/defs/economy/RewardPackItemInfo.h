@@ -19,6 +19,13 @@ struct RewardPackItemInfo {
     RewardPackItemInfo() = default;
     explicit RewardPackItemInfo(std::string id) : Name(std::move(id)) {}
 
+    // One life.
+    static RewardPackItemInfo Default() {
+        RewardPackItemInfo pack;
+        pack.Rewards.push_back(SingleRewardItemInfo::Default());
+        return pack;
+    }
+
     RewardPackItemInfo& Load(pugi::xml_node element);
 };
 

@@ -25,7 +25,8 @@ PiggyBankController& Piggy() { return *PiggyBankController::Instance(); }
 // level "b" pays 60. The bank's button shows once "a" is completed.
 class PiggyBankControllerTest : public StoryStateTest {
 protected:
-    void StartWith(bool unlocked, const std::string& saved) {
+    void StartWith(bool unlocked, const std::string& saved,
+                   const std::string& intervals = R"(<force_show_interval time="3600000"/><force_show_interval time="86400000"/>)") {
         UseDefs(R"(<levels><level id="a" difficulty_level="0"/><level id="b" difficulty_level="1"/></levels>
             <maps><map id="m"><zones><zone id="z"><level id="a"/><level id="b"/></zone></zones></map></maps>
             <map_elements><element type="PIGGY_BANK_BUTTON"><condition>
@@ -34,8 +35,8 @@ protected:
                 <complete_reward hardCurrency="30"/><complete_reward hardCurrency="60"/>
                 <repeated_reward hardCurrency="10"/><repeated_reward hardCurrency="20"/></level_rewards>
               <fortune_wheel/><win_streak/><welcome_back/><difficulty_adjustment/>
-              <piggy_bank purchase_id="pot" min_gold_collect="1000" max_gold_collect="3000" level_reward_multiplier="10">
-                <force_show_interval time="3600000"/><force_show_interval time="86400000"/></piggy_bank></common>)");
+              <piggy_bank purchase_id="pot" min_gold_collect="1000" max_gold_collect="3000" level_reward_multiplier="10">)" +
+                intervals + "</piggy_bank></common>");
         StartOn(3140000, std::string(R"(<progress><levels_progress id="a" state=")") +
                              (unlocked ? "COMPLETED" : "ACTIVE") +
                              R"(" play_attempts="1"/><player_progress current_map_id="m"/></progress>)" + saved);
@@ -128,6 +129,42 @@ TEST_F(PiggyBankControllerTest, TheSavedPotComesBackAndBrokenValuesKeepTheirDefa
         EXPECT_EQ(Saved("piggy_bank"), Text(c.expected)) << c.saved;
         EXPECT_EQ(ErrorsLogged("PiggyBank.State. Load. Broken attribute") - before, c.errors) << c.saved;
     }
+}
+
+// Each row: the intervals, then the hours from one map start to the next
+// and whether the full pot opens by itself at each.
+TEST_F(PiggyBankControllerTest, AFullPotOpensAtOnceAndThenAfterEachIntervalInTurn) {
+    const std::string twoIntervals = R"(<force_show_interval time="3600000"/><force_show_interval time="86400000"/>)";
+    struct Case {
+        std::string intervals;
+        std::vector<double> hours;
+        std::vector<bool> shown;
+    };
+    const std::vector<Case> cases{
+        {twoIntervals, {0, 0.5, 0.6, 23.9, 0.2, 0.9, 0.2}, {true, false, true, false, true, false, true}},
+        {"", {0, 1, 24, 100}, {true, false, false, false}},  // no intervals: a single opening
+    };
+    for (const Case& c : cases) {
+        StartWith(true, R"(<piggy_bank is_active="True" collected_gold="3000" was_shown_can_buy="True"/>)", c.intervals);
+        std::vector<bool> shown;
+        for (const double h : c.hours) {
+            Tick(1, h * 3600);
+            shown.push_back(Piggy().CheckForceShowFull());
+        }
+        EXPECT_EQ(shown, c.shown) << c.intervals;
+    }
+}
+
+TEST_F(PiggyBankControllerTest, ABuyablePotOpensByItselfOnceUntilItIsBought) {
+    StartWith(true, R"(<piggy_bank is_active="True" collected_gold="900"/>)");
+    EXPECT_FALSE(Piggy().CheckForceShowCanBuy()) << "below the minimum";
+    Piggy().AddCollectedGold(200);
+    EXPECT_TRUE(Piggy().CheckForceShowCanBuy());
+    EXPECT_FALSE(Piggy().CheckForceShowCanBuy());
+    Piggy().TakeCollectedGold();
+    EXPECT_EQ(Piggy().CollectedGold(), 0);
+    Piggy().AddCollectedGold(1000);
+    EXPECT_TRUE(Piggy().CheckForceShowCanBuy()) << "a new pot";
 }
 
 }  // namespace
