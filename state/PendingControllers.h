@@ -13,9 +13,7 @@
 
 namespace Velmoran::State {
 using Quenzal::State::StateController;
-class RateUsController : public StateController<RateUsController> { using StateController::StateController; };
 class FortuneWheelController : public StateController<FortuneWheelController> { using StateController::StateController; };
-class WelcomeBackController : public StateController<WelcomeBackController> { using StateController::StateController; };
 class OffersController : public StateController<OffersController> { using StateController::StateController; };
 class DailyOfferController : public StateController<DailyOfferController> { using StateController::StateController; };
 class EpisodesController : public StateController<EpisodesController> { using StateController::StateController; };

@@ -18,6 +18,7 @@
 #include "state/piggybank/PiggyBankController.h"
 #include "state/progress/ProgressController.h"
 #include "state/purchases/PurchasesController.h"
+#include "state/rateus/RateUsController.h"
 #include "state/rewards/RewardController.h"
 #include "state/LoadingController.h"
 #include "state/templates/TemplatesController.h"
@@ -25,6 +26,7 @@
 #include "state/social/SocialFacebookController.h"
 #include "state/tasks/TaskController.h"
 #include "state/tutorial/TutorialController.h"
+#include "state/welcomeback/WelcomeBackController.h"
 #include "state/winstreak/WinStreakController.h"
 
 namespace Velmoran::State {
