@@ -11,6 +11,7 @@
 #include "map/MapTasksScene.h"
 #include "map/MapWorldScene.h"
 #include "map/StartLevelButton.h"
+#include "map/TimedFeatureButtons.h"
 #include "map/UILeavingAppWindow.h"
 #include "platform/GameObject.h"
 #include "platform/render/Material.h"
@@ -157,9 +158,10 @@ UI::UILeavingAppWindow& AddLeavingAppPanel() {
 
 // The column of feature buttons down the right side, under the settings;
 // each feature adds its button to it.
-void AddFeatureColumn(GameObject& canvas) {
+void AddFeatureColumn(GameObject& canvas, MapHolder& holder) {
     auto& column = Game::UI::Part(canvas, "FeatureButtons", kFeatureColumnSize, kFeatureColumnAt);
-    column.AddComponent<UI::MapButtonsGroup>();
+    auto& group = column.AddComponent<UI::MapButtonsGroup>();
+    AddTimedFeatureButtons(column, group, holder);
 }
 
 }  // namespace
@@ -187,7 +189,7 @@ MapHolder& BuildMapScene() {
     catcher.AddComponent<ClickManager>();
     AddPlayButton(canvas, activator);
     GameObject& stars = AddHud(canvas, activator);
-    AddFeatureColumn(canvas);
+    AddFeatureColumn(canvas, holder);
     const MapTasks tasks = AddMapTasks(root, world.world, canvas, activator, stars);
     holder.zonesManager = &tasks.zones;
     holder.questsManager = &tasks.quests;
