@@ -39,6 +39,8 @@ void StarsChestButton::OnRemoved() {
 
 Engine::Routine StarsChestButton::UpdateStateRoutine() {
     Init();
+    // Without the introduction the chain goes on within this frame.
+    if (!isTutorialStarted_) co_return;
     // A named wait: this compiler destroys a wait built inside the co_await
     // twice, which its captured handle does not survive.
     const Engine::Ref<StarsChestButton> self(this);
