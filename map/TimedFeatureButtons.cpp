@@ -48,10 +48,10 @@ T& FeatureButton(GameObject& column, const std::string& name, const std::string&
 }  // namespace
 
 void AddTimedFeatureButtons(GameObject& column, UI::MapButtonsGroup& group, MapHolder& holder) {
-    auto& chest = FeatureButton<Rewards::StarsChestButton>(column, "StarsChestButton", "ui/star_chest", 0);
-    auto& ring = Game::UI::Picture(*chest.mainButton->Object().FindChild("Icon"), "Slider", "ui/star_ring",
+    auto& chest = FeatureButton<Rewards::StarsChestButton>(column, "StarsChestButton", "ui/treasure_chest", 0);
+    auto& ring = Game::UI::Picture(*chest.mainButton->Object().FindChild("Icon"), "Slider", "ui/chest_ring",
                                    {150, 150}, {0, -12});
-    ring.SetMaterial(std::make_shared<Engine::Material>("ui/star_ring"));
+    ring.SetMaterial(std::make_shared<Engine::Material>("ui/chest_ring"));
     ring.MaterialInstance().SetFloat(Rewards::StarsChestButton::FILL, 0);
     chest.sliderImage = &ring;
     chest.readyText->Object().AddComponent<Quenzal::Common::LocaleText>().Id = "rewards/open";

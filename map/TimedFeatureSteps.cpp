@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "presentation/windows/WindowManager.h"
 #include "state/rateus/RateUsController.h"
@@ -27,9 +28,20 @@ Engine::Routine ShowAndWait(WindowType type, const std::function<void()>& open) 
     co_await hidden;
 }
 
+// The scene change's loading screen fades out over the map's first steps:
+// it is no window of the map's, so the steps wait until it is gone.
+Engine::Routine WaitForLoadingScreen() {
+    const auto loading = [] { return WindowManager::Instance().HasWindow(WindowType::PreLoadingWindow); };
+    if (!loading()) co_return;
+    // A named wait: this compiler destroys a wait built inside the co_await twice.
+    Engine::WaitWhile untilGone{loading};
+    co_await std::move(untilGone);
+}
+
 }  // namespace
 
 Engine::Routine WelcomeBackStep() {
+    co_await WaitForLoadingScreen();
     if (State::RateUsController::Instance()->TryShowPopup())
         WindowManager::ShowWindow<Game::UI::RateUsWindow>([](Game::UI::RateUsWindow& window) { window.Show(); });
     if (WindowManager::Instance().HasWindows()) co_return;
@@ -45,6 +57,7 @@ Engine::Routine WelcomeBackStep() {
 }
 
 Engine::Routine WitchCinemaForceShow() {
+    co_await WaitForLoadingScreen();
     const auto* cinema = State::WitchCinemaController::Instance();
     // Without a video to watch the window would offer nothing.
     if (cinema->GetState().IsSkipped || WindowManager::Instance().HasWindows() || !cinema->CinemaIsReady() ||

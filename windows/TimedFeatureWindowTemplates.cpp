@@ -49,7 +49,7 @@ Engine::Image& Bar(GameObject& parent, const std::string& name, const std::strin
 void SetUpRewardSelectChest(WindowTemplateParts& parts, RewardSelectChestWindow& window) {
     GameObject& panel = *parts.content;
     window.animatorController = &parts.root->AddComponent<Engine::Animator>();
-    window.chestButton = ButtonOf(&SpriteButton(panel, "Chest", "ui/star_chest", {380, 320}, {0, 80}));
+    window.chestButton = ButtonOf(&SpriteButton(panel, "Chest", "ui/treasure_chest", {380, 320}, {0, 80}));
     auto& reward = AddRewardItem(panel, "ChestReward", {0, 80}, MakeRewardIconsConfig());
     window.chestReward = &reward.Object().AddComponent<Rewards::ChestReward>();
     window.chestReward->rewardItem = &reward;
@@ -69,13 +69,14 @@ void SetUpRewardSelectChest(WindowTemplateParts& parts, RewardSelectChestWindow&
 
 void SetUpChestHint(WindowTemplateParts& parts, ChestHintWindow& window) {
     Message(*parts.content, "windows/chest_hint/message");
-    Picture(*parts.content, "Chest", "ui/star_chest", {300, 250}, {0, -10});
+    Picture(*parts.content, "Chest", "ui/treasure_chest", {300, 250}, {0, -10});
     window.starsLeftText = &PlainText(*parts.content, "StarsLeft", {800, 80}, {0, -210}, 44, kPanelText);
     window.okButton = ButtonOf(parts.buttons.at(0));
 }
 
 void SetUpWelcomeBack(WindowTemplateParts& parts, WelcomeBackWindow& window) {
-    Message(*parts.content, "windows/welcome_back/message", {0, 200});
+    // Under the gift's row: its banner covers the top of the panel.
+    Message(*parts.content, "windows/welcome_back/message", {0, -140});
     window.giftReward = &AddGiftPanel(*parts.content, 4);
 }
 
@@ -110,6 +111,7 @@ void SetUpWitchCinema(WindowTemplateParts& parts, WitchCinemaWindow& window) {
     window.rewardParticles = &Particles(panel, "RewardParticles");
     window.fillAmounts = {0, 0.2f, 0.4f, 0.6f, 0.8f, 1};
     window.rewardBackground = &AddRewardBanner(panel);
+    window.rewardBackground->Object().SetActive(false);
     GameObject& watch = *parts.buttons.at(0);
     watch.SetParent(&content, true);
     window.watchButton = ButtonOf(&watch);

@@ -193,6 +193,7 @@ Engine::Routine WitchCinemaWindow::DetachRewardAndHideContent(Rewards::RewardIte
         overlay->SetBlocksRaycasts(true);
     }
     if (auto* banner = rewardBackground.Get()) {
+        banner->Object().SetActive(true);
         banner->Show();
         icon.Object().SetParent(&banner->Object(), true);
         if (auto* pivot = banner->_rewardPivot.Get())

@@ -9,6 +9,7 @@
 #include "map/StarsChestButton.h"
 #include "map/WitchCinemaMainButton.h"
 #include "platform/Application.h"
+#include "platform/Input.h"
 #include "platform/SceneManager.h"
 #include "presentation/windows/WindowManager.h"
 #include "state/VelmoranGameState.h"
@@ -175,7 +176,11 @@ TEST_F(TimedFeatureButtonsTest, TheCinemaOpensByItselfOnlyUntilItWasFirstClosed)
     EXPECT_TRUE(Holder().IsReady());
     NewRun();
     EXPECT_FALSE(WindowManager::Instance().HasWindows());
-    Engine::FindFirstOfType<Velmoran::Game::Rewards::WitchCinemaMainButton>()->mainButton->Click();
+    // A tap at the button, under the chest's at the top of the column.
+    const Engine::Vec2 button{990, 1920 - 560};
+    Engine::Input::QueuePointerEvent({Engine::PointerEvent::Kind::Down, 0, button, true});
+    Frames(1);
+    Engine::Input::QueuePointerEvent({Engine::PointerEvent::Kind::Up, 0, button, true});
     Run(0.5);
     EXPECT_NE(Current<WitchCinemaWindow>(), nullptr);
     Velmoran::State::Outlet<IRewardedVideo>::Set(nullptr);
