@@ -1,8 +1,6 @@
 #include "map/TimedFeatureSteps.h"
 
-#include <functional>
 #include <memory>
-#include <utility>
 
 #include "presentation/windows/WindowManager.h"
 #include "state/rateus/RateUsController.h"
@@ -22,26 +20,15 @@ using Quenzal::Common::UI::WindowType;
 namespace {
 
 // The wait is made before the window opens, so that no hide is missed.
-Engine::Routine ShowAndWait(WindowType type, const std::function<void()>& open) {
+Engine::Routine ShowAndWait(WindowType type, void (*open)()) {
     const auto hidden = std::make_shared<Game::UI::WaitUntilWindowHide>(type);
     open();
     co_await hidden;
 }
 
-// The scene change's loading screen fades out over the map's first steps:
-// it is no window of the map's, so the steps wait until it is gone.
-Engine::Routine WaitForLoadingScreen() {
-    const auto loading = [] { return WindowManager::Instance().HasWindow(WindowType::PreLoadingWindow); };
-    if (!loading()) co_return;
-    // A named wait: this compiler destroys a wait built inside the co_await twice.
-    Engine::WaitWhile untilGone{loading};
-    co_await std::move(untilGone);
-}
-
 }  // namespace
 
 Engine::Routine WelcomeBackStep() {
-    co_await WaitForLoadingScreen();
     if (State::RateUsController::Instance()->TryShowPopup())
         WindowManager::ShowWindow<Game::UI::RateUsWindow>([](Game::UI::RateUsWindow& window) { window.Show(); });
     if (WindowManager::Instance().HasWindows()) co_return;
@@ -57,7 +44,6 @@ Engine::Routine WelcomeBackStep() {
 }
 
 Engine::Routine WitchCinemaForceShow() {
-    co_await WaitForLoadingScreen();
     const auto* cinema = State::WitchCinemaController::Instance();
     // Without a video to watch the window would offer nothing.
     if (cinema->GetState().IsSkipped || WindowManager::Instance().HasWindows() || !cinema->CinemaIsReady() ||
