@@ -32,9 +32,11 @@ GameServices::GameServices() {
     State::Outlet<Game::UI::IOfferwall>::Set(&offerwall_);
     State::Outlet<Quenzal::Common::UI::IWindowBundles>::Set(&windowBundles_);
     State::Outlet<Engine::INotificationCenter>::Set(&notificationCenter_);
+    State::Outlet<Engine::ILinkOpener>::Set(&links_);
 }
 
 GameServices::~GameServices() {
+    Unset<Engine::ILinkOpener>(&links_);
     Unset<Engine::INotificationCenter>(&notificationCenter_);
     Unset<Quenzal::Common::UI::IWindowBundles>(&windowBundles_);
     Unset<Game::UI::IOfferwall>(&offerwall_);

@@ -5,6 +5,7 @@
 #include "app/content/WindowBundles.h"
 #include "game/GameOfferwall.h"
 #include "platform/desktop/DesktopNotificationCenter.h"
+#include "platform/desktop/XdgLinkOpener.h"
 #include "services/ads/AdService.h"
 #include "services/ads/RewardedVideos.h"
 #include "services/ads/StandInAdMediation.h"
@@ -20,8 +21,9 @@ namespace Velmoran::Tools {
 // windows' rewarded videos and the shop's offerwall go to the facades over
 // them, the starters' tutorial funnel reports through the analytics, the
 // windows' content bundles go to the content loader and the local
-// notifications to the desktop's notification center. Taken away again when
-// it ends.
+// notifications to the desktop's notification center, and pages outside the
+// game (the store's rating page) to the desktop's browser. Taken away again
+// when it ends.
 class GameServices {
 public:
     GameServices();
@@ -39,6 +41,7 @@ private:
     GameOfferwall offerwall_;
     Quenzal::Utils::WindowBundles windowBundles_;
     Engine::Desktop::DesktopNotificationCenter notificationCenter_;
+    Engine::Desktop::XdgLinkOpener links_;
 };
 
 }  // namespace Velmoran::Tools

@@ -15,6 +15,7 @@
 #include "map/MapWorldScene.h"
 #include "map/OfferButtons.h"
 #include "map/StartLevelButton.h"
+#include "map/TimedFeatureButtons.h"
 #include "map/UILeavingAppWindow.h"
 #include "map/UnlimitedLivesButton.h"
 #include "map/WheelButton.h"
@@ -182,6 +183,7 @@ void AddUnlimitedLivesButton(GameObject& column, UI::MapButtonsGroup& group) {
 void AddFeatureColumn(GameObject& canvas, MapHolder& holder) {
     auto& column = Game::UI::Part(canvas, "FeatureButtons", kFeatureColumnSize, kFeatureColumnAt);
     auto& group = column.AddComponent<UI::MapButtonsGroup>();
+    AddTimedFeatureButtons(column, group, holder);
     holder.saleButton = &AddOfferButtons(column, group);
     AddPiggyBankButton(column, group);
     AddUnlimitedLivesButton(column, group);

@@ -13,6 +13,4 @@
 
 namespace Velmoran::State {
 using Quenzal::State::StateController;
-class RateUsController : public StateController<RateUsController> { using StateController::StateController; };
-class WelcomeBackController : public StateController<WelcomeBackController> { using StateController::StateController; };
 }  // namespace Velmoran::State

@@ -23,6 +23,7 @@
 #include "state/piggybank/PiggyBankController.h"
 #include "state/progress/ProgressController.h"
 #include "state/purchases/PurchasesController.h"
+#include "state/rateus/RateUsController.h"
 #include "state/rewards/RewardController.h"
 #include "state/LoadingController.h"
 #include "state/templates/TemplatesController.h"
@@ -32,6 +33,7 @@
 #include "state/trippleoffer/TrippleOfferController.h"
 #include "state/tutorial/TutorialController.h"
 #include "state/unlimitedlives/UnlimitedLivesController.h"
+#include "state/welcomeback/WelcomeBackController.h"
 #include "state/winstreak/WinStreakController.h"
 
 namespace Velmoran::State {

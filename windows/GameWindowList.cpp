@@ -25,6 +25,7 @@
 #include "windows/SaveResolveConflictsWindow.h"
 #include "windows/ShopWindowTemplates.h"
 #include "windows/TasksWindowTemplates.h"
+#include "windows/TimedFeatureWindowTemplates.h"
 #include "windows/WindowTemplate.h"
 #include "windows/piggybank/PiggyBankWindowTemplate.h"
 #include "windows/unlimitedlives/UnlimitedLivesOfferWindowTemplate.h"
@@ -132,7 +133,7 @@ void SetUpSaveConflict(WindowTemplateParts& parts, SaveResolveConflictsWindow& w
 void RegisterGameWindows() {
     Engine::Resources::RegisterTemplate(WindowManager::BackgroundPath, BuildBackgroundTemplate);
     RegisterItemIconTemplates();
-    Add<RateUsWindow>("Prefabs/Windows/RateUsWindow", Spec("rate_us", WindowType::RateUsWindow, {"rate", "later"}));
+    Add<RateUsWindow>("Prefabs/Windows/RateUsWindow", Spec("rate_us", WindowType::RateUsWindow, {"rate", "never"}), SetUpRateUs);
     Add<StartLevelWindow>("Prefabs/Windows/StartLevelWindow", Spec("start_level", WindowType::StartLevelWindow, {"play"}),
         SetUpStartLevel);
     Add<PreLoadingWindow>("Prefabs/Windows/PreLoadingWindow", Spec("pre_loading", WindowType::PreLoadingWindow, {}, false), SetUpPreLoading);
@@ -150,9 +151,12 @@ void RegisterGameWindows() {
         SetUpFortuneWheel);
     Add<PremiumWheelWindow>("Prefabs/Windows/Rewards/PremiumWheelWindow", Spec("premium_wheel", WindowType::PremiumWheelWindow, {"spin"}),
         SetUpPremiumWheel);
-    Add<RewardSelectChestWindow>("Prefabs/Windows/Rewards/RewardSelectChestWindow", Spec("reward_select_chest", WindowType::MapSelectChestWindow, {"open"}));
-    Add<WitchCinemaWindow>("Prefabs/Windows/Rewards/WitchCinema", Spec("witch_cinema", WindowType::WitchCinema, {"watch"}));
-    Add<WelcomeBackWindow>("Prefabs/Windows/Rewards/WelcomeBackWindow", Spec("welcome_back", WindowType::WelcomeBackWindow, {"claim"}));
+    Add<RewardSelectChestWindow>("Prefabs/Windows/Rewards/RewardSelectChestWindow", Spec("reward_select_chest", WindowType::MapSelectChestWindow, {"open"}),
+        SetUpRewardSelectChest);
+    Add<WitchCinemaWindow>("Prefabs/Windows/Rewards/WitchCinema", Spec("witch_cinema", WindowType::WitchCinema, {"watch"}),
+        SetUpWitchCinema);
+    Add<WelcomeBackWindow>("Prefabs/Windows/Rewards/WelcomeBackWindow", Spec("welcome_back", WindowType::WelcomeBackWindow, {}, false),
+        SetUpWelcomeBack);
     Add<BuyLivesWindow>("Prefabs/Windows/Shops/BuyLivesWindow", Spec("buy_lives", WindowType::LoadingWindow, {"buy", "watch"}),
         SetUpBuyLives);
     Add<InapPurchasingWindow>("Prefabs/Windows/Shops/InapPurchasingWindow", Spec("inap_purchasing", WindowType::InapPurchasingWindow, {}),
@@ -177,12 +181,14 @@ void RegisterGameWindows() {
         SetUpMapTasks);
     Add<IntroduceBoosterWindow>("Prefabs/Windows/IntroduceBoosterWindow", Spec("introduce_booster", WindowType::IntroduceBoosterWindow, {"ok"}));
     Add<IntroduceTasksWindow>("Prefabs/Windows/IntroduceTasksWindow", Spec("introduce_tasks", WindowType::IntroduceTasksWindow, {"ok"}));
-    Add<WinStreakWindow>("Prefabs/Windows/WinStreakWindow", Spec("win_streak", WindowType::WinStreakWindow, {"ok"}));
+    Add<WinStreakWindow>("Prefabs/Windows/WinStreakWindow", Spec("win_streak", WindowType::WinStreakWindow, {"ok"}),
+        SetUpWinStreak);
     Add<LangSelectWindow>("Prefabs/Windows/LangSelectWindow", Spec("lang_select", WindowType::LangSelectWindow, {"english", "russian"}),
         SetUpLangSelect);
     Add<NotEnoughtStarsWindow>("Prefabs/Windows/NotEnoughtStarsWindow", Spec("not_enought_stars", WindowType::NotEnoughtStarsWindow, {"play"}),
         SetUpNotEnoughtStars);
-    Add<ChestHintWindow>("Prefabs/Windows/ChestHintWindow", Spec("chest_hint", WindowType::ChestHintWindow, {"ok"}));
+    Add<ChestHintWindow>("Prefabs/Windows/ChestHintWindow", Spec("chest_hint", WindowType::ChestHintWindow, {"ok"}),
+        SetUpChestHint);
     Add<IntroduceDailyBonusWindow>("Prefabs/Windows/IntroduceDailyBonusWindow", Spec("introduce_daily_bonus", WindowType::IntroduceDailyBonusWindow, {"ok"}));
     Add<SaveResolveConflictsWindow>("Prefabs/Windows/SaveResolveConflictsWindow", Spec("save_resolve_conflicts", WindowType::SaveResolveConflictsWindow, {"local", "remote"}),
         SetUpSaveConflict);

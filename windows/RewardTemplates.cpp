@@ -96,4 +96,6 @@ GiftRewardWindow& AddGiftPanel(GameObject& parent, int slots) {
     return gift;
 }
 
+Map::UI::RewardBackground& AddRewardBanner(GameObject& parent) { return Banner(parent); }
+
 }  // namespace Velmoran::Game::UI

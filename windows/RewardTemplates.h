@@ -17,5 +17,7 @@ Rewards::RewardItem& AddRewardItem(Engine::GameObject& parent, const std::string
 // The gift panel over the whole window: the closed box, its banner, a row
 // of `slots` reward items and the collect button ("windows/buttons/claim").
 GiftRewardWindow& AddGiftPanel(Engine::GameObject& parent, int slots);
+// The reward banner alone, near the top of its parent, hidden until shown.
+Map::UI::RewardBackground& AddRewardBanner(Engine::GameObject& parent);
 
 }  // namespace Velmoran::Game::UI

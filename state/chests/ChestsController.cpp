@@ -1,7 +1,9 @@
 #include "state/chests/ChestsController.h"
 
 #include <climits>
+#include <string>
 
+#include "core/logging/Log.h"
 #include "core/utils/Saturating.h"
 #include "core/utils/RandUtils.h"
 #include "events/EventManager.h"
@@ -27,10 +29,17 @@ void ChestsController::AddReceivedStars(int value) {
     Changed();
 }
 
-void ChestsController::ApplyRecievedChest() {
+bool ChestsController::ApplyRecievedChest() {
+    if (!IsReadyToOpen()) {
+        Quenzal::Utils::Log::TraceError(Quenzal::Utils::LogTag::State,
+                                        "Star chest: " + std::to_string(state_.ReceivedStars) + " of " +
+                                            std::to_string(StarsReq()) + " stars, the chest is not earned");
+        return false;
+    }
     state_.ReceivedStars = Quenzal::Utils::AddToCount(state_.ReceivedStars, -std::int64_t{StarsReq()});
     state_.ReceivedChestsCount = Quenzal::Utils::AddToCount(state_.ReceivedChestsCount, 1);
     Changed();
+    return true;
 }
 
 SingleRewardItemInfo ChestsController::GetNextReward() const {

@@ -21,12 +21,14 @@ public:
     static const State::ChestInfo& ChestInfo();
     int RecivedStars() const { return state_.ReceivedStars; }
     int StarsReq() const { return ChestInfo().ReqStars; }
-    bool IsReadyToOpen() const { return state_.ReceivedStars >= StarsReq(); }
+    // Earned: a chest is defined (it asks for stars) and holds them.
+    bool IsReadyToOpen() const { return StarsReq() > 0 && state_.ReceivedStars >= StarsReq(); }
 
     void AddReceivedStars(int value) override;
-    // The opened chest's stars taken out, one more chest counted. The chest
-    // window calls it once it granted the reward; it checks nothing itself.
-    void ApplyRecievedChest();
+    // The opened chest's stars taken out, one more chest counted; false (and
+    // logged, nothing changed) for a chest not earned. The chest window
+    // grants the reward only when this holds.
+    bool ApplyRecievedChest();
     // The forced reward of the next chest, else a drawn one.
     SingleRewardItemInfo GetNextReward() const;
     // The first forced reward with that index; false (and null) without one.

@@ -1,12 +1,18 @@
 #include "state/witchcinema/WitchCinemaController.h"
 
+#include <exception>
+#include <string>
+
 #include "core/logging/Log.h"
 #include "core/utils/Saturating.h"
 #include "events/EventManager.h"
 #include "events/records/EconomyEvents.h"
 #include "state/DefsController.h"
 #include "state/GameState.h"
+#include "state/links/IAnalytics.h"
+#include "state/links/Outlet.h"
 #include "state/progress/ProgressController.h"
+#include "state/rewards/RewardController.h"
 #include "state/time/TimeController.h"
 
 namespace Velmoran::State {
@@ -38,9 +44,11 @@ SingleRewardItemInfo WitchCinemaController::GetRewardInfo(int index) const {
 }
 
 void WitchCinemaController::OnAdWatched() {
+    auto batch = Owner().BeginUnsaveGroup();
     state_.AlreadyWatched = true;
     state_.TotalViews = Quenzal::Utils::AddToCount(state_.TotalViews, 1);
     ++state_.ViewsInChain;
+    Grant(GetRewardInfo(state_.ViewsInChain - 1));
     Quenzal::Events::EventManager::Fire(Tovask::Events::WitchCinemaViewsChange{state_.ViewsInChain});
     const WitchCinemaInfo& info = Info();
     const DateTime now = OffTimer::CurrentTime();
@@ -55,6 +63,19 @@ void WitchCinemaController::OnAdWatched() {
         state_.CooldownTimer = OffTimer(end.AddTicks(-info.NextCinemaCooldown.Span().count()), info.NextCinemaCooldown);
     }
     Owner().Save();
+}
+
+// A reward the game cannot grant (a booster it does not know) is logged; the
+// video still counts.
+void WitchCinemaController::Grant(const SingleRewardItemInfo& reward) {
+    try {
+        RewardController::Instance()->GetReward(reward.RewardType, reward.Count);
+    } catch (const std::exception& e) {
+        Quenzal::Utils::Log::TraceError(Quenzal::Utils::LogTag::State,
+                                        std::string("WitchCinema reward not granted: ") + e.what());
+        return;
+    }
+    if (auto* analytics = Outlet<IAnalytics>::Get()) analytics->RewardFlow(reward.RewardType, reward.Count, SOURCE, "");
 }
 
 bool WitchCinemaController::TimerIsReady() const {

@@ -18,6 +18,7 @@ class WitchCinemaController : public Quenzal::State::StateController<WitchCinema
 public:
     using TimeDelta = Quenzal::State::Common::TimeDelta;
     static constexpr int MAX_VIEWS = 5;
+    static constexpr const char* SOURCE = "cinema_reward";
 
     using StateController::StateController;
 
@@ -34,8 +35,9 @@ public:
     // The step's reward; a step without one is logged and gives one life.
     SingleRewardItemInfo GetRewardInfo(int index) const;
 
-    // A video of the chain was watched to its end: counted, announced
-    // (WitchCinemaViewsChange) and the next one timed; saved.
+    // A video of the chain was watched to its end: its step's reward granted,
+    // counted, announced (WitchCinemaViewsChange) and the next one timed, all
+    // in one save; the chain window only shows the reward flying.
     void OnAdWatched();
 
     TimeDelta GetTimeDifference() const { return state_.CooldownTimer.NextTickDelta(); }
@@ -51,6 +53,7 @@ public:
 
 private:
     void ApplyPeriod();
+    void Grant(const SingleRewardItemInfo& reward);
 
     WitchCinema::WitchCinemaState state_;
 };

@@ -26,6 +26,7 @@
 #include "tests/windows/BoundWindowLinks.h"
 #include "windows/GameWindowList.h"
 #include "windows/GameWindows.h"
+#include "windows/RateUsWindow.h"
 #include "windows/MapSettingsWindow.h"
 #include "windows/StartLevelWindow.h"
 #include "windows/piggybank/PiggyBankWindow.h"

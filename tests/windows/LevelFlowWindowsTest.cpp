@@ -16,6 +16,7 @@
 #include "state/progress/ProgressController.h"
 #include "tests/windows/LevelWindowsFixture.h"
 #include "windows/GameWindows.h"
+#include "windows/WinStreakWindow.h"
 #include "windows/ILevelFlow.h"
 #include "windows/LevelAddMovesWindow.h"
 #include "windows/LevelBuyBoostersWindow.h"

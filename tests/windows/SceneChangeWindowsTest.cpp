@@ -11,6 +11,7 @@
 #include "tests/windows/BoundWindowLinks.h"
 #include "windows/GameWindowList.h"
 #include "windows/GameWindows.h"
+#include "windows/RateUsWindow.h"
 
 namespace Testing {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "presentation/windows/WindowManager.h"
 #include "windows/GameWindows.h"
+#include "windows/WinStreakWindow.h"
 #include "windows/LevelBuyBoostersWindow.h"
 #include "windows/LevelAddMovesWindow.h"
 #include "windows/LevelSettingsWindow.h"

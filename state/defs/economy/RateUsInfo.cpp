@@ -12,6 +12,7 @@ RateUsPlacementInfo& RateUsPlacementInfo::Load(pugi::xml_node element) {
 
 RateUsInfo& RateUsInfo::Load(pugi::xml_node element) {
     Placements = DefsXml::LoadList<RateUsPlacementInfo>(element, "placement");
+    MinTimeBetweenPopups = DefsXml::LoadChild<Quenzal::State::Common::TimeDelta>(element, "min_time_between_popups");
     return *this;
 }
 

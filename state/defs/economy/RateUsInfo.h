@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include "common/TimeDelta.h"
 #include "state/defs/conditions/AccesibilityConditionInfo.h"
 
 namespace Velmoran::State {
@@ -19,6 +20,8 @@ struct RateUsPlacementInfo {
 // The rate-us prompt (element "rate_us").
 struct RateUsInfo {
     std::vector<RateUsPlacementInfo> Placements;  // each "placement"
+    // "time" of "min_time_between_popups"; zero (no prompt ever) without it
+    Quenzal::State::Common::TimeDelta MinTimeBetweenPopups;
 
     RateUsInfo& Load(pugi::xml_node element);
 };

@@ -73,11 +73,38 @@ TEST_F(ChestsControllerTest, WithoutItsElementTheChestAsksNothingAndGivesALife) 
     UseChestDefs("");
     Start();
     EXPECT_EQ(Chests().StarsReq(), 0);
-    EXPECT_TRUE(Chests().IsReadyToOpen());
     const auto reward = Chests().GetNextReward();
     EXPECT_EQ(reward.RewardType, RewardType::LIVE);
     EXPECT_EQ(reward.Count, 1);
     EXPECT_EQ(reward.Index, -1);
+}
+
+// A chest that is not earned stays shut: no stars taken, none counted,
+// nothing announced; without its element no chest is ever earned.
+TEST_F(ChestsControllerTest, OnlyAnEarnedChestOpens) {
+    struct Case {
+        std::string chest;
+        int stars;
+        bool opens;
+        std::string after;
+    };
+    const std::vector<Case> cases{
+        {"", 0, false, R"(<chests chest_stars_count="0" chests_count="0"/>)"},
+        {"", 5, false, R"(<chests chest_stars_count="5" chests_count="0"/>)"},
+        {R"(<map_chests req_stars="3"/>)", 2, false, R"(<chests chest_stars_count="2" chests_count="0"/>)"},
+        {R"(<map_chests req_stars="3"/>)", 3, true, R"(<chests chest_stars_count="0" chests_count="1"/>)"},
+        {R"(<map_chests req_stars="3"/>)", 4, true, R"(<chests chest_stars_count="1" chests_count="1"/>)"},
+    };
+    for (const Case& c : cases) {
+        UseChestDefs(c.chest);
+        StartOn(3140000, "<chests chest_stars_count=\"" + std::to_string(c.stars) + "\" chests_count=\"0\"/>");
+        Quenzal::State::GameState::Instance()->Save();
+        HeardEvents<Tovask::Events::StarsChest_CountChange> changes;
+        EXPECT_EQ(Chests().IsReadyToOpen(), c.opens) << c.chest << " " << c.stars;
+        EXPECT_EQ(Chests().ApplyRecievedChest(), c.opens) << c.chest << " " << c.stars;
+        EXPECT_EQ(changes.records.size(), c.opens ? 1u : 0u);
+        EXPECT_EQ(Saved("chests"), Text(c.after)) << c.chest << " " << c.stars;
+    }
 }
 
 // Up to 3.4.x the opened chests are counted again from the completed levels.

@@ -7,6 +7,7 @@
 
 #include "core/logging/Log.h"
 #include "events/records/EconomyEvents.h"
+#include "state/balance/BalanceController.h"
 #include "state/time/TimeController.h"
 #include "tests/state/StoryStateTest.h"
 #include "tests/support/HeardEvents.h"
@@ -65,6 +66,20 @@ TEST_F(WitchCinemaControllerTest, VideosOfAChainAreFiveMinutesApartAndTheCinemaS
     for (const auto& record : views.records) counts.push_back(record.ViewsCount);
     EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(Cinema().GetRewardInfo(3).RewardType, RewardType::STARTUP_BOMB);
+}
+
+// The reward is granted in the same save that counts the video: quitting
+// before the window's reveal neither loses it nor gives it again.
+TEST_F(WitchCinemaControllerTest, AWatchedVideoIsPaidInTheSaveThatCountsIt) {
+    UseCinemaDefs("");
+    StartWith(R"(<balance start_balance_applied="True" softCurrency="0" hardCurrency="100"/>)");
+    Cinema().OnAdWatched();
+    Cinema().OnAdWatched();
+    Cinema().OnAdWatched();
+    Quenzal::State::GameState::Instance()->FlushSaves();
+    Start();
+    EXPECT_EQ(Velmoran::State::BalanceController::Instance()->GetHardCurrency(), 175);
+    EXPECT_EQ(Cinema().CurrentViews(), 3);
 }
 
 TEST_F(WitchCinemaControllerTest, AfterTheFifthVideoTheNextChainWaitsForItsCooldownOrForMidnight) {

@@ -1,0 +1,43 @@
+#include "map/TimedFeatureButtons.h"
+
+#include <memory>
+#include <string>
+
+#include "map/FeatureButtonTemplate.h"
+#include "map/StarsChestButton.h"
+#include "map/TimedFeatureSteps.h"
+#include "map/WitchCinemaMainButton.h"
+#include "platform/animation/Animator.h"
+#include "presentation/helpers/LocaleText.h"
+#include "platform/render/Material.h"
+#include "platform/ui/RectTransform.h"
+#include "windows/WindowTemplate.h"
+
+namespace Velmoran::Game::Map {
+
+using Engine::GameObject;
+using Step = MapStartupChain::Step;
+
+void AddTimedFeatureButtons(GameObject& column, UI::MapButtonsGroup& group, MapHolder& holder) {
+    auto& chest = AddFeatureButton<Rewards::StarsChestButton>(column, group, "StarsChestButton", "ui/treasure_chest",
+                                                              "");
+    chest.anim = &chest.Object().AddComponent<Engine::Animator>();
+    auto& ring = Game::UI::Picture(chest.mainButton->Object(), "Slider", "ui/chest_ring", {150, 150}, {});
+    ring.SetMaterial(std::make_shared<Engine::Material>("ui/chest_ring"));
+    ring.MaterialInstance().SetFloat(Rewards::StarsChestButton::FILL, 0);
+    chest.sliderImage = &ring;
+    chest.readyText->Object().AddComponent<Quenzal::Common::LocaleText>().Id = "rewards/open";
+    auto& cinema = AddFeatureButton<Rewards::WitchCinemaMainButton>(column, group, "WitchCinemaButton",
+                                                                    "ui/witch_cinema", "");
+    cinema.anim = &cinema.Object().AddComponent<Engine::Animator>();
+
+    auto& chain = holder.StartupChain();
+    Engine::Ref<Rewards::StarsChestButton> chestRef(&chest);
+    chain.SetStep(Step::StarsChest, [chestRef]() -> Engine::Routine {
+        if (auto* button = chestRef.Get()) co_await button->UpdateStateRoutine();
+    });
+    chain.SetStep(Step::WelcomeBack, WelcomeBackStep);
+    chain.SetStep(Step::WitchCinema, WitchCinemaForceShow);
+}
+
+}  // namespace Velmoran::Game::Map

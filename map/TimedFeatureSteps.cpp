@@ -1,0 +1,57 @@
+#include "map/TimedFeatureSteps.h"
+
+#include <memory>
+
+#include "presentation/windows/WindowManager.h"
+#include "state/rateus/RateUsController.h"
+#include "state/welcomeback/WelcomeBackController.h"
+#include "state/witchcinema/WitchCinemaController.h"
+#include "windows/RateUsWindow.h"
+#include "windows/RewardedVideo.h"
+#include "windows/WaitUntilWindowHide.h"
+#include "windows/WelcomeBackWindow.h"
+#include "windows/WitchCinemaWindow.h"
+
+namespace Velmoran::Game::Map {
+
+using Quenzal::Common::UI::WindowManager;
+using Quenzal::Common::UI::WindowType;
+
+namespace {
+
+// The wait is made before the window opens, so that no hide is missed.
+Engine::Routine ShowAndWait(WindowType type, void (*open)()) {
+    const auto hidden = std::make_shared<Game::UI::WaitUntilWindowHide>(type);
+    open();
+    co_await hidden;
+}
+
+}  // namespace
+
+Engine::Routine WelcomeBackStep() {
+    if (State::RateUsController::Instance()->TryShowPopup())
+        WindowManager::ShowWindow<Game::UI::RateUsWindow>([](Game::UI::RateUsWindow& window) { window.Show(); });
+    if (WindowManager::Instance().HasWindows()) co_return;
+    auto* welcome = State::WelcomeBackController::Instance();
+    const bool due = welcome->CheckNextReward() && !State::WelcomeBackController::Info().RewardPack.Rewards.empty();
+    // Scheduled as the gift is paid (it pays as it opens): quitting while it
+    // shows never gives it twice.
+    welcome->ScheduleNextReward();
+    if (!due) co_return;
+    co_await ShowAndWait(WindowType::WelcomeBackWindow, [] {
+        WindowManager::ShowWindow<Game::UI::WelcomeBackWindow>([](Game::UI::WelcomeBackWindow& window) { window.Show(); });
+    });
+}
+
+Engine::Routine WitchCinemaForceShow() {
+    const auto* cinema = State::WitchCinemaController::Instance();
+    // Without a video to watch the window would offer nothing.
+    if (cinema->GetState().IsSkipped || WindowManager::Instance().HasWindows() || !cinema->CinemaIsReady() ||
+        !Game::UI::RewardedVideo().VideoIsReady())
+        co_return;
+    co_await ShowAndWait(WindowType::WitchCinema, [] {
+        WindowManager::ShowWindow<Game::UI::WitchCinemaWindow>([](Game::UI::WitchCinemaWindow& window) { window.Show(); });
+    });
+}
+
+}  // namespace Velmoran::Game::Map

@@ -1,0 +1,28 @@
+#pragma once
+#include "events/records/EconomyEvents.h"
+#include "map/MapRewardsButtonsImplementation.h"
+
+namespace Velmoran::Game::Rewards {
+
+// The witch cinema's button on the map: "watch" while the next video can be
+// watched, else the time left; a tap opens the cinema's window. It shines
+// when the window has not been opened for longer than one video's cooldown.
+class WitchCinemaMainButton : public MapRewardsButtonsImplementation {
+public:
+    bool NeedsShine() const;
+
+protected:
+    void OnButtonClick() override;
+    void OnButtonInit() override {}
+    void RememberStartPosition() override;
+    void OnUpdate() override;
+    void OnRemoved() override;
+
+private:
+    void OnViewsChange(const Tovask::Events::WitchCinemaViewsChange& e);
+
+    bool isAnimated_ = false;
+    bool subscribed_ = false;
+};
+
+}  // namespace Velmoran::Game::Rewards

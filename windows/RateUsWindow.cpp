@@ -1,0 +1,33 @@
+#include "windows/RateUsWindow.h"
+
+#include "state/rateus/RateUsController.h"
+#include "windows/BindClick.h"
+#include "windows/CloneRefs.h"
+
+namespace Velmoran::Game::UI {
+
+using State::RateUsController;
+
+void RateUsWindow::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, OKButton, neverButton); }
+
+void RateUsWindow::OnCreate() {
+    GameWindow::OnCreate();
+    BindClick(OKButton, *this, &RateUsWindow::OnOkButtonClick);
+    BindClick(neverButton, *this, &RateUsWindow::OnNeverButtonClick);
+}
+
+void RateUsWindow::OnOkButtonClick() {
+    Close();
+    RateUsController::Instance()->GoToMarket();
+}
+
+void RateUsWindow::OnNeverButtonClick() {
+    Close();
+    RateUsController::Instance()->NeverShowPopupAgain();
+}
+
+void RateUsWindow::Close() {
+    if (auto* controller = Controller()) controller->Hide();
+}
+
+}  // namespace Velmoran::Game::UI

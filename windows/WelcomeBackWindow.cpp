@@ -1,0 +1,32 @@
+#include "windows/WelcomeBackWindow.h"
+
+#include "state/welcomeback/WelcomeBackController.h"
+#include "windows/BindClick.h"
+
+namespace Velmoran::Game::UI {
+
+void WelcomeBackWindow::Show() {
+    if (auto* gift = giftReward.Get()) {
+        gift->OpenGift(State::WelcomeBackController::Info().RewardPack, SOURCE);
+        if (auto* button = gift->MainButton()) {
+            Engine::Ref<WelcomeBackWindow> self(this);
+            button->RemoveAllListeners();
+            button->AddListener([self] {
+                if (auto* window = self.Get()) window->OnMainButtonClick();
+            });
+        }
+    }
+    GameWindow::Show();
+}
+
+void WelcomeBackWindow::OnMainButtonClick() {
+    if (auto* gift = giftReward.Get()) gift->DisableGiftWindowAndGetRewards();
+    StartRoutine(HideLater());
+}
+
+Engine::Routine WelcomeBackWindow::HideLater() {
+    co_await Engine::WaitForSeconds{HIDE_DELAY_SECONDS};
+    if (auto* controller = Controller()) controller->Hide();
+}
+
+}  // namespace Velmoran::Game::UI
