@@ -18,6 +18,8 @@ private:
     State::OutletBinding<Game::UI::ILevelFlow> levelFlow_{links_.levelFlow};
     State::OutletBinding<Game::UI::IWinStreakTier> winStreakTier_{links_.winStreakTier};
     State::OutletBinding<State::IShopWindows> shopWindows_{links_.shopWindows};
+    State::OutletBinding<State::IDailyBonusWindow> dailyBonusWindow_{links_.dailyWindows};
+    State::OutletBinding<State::IDailyTaskWindow> dailyTaskWindow_{links_.dailyWindows};
 };
 
 }  // namespace Velmoran

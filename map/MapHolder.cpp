@@ -7,6 +7,7 @@
 #include "presentation/windows/WindowManager.h"
 #include "state/DefsController.h"
 #include "state/daily/DailyRewardsController.h"
+#include "state/dailytasks/DailyTasksController.h"
 #include "state/dialogues/DialoguesContoller.h"
 #include "state/map/MapController.h"
 #include "state/progress/ProgressController.h"
@@ -47,6 +48,7 @@ void MapHolder::SetOwnSteps() {
     chain_.SetStep(Step::Tasks, [this]() -> Engine::Routine {
         if (auto* tasks = taskManager.Get()) co_await tasks->UpdateState();
     });
+    chain_.SetStep(Step::DailyTasks, [] { return State::DailyTasksController::Instance()->TryShowPopupRoutine(); });
     chain_.SetStep(Step::DailyRewards, []() -> Engine::Routine {
         if (auto* dailyRewards = Quenzal::State::DailyRewardsController::Instance())
             co_await dailyRewards->TryShowRoutine();

@@ -48,12 +48,21 @@ void GiftRewardWindow::OnBegin() {
 void GiftRewardWindow::OnRemoved() { seq_ = TweenHelper::ResetSequence(seq_, false); }
 
 void GiftRewardWindow::OpenGift(const Velmoran::State::RewardPackItemInfo& pack, const std::string& source) {
+    ConfigurePack(pack, source);
+    Open(static_cast<int>(pack.Rewards.size()));
+}
+
+void GiftRewardWindow::ShowGrantedGift(const Velmoran::State::RewardPackItemInfo& pack, const std::string& source) {
+    ConfigurePack(pack, source);
+    Open(static_cast<int>(pack.Rewards.size()), false);
+}
+
+void GiftRewardWindow::ConfigurePack(const Velmoran::State::RewardPackItemInfo& pack, const std::string& source) {
     // Checked before the first item, so a gift too small pays nothing.
     if (!pack.Rewards.empty()) CheckItem(pack.Rewards.size() - 1);
     rewardedItems_.clear();
     for (std::size_t i = 0; i < pack.Rewards.size(); ++i)
         ConfigureReward(i, pack.Rewards[i].RewardType, pack.Rewards[i].Count, source);
-    Open(static_cast<int>(pack.Rewards.size()));
 }
 
 void GiftRewardWindow::OpenGift(const Velmoran::State::SingleRewardItemInfo& reward, const std::string& source) {
@@ -81,9 +90,10 @@ void GiftRewardWindow::ConfigureReward(std::size_t index, RewardType type, int c
     rewardedItems_.push_back(item);
 }
 
-void GiftRewardWindow::Open(int count) {
-    for (auto& item : rewardedItems_)
-        if (auto* reward = item.Get()) reward->GetReward(false);
+void GiftRewardWindow::Open(int count, bool pay) {
+    if (pay)
+        for (auto& item : rewardedItems_)
+            if (auto* reward = item.Get()) reward->GetReward(false);
     Object().SetActive(true);
     if (auto* row = rewardsLayout.Get()) row->SetActive(false);
     if (auto* particles = startParticles.Get()) {

@@ -46,6 +46,8 @@ public:
     void OpenGift(const Velmoran::State::RewardPackItemInfo& pack, const std::string& source);
     void OpenGift(const Velmoran::State::SingleRewardItemInfo& reward, const std::string& source);
     void OpenGift(RewardType rewardType, int count, const std::string& source);
+    // The same opening for a pack its owner has granted already: nothing is paid.
+    void ShowGrantedGift(const Velmoran::State::RewardPackItemInfo& pack, const std::string& source);
     void DisableGiftWindowAndGetRewards();
     bool IsRewarded() const { return isRewarded_; }
     // The spacing of the reward row, as the opening runs it.
@@ -58,7 +60,8 @@ protected:
 private:
     void CheckItem(std::size_t index) const;
     void ConfigureReward(std::size_t index, RewardType type, int count, const std::string& source);
-    void Open(int count);
+    void ConfigurePack(const Velmoran::State::RewardPackItemInfo& pack, const std::string& source);
+    void Open(int count, bool pay = true);
     void AddGiftFlight();
     void AddRow(int count);
     void AddGiftFade();

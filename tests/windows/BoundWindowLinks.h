@@ -13,6 +13,8 @@ struct BoundWindowLinks {
     Velmoran::State::OutletBinding<Velmoran::Game::UI::ILevelFlow> levelFlow{links.levelFlow};
     Velmoran::State::OutletBinding<Velmoran::Game::UI::IWinStreakTier> winStreakTier{links.winStreakTier};
     Velmoran::State::OutletBinding<Velmoran::State::IShopWindows> shopWindows{links.shopWindows};
+    Velmoran::State::OutletBinding<Velmoran::State::IDailyBonusWindow> dailyBonusWindow{links.dailyWindows};
+    Velmoran::State::OutletBinding<Velmoran::State::IDailyTaskWindow> dailyTaskWindow{links.dailyWindows};
 };
 
 }  // namespace Testing

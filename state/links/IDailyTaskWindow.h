@@ -1,0 +1,19 @@
+#pragma once
+#include <functional>
+
+namespace Velmoran::State {
+
+struct DailyTaskInfo;
+
+// The daily task window as the daily tasks open it; the window layer sets the
+// implementation (Outlet<IDailyTaskWindow>). Without one nothing opens and
+// the close callback runs at once.
+class IDailyTaskWindow {
+public:
+    virtual ~IDailyTaskWindow() = default;
+    // Opens the window on the task; `closeCallback`, when set, runs each time
+    // the window hides.
+    virtual void Show(const DailyTaskInfo& task, std::function<void()> closeCallback) = 0;
+};
+
+}  // namespace Velmoran::State
