@@ -50,6 +50,26 @@ void ClickThroughToTheMap(unsigned long window) {
     EXPECT_TRUE(WaitForPixel(window, 540, 700, [](Rgb c) { return !Cream(c); }, 10)) << "no window over the map";
 }
 
+void ClickThroughTheDailyBonusToTheMap(unsigned long window, const std::filesystem::path& save) {
+    const auto isGreen = [](Rgb c) { return Green(c); };
+    ASSERT_TRUE(WaitForPixel(window, kPlayX - 150, kPlayY, isGreen, 10)) << "the title's play button";
+    EXPECT_EQ(std::system(ClickAt(window, kPlayX, kPlayY).c_str()), 0);
+    ASSERT_TRUE(WaitForPixel(window, kPlayX - 150, kPlayY, [](Rgb c) { return !Green(c); }, 10));
+    ASSERT_TRUE(WaitForPixel(window, 540, 1300, [](Rgb c) { return Cream(c); }, 60)) << "the daily bonus window";
+    // It takes clicks once the loading screen over it has gone: the day is
+    // tapped again until the save has it.
+    const auto taken = [&] { return ReadFile(save).find(R"(rewarded_day_index="1")") != std::string::npos; };
+    for (int i = 0; i < 20 && !taken(); ++i) {
+        EXPECT_EQ(std::system(ClickAt(window, kDay1X, kDay1Y).c_str()), 0);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    ASSERT_TRUE(taken()) << "the first day taken";
+    ASSERT_TRUE(WaitForPixel(window, kRevealX - 100, kRevealY, isGreen, 10)) << "the reveal's button";
+    EXPECT_EQ(std::system(ClickAt(window, kRevealX, kRevealY).c_str()), 0);
+    EXPECT_EQ(std::system(ClickAt(window, kBonusCloseX, kBonusCloseY).c_str()), 0);
+    ASSERT_TRUE(WaitForPixel(window, kMapPlayX - 150, kMapPlayY, isGreen, 20)) << "the map is ready: its play button";
+}
+
 void ClickThroughToTheLevel(unsigned long window) {
     const auto isGreen = [](Rgb c) { return Green(c); };
     ClickThroughToTheMap(window);

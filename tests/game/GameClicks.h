@@ -49,6 +49,14 @@ unsigned long WaitForTitle(const std::filesystem::path& save);
 // A real click on the title's play button, then the map ready for input with
 // no window over it.
 void ClickThroughToTheMap(unsigned long window);
+// A real click on the title's play button, then the daily bonus the map opens
+// (level 2 won, not yet taken today) taken from its first day, its reveal
+// collected and the window closed, until the map is ready for input.
+void ClickThroughTheDailyBonusToTheMap(unsigned long window, const std::filesystem::path& save);
+// Where the daily bonus's first day and its reveal's button sit, and its close button.
+inline constexpr int kDay1X = 210, kDay1Y = 710;
+inline constexpr int kRevealX = 540, kRevealY = 1360;
+inline constexpr int kBonusCloseX = 930, kBonusCloseY = 470;
 // Real clicks on the play buttons of the title, the map and the start-level
 // window, until the level loads.
 void ClickThroughToTheLevel(unsigned long window);

@@ -68,7 +68,8 @@ void OpenTheStartLevelWindow(unsigned long window) {
     ASSERT_TRUE(open) << "the start-level window";
 }
 
-// Level 2 won makes the daily bonus due on every map load. Its win is
+// Level 2 won makes the daily bonus due at the map's start, to be taken before
+// the map takes input. Its win is
 // written into the save as the level's end writes it: the road's player
 // (first possible move) loses level 2 whatever the seed, as it sets a powerup
 // off only when no match is left and the level's goals ask for two rockets.
@@ -79,7 +80,7 @@ TEST(MapFlowWindow, AfterLevelsOneAndTwoAreWonTheMapIsReadyAndTheBackKeyClosesWh
         SetLevelState(root, "level_003_01", "ACTIVE");
     });
     ASSERT_NE(run.window, 0u) << "the game showed no window";
-    ClickThroughToTheMap(run.window);
+    ClickThroughTheDailyBonusToTheMap(run.window, game.DataFolder() / "velmoran" / "save.xml");
 
     // On the bare map the back key opens the exit panel, and closes it again.
     EXPECT_EQ(std::system(PressBackKey(run.window).c_str()), 0);
@@ -95,7 +96,6 @@ TEST(MapFlowWindow, AfterLevelsOneAndTwoAreWonTheMapIsReadyAndTheBackKeyClosesWh
 
     const GameRun quit = CloseUntilQuit(run.window, run.running);
     EXPECT_EQ(quit.exitCode, 0) << quit.output;
-    EXPECT_EQ(quit.output.find("DailyBonusWindow"), std::string::npos) << quit.output;
 }
 
 // The start-level window is kept for reuse and the buy-lives window is made
