@@ -49,6 +49,10 @@ void MapHolder::SetOwnSteps() {
         if (auto* tasks = taskManager.Get()) co_await tasks->UpdateState();
     });
     chain_.SetStep(Step::DailyTasks, [] { return State::DailyTasksController::Instance()->TryShowPopupRoutine(); });
+    chain_.SetStep(Step::TasksTutorial, [this]() -> Engine::Routine {
+        if (auto* daily = dailyQuestMainButton.Get()) daily->Init();
+        co_return;
+    });
     chain_.SetStep(Step::DailyRewards, []() -> Engine::Routine {
         if (auto* dailyRewards = Quenzal::State::DailyRewardsController::Instance())
             co_await dailyRewards->TryShowRoutine();
@@ -62,6 +66,7 @@ void MapHolder::Setup() {
         if (auto* zones = zonesManager.Get()) zones->Setup();
         if (auto* quests = questsManager.Get()) quests->Setup();
         if (auto* tasks = taskManager.Get()) tasks->Setup(true);
+        if (auto* daily = dailyQuestMainButton.Get()) daily->InitView(true);
     } catch (const std::exception& e) {
         Log::TraceError(LogTag::Map, std::string("map set-up failed: ") + e.what());
     }

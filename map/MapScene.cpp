@@ -1,6 +1,7 @@
 #include "map/MapScene.h"
 
 #include "map/ClickManager.h"
+#include "map/DailyQuestMainButtonTemplate.h"
 #include "map/EndContentManager.h"
 #include "map/MapBackKey.h"
 #include "map/MapButtonsGroup.h"
@@ -188,6 +189,7 @@ MapHolder& BuildMapScene() {
     AddPlayButton(canvas, activator);
     GameObject& stars = AddHud(canvas, activator);
     AddFeatureColumn(canvas);
+    holder.dailyQuestMainButton = &AddDailyQuestMainButton(*canvas.FindChild("FeatureButtons"));
     const MapTasks tasks = AddMapTasks(root, world.world, canvas, activator, stars);
     holder.zonesManager = &tasks.zones;
     holder.questsManager = &tasks.quests;

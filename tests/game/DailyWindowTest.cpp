@@ -170,6 +170,8 @@ TEST(DailyWindow, AReachedDailyTaskIsCollectedAndTheNextTaskShows) {
 
     EXPECT_EQ(std::system(ClickAt(run.window, kCloseX, kCloseY).c_str()), 0);
     EXPECT_TRUE(WaitForPixel(run.window, kMapPlayX - 150, kMapPlayY, isGreen, 20)) << "the map is ready";
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    SaveWindowPicture(run.window, KeptPicture("daily_task_map_button.png"));
     const GameRun quit = CloseUntilQuit(run.window, run.running);
     EXPECT_EQ(quit.exitCode, 0) << quit.output;
 }
