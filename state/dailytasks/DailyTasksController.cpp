@@ -208,10 +208,17 @@ bool DailyTasksController::TryCompleteStage(const DailyTaskInfo& curTask) {
 }
 
 void DailyTasksController::TryOpenWindow(std::function<void()> closeCallback) {
+    OpenWindow(std::move(closeCallback), false);
+}
+
+void DailyTasksController::OpenWindow(std::function<void()> closeCallback, bool inTurn) {
     const DailyTaskInfo* task = nullptr;
     auto* window = Outlet<IDailyTaskWindow>::Get();
     if (window && TryGetCurTaskInfo(task)) {
-        window->Show(*task, std::move(closeCallback));
+        if (inTurn)
+            window->ShowInTurn(*task, std::move(closeCallback));
+        else
+            window->Show(*task, std::move(closeCallback));
         return;
     }
     if (closeCallback) closeCallback();
@@ -222,7 +229,7 @@ Engine::Routine DailyTasksController::TryShowPopupRoutine() {
     state_.IsShown = true;
     Owner().Save();
     auto closed = std::make_shared<bool>(false);
-    TryOpenWindow([closed] { *closed = true; });
+    OpenWindow([closed] { *closed = true; }, true);
     while (!*closed) co_await Engine::NextFrame{};
 }
 

@@ -90,6 +90,7 @@ public:
     const DailyTask::State& GetState() const { return state_; }
 
 private:
+    void OpenWindow(std::function<void()> closeCallback, bool inTurn);
     // The goal key of a fired powerup: both rockets count as "ROCKET".
     static std::string GoalKey(PowerupKind kind);
 

@@ -11,9 +11,12 @@ struct DailyTaskInfo;
 class IDailyTaskWindow {
 public:
     virtual ~IDailyTaskWindow() = default;
-    // Opens the window on the task; `closeCallback`, when set, runs each time
-    // the window hides.
+    // Opens the window on the task now, over any window open; `closeCallback`,
+    // when set, runs each time the window hides.
     virtual void Show(const DailyTaskInfo& task, std::function<void()> closeCallback) = 0;
+    // The same once every window open, queued or loading has gone, as the
+    // map's start-up opens its windows one after another.
+    virtual void ShowInTurn(const DailyTaskInfo& task, std::function<void()> closeCallback) = 0;
 };
 
 }  // namespace Velmoran::State

@@ -9,6 +9,7 @@
 
 #include <pugixml.hpp>
 
+#include "tests/game/EditedSaves.h"
 #include "tests/game/GameClicks.h"
 #include "tests/game/GameProcess.h"
 #include "tests/game/WindowPicture.h"
@@ -21,23 +22,11 @@ namespace {
 constexpr int kCloseX = 930, kCloseY = 470;
 constexpr int kGetX = 540, kGetY = 1370;
 constexpr int kPanelX = 540, kPanelY = 700;
+constexpr int kDailyIconX = 540, kDailyIconY = 1600;
+constexpr int kGoalX = 540, kGoalY = 760;
 
 const auto isGreen = [](Rgb c) { return Green(c); };
 const auto isCream = [](Rgb c) { return Cream(c); };
-
-void EditSaves(const GameProcess& game, const std::function<void(pugi::xml_node root)>& edit) {
-    for (const char* name : {"save.xml", "localSave.xml"}) {
-        const auto file = game.DataFolder() / "velmoran" / name;
-        pugi::xml_document document;
-        if (!document.load_file(file.c_str())) continue;
-        edit(document.child("root"));
-        ASSERT_TRUE(document.save_file(file.c_str())) << file;
-    }
-}
-
-void SetLevelState(pugi::xml_node root, const char* level, const char* state) {
-    root.child("progress").find_child_by_attribute("levels_progress", "id", level).attribute("state").set_value(state);
-}
 
 std::string UnixSecondsFromNow(int seconds) {
     const auto now = std::chrono::system_clock::now() + std::chrono::seconds(seconds);
@@ -49,19 +38,13 @@ pugi::xml_node SavedElement(const GameProcess& game, pugi::xml_document& documen
     return document.child("root").child(name);
 }
 
-// The road's player wins the first level; the save is edited; the game runs in the window.
-struct MapRun {
-    std::future<GameRun> running;
-    unsigned long window = 0;
-};
-MapRun RunEdited(const GameProcess& game, const std::function<void(pugi::xml_node root)>& edit) {
-    const GameRun road = game.Run("--headless --play-road");
-    EXPECT_NE(road.output.find("result=won"), std::string::npos) << road.output;
-    EditSaves(game, edit);
-    MapRun run;
-    run.running = std::async(std::launch::async, [&game] { return game.Run(""); });
-    run.window = WaitForTitle(game.DataFolder() / "velmoran" / "save.xml");
-    return run;
+// Polls `holds` every tenth of a second for up to `seconds`.
+bool WaitUntil(const std::function<bool()>& holds, int seconds) {
+    for (int i = 0; i < seconds * 10; ++i) {
+        if (holds()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return holds();
 }
 
 // Clicks at the point until it no longer shows green (a button that went).
@@ -77,17 +60,17 @@ bool PressUntilGone(unsigned long window, int x, int y) {
 // only after its day is taken, and the day and its gold are saved at the tap.
 TEST(DailyWindow, TheDailyBonusIsTakenFromItsDueDayAndThenTheMapIsReady) {
     GameProcess game;
-    MapRun run = RunEdited(game, [](pugi::xml_node root) {
+    MapRun run = AfterTheFirstLevel(game, [](pugi::xml_node root) {
         SetLevelState(root, "level_002_01", "COMPLETED");
         SetLevelState(root, "level_003_01", "ACTIVE");
     });
     ASSERT_NE(run.window, 0u) << "the game showed no window";
     ASSERT_TRUE(WaitForPixel(run.window, kPlayX - 150, kPlayY, isGreen, 10)) << "the title's play button";
     EXPECT_EQ(std::system(ClickAt(run.window, kPlayX, kPlayY).c_str()), 0);
-    const bool shown = WaitForPixel(run.window, kPanelX, kPanelY + 600, isCream, 20);
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    // Its first day's pale blue, once the window has grown in.
+    const auto dayShown = [](Rgb c) { return c.b > 200 && c.b > c.r + 15 && c.g > 180 && c.r > 150; };
+    ASSERT_TRUE(WaitForPixel(run.window, 130, 650, dayShown, 30)) << "the daily bonus window";
     SaveWindowPicture(run.window, KeptPicture("daily_bonus.png"));
-    ASSERT_TRUE(shown) << "the daily bonus window";
     pugi::xml_document before;
     const int gold = SavedElement(game, before, "balance").attribute("hardCurrency").as_int();
 
@@ -99,7 +82,7 @@ TEST(DailyWindow, TheDailyBonusIsTakenFromItsDueDayAndThenTheMapIsReady) {
     };
     for (int i = 0; i < 10 && !dayTaken(); ++i) {
         EXPECT_EQ(std::system(ClickAt(run.window, kDay1X, kDay1Y).c_str()), 0);
-        std::this_thread::sleep_for(std::chrono::seconds(1));
+        WaitUntil(dayTaken, 1);
     }
     // Taken at the tap: the save has the day and its gold before the reveal is collected.
     EXPECT_TRUE(dayTaken());
@@ -120,7 +103,7 @@ TEST(DailyWindow, TheDailyBonusIsTakenFromItsDueDayAndThenTheMapIsReady) {
 // a reached task is collected for its gold and the next task of the day shows.
 TEST(DailyWindow, AReachedDailyTaskIsCollectedAndTheNextTaskShows) {
     GameProcess game;
-    MapRun run = RunEdited(game, [](pugi::xml_node root) {
+    MapRun run = AfterTheFirstLevel(game, [](pugi::xml_node root) {
         for (const char* level : {"level_002_01", "level_003_01", "level_004_01"}) SetLevelState(root, level, "COMPLETED");
         SetLevelState(root, "level_005_01", "ACTIVE");
         auto rewards = root.child("daily_rewards");
@@ -145,7 +128,6 @@ TEST(DailyWindow, AReachedDailyTaskIsCollectedAndTheNextTaskShows) {
     // the get button is pressed again until the save has the task collected.
     ASSERT_TRUE(WaitForPixel(run.window, kPlayX - 150, kPlayY, [](Rgb c) { return !Green(c); }, 10));
     ASSERT_TRUE(WaitForPixel(run.window, kGetX - 100, kGetY, isGreen, 60)) << "the daily task window's get button";
-    std::this_thread::sleep_for(std::chrono::seconds(1));
     SaveWindowPicture(run.window, KeptPicture("daily_task.png"));
     pugi::xml_document before;
     const int gold = SavedElement(game, before, "balance").attribute("hardCurrency").as_int();
@@ -155,11 +137,13 @@ TEST(DailyWindow, AReachedDailyTaskIsCollectedAndTheNextTaskShows) {
     };
     for (int i = 0; i < 10 && !taskCollected(); ++i) {
         EXPECT_EQ(std::system(ClickAt(run.window, kGetX, kGetY).c_str()), 0);
-        std::this_thread::sleep_for(std::chrono::seconds(1));
+        WaitUntil(taskCollected, 1);
     }
     EXPECT_TRUE(taskCollected());
-    // The next task (3 bombs) fades in 3.75 s after the press, not reached: no get button.
-    std::this_thread::sleep_for(std::chrono::seconds(4));
+    // The next task (3 bombs) fades in 3.75 s after the press, not reached: no
+    // get button; its bomb takes the apple's place.
+    const auto bomb = [](Rgb c) { return c.r < 110 && c.g < 110 && c.b > c.r; };
+    EXPECT_TRUE(WaitForPixel(run.window, kGoalX, kGoalY, bomb, 10)) << "the next task's goal";
     SaveWindowPicture(run.window, KeptPicture("daily_task_next.png"));
     EXPECT_FALSE(Green(ShownAt(run.window, kGetX - 100, kGetY))) << "the next task is not reached";
     auto saved = SavedElement(game, collected, "daily_tasks");
@@ -170,8 +154,22 @@ TEST(DailyWindow, AReachedDailyTaskIsCollectedAndTheNextTaskShows) {
 
     EXPECT_EQ(std::system(ClickAt(run.window, kCloseX, kCloseY).c_str()), 0);
     EXPECT_TRUE(WaitForPixel(run.window, kMapPlayX - 150, kMapPlayY, isGreen, 20)) << "the map is ready";
-    std::this_thread::sleep_for(std::chrono::seconds(1));
     SaveWindowPicture(run.window, KeptPicture("daily_task_map_button.png"));
+
+    // The start-level window's bottom strip shows the task, and a tap on it
+    // opens the task's window over it.
+    bool open = false;
+    for (int i = 0; i < 10 && !open; ++i) {
+        EXPECT_EQ(std::system(ClickAt(run.window, kMapPlayX, kMapPlayY).c_str()), 0);
+        open = WaitForPixel(run.window, kLevelPlayX - 150, kLevelPlayY, isGreen, 2);
+    }
+    ASSERT_TRUE(open) << "the start-level window";
+    SaveWindowPicture(run.window, KeptPicture("start_level_bottom_panel.png"));
+    EXPECT_EQ(std::system(ClickAt(run.window, kDailyIconX, kDailyIconY).c_str()), 0);
+    EXPECT_TRUE(WaitForPixel(run.window, kLevelPlayX - 150, kLevelPlayY, [](Rgb c) { return !Green(c); }, 10))
+        << "the daily task window over the start-level window";
+    EXPECT_TRUE(WaitForPixel(run.window, kGoalX, kGoalY, bomb, 10)) << "its goal";
+    SaveWindowPicture(run.window, KeptPicture("start_level_daily_task.png"));
     const GameRun quit = CloseUntilQuit(run.window, run.running);
     EXPECT_EQ(quit.exitCode, 0) << quit.output;
 }

@@ -47,12 +47,9 @@ bool WaitForPixel(unsigned long window, int x, int y, Shows shows, int seconds) 
 // have saved the game state; returns the window (0 if none showed).
 unsigned long WaitForTitle(const std::filesystem::path& save);
 // A real click on the title's play button, then the map ready for input with
-// no window over it.
+// no window over it; a daily bonus due at the map's start is taken from its
+// first day on the way.
 void ClickThroughToTheMap(unsigned long window);
-// A real click on the title's play button, then the daily bonus the map opens
-// (level 2 won, not yet taken today) taken from its first day, its reveal
-// collected and the window closed, until the map is ready for input.
-void ClickThroughTheDailyBonusToTheMap(unsigned long window, const std::filesystem::path& save);
 // Where the daily bonus's first day and its reveal's button sit, and its close button.
 inline constexpr int kDay1X = 210, kDay1Y = 710;
 inline constexpr int kRevealX = 540, kRevealY = 1360;

@@ -8,6 +8,7 @@
 
 #include <pugixml.hpp>
 
+#include "tests/game/EditedSaves.h"
 #include "tests/game/GameClicks.h"
 #include "tests/game/GameProcess.h"
 
@@ -26,36 +27,6 @@ bool Red(Rgb c) { return c.r > 180 && c.g < 110 && c.b < 120; }
 const auto isGreen = [](Rgb c) { return Green(c); };
 const auto isCream = [](Rgb c) { return Cream(c); };
 const auto notCream = [](Rgb c) { return !Cream(c); };
-
-// Both saves of the data folder, changed alike.
-void EditSaves(const GameProcess& game, const std::function<void(pugi::xml_node root)>& edit) {
-    for (const char* name : {"save.xml", "localSave.xml"}) {
-        const auto file = game.DataFolder() / "velmoran" / name;
-        pugi::xml_document document;
-        if (!document.load_file(file.c_str())) continue;
-        edit(document.child("root"));
-        ASSERT_TRUE(document.save_file(file.c_str())) << file;
-    }
-}
-
-void SetLevelState(pugi::xml_node root, const char* level, const char* state) {
-    root.child("progress").find_child_by_attribute("levels_progress", "id", level).attribute("state").set_value(state);
-}
-
-// The road's player wins the first level; the game then runs in the window.
-struct MapRun {
-    std::future<GameRun> running;
-    unsigned long window = 0;
-};
-MapRun AfterTheFirstLevel(const GameProcess& game, const std::function<void(pugi::xml_node root)>& edit) {
-    const GameRun road = game.Run("--headless --play-road");
-    EXPECT_NE(road.output.find("result=won"), std::string::npos) << road.output;
-    EditSaves(game, edit);
-    MapRun run;
-    run.running = std::async(std::launch::async, [&game] { return game.Run(""); });
-    run.window = WaitForTitle(game.DataFolder() / "velmoran" / "save.xml");
-    return run;
-}
 
 // The start-level window takes clicks once it has grown in: the click is
 // tried again until the window shows.
@@ -80,7 +51,7 @@ TEST(MapFlowWindow, AfterLevelsOneAndTwoAreWonTheMapIsReadyAndTheBackKeyClosesWh
         SetLevelState(root, "level_003_01", "ACTIVE");
     });
     ASSERT_NE(run.window, 0u) << "the game showed no window";
-    ClickThroughTheDailyBonusToTheMap(run.window, game.DataFolder() / "velmoran" / "save.xml");
+    ClickThroughToTheMap(run.window);
 
     // On the bare map the back key opens the exit panel, and closes it again.
     EXPECT_EQ(std::system(PressBackKey(run.window).c_str()), 0);

@@ -20,13 +20,22 @@ std::shared_ptr<Engine::CustomWait> DailyWindows::WaitUntilHidden() {
     return std::make_shared<WaitUntilWindowHide>(Quenzal::Common::UI::WindowType::DailyBonusWindow);
 }
 
-// Queued as the daily bonus is. The task lives in the definitions, which
-// outlast the window's loading.
+namespace {
+
+// The task lives in the definitions, which outlast the window's loading.
+void ShowTask(const State::DailyTaskInfo& task, std::function<void()> closeCallback) {
+    WindowManager::ShowWindow<DailyTaskWindow>(
+        [&task, closeCallback = std::move(closeCallback)](DailyTaskWindow& window) { window.Show(task, closeCallback); });
+}
+
+}  // namespace
+
 void DailyWindows::Show(const State::DailyTaskInfo& task, std::function<void()> closeCallback) {
-    WindowManager::EnqueueCallback([&task, closeCallback = std::move(closeCallback)] {
-        WindowManager::ShowWindow<DailyTaskWindow>(
-            [&task, closeCallback](DailyTaskWindow& window) { window.Show(task, closeCallback); });
-    });
+    ShowTask(task, std::move(closeCallback));
+}
+
+void DailyWindows::ShowInTurn(const State::DailyTaskInfo& task, std::function<void()> closeCallback) {
+    WindowManager::EnqueueCallback([&task, closeCallback = std::move(closeCallback)] { ShowTask(task, closeCallback); });
 }
 
 }  // namespace Velmoran::Game::UI

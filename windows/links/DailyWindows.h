@@ -13,6 +13,7 @@ public:
     void Show() override;
     std::shared_ptr<Engine::CustomWait> WaitUntilHidden() override;
     void Show(const State::DailyTaskInfo& task, std::function<void()> closeCallback) override;
+    void ShowInTurn(const State::DailyTaskInfo& task, std::function<void()> closeCallback) override;
 };
 
 }  // namespace Velmoran::Game::UI

@@ -151,8 +151,13 @@ struct TaskWindows : Velmoran::State::IDailyTaskWindow {
         shown.push_back(task.GoalsLocKey);
         close = std::move(closeCallback);
     }
+    void ShowInTurn(const DailyTaskInfo& task, std::function<void()> closeCallback) override {
+        Show(task, std::move(closeCallback));
+        ++inTurn;
+    }
     std::vector<std::string> shown;
     std::function<void()> close;
+    int inTurn = 0;
 };
 
 // Without a current task nothing opens (no no-connection notice either) and
@@ -186,6 +191,7 @@ TEST_F(DailyTasksControllerTest, TheStartUpStepOpensTheWindowOnceAndWaitsUntilIt
     Tick(3, 0.1);
     EXPECT_TRUE(step.IsRunning());
     EXPECT_EQ(windows.shown.size(), 1u);
+    EXPECT_EQ(windows.inTurn, 1);
     EXPECT_NE(Saved("daily_tasks").find(R"(is_shown="True")"), std::string::npos);
     windows.close();
     Tick(2, 0.1);
