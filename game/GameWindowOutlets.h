@@ -19,6 +19,8 @@ private:
     State::OutletBinding<Game::UI::IWinStreakTier> winStreakTier_{links_.winStreakTier};
     State::OutletBinding<State::IShopWindows> shopWindows_{links_.shopWindows};
     State::OutletBinding<State::IOfferWindows> offerWindows_{links_.offerWindows};
+    State::OutletBinding<State::IDailyBonusWindow> dailyBonusWindow_{links_.dailyWindows};
+    State::OutletBinding<State::IDailyTaskWindow> dailyTaskWindow_{links_.dailyWindows};
 };
 
 }  // namespace Velmoran

@@ -11,6 +11,7 @@
 #include "presentation/windows/WindowManager.h"
 #include "state/DefsController.h"
 #include "state/daily/DailyRewardsController.h"
+#include "state/dailytasks/DailyTasksController.h"
 #include "state/dialogues/DialoguesContoller.h"
 #include "state/map/MapController.h"
 #include "state/progress/ProgressController.h"
@@ -61,6 +62,11 @@ void MapHolder::SetOwnSteps() {
     chain_.SetStep(Step::PiggyBank, TryForceShowPiggyBank);
     chain_.SetStep(Step::UnlimitedLives, TryForceShowUnlimitedLives);
     chain_.SetStep(Step::FortuneWheel, TryForceShowFortuneWheel);
+    chain_.SetStep(Step::DailyTasks, [] { return State::DailyTasksController::Instance()->TryShowPopupRoutine(); });
+    chain_.SetStep(Step::TasksTutorial, [this]() -> Engine::Routine {
+        if (auto* daily = dailyQuestMainButton.Get()) daily->Init();
+        co_return;
+    });
     chain_.SetStep(Step::DailyRewards, []() -> Engine::Routine {
         if (auto* dailyRewards = Quenzal::State::DailyRewardsController::Instance())
             co_await dailyRewards->TryShowRoutine();
@@ -76,6 +82,7 @@ void MapHolder::Setup() {
         if (auto* pets = petsManager.Get()) pets->Setup();
         if (auto* tasks = taskManager.Get()) tasks->Setup(true);
         if (auto* customization = questCustomizationManager.Get()) customization->Setup();
+        if (auto* daily = dailyQuestMainButton.Get()) daily->InitView(true);
     } catch (const std::exception& e) {
         Log::TraceError(LogTag::Map, std::string("map set-up failed: ") + e.what());
     }

@@ -6,6 +6,7 @@
 #include "app/IMapScene.h"
 #include "core/instances/SceneSingleton.h"
 #include "events/records/SceneEvents.h"
+#include "map/DailyQuestMainButton.h"
 #include "map/DialogueHolder.h"
 #include "map/EndContentManager.h"
 #include "map/MapElementsActivator.h"
@@ -42,6 +43,7 @@ public:
     Engine::Ref<PetsManager> petsManager;
     Engine::Ref<QuestCustomizationManager> questCustomizationManager;
     Engine::Ref<Rewards::SaleButton> saleButton;
+    Engine::Ref<Rewards::DailyQuestMainButton> dailyQuestMainButton;
 
     // Binds the map to the state, then one run of the start-up chain.
     void Setup() override;

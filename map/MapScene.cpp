@@ -1,6 +1,7 @@
 #include "map/MapScene.h"
 
 #include "map/ClickManager.h"
+#include "map/DailyQuestMainButtonTemplate.h"
 #include "map/EndContentManager.h"
 #include "map/FeatureButtonTemplate.h"
 #include "map/MapBackKey.h"
@@ -216,6 +217,7 @@ MapHolder& BuildMapScene() {
     AddPlayButton(canvas, activator);
     GameObject& stars = AddHud(canvas, activator);
     AddFeatureColumn(canvas, holder);
+    holder.dailyQuestMainButton = &AddDailyQuestMainButton(canvas);
     const MapTasks tasks = AddMapTasks(root, world.world, canvas, activator, stars);
     holder.zonesManager = &tasks.zones;
     holder.questsManager = &tasks.quests;

@@ -12,6 +12,8 @@
 #include "platform/ui/RectTransform.h"
 #include "presentation/windows/WindowManager.h"
 #include "windows/CustomizationWindowTemplates.h"
+#include "windows/DailyBonusTemplates.h"
+#include "windows/DailyTaskTemplates.h"
 #include "windows/GameWindows.h"
 #include "windows/IntroduceTasksWindow.h"
 #include "windows/ItemIconTemplates.h"
@@ -161,7 +163,8 @@ void RegisterGameWindows() {
         SetUpBuyLives);
     Add<InapPurchasingWindow>("Prefabs/Windows/Shops/InapPurchasingWindow", Spec("inap_purchasing", WindowType::InapPurchasingWindow, {}),
         SetUpInapPurchasing);
-    Add<DailyBonusWindow>("Prefabs/Windows/Shops/DailyBonusWindow", Spec("daily_bonus", WindowType::DailyBonusWindow, {"claim"}));
+    Add<DailyBonusWindow>("Prefabs/Windows/Shops/DailyBonusWindow", Spec("daily_bonus", WindowType::DailyBonusWindow, {}, false),
+        SetUpDailyBonus);
     Add<InapCancelWindow>("Prefabs/Windows/Shops/InapCancelWindow", Spec("inap_cancel", WindowType::InapCancelWindow, {"ok"}),
         SetUpInapCancel);
     Add<NoInternetConnectionWindow>("Prefabs/Windows/Shops/NoInternetConnectionWindow", Spec("no_internet_connection", WindowType::NoInternetConnectionWindow, {"ok"}),
@@ -174,7 +177,8 @@ void RegisterGameWindows() {
     Add<MapLeaveWindow>("Prefabs/Windows/MapLeaveWindow", Spec("map_leave", WindowType::MapLeaveWindow, {"leave"}),
         SetUpMapLeave);
     Add<OfferWindow>("Prefabs/Windows/OfferWindow", Spec("offer", WindowType::OfferWindow, {}), SetUpOffer);
-    Add<DailyTaskWindow>("Prefabs/Windows/DailyTaskWindow", Spec("daily_task", WindowType::DailyTaskWindow, {"ok"}));
+    Add<DailyTaskWindow>("Prefabs/Windows/DailyTaskWindow", Spec("daily_task", WindowType::DailyTaskWindow, {"claim"}),
+        SetUpDailyTask);
     Add<LevelLastLiveWindow>("Prefabs/Windows/Shops/LevelLastLiveWindow", Spec("level_last_live", WindowType::SelectChapterWindow, {"play"}),
         SetUpLevelLastLive);
     Add<MapTasksWindow>("Prefabs/Windows/MapTasksWindow", Spec("map_tasks", WindowType::MapTasksWindow, {}, false),
@@ -189,7 +193,8 @@ void RegisterGameWindows() {
         SetUpNotEnoughtStars);
     Add<ChestHintWindow>("Prefabs/Windows/ChestHintWindow", Spec("chest_hint", WindowType::ChestHintWindow, {"ok"}),
         SetUpChestHint);
-    Add<IntroduceDailyBonusWindow>("Prefabs/Windows/IntroduceDailyBonusWindow", Spec("introduce_daily_bonus", WindowType::IntroduceDailyBonusWindow, {"ok"}));
+    Add<IntroduceDailyBonusWindow>("Prefabs/Windows/IntroduceDailyBonusWindow", Spec("introduce_daily_bonus", WindowType::IntroduceDailyBonusWindow, {"ok"}),
+        SetUpIntroduceDailyBonus);
     Add<SaveResolveConflictsWindow>("Prefabs/Windows/SaveResolveConflictsWindow", Spec("save_resolve_conflicts", WindowType::SaveResolveConflictsWindow, {"local", "remote"}),
         SetUpSaveConflict);
     Add<PiggyBankWindow>("Prefabs/Windows/Shops/PiggyBankWindow", Spec("piggy_bank", WindowType::PiggyBankWindow, {"buy"}),

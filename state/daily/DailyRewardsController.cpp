@@ -3,12 +3,14 @@
 #include "platform/Debug.h"
 #include "state/GameState.h"
 #include "state/DefsController.h"
+#include "state/links/IAnalytics.h"
 #include "state/links/IDailyBonusWindow.h"
 #include "state/links/IEconomyHooks.h"
 #include "state/links/INotifications.h"
 #include "state/links/Outlet.h"
 #include "state/links/RegisteredAs.h"
 #include "state/progress/ProgressController.h"
+#include "state/rewards/RewardController.h"
 #include "state/time/TimeController.h"
 
 namespace Quenzal::State {
@@ -70,6 +72,14 @@ void DailyRewardsController::SaveTimeAfterRewarded() {
             Common::TimeDelta::Ticks(state_.NextRewardTime - Now()));
         notifications->ScheduleDailyNotification(untilNext);
     }
+}
+
+void DailyRewardsController::TakeReward(const Velmoran::State::RewardPackItemInfo& pack) {
+    auto batch = Owner().BeginUnsaveGroup();
+    SaveTimeAfterRewarded();
+    Velmoran::State::RewardController::Instance()->GetRewards(pack);
+    if (auto* analytics = Outlet<Velmoran::State::IAnalytics>::Get())
+        for (const auto& reward : pack.Rewards) analytics->RewardFlow(reward.RewardType, reward.Count, "daily_bonus", "");
 }
 
 int DailyRewardsController::AddRewardedDayIndex() {

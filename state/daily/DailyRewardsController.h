@@ -39,6 +39,9 @@ public:
     Engine::Routine TryShowRoutine();
     // A claim: claimable again from the next local midnight, on the next day.
     void SaveTimeAfterRewarded();
+    // The claim of the current day with its pack granted, saved as one step,
+    // so that a game closed while the reward is revealed keeps both.
+    void TakeReward(const Velmoran::State::RewardPackItemInfo& pack);
     // The next day index, DAY1 after DAY7, which both indices take.
     int AddRewardedDayIndex();
     Days GetCurrentRewardedDay() const { return static_cast<Days>(state_.CurrentDayIndex); }

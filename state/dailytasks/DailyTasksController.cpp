@@ -1,6 +1,8 @@
 #include "state/dailytasks/DailyTasksController.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "core/utils/Saturating.h"
 #include "core/utils/EnumNames.h"
@@ -9,6 +11,8 @@
 #include "state/DefsController.h"
 #include "state/GameState.h"
 #include "state/level/LevelAttemptStatsHelper.h"
+#include "state/links/IDailyTaskWindow.h"
+#include "state/links/Outlet.h"
 #include "state/migrations/StateMigrationHelpers.h"
 #include "state/progress/ProgressController.h"
 #include "state/time/TimeController.h"
@@ -24,9 +28,7 @@ constexpr const char* kRocketGoal = "ROCKET";
 
 DateTime Now() { return Quenzal::State::TimeController::Instance()->InterpolatedTime(); }
 
-bool HasGoal(const DailyTaskInfo& task, const std::string& key) {
-    return std::any_of(task.Goals.begin(), task.Goals.end(), [&](const TaskGoal& goal) { return goal.Name == key; });
-}
+bool IsGoal(const TaskGoal& goal, const std::string& key) { return EqualNames(goal.Name, key, false); }
 
 }  // namespace
 
@@ -133,7 +135,7 @@ bool DailyTasksController::HasCurrentGoal(const std::string& goal) {
     const DailyTaskInfo* task = nullptr;
     if (!IsActive() || !TryGetCurTaskInfo(task)) return false;
     return std::any_of(task->Goals.begin(), task->Goals.end(),
-                       [&](const TaskGoal& candidate) { return EqualNames(candidate.Name, goal, false); });
+                       [&](const TaskGoal& candidate) { return IsGoal(candidate, goal); });
 }
 
 bool DailyTasksController::GoalsIsContainPowerupKind(PowerupKind kind) { return HasCurrentGoal(GoalKey(kind)); }
@@ -148,7 +150,7 @@ std::map<std::string, int> DailyTasksController::GetResultForCurTask(const Level
     if (!IsActive() || !TryGetCurTaskInfo(task)) return result;
     for (const TaskGoal& goal : task->Goals) {
         int count = 0;
-        if (EqualNames(goal.Name, kRocketGoal, false))
+        if (IsGoal(goal, kRocketGoal))
             count = stats.GetActivatedPowerupsCount(
                 [](PowerupKind kind) { return kind == PowerupKind::ROCKET_H || kind == PowerupKind::ROCKET_V; });
         else
@@ -174,10 +176,15 @@ void DailyTasksController::SetLevelProgress(const LevelAttemptStats& stats) {
     if (!IsActive() || !TryGetCurTaskInfo(task)) return;
     LastLevelIncrement = 0;
     auto& items = state_.DayProgress.ItemsProgressDict;
+    // Counted under each goal's own name, once per name.
     auto count = [&](const std::string& key, int n, bool increments) {
-        if (!HasGoal(*task, key)) return;
-        items[key] = Quenzal::Utils::AddToCount(items[key], n);
-        if (increments) LastLevelIncrement = Quenzal::Utils::AddToCount(LastLevelIncrement, n);
+        std::vector<std::string> counted;
+        for (const TaskGoal& goal : task->Goals) {
+            if (!IsGoal(goal, key) || std::find(counted.begin(), counted.end(), goal.Name) != counted.end()) continue;
+            counted.push_back(goal.Name);
+            items[goal.Name] = Quenzal::Utils::AddToCount(items[goal.Name], n);
+        }
+        if (increments && !counted.empty()) LastLevelIncrement = Quenzal::Utils::AddToCount(LastLevelIncrement, n);
     };
     for (const auto& [kind, n] : stats.ActivatedPowerups) count(GoalKey(kind), n, true);
     for (const auto& [kind, n] : stats.ActivatedCombos)
@@ -198,6 +205,32 @@ bool DailyTasksController::TryCompleteStage(const DailyTaskInfo& curTask) {
     Owner().Save();
     Quenzal::Events::EventManager::Fire(Tovask::Events::DailyTaskFinished{});
     return true;
+}
+
+void DailyTasksController::TryOpenWindow(std::function<void()> closeCallback) {
+    OpenWindow(std::move(closeCallback), false);
+}
+
+void DailyTasksController::OpenWindow(std::function<void()> closeCallback, bool inTurn) {
+    const DailyTaskInfo* task = nullptr;
+    auto* window = Outlet<IDailyTaskWindow>::Get();
+    if (window && TryGetCurTaskInfo(task)) {
+        if (inTurn)
+            window->ShowInTurn(*task, std::move(closeCallback));
+        else
+            window->Show(*task, std::move(closeCallback));
+        return;
+    }
+    if (closeCallback) closeCallback();
+}
+
+Engine::Routine DailyTasksController::TryShowPopupRoutine() {
+    if (!IsActive() || state_.IsShown) co_return;
+    state_.IsShown = true;
+    Owner().Save();
+    auto closed = std::make_shared<bool>(false);
+    OpenWindow([closed] { *closed = true; }, true);
+    while (!*closed) co_await Engine::NextFrame{};
 }
 
 std::string DailyTasksController::GoalKey(PowerupKind kind) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "common/PowerupKind.h"
 #include "common/PowerupsComboKind.h"
 #include "common/TimeDelta.h"
+#include "platform/Routine.h"
 #include "state/dailytasks/State.h"
 #include "state/defs/economy/DailyTasksDefs.h"
 #include "state/level/LevelAttemptStats.h"
@@ -67,12 +69,20 @@ public:
 
     // A new chain once the day has ended; true when it rolled over (saved).
     bool TryActivateNextDay();
-    // A won level's powerups, combinations and matched items towards today's goals.
+    // A won level's powerups, combinations and matched items towards today's
+    // goals, their ids matched in any letter case.
     void SetLevelProgress(const LevelAttemptStats& stats) override;
     // Moves on to the next task when today's is ready: its amounts are taken
     // from the counts (the surplus stays), saved, DailyTaskFinished fired.
     bool TryCompleteStage(const DailyTaskInfo& curTask);
     static const RewardPackItemInfo& TryGetTaskReward(const DailyTaskInfo& curTask) { return curTask.RewardPack; }
+    // The daily task window on today's task; without one nothing opens and
+    // `closeCallback`, when set, runs at once.
+    void TryOpenWindow(std::function<void()> closeCallback);
+    // One pass for the map's start-up chain: the first time the feature is
+    // active the window opens by itself (saved as shown), and the pass waits
+    // until it has closed.
+    Engine::Routine TryShowPopupRoutine();
 
     // What the last won level added to powerup and combination goals.
     int LastLevelIncrement = 0;
@@ -80,6 +90,7 @@ public:
     const DailyTask::State& GetState() const { return state_; }
 
 private:
+    void OpenWindow(std::function<void()> closeCallback, bool inTurn);
     // The goal key of a fired powerup: both rockets count as "ROCKET".
     static std::string GoalKey(PowerupKind kind);
 

@@ -12,20 +12,6 @@ namespace Velmoran::State::DailyTask {
 namespace XmlUtils = Quenzal::Utils::XmlUtils;
 using Quenzal::Utils::DateTime;
 
-namespace {
-
-// The largest date is what an element without "next_day_time" reads as (its
-// chain never rolls over); written in whole seconds, its last second reads
-// back as the largest date again, not as a time in the future.
-DateTime ReadNextDayTime(XmlUtils::XmlElement node, std::string_view record) {
-    DateTime saved;
-    if (XmlUtils::TryGetAttrValue(node, "next_day_time", saved) && saved > DateTime::MaxValue().AddSeconds(-1))
-        return DateTime::MaxValue();
-    return Velmoran::State::ReadSavedTime(node, "next_day_time", DateTime::MaxValue(), record, kSavedDayAheadSeconds);
-}
-
-}  // namespace
-
 DayProgress& DayProgress::Load(XmlUtils::XmlElement node) {
     CurTaskIndex = ReadSavedAttr(node, "cur_task_index", 0, "DailyTask.DayProgress");
     ItemsProgressDict.clear();
@@ -43,7 +29,8 @@ void DayProgress::Save(XmlUtils::XmlElement elem) const {
 
 State& State::Load(XmlUtils::XmlElement node, int chains) {
     constexpr std::string_view record = "DailyTask.State";
-    NextDayTime = ReadNextDayTime(node, record);
+    // Without a saved time the day is due: the next query rolls over.
+    NextDayTime = ReadSavedTime(node, "next_day_time", DateTime::MinValue(), record, kSavedDayAheadSeconds);
     CurrentDayIndex = ReadSavedInt(node, "current_day_index", -1, {-1, std::max(chains, 0) - 1}, record);
     DayProgress = DailyTask::DayProgress{};
     if (XmlUtils::XmlElement day = XmlUtils::SelectSingleNode(node, "day_progress")) DayProgress.Load(day);

@@ -18,8 +18,8 @@ struct DayProgress {
     void Save(Quenzal::Utils::XmlUtils::XmlElement elem) const;
 };
 
-// The element "daily_tasks". A new state rolls over into the first chain at
-// once; a saved one without "next_day_time" never rolls over.
+// The element "daily_tasks". A new state, and a saved one without
+// "next_day_time", rolls over into the next chain at the first query.
 struct State {
     Quenzal::Utils::DateTime NextDayTime = Quenzal::Utils::DateTime::MinValue();  // "next_day_time"
     int CurrentDayIndex = -1;                                                     // "current_day_index"

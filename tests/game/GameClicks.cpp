@@ -63,11 +63,40 @@ bool WaitSkippingDialogues(unsigned long window, int x, int y, const std::functi
     return false;
 }
 
+namespace {
+
+// The pale blue of a daily bonus day, beside its title.
+bool DailyBonusDay(Rgb c) { return c.b > 200 && c.b > c.r + 15 && c.g > 180 && c.r > 150; }
+constexpr int kDayPlateX = 130, kDayPlateY = 650;
+
+// The first day taken (tapped again until its reveal shows: the window takes
+// clicks once the loading screen over it has gone), its reveal collected and
+// the window closed.
+void TakeTheDailyBonus(unsigned long window) {
+    const auto isGreen = [](Rgb c) { return Green(c); };
+    bool revealed = false;
+    for (int i = 0; i < 20 && !revealed; ++i) {
+        EXPECT_EQ(std::system(ClickAt(window, kDay1X, kDay1Y).c_str()), 0);
+        revealed = WaitForPixel(window, kRevealX - 100, kRevealY, isGreen, 1);
+    }
+    ASSERT_TRUE(revealed) << "the daily bonus's first day taken";
+    EXPECT_EQ(std::system(ClickAt(window, kRevealX, kRevealY).c_str()), 0);
+    EXPECT_EQ(std::system(ClickAt(window, kBonusCloseX, kBonusCloseY).c_str()), 0);
+    EXPECT_TRUE(WaitForPixel(window, kDayPlateX, kDayPlateY, [](Rgb c) { return !DailyBonusDay(c); }, 10));
+    EXPECT_TRUE(WaitForPixel(window, 540, 700, [](Rgb c) { return !Cream(c); }, 10)) << "the daily bonus closed";
+}
+
+}  // namespace
+
 void ClickThroughToTheMap(unsigned long window) {
     const auto isGreen = [](Rgb c) { return Green(c); };
     ASSERT_TRUE(WaitForPixel(window, kPlayX - 150, kPlayY, isGreen, 10)) << "the title's play button";
     EXPECT_EQ(std::system(ClickAt(window, kPlayX, kPlayY).c_str()), 0);
-    // The play button grows in once the map has started up and takes input.
+    // The play button grows in once the map has started up and takes input;
+    // a daily bonus due at the start is taken on the way.
+    const auto mapOrBonus = [window](Rgb c) { return Green(c) || DailyBonusDay(ShownAt(window, kDayPlateX, kDayPlateY)); };
+    ASSERT_TRUE(WaitSkippingDialogues(window, kMapPlayX - 150, kMapPlayY, mapOrBonus, 60)) << "the map or its daily bonus";
+    if (DailyBonusDay(ShownAt(window, kDayPlateX, kDayPlateY))) TakeTheDailyBonus(window);
     ASSERT_TRUE(WaitSkippingDialogues(window, kMapPlayX - 150, kMapPlayY, isGreen, 60))
         << "the map is ready: its play button";
     // The loading screen fades out over the map.
@@ -77,8 +106,14 @@ void ClickThroughToTheMap(unsigned long window) {
 void ClickThroughToTheLevel(unsigned long window) {
     const auto isGreen = [](Rgb c) { return Green(c); };
     ClickThroughToTheMap(window);
-    EXPECT_EQ(std::system(ClickAt(window, kMapPlayX, kMapPlayY).c_str()), 0);
-    EXPECT_TRUE(WaitForPixel(window, 540, 700, [](Rgb c) { return Cream(c); }, 10)) << "the start-level window's panel";
+    // The map's buttons take clicks once they have faded back in after a
+    // window: the play button is pressed again until the start-level window shows.
+    bool open = false;
+    for (int i = 0; i < 10 && !open; ++i) {
+        EXPECT_EQ(std::system(ClickAt(window, kMapPlayX, kMapPlayY).c_str()), 0);
+        open = WaitForPixel(window, 540, 700, [](Rgb c) { return Cream(c); }, 2);
+    }
+    EXPECT_TRUE(open) << "the start-level window's panel";
     EXPECT_TRUE(WaitForPixel(window, kLevelPlayX - 150, kLevelPlayY, isGreen, 10)) << "the window's play button";
     // The window takes clicks once it has grown in: the click is tried again
     // until the loading screen covers the button.

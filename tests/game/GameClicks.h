@@ -58,8 +58,13 @@ bool WaitSkippingDialogues(unsigned long window, int x, int y, const std::functi
 // have saved the game state; returns the window (0 if none showed).
 unsigned long WaitForTitle(const std::filesystem::path& save);
 // A real click on the title's play button, then the map ready for input with
-// no window over it; the story dialogues on the way are skipped.
+// no window over it; the story dialogues on the way are skipped and a daily
+// bonus due at the map's start is taken from its first day.
 void ClickThroughToTheMap(unsigned long window);
+// Where the daily bonus's first day and its reveal's button sit, and its close button.
+inline constexpr int kDay1X = 210, kDay1Y = 710;
+inline constexpr int kRevealX = 540, kRevealY = 1360;
+inline constexpr int kBonusCloseX = 930, kBonusCloseY = 470;
 // Real clicks on the play buttons of the title, the map and the start-level
 // window, until the level loads.
 void ClickThroughToTheLevel(unsigned long window);

@@ -8,6 +8,7 @@
 
 #include <pugixml.hpp>
 
+#include "tests/game/EditedSaves.h"
 #include "tests/game/GameClicks.h"
 #include "tests/game/GameProcess.h"
 
@@ -27,25 +28,6 @@ const auto isGreen = [](Rgb c) { return Green(c); };
 const auto isCream = [](Rgb c) { return Cream(c); };
 const auto notCream = [](Rgb c) { return !Cream(c); };
 
-void SetLevelState(pugi::xml_node root, const char* level, const char* state) {
-    root.child("progress").find_child_by_attribute("levels_progress", "id", level).attribute("state").set_value(state);
-}
-
-// The road's player wins the first level; the game then runs in the window.
-struct MapRun {
-    std::future<GameRun> running;
-    unsigned long window = 0;
-};
-MapRun AfterTheFirstLevel(const GameProcess& game, const std::function<void(pugi::xml_node root)>& edit) {
-    const GameRun road = game.Run("--headless --play-road");
-    EXPECT_NE(road.output.find("result=won"), std::string::npos) << road.output;
-    EXPECT_TRUE(EditSaves(game, edit));
-    MapRun run;
-    run.running = std::async(std::launch::async, [&game] { return game.Run(""); });
-    run.window = WaitForTitle(game.DataFolder() / "velmoran" / "save.xml");
-    return run;
-}
-
 // The start-level window takes clicks once it has grown in: the click is
 // tried again until the window shows.
 void OpenTheStartLevelWindow(unsigned long window) {
@@ -57,7 +39,8 @@ void OpenTheStartLevelWindow(unsigned long window) {
     ASSERT_TRUE(open) << "the start-level window";
 }
 
-// Level 2 won makes the daily bonus due on every map load. Its win is
+// Level 2 won makes the daily bonus due at the map's start, to be taken before
+// the map takes input. Its win is
 // written into the save as the level's end writes it: the road's player
 // (first possible move) loses level 2 whatever the seed, as it sets a powerup
 // off only when no match is left and the level's goals ask for two rockets.
@@ -84,7 +67,6 @@ TEST(MapFlowWindow, AfterLevelsOneAndTwoAreWonTheMapIsReadyAndTheBackKeyClosesWh
 
     const GameRun quit = CloseUntilQuit(run.window, run.running);
     EXPECT_EQ(quit.exitCode, 0) << quit.output;
-    EXPECT_EQ(quit.output.find("DailyBonusWindow"), std::string::npos) << quit.output;
 }
 
 // The start-level window is kept for reuse and the buy-lives window is made

@@ -15,16 +15,22 @@
 #include "map/StartLevelButton.h"
 #include "platform/Application.h"
 #include "platform/CanvasGroup.h"
+#include "platform/EventSystem.h"
+#include "platform/ui/Graphic.h"
 #include "platform/Input.h"
 #include "platform/SceneManager.h"
 #include "presentation/windows/WindowManager.h"
 #include "state/VelmoranGameState.h"
+#include "state/balance/BalanceController.h"
+#include "state/daily/DailyRewardsController.h"
 #include "state/defs/story/TaskInfo.h"
 #include "state/progress/ProgressController.h"
 #include "tests/support/EngineTest.h"
 #include "tests/map/BoundMapScene.h"
+#include "tests/map/DailyWindowsAtStart.h"
 #include "tests/windows/BoundWindowLinks.h"
 #include "windows/GameWindowList.h"
+#include "windows/DailyBonusWindow.h"
 #include "windows/GameWindows.h"
 #include "windows/RateUsWindow.h"
 #include "windows/MapSettingsWindow.h"
@@ -126,12 +132,16 @@ TEST_F(MapSceneTest, WithEveryLevelCompletedThePlayButtonPlaysTheRepeatLevel) {
     // It reloads the map through the loading screen, behind which the
     // buttons hide.
     Frames(150);
+    CloseTheDailyWindows([this](int n) { Frames(n); });
     ASSERT_FALSE(WindowManager::Instance().HasWindows());
     Button().ShowCurLevelIndex();
     EXPECT_TRUE(Button().IsInfinity());
     EXPECT_TRUE(Button().infinityImage->ActiveSelf());
     EXPECT_FALSE(Button().levelText->Object().ActiveSelf());
-    StartLevelWindow* window = Press();
+    Button().OnClick();
+    Frames(2);
+    auto* opened = WindowManager::Instance().CurrentWindow();
+    StartLevelWindow* window = opened ? opened->Object().GetComponent<StartLevelWindow>() : nullptr;
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->StartLevelId(), progress->GetActiveRepeatableLevelId());
 }
@@ -145,13 +155,84 @@ TEST_F(MapSceneTest, AWindowStillOpenWhenTheChainEndsKeepsTheButtonsHidden) {
     EXPECT_FLOAT_EQ(ButtonAlpha(), 0);
 }
 
-// Once level 2 is won the daily bonus is due on every map load; its window
-// has no day cells to take the reward from, so the chain opens none and
-// ends with the map ready.
-TEST_F(MapSceneTest, WithTheDailyBonusDueTheChainEndsReadyWithoutAWindow) {
+// Once level 2 is won the daily bonus is due on every map load, and the
+// daily tasks' window opens once when they unlock: the task window first,
+// then the bonus, which can be left only once its day is taken. The day is
+// taken and its gold granted, saved, at the tap, before the reveal is
+// collected, so quitting then loses nothing.
+TEST_F(MapSceneTest, TheDailyWindowsOpenInTurnAndTheBonusIsKeptFromTheTap) {
+    using Quenzal::Common::UI::WindowType;
+    auto* balance = Velmoran::State::BalanceController::Instance();
     Velmoran::State::ProgressController::Instance()->CompleteAllLevels();
-    MapHolder::Instance()->UpdateState();
+    Frames(150);
+    auto* window = WindowManager::Instance().CurrentWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Type, WindowType::DailyTaskWindow);
+    EXPECT_FALSE(MapHolder::Instance()->IsReady());
+    window->HideButton->Click();
+    Frames(60);
+
+    window = WindowManager::Instance().CurrentWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Type, WindowType::DailyBonusWindow);
+    auto* bonus = window->Object().GetComponent<Velmoran::Game::UI::DailyBonusWindow>();
+    EXPECT_FALSE(bonus->closeButton->Object().ActiveSelf());
+    PressBack();
     Frames(30);
+    EXPECT_EQ(WindowManager::Instance().CurrentWindow(), window) << "the back key leaves it open";
+    auto& day1 = *bonus->dailyRewardsView->dailyBonus.at(0);
+    auto& day2 = *bonus->dailyRewardsView->dailyBonus.at(1);
+    ASSERT_TRUE(day1.DayRewardIsReady());
+    EXPECT_FALSE(day2.DayRewardIsReady());
+
+    const int gold = balance->GetHardCurrency();
+    {
+        auto p = day1.Object().Position();
+        auto hits = Engine::EventSystem::Raycast({p.x, p.y});
+        printf("DBG at %f %f state=%d\n", p.x, p.y, (int)window->State());
+        for (auto* h : hits) printf("DBG hit %s parent %s\n", h->Object().Name().c_str(), h->Object().Parent() ? h->Object().Parent()->Name().c_str() : "-");
+    }
+    Engine::Input::QueuePointerEvent({Engine::PointerEvent::Kind::Down, 0, {210, 1210}, true});
+    Frames(1);
+    Engine::Input::QueuePointerEvent({Engine::PointerEvent::Kind::Up, 0, {210, 1210}, true});
+    Frames(1);
+    printf("DBG gold %d -> %d\n", gold, balance->GetHardCurrency());
+    EXPECT_EQ(balance->GetHardCurrency(), gold + 50);
+    EXPECT_TRUE(bonus->closeButton->Object().ActiveSelf());
+    EXPECT_FALSE(day1.DayRewardIsReady());
+    Frames(60);
+    ASSERT_NE(day1.Reveal(), nullptr);
+    EXPECT_FALSE(day1.Reveal()->IsRewarded());
+
+    // The game is left here and started again: the day and its gold are kept.
+    Quenzal::State::GameState::Instance()->FlushSaves();
+    Container::Destroy();
+    Container::TryCreate();
+    EXPECT_EQ(Velmoran::State::BalanceController::Instance()->GetHardCurrency(), gold + 50);
+    EXPECT_EQ(Quenzal::State::DailyRewardsController::Instance()->GetCurrentRewardedDay(),
+              Quenzal::State::DailyRewardsController::Days::DAY2);
+    EXPECT_FALSE(Quenzal::State::DailyRewardsController::Instance()->IsReady());
+}
+
+// A day not yet due opens the introduction; the chain ends ready once the
+// bonus is closed.
+TEST_F(MapSceneTest, ADayNotDueOpensTheIntroductionAndClosingTheBonusGivesTheMapBack) {
+    using Quenzal::Common::UI::WindowType;
+    Velmoran::State::ProgressController::Instance()->CompleteAllLevels();
+    Frames(150);
+    WindowManager::Instance().CurrentWindow()->HideButton->Click();
+    Frames(60);
+    auto* window = WindowManager::Instance().CurrentWindow();
+    ASSERT_NE(window, nullptr);
+    auto* bonus = window->Object().GetComponent<Velmoran::Game::UI::DailyBonusWindow>();
+    ASSERT_NE(bonus, nullptr);
+    bonus->dailyRewardsView->dailyBonus.at(3)->TryGetReward();
+    Frames(30);
+    ASSERT_NE(WindowManager::Instance().CurrentWindow(), nullptr);
+    EXPECT_EQ(WindowManager::Instance().CurrentWindow()->Type, WindowType::IntroduceDailyBonusWindow);
+    WindowManager::Instance().CurrentWindow()->HideButton->Click();
+    Frames(30);
+    CloseTheDailyWindows([this](int n) { Frames(n); });
     EXPECT_TRUE(MapHolder::Instance()->IsReady());
     EXPECT_FALSE(WindowManager::Instance().HasWindows());
 }

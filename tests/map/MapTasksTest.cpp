@@ -34,6 +34,7 @@
 #include "state/tasks/TaskController.h"
 #include "tests/support/EngineTest.h"
 #include "tests/map/BoundMapScene.h"
+#include "tests/map/DailyWindowsAtStart.h"
 #include "tests/windows/BoundWindowLinks.h"
 #include "windows/GameWindowList.h"
 #include "windows/GiftRewardWindow.h"
@@ -366,6 +367,7 @@ TEST_F(MapTasksTest, TheLastTaskOfAZoneOpensTheNextZoneOnTheNextRunOfTheChain) {
     MapHolder::Instance()->UpdateState();
     // The fixed house brings the dragon's wall quest into view first: 2.5 s.
     Frames(170);
+    CloseTheDailyWindows([this](int n) { Frames(n); });
     EXPECT_EQ(Velmoran::State::MapController::Instance()->GetQuestProgress("dragons_wall_zone_01").State,
               Velmoran::State::QuestState::IN_PROGRESS);
     EXPECT_EQ(ZoneState("zone_02"), Velmoran::State::ZoneState::IN_PROGRESS);

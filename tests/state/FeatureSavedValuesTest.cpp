@@ -72,13 +72,10 @@ TEST_F(SavedValuesTest, DailyTasks) {
                     "next_day_time", dayAhead, 1},
                });
 
-    // Without the attribute the chain never rolls over, in this session and the next.
-    StartOn(3140000, kOthers + R"(<daily_tasks current_day_index="1" is_shown="False"/>)");
-    const std::string never = Seconds(DateTime::MaxValue());
-    EXPECT_EQ(SavedAttribute("daily_tasks", "next_day_time"), never);
+    // Without the attribute the day is due, as in a new state, and no error is logged.
     const std::size_t errors = ErrorsLogged();
-    Start();
-    EXPECT_EQ(SavedAttribute("daily_tasks", "next_day_time"), never);
+    StartOn(3140000, kOthers + R"(<daily_tasks current_day_index="1" is_shown="False"/>)");
+    EXPECT_EQ(SavedAttribute("daily_tasks", "next_day_time"), Seconds(DateTime::MinValue()));
     EXPECT_EQ(ErrorsLogged(), errors);
 }
 

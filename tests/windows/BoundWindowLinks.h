@@ -14,6 +14,8 @@ struct BoundWindowLinks {
     Velmoran::State::OutletBinding<Velmoran::Game::UI::IWinStreakTier> winStreakTier{links.winStreakTier};
     Velmoran::State::OutletBinding<Velmoran::State::IShopWindows> shopWindows{links.shopWindows};
     Velmoran::State::OutletBinding<Velmoran::State::IOfferWindows> offerWindows{links.offerWindows};
+    Velmoran::State::OutletBinding<Velmoran::State::IDailyBonusWindow> dailyBonusWindow{links.dailyWindows};
+    Velmoran::State::OutletBinding<Velmoran::State::IDailyTaskWindow> dailyTaskWindow{links.dailyWindows};
 };
 
 }  // namespace Testing

@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "state/balance/BalanceController.h"
 #include "tests/windows/LevelWindowsFixture.h"
+#include "windows/DailyBonusWindow.h"
 #include "windows/GameWindows.h"
 #include "windows/RewardTemplates.h"
 #include "windows/flying/FlyingIcon.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include "windows/links/DailyWindows.h"
 #include "windows/links/OfferWindows.h"
 #include "windows/links/PlayerWinStreakTier.h"
 #include "windows/links/SaveConflictWindowOpener.h"
@@ -10,13 +11,14 @@ namespace Velmoran::Game::UI {
 
 // The windows' side of the ports the game state and the level windows call
 // through: scene changes, the save conflict, the running level's flow and
-// the win streak's tier, and the shop's windows. The game binds each to its outlet.
+// the win streak's tier, the shop's windows and the daily ones. The game binds each to its outlet.
 struct GameWindowLinks {
     SceneWindows sceneWindows;
     SaveConflictWindowOpener saveConflictWindow;
     StarterLevelFlow levelFlow;
     PlayerWinStreakTier winStreakTier;
     ShopWindows shopWindows;
+    DailyWindows dailyWindows;
     OfferWindows offerWindows;
 };
 

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "events/records/EconomyEvents.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "state/links/IDailyTaskWindow.h"
+#include "state/links/OutletBinding.h"
 #include "state/level/LevelAttemptStats.h"
 #include "state/time/TimeController.h"
 #include "tests/state/StoryStateTest.h"
@@ -84,12 +88,13 @@ TEST_F(DailyTasksControllerTest, AWonLevelCountsBothRocketsAsOneGoalAndCompletin
     stats.AddMatchedItem("apple", 3);
     EXPECT_EQ(Daily().GetResultForCurTask(stats), (std::map<std::string, int>{{"ROCKET", 4}, {"rocket", 4}}));
     Daily().SetLevelProgress(stats);
+    // Both spellings of the goal count the rockets, which count once as the increase.
     EXPECT_EQ(Daily().LastLevelIncrement, 4);
-    // The lower-case goal is found, but the level counts only the exact name.
     EXPECT_TRUE(Daily().HasCurrentGoal("rocket"));
-    EXPECT_EQ(Daily().GetCompletedProgress(), (std::pair<int, int>{4, 6}));
+    EXPECT_EQ(Daily().GetCompletedProgress(), (std::pair<int, int>{8, 6}));
     EXPECT_EQ(Saved("daily_tasks"),
-              Text(DayElement(0, 1, R"(<items_progress id="ROCKET" value="4"/><items_progress id="apple" value="4"/>)")));
+              Text(DayElement(0, 1, R"(<items_progress id="ROCKET" value="4"/><items_progress id="apple" value="4"/>)"
+                                    R"(<items_progress id="rocket" value="4"/>)")));
 }
 
 TEST_F(DailyTasksControllerTest, OnceEveryLevelIsCompletedAGoalNeedsThreeTimesAsMuch) {
@@ -112,6 +117,96 @@ TEST_F(DailyTasksControllerTest, AfterTheLastChainTheFirstComesAgainWithFreshPro
     EXPECT_TRUE(Daily().CurrentChainIsComplete());
     EXPECT_TRUE(Daily().IsReady());
     EXPECT_FALSE(Daily().HasCurrentGoal("BOMB_BAT"));
+}
+
+// Several days away still advance one chain; a day without a saved end is due.
+TEST_F(DailyTasksControllerTest, ARollOverAdvancesOneChainWhateverTheTimeAway) {
+    struct Case {
+        const char* what;
+        std::string element;
+        DateTime now;
+        int day;
+    };
+    const std::vector<Case> cases{
+        {"before midnight", DayElement(0, 1, ""), DateTime(2027, 3, 1, 23, 59, 59), 0},
+        {"just after", DayElement(0, 1, ""), DateTime(2027, 3, 2, 0, 0, 1), 1},
+        {"five days later", DayElement(0, 1, ""), DateTime(2027, 3, 6, 9, 0, 0), 1},
+        {"no saved end", R"(<daily_tasks current_day_index="0" is_shown="False"/>)", DateTime(2027, 3, 1, 12, 0, 0), 1},
+    };
+    for (const Case& c : cases) {
+        SetClock(DateTime(2027, 3, 1, 12, 0, 0));
+        StartWith(c.element);
+        SetClock(c.now);
+        Tick(1, 0.0);
+        const DailyTaskInfo* task = nullptr;
+        Daily().TryGetCurTaskInfo(task);
+        EXPECT_EQ(Daily().GetState().CurrentDayIndex, c.day) << c.what;
+        EXPECT_GT(Daily().GetState().NextDayTime, Now()) << c.what;
+    }
+}
+
+// The window as the controller opens it: which task, and its close callback.
+struct TaskWindows : Velmoran::State::IDailyTaskWindow {
+    void Show(const DailyTaskInfo& task, std::function<void()> closeCallback) override {
+        shown.push_back(task.GoalsLocKey);
+        close = std::move(closeCallback);
+    }
+    void ShowInTurn(const DailyTaskInfo& task, std::function<void()> closeCallback) override {
+        Show(task, std::move(closeCallback));
+        ++inTurn;
+    }
+    std::vector<std::string> shown;
+    std::function<void()> close;
+    int inTurn = 0;
+};
+
+// Without a current task nothing opens (no no-connection notice either) and
+// the callback runs at once.
+TEST_F(DailyTasksControllerTest, TheWindowOpensOnTodaysTaskAndWithoutOneTheCallbackRunsAtOnce) {
+    TaskWindows windows;
+    Velmoran::State::OutletBinding<Velmoran::State::IDailyTaskWindow> bound(windows);
+    int closed = 0;
+    StartWith(DayElement(0, 0, ""));
+    Daily().TryOpenWindow([&] { ++closed; });
+    EXPECT_EQ(windows.shown, std::vector<std::string>{"apples"});
+    EXPECT_EQ(closed, 0);
+    windows.close();
+    EXPECT_EQ(closed, 1);
+
+    StartWith(DayElement(1, 1, ""));
+    Daily().TryOpenWindow([&] { ++closed; });
+    Daily().TryOpenWindow(nullptr);
+    EXPECT_EQ(windows.shown.size(), 1u);
+    EXPECT_EQ(closed, 2);
+}
+
+// The map's start-up step opens the window once, saved, and waits for it.
+TEST_F(DailyTasksControllerTest, TheStartUpStepOpensTheWindowOnceAndWaitsUntilItCloses) {
+    TaskWindows windows;
+    Velmoran::State::OutletBinding<Velmoran::State::IDailyTaskWindow> bound(windows);
+    struct Host : Engine::Component {};
+    auto host = Engine::GameObject::Create("Host");
+    StartWith(DayElement(0, 0, ""));
+    auto step = host->AddComponent<Host>().StartRoutine(Daily().TryShowPopupRoutine());
+    Tick(3, 0.1);
+    EXPECT_TRUE(step.IsRunning());
+    EXPECT_EQ(windows.shown.size(), 1u);
+    EXPECT_EQ(windows.inTurn, 1);
+    EXPECT_NE(Saved("daily_tasks").find(R"(is_shown="True")"), std::string::npos);
+    windows.close();
+    Tick(2, 0.1);
+    EXPECT_FALSE(step.IsRunning());
+
+    Start();
+    step = host->AddComponent<Host>().StartRoutine(Daily().TryShowPopupRoutine());
+    EXPECT_FALSE(step.IsRunning());
+    EXPECT_EQ(windows.shown.size(), 1u);
+
+    // Not before the feature is active.
+    StartOn(3140000, "");
+    step = host->AddComponent<Host>().StartRoutine(Daily().TryShowPopupRoutine());
+    EXPECT_FALSE(step.IsRunning());
+    EXPECT_EQ(windows.shown.size(), 1u);
 }
 
 TEST_F(DailyTasksControllerTest, OldSavesCountAcornsAsRaspberriesAndAnEntryWithoutIdIsDropped) {

@@ -1,0 +1,22 @@
+#pragma once
+#include <functional>
+
+namespace Velmoran::State {
+
+struct DailyTaskInfo;
+
+// The daily task window as the daily tasks open it; the window layer sets the
+// implementation (Outlet<IDailyTaskWindow>). Without one nothing opens and
+// the close callback runs at once.
+class IDailyTaskWindow {
+public:
+    virtual ~IDailyTaskWindow() = default;
+    // Opens the window on the task now, over any window open; `closeCallback`,
+    // when set, runs each time the window hides.
+    virtual void Show(const DailyTaskInfo& task, std::function<void()> closeCallback) = 0;
+    // The same once every window open, queued or loading has gone, as the
+    // map's start-up opens its windows one after another.
+    virtual void ShowInTurn(const DailyTaskInfo& task, std::function<void()> closeCallback) = 0;
+};
+
+}  // namespace Velmoran::State

@@ -1,0 +1,42 @@
+#include "windows/DailyBonusWindow.h"
+
+#include "events/EventManager.h"
+#include "windows/BindClick.h"
+#include "windows/CloneRefs.h"
+
+namespace Velmoran::Game::UI {
+
+using Quenzal::Events::EventManager;
+
+void DailyBonusWindow::RemapAfterClone(const Engine::CloneMap& map) {
+    RemapRefs(map, closeButton, dailyRewardsView, dailyOfferPlace);
+}
+
+void DailyBonusWindow::OnCreate() {
+    GameWindow::OnCreate();
+    BindClick(closeButton, *this, &DailyBonusWindow::Hide);
+    EventManager::Subscribe<Tovask::Events::DailyRewardCompleted>(this, &DailyBonusWindow::OnDailyRewardCompleted);
+}
+
+void DailyBonusWindow::OnRemoved() {
+    if (EventManager::Exists())
+        EventManager::Unsubscribe<Tovask::Events::DailyRewardCompleted>(this, &DailyBonusWindow::OnDailyRewardCompleted);
+}
+
+void DailyBonusWindow::Show() {
+    GameWindow::Show();
+    if (auto* view = dailyRewardsView.Get())
+        for (auto& cell : view->dailyBonus)
+            if (auto* day = cell.Get()) day->Init();
+    if (auto* close = closeButton.Get()) close->Object().SetActive(false);
+}
+
+void DailyBonusWindow::Hide() {
+    if (auto* controller = Controller()) controller->Hide();
+}
+
+void DailyBonusWindow::OnDailyRewardCompleted(const Tovask::Events::DailyRewardCompleted&) {
+    if (auto* close = closeButton.Get()) close->Object().SetActive(true);
+}
+
+}  // namespace Velmoran::Game::UI

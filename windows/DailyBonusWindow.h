@@ -1,0 +1,34 @@
+#pragma once
+#include "events/records/EconomyEvents.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/ui/Button.h"
+#include "windows/GameWindow.h"
+#include "windows/rewards/DailyRewardsView.h"
+
+namespace Velmoran::Game::UI {
+
+// The seven days of the daily login reward. It opens with its close button
+// hidden and shows it once the day's reward has been taken, so it is left
+// only after the claim.
+class DailyBonusWindow : public GameWindow<DailyBonusWindow> {
+public:
+    // Set on the template.
+    Engine::Ref<Engine::Button> closeButton;
+    Engine::Ref<Rewards::DailyRewardsView> dailyRewardsView;
+    // The place of the daily offer's panel.
+    Engine::Ref<Engine::GameObject> dailyOfferPlace;
+
+    void RemapAfterClone(const Engine::CloneMap& map) override;
+    void Show();
+    void Hide();
+
+protected:
+    void OnCreate() override;
+    void OnRemoved() override;
+
+private:
+    void OnDailyRewardCompleted(const Tovask::Events::DailyRewardCompleted&);
+};
+
+}  // namespace Velmoran::Game::UI
