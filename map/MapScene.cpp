@@ -12,6 +12,7 @@
 #include "map/MapWorldScene.h"
 #include "map/StartLevelButton.h"
 #include "map/UILeavingAppWindow.h"
+#include "map/tutorials/MapTutorialsScene.h"
 #include "platform/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/ui/Button.h"
@@ -193,6 +194,7 @@ MapHolder& BuildMapScene() {
     holder.questsManager = &tasks.quests;
     holder.taskManager = &tasks.tasks;
     root.AddComponent<MapBackKey>().leavingApp = &AddLeavingAppPanel();
+    AddMapTutorials(holder, canvas);
     return holder;
 }
 

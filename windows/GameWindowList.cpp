@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "presentation/windows/WindowManager.h"
 #include "windows/GameWindows.h"
+#include "windows/IntroduceBoosterWindowTemplate.h"
 #include "windows/ItemIconTemplates.h"
 #include "windows/LevelWindowTemplates.h"
 #include "windows/MapWindowTemplates.h"
@@ -155,7 +156,8 @@ void RegisterGameWindows() {
         SetUpLevelLastLive);
     Add<MapTasksWindow>("Prefabs/Windows/MapTasksWindow", Spec("map_tasks", WindowType::MapTasksWindow, {}, false),
         SetUpMapTasks);
-    Add<IntroduceBoosterWindow>("Prefabs/Windows/IntroduceBoosterWindow", Spec("introduce_booster", WindowType::IntroduceBoosterWindow, {"ok"}));
+    Add<IntroduceBoosterWindow>("Prefabs/Windows/IntroduceBoosterWindow", Spec("introduce_booster", WindowType::IntroduceBoosterWindow, {"ok"}),
+        SetUpIntroduceBooster);
     Add<IntroduceTasksWindow>("Prefabs/Windows/IntroduceTasksWindow", Spec("introduce_tasks", WindowType::IntroduceTasksWindow, {"ok"}));
     Add<WinStreakWindow>("Prefabs/Windows/WinStreakWindow", Spec("win_streak", WindowType::WinStreakWindow, {"ok"}));
     Add<LangSelectWindow>("Prefabs/Windows/LangSelectWindow", Spec("lang_select", WindowType::LangSelectWindow, {"english", "russian"}),

@@ -12,6 +12,7 @@
 #include "core/utils/EnumHelpers.h"
 #include "presentation/helpers/LocaleText.h"
 #include "windows/BoosterSprites.h"
+#include "windows/tutorials/BoosterLessonTemplates.h"
 #include "windows/widgets/LoseLiveIcon.h"
 
 namespace Velmoran::Game::UI {
@@ -133,6 +134,7 @@ void SetUpStartLevel(WindowTemplateParts& parts, StartLevelWindow& window) {
     window.loseLiveImage = &LoseLive(panel);
     AddGoals(panel, window);
     AddBoosters(panel, window);
+    AddBoosterLessons(*parts.root, *window._boostersSelectPanel.Get());
     GameObject& play = *parts.buttons.at(0);
     window._okButton = play.GetComponent<Engine::Button>();
     window.playButtonText = ButtonText(play);

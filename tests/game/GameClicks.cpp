@@ -44,8 +44,22 @@ void ClickThroughToTheMap(unsigned long window) {
     const auto isGreen = [](Rgb c) { return Green(c); };
     ASSERT_TRUE(WaitForPixel(window, kPlayX - 150, kPlayY, isGreen, 10)) << "the title's play button";
     EXPECT_EQ(std::system(ClickAt(window, kPlayX, kPlayY).c_str()), 0);
-    // The play button grows in once the map has started up and takes input.
-    ASSERT_TRUE(WaitForPixel(window, kMapPlayX - 150, kMapPlayY, isGreen, 60)) << "the map is ready: its play button";
+    // The play button grows in once the map has started up and takes input;
+    // an introduction the map opens on its way is closed by a tap on the
+    // dimming above its panel (which the loading screen lets pass). The map
+    // counts as ready once it has shown its play button and no window twice
+    // in a row, as the next introduction may follow a closed one.
+    const auto mapReady = [window] {
+        return Green(ShownAt(window, kMapPlayX - 150, kMapPlayY)) && !Cream(ShownAt(window, 540, 700));
+    };
+    bool ready = false;
+    for (int i = 0; i < 60 && !ready; ++i) {
+        if (Cream(ShownAt(window, 540, 700))) {
+            EXPECT_EQ(std::system(ClickAt(window, 540, 250).c_str()), 0);
+        }
+        ready = mapReady() && !WaitForPixel(window, 540, 700, [](Rgb c) { return Cream(c); }, 1) && mapReady();
+    }
+    ASSERT_TRUE(ready) << "the map is ready: its play button";
     // The loading screen fades out over the map.
     EXPECT_TRUE(WaitForPixel(window, 540, 700, [](Rgb c) { return !Cream(c); }, 10)) << "no window over the map";
 }
@@ -55,6 +69,15 @@ void ClickThroughToTheLevel(unsigned long window) {
     ClickThroughToTheMap(window);
     EXPECT_EQ(std::system(ClickAt(window, kMapPlayX, kMapPlayY).c_str()), 0);
     EXPECT_TRUE(WaitForPixel(window, 540, 700, [](Rgb c) { return Cream(c); }, 10)) << "the start-level window's panel";
+    // A booster lesson darkens the window a moment after it opens; a tap on
+    // the panel skips it.
+    const auto lesson = [window] { return DimmedCream(ShownAt(window, 540, 700)); };
+    if (WaitForPixel(window, 540, 700, [](Rgb c) { return DimmedCream(c); }, 2)) {
+        for (int i = 0; i < 10 && lesson(); ++i) {
+            EXPECT_EQ(std::system(ClickAt(window, 540, 700).c_str()), 0);
+            WaitForPixel(window, 540, 700, [](Rgb c) { return Cream(c); }, 1);
+        }
+    }
     EXPECT_TRUE(WaitForPixel(window, kLevelPlayX - 150, kLevelPlayY, isGreen, 10)) << "the window's play button";
     // The window takes clicks once it has grown in: the click is tried again
     // until the loading screen covers the button.

@@ -21,6 +21,8 @@ inline constexpr int kBoardMiddleX = 540, kBoardMiddleY = 1027;
 
 inline bool Green(Rgb c) { return c.g > c.r + 40 && c.g > c.b + 40; }
 inline bool Cream(Rgb c) { return c.r > 200 && c.g > 190 && c.b > 150; }
+// A window's panel under a lesson's half-dark layer.
+inline bool DimmedCream(Rgb c) { return c.r > 80 && c.r < 140 && c.g > 75 && c.g < 135 && c.b > 50 && c.b < 120; }
 
 // An xdotool click at a point of the picture.
 std::string ClickAt(unsigned long window, int x, int y);
@@ -47,7 +49,7 @@ bool WaitForPixel(unsigned long window, int x, int y, Shows shows, int seconds) 
 // have saved the game state; returns the window (0 if none showed).
 unsigned long WaitForTitle(const std::filesystem::path& save);
 // A real click on the title's play button, then the map ready for input with
-// no window over it.
+// no window over it: the map's introductions are closed on the way.
 void ClickThroughToTheMap(unsigned long window);
 // Real clicks on the play buttons of the title, the map and the start-level
 // window, until the level loads.

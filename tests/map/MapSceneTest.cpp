@@ -23,6 +23,7 @@
 #include "state/progress/ProgressController.h"
 #include "tests/support/EngineTest.h"
 #include "tests/map/BoundMapScene.h"
+#include "tests/map/SeenIntroductions.h"
 #include "tests/windows/BoundWindowLinks.h"
 #include "windows/GameWindowList.h"
 #include "windows/GameWindows.h"
@@ -119,6 +120,7 @@ TEST_F(MapSceneTest, WhileTheMapIsNotReadyThePlayButtonTakesNoPress) {
 }
 
 TEST_F(MapSceneTest, WithEveryLevelCompletedThePlayButtonPlaysTheRepeatLevel) {
+    SeeMapIntroductions();
     auto* progress = Velmoran::State::ProgressController::Instance();
     progress->CompleteAllLevels();
     // It reloads the map through the loading screen, behind which the

@@ -30,6 +30,7 @@
 #include "state/tasks/TaskController.h"
 #include "tests/support/EngineTest.h"
 #include "tests/map/BoundMapScene.h"
+#include "tests/map/SeenIntroductions.h"
 #include "tests/windows/BoundWindowLinks.h"
 #include "windows/GameWindowList.h"
 #include "windows/MapTasksWindow.h"
@@ -74,6 +75,7 @@ protected:
         Frames(30);
         // Today's bonus is taken: its window stays out of the map's chain.
         Quenzal::State::DailyRewardsController::Instance()->SaveTimeAfterRewarded();
+        SeeMapIntroductions();
     }
     ~MapTasksTest() override {
         EventManager::Unsubscribe<Tovask::Events::OnTaskAnimationComplete>(this, &MapTasksTest::OnAnimationComplete);

@@ -22,6 +22,7 @@
 #include "windows/BuyLivesWindow.h"
 #include "windows/GameWindows.h"
 #include "windows/InapCancelWindow.h"
+#include "windows/IntroduceBoosterWindow.h"
 #include "windows/InapPurchasingWindow.h"
 #include "windows/LocalStoreConfirmWindow.h"
 #include "windows/NoInternetConnectionWindow.h"
