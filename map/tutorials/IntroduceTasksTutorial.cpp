@@ -38,7 +38,14 @@ void IntroduceTasksTutorial::Init(Quenzal::Common::UI::WindowController& window)
         moved->SetParent(&window.Object(), true);
     }
     if (auto* arrow = tutorArrow.Get()) arrow->SetActive(true);
-    if (auto* fade = taskButtonFadeController.Get()) fade->Show();
+    StartRoutine(ShowButtonOver(window));
+}
+
+// Once the window is up, as its appearing hides the map's buttons.
+Engine::Routine IntroduceTasksTutorial::ShowButtonOver(Quenzal::Common::UI::WindowController& window) {
+    Engine::Ref<Quenzal::Common::UI::WindowController> shown(&window);
+    while (shown && shown->State() != Quenzal::Common::UI::WindowState::Shown) co_await Engine::NextFrame{};
+    if (auto* fade = taskButtonFadeController.Get(); fade && shown) fade->Show();
 }
 
 // After the tasks button's own listener, so the tasks window is asked for first.

@@ -6,6 +6,7 @@
 #include "map/tutorials/WindowIntroduction.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
+#include "platform/Routine.h"
 #include "platform/ui/Button.h"
 #include "presentation/windows/WindowController.h"
 
@@ -39,6 +40,7 @@ protected:
 
 private:
     void Init(Quenzal::Common::UI::WindowController& window);
+    Engine::Routine ShowButtonOver(Quenzal::Common::UI::WindowController& window);
     void BindButtons();
     void CloseIntroduction();
     void PutButtonBack();

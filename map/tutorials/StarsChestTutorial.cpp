@@ -38,14 +38,16 @@ void StarsChestTutorial::Disable() {
 // The chest button goes above the dimming where it stands.
 void StarsChestTutorial::Highlight() {
     auto* panel = tutorialPanel.Get();
-    if (!panel || cachedParent_) return;
+    if (!panel || highlighted_) return;
+    highlighted_ = true;
     cachedParent_ = Object().Parent();
     Object().SetParent(panel, true);
     panel->SetActive(true);
 }
 
 void StarsChestTutorial::PutBack() {
-    if (auto* parent = cachedParent_.Get()) Object().SetParent(parent, true);
+    if (highlighted_) Object().SetParent(cachedParent_.Get(), true);
+    highlighted_ = false;
     cachedParent_ = nullptr;
     if (auto* panel = tutorialPanel.Get()) panel->SetActive(false);
 }

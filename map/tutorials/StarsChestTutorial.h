@@ -31,7 +31,8 @@ private:
     void Highlight();
     void PutBack();
 
-    Engine::Ref<Engine::GameObject> cachedParent_;
+    bool highlighted_ = false;
+    Engine::Ref<Engine::GameObject> cachedParent_;  // none at the scene's top
 };
 
 }  // namespace Velmoran::Game::Tutorial
