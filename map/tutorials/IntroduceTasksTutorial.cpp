@@ -32,20 +32,22 @@ void IntroduceTasksTutorial::Init(Quenzal::Common::UI::WindowController& window)
     taskButtonComponent_ = tasks;
     BindButtons();
     tasks->IsTutor = true;
-    if (auto* moved = taskButtonTransform.Get()) {
-        startPosition_ = moved->LocalPosition();
-        startScale_ = moved->LocalScale();
-        moved->SetParent(&window.Object(), true);
-    }
-    if (auto* arrow = tutorArrow.Get()) arrow->SetActive(true);
     StartRoutine(ShowButtonOver(window));
 }
 
-// Once the window is up, as its appearing hides the map's buttons.
+// Once the window is up: its appearing hides the map's buttons, and its
+// growing in would carry the button along.
 Engine::Routine IntroduceTasksTutorial::ShowButtonOver(Quenzal::Common::UI::WindowController& window) {
     Engine::Ref<Quenzal::Common::UI::WindowController> shown(&window);
     while (shown && shown->State() != Quenzal::Common::UI::WindowState::Shown) co_await Engine::NextFrame{};
-    if (auto* fade = taskButtonFadeController.Get(); fade && shown) fade->Show();
+    if (!shown) co_return;
+    if (auto* moved = taskButtonTransform.Get()) {
+        startPosition_ = moved->LocalPosition();
+        startScale_ = moved->LocalScale();
+        moved->SetParent(&shown->Object(), true);
+    }
+    if (auto* arrow = tutorArrow.Get()) arrow->SetActive(true);
+    if (auto* fade = taskButtonFadeController.Get()) fade->Show();
 }
 
 // After the tasks button's own listener, so the tasks window is asked for first.
