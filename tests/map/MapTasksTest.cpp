@@ -447,3 +447,27 @@ TEST_F(MapTasksTest, AZonesDialogueTurnsTheCameraToTheZoneAsItStarts) {
 
 }  // namespace
 }  // namespace Testing
+
+namespace Testing {
+namespace {
+
+// Once the last task is done the plate that announces more tasks shows, and
+// the camera goes up to it as the chain ends.
+TEST_F(MapTasksTest, WithEveryTaskDoneTheSoonPlateShowsAndTheCameraLooksAtIt) {
+    auto* endContent = MapHolder::Instance()->endConentManager.Get();
+    ASSERT_NE(endContent, nullptr);
+    Engine::GameObject& plate = *endContent->soonPlateGo.Get();
+    EXPECT_FALSE(plate.ActiveSelf());
+    for (const auto& [id, task] : Velmoran::State::DefsController::Instance()->Defs().TaksInfo)
+        TaskController::Instance()->CompleteTask(task);
+    MapHolder::Instance()->UpdateState();
+    for (int i = 0; i < 600 && !MapHolder::Instance()->IsReady(); ++i) Frames(1);
+    EXPECT_TRUE(MapHolder::Instance()->IsReady());
+    EXPECT_TRUE(plate.ActiveSelf());
+    Frames(60);
+    const Engine::Vec3 camera = ScrollableCamera::Instance()->Object().Position();
+    EXPECT_NEAR(camera.y, plate.Position().y, 1.0f);
+}
+
+}  // namespace
+}  // namespace Testing
