@@ -45,23 +45,23 @@ void ClickThroughToTheMap(unsigned long window) {
     ASSERT_TRUE(WaitForPixel(window, kPlayX - 150, kPlayY, isGreen, 10)) << "the title's play button";
     EXPECT_EQ(std::system(ClickAt(window, kPlayX, kPlayY).c_str()), 0);
     // The play button grows in once the map has started up and takes input;
-    // an introduction the map opens on its way is closed by a tap on the
-    // dimming above its panel (which the loading screen lets pass). The map
-    // counts as ready once it has shown its play button and no window twice
-    // in a row, as the next introduction may follow a closed one.
-    const auto mapReady = [window] {
-        return Green(ShownAt(window, kMapPlayX - 150, kMapPlayY)) && !Cream(ShownAt(window, 540, 700));
-    };
+    // an introduction the map opens on its way (hiding the button) is closed
+    // by a tap on the dimming above its panel, over the stars plate, which
+    // takes no tap itself. The map counts as ready once it has shown its play
+    // button and no window twice in a row, as the next introduction may
+    // follow a closed one.
+    const auto noWindow = [](Rgb c) { return !Cream(c); };
     bool ready = false;
     for (int i = 0; i < 60 && !ready; ++i) {
-        if (Cream(ShownAt(window, 540, 700))) {
-            EXPECT_EQ(std::system(ClickAt(window, 540, 250).c_str()), 0);
+        const bool covered = !WaitForPixel(window, 540, 700, noWindow, 1);
+        const bool playShown = WaitForPixel(window, kMapPlayX - 150, kMapPlayY, isGreen, 1);
+        if (covered && !playShown) {
+            EXPECT_EQ(std::system(ClickAt(window, 870, 100).c_str()), 0);
         }
-        ready = mapReady() && !WaitForPixel(window, 540, 700, [](Rgb c) { return Cream(c); }, 1) && mapReady();
+        ready = !covered && playShown && !WaitForPixel(window, 540, 700, [](Rgb c) { return Cream(c); }, 1) &&
+                Green(ShownAt(window, kMapPlayX - 150, kMapPlayY));
     }
-    ASSERT_TRUE(ready) << "the map is ready: its play button";
-    // The loading screen fades out over the map.
-    EXPECT_TRUE(WaitForPixel(window, 540, 700, [](Rgb c) { return !Cream(c); }, 10)) << "no window over the map";
+    ASSERT_TRUE(ready) << "the map is ready: its play button, no window over it";
 }
 
 void ClickThroughToTheLevel(unsigned long window) {
