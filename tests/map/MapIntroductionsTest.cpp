@@ -13,21 +13,19 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
-#include "platform/store/LocalStore.h"
 #include "platform/ui/Button.h"
 #include "presentation/windows/WindowManager.h"
 #include "state/boosters/BoostersController.h"
 #include "state/GameStateOf.h"
 #include "state/VelmoranGameState.h"
 #include "state/daily/DailyRewardsController.h"
-#include "state/links/OutletBinding.h"
 #include "state/piggybank/PiggyBankController.h"
 #include "state/progress/ProgressController.h"
-#include "state/purchases/LocalReceiptValidator.h"
 #include "state/tutorial/TutorialController.h"
 #include "state/winstreak/WinStreakController.h"
 #include "tests/map/BoundMapScene.h"
 #include "tests/support/EngineTest.h"
+#include "tests/windows/BoundLocalStore.h"
 #include "tests/windows/BoundWindowLinks.h"
 #include "windows/GameWindowList.h"
 #include "windows/IntroduceBoosterWindow.h"
@@ -52,14 +50,7 @@ using Velmoran::State::TutorialController;
 class MapIntroductionsTest : public EngineTest {
 protected:
     BoundWindowLinks windowLinks_;
-    std::optional<Velmoran::State::LocalReceiptValidator> validator =
-        Velmoran::State::LocalReceiptValidator::Open("store_receipt.key");
-    Engine::LocalStore store{{.available = true,
-                              .ledgerFile = "store_ledger.json",
-                              .sign = [this](const std::string& payload) { return validator->Sign(payload); },
-                              .confirm = {}}};
-    Velmoran::State::OutletBinding<Engine::IStore> storeBinding{store};
-    Velmoran::State::OutletBinding<Engine::IReceiptValidator> validatorBinding{*validator};
+    BoundLocalStore store_;
 
     MapIntroductionsTest() {
         Engine::Application::SetDevelopmentBuild(true);

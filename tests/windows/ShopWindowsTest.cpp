@@ -13,8 +13,8 @@
 #include "state/DefsController.h"
 #include "state/balance/BalanceController.h"
 #include "state/links/IAdService.h"
-#include "state/purchases/LocalReceiptValidator.h"
 #include "state/purchases/PurchasesController.h"
+#include "tests/windows/BoundLocalStore.h"
 #include "tests/windows/LevelWindowsFixture.h"
 #include "windows/BuyLivesWindow.h"
 #include "windows/ILevelFlow.h"
@@ -70,14 +70,8 @@ protected:
     static float Alpha(const Engine::Ref<Engine::GameObject>& item) { return Alpha(item.Get()); }
     static int Gold() { return BalanceController::Instance()->GetHardCurrency(); }
 
-    std::optional<Velmoran::State::LocalReceiptValidator> validator =
-        Velmoran::State::LocalReceiptValidator::Open("store_receipt.key");
-    Engine::LocalStore store{{.available = true,
-                              .ledgerFile = "store_ledger.json",
-                              .sign = [this](const std::string& payload) { return validator->Sign(payload); },
-                              .confirm = {}}};
-    Velmoran::State::OutletBinding<Engine::IStore> storeBinding{store};
-    Velmoran::State::OutletBinding<Engine::IReceiptValidator> validatorBinding{*validator};
+    BoundLocalStore local;
+    Engine::LocalStore& store = local.store;
     BoughtMoves level;
     Velmoran::State::LevelAttemptStats stats{"level_001_01", 1, 20};
 };
