@@ -216,8 +216,8 @@ TEST_F(MapIntroductionsTest, TheTasksIntroductionLastsUntilTheTasksWindowItLeads
     EXPECT_FALSE(Tutorials().IsTutorialActive());
 }
 
-// Closed without the tasks button pressed, the introduction used to leave
-// its tutorial running for good, and no other tutorial could begin.
+// Closed without the tasks button pressed, the introduction ends its
+// tutorial too, so that another tutorial may begin.
 TEST_F(MapIntroductionsTest, TheTasksIntroductionClosedWithoutTheButtonEndsItsTutorial) {
     WindowController& introduction = OpenTasksIntroduction();
     introduction.Hide();
@@ -263,9 +263,9 @@ TEST_F(StarsChestLessonTest, TheLessonHighlightsTheChestUntilItOpensAndIsSavedOn
     EXPECT_FALSE(arrow->ActiveSelf());
 }
 
-// Skipping and removal used to act on whichever tutorial ran: the chest's
-// lesson that could not begin moved the tasks tutorial on and, removed,
-// forgot it.
+// Skipping and removal act on the lesson's own tutorial only: the chest's
+// lesson that could not begin neither moves the running tasks tutorial on
+// nor, removed, forgets it.
 TEST_F(StarsChestLessonTest, ALessonThatDidNotBeginLeavesTheRunningTutorialAlone) {
     OpenTasksIntroduction();
     MakeLesson();
