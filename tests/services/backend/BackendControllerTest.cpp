@@ -19,6 +19,8 @@
 #include "services/backend/Md5.h"
 #include "state/links/Outlet.h"
 #include "tests/services/backend/FakeBackend.h"
+#include "state/links/OutletBinding.h"
+#include "state/social/LocalLoginSdk.h"
 #include "tests/support/EngineTest.h"
 
 namespace ServicesTesting {
@@ -258,6 +260,37 @@ TEST_F(BackendControllerTest, ASaveGoesUpAndComesBackByItsSocialId) {
     EXPECT_EQ(backend.Requests("/savedata/getByAppleId").at(0).path, "/savedata/getByAppleId/a%20b");
     EXPECT_FALSE(apple->IsSuccess);
     EXPECT_TRUE(apple->Exception.empty());
+}
+
+// Signed in, the cloud save's requests carry the login's token for the
+// backend to check with the social network; signed out they carry none.
+TEST_F(BackendControllerTest, TheCloudSaveSendsTheSocialLoginsTokenWhileSignedIn) {
+    Quenzal::State::LocalLoginSdk login;
+    login.accessToken = "social-token-1";
+    Velmoran::State::OutletBinding<Quenzal::State::ILoginSdk> binding{login};
+    const Quenzal::State::RequestSaveDataDto record{3, "3.14.0", "device 1", "", 1767000000, "states", "10", "", "<s/>"};
+    for (const bool signedIn : {false, true}) {
+        SCOPED_TRACE(signedIn);
+        login.loggedIn = signedIn;
+        const std::size_t sent = backend.Requests("/savedata/set").size();
+        std::optional<Quenzal::State::BackendReply> uploaded, downloaded;
+        ASSERT_TRUE(controller->SaveUpload(record, [&](const auto& reply) { uploaded = reply; }));
+        ASSERT_TRUE(RunUntil([&] { return uploaded.has_value(); }));
+        controller->SaveDownloadByFacebookId("10", "states", [&](const auto& reply) { downloaded = reply; });
+        ASSERT_TRUE(RunUntil([&] { return downloaded.has_value(); }));
+        for (const auto& request : {backend.Requests("/savedata/set").at(sent), backend.Requests("/savedata/getByFbId").back()}) {
+            const auto header = request.headers.find("authorization");
+            if (signedIn) {
+                ASSERT_NE(header, request.headers.end()) << request.path;
+                EXPECT_EQ(header->second, "Bearer social-token-1");
+            } else {
+                EXPECT_EQ(header, request.headers.end()) << request.path;
+            }
+        }
+    }
+    EXPECT_TRUE(backend.Requests("/policy/set").empty() ||
+                backend.Requests("/policy/set").front().headers.count("authorization") == 0)
+        << "the consent carries no social token";
 }
 
 TEST_F(BackendControllerTest, AnUploadWithoutADeviceIdIsRefusedAndNothingSent) {
