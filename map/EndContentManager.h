@@ -9,7 +9,8 @@ class DialogueHolder;
 
 // What the map does once the player has run out of levels or of tasks: the
 // end-of-levels dialogue (once per run of the game) whose closing presses
-// play, and the plate that announces more to come.
+// play, and the plate that announces more tasks to come, shown while none
+// is left.
 class EndContentManager : public Engine::Component {
 public:
     static constexpr const char* kSoonDialogueId = "soon_dialogue";
@@ -37,6 +38,7 @@ private:
 
     // Kept for the whole process, across map scenes.
     inline static bool endLevelsDialogueShown_ = false;
+    inline static bool soonPlateFocused_ = false;
 };
 
 }  // namespace Velmoran::Game::Map

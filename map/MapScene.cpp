@@ -20,6 +20,7 @@
 #include "map/UILeavingAppWindow.h"
 #include "map/UnlimitedLivesButton.h"
 #include "map/WheelButton.h"
+#include "map/tutorials/MapTutorialsScene.h"
 #include "platform/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/ui/Button.h"
@@ -227,6 +228,7 @@ MapHolder& BuildMapScene() {
     endContent.dialogueHolder = holder.dialogueHolder;
     holder.questCustomizationManager = &tasks.customizations;
     root.AddComponent<MapBackKey>().leavingApp = &AddLeavingAppPanel();
+    AddMapTutorials(holder, canvas);
     return holder;
 }
 

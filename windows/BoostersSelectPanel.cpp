@@ -14,6 +14,7 @@ using State::BoosterName;
 
 void BoostersSelectPanel::RemapAfterClone(const Engine::CloneMap& map) {
     for (auto& entry : _boosterBtns) entry.Btn = map.Map(entry.Btn.Get());
+    map.Remap(tutorials);
 }
 
 void BoostersSelectPanel::OnCreate() {
@@ -52,6 +53,8 @@ UIChooseBoostBtn* BoostersSelectPanel::Button(BoosterName name) const {
 }
 
 void BoostersSelectPanel::ConfigueBoostButtons(const std::optional<std::vector<BoosterName>>& selectByDefault) {
+    for (const auto& tutorial : tutorials)
+        if (auto* lesson = tutorial.Get(); lesson && lesson->TryActivate()) break;
     const auto& boosters = *State::BoostersController::Instance();
     for (const auto& [name, ref] : btnByBoosterName_) {
         auto* button = ref.Get();
@@ -77,6 +80,8 @@ std::vector<BoosterName> BoostersSelectPanel::GetChosenBoosters() const {
 }
 
 void BoostersSelectPanel::OnBoosterClicked(BoosterName name, UIChooseBoostBtn& button) {
+    for (const auto& tutorial : tutorials)
+        if (auto* lesson = tutorial.Get()) lesson->Disable();
     if (State::BoostersController::Instance()->GetBoosterCount(name) > 0) {
         button.SetChecked(!button.IsChosen(), false);
         return;

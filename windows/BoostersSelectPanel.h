@@ -8,6 +8,7 @@
 #include "platform/Ref.h"
 #include "common/BoosterName.h"
 #include "windows/UIChooseBoostBtn.h"
+#include "windows/tutorials/SelectPowerUpsTutorial.h"
 
 namespace Velmoran::Game::UI {
 
@@ -23,11 +24,14 @@ public:
 
     // Set on the template.
     std::vector<BoosterBtnData> _boosterBtns;
+    // Asked in order; the first that begins is the one shown.
+    std::vector<Engine::Ref<Tutorial::SelectPowerUpsTutorial>> tutorials;
 
     void RemapAfterClone(const Engine::CloneMap& map) override;
 
-    // Unlimited boosters come checked and locked; of the others those in
-    // `selectByDefault` are checked, whatever their stock.
+    // Begins the first booster lesson that may begin. Unlimited boosters
+    // come checked and locked; of the others those in `selectByDefault` are
+    // checked, whatever their stock.
     void ConfigueBoostButtons(const std::optional<std::vector<State::BoosterName>>& selectByDefault);
     // The chosen ones, in the order the buttons were registered.
     std::vector<State::BoosterName> GetChosenBoosters() const;

@@ -57,7 +57,7 @@ void SetUpDailyBonus(WindowTemplateParts& parts, DailyBonusWindow& window) {
     const auto icons = MakeRewardIconsConfig();
     for (int i = 0; i < 7; ++i) view.dailyBonus.push_back(&AddCell(panel, i, gift, icons));
     window.dailyRewardsView = &view;
-    window.dailyOfferPlace = &Part(panel, "DailyOfferPlace", {800, 200}, {0, -340});
+    window.dailyOffer = &DailyOfferPanel::Fill(Part(panel, "DailyOffer", {800, 200}, {0, -340}));
 }
 
 void SetUpIntroduceDailyBonus(WindowTemplateParts& parts, IntroduceDailyBonusWindow& window) {

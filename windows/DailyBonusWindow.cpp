@@ -9,7 +9,7 @@ namespace Velmoran::Game::UI {
 using Quenzal::Events::EventManager;
 
 void DailyBonusWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, closeButton, dailyRewardsView, dailyOfferPlace);
+    RemapRefs(map, closeButton, dailyRewardsView, dailyOffer);
 }
 
 void DailyBonusWindow::OnCreate() {
@@ -29,6 +29,7 @@ void DailyBonusWindow::Show() {
         for (auto& cell : view->dailyBonus)
             if (auto* day = cell.Get()) day->Init();
     if (auto* close = closeButton.Get()) close->Object().SetActive(false);
+    if (auto* offer = dailyOffer.Get()) offer->Refresh();
 }
 
 void DailyBonusWindow::Hide() {

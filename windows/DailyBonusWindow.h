@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/ui/Button.h"
+#include "windows/DailyOfferPanel.h"
 #include "windows/GameWindow.h"
 #include "windows/rewards/DailyRewardsView.h"
 
@@ -16,8 +17,8 @@ public:
     // Set on the template.
     Engine::Ref<Engine::Button> closeButton;
     Engine::Ref<Rewards::DailyRewardsView> dailyRewardsView;
-    // The place of the daily offer's panel.
-    Engine::Ref<Engine::GameObject> dailyOfferPlace;
+    // The day's offer under the days, shown until it is bought.
+    Engine::Ref<DailyOfferPanel> dailyOffer;
 
     void RemapAfterClone(const Engine::CloneMap& map) override;
     void Show();

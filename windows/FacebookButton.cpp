@@ -7,7 +7,6 @@
 #include "state/links/Outlet.h"
 #include "state/social/SocialFacebookController.h"
 #include "windows/CloneRefs.h"
-#include "windows/GameWindows.h"
 #include "windows/NoInternetConnectionWindow.h"
 
 namespace Velmoran::Game::UI {

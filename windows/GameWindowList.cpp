@@ -14,7 +14,7 @@
 #include "windows/CustomizationWindowTemplates.h"
 #include "windows/DailyBonusTemplates.h"
 #include "windows/DailyTaskTemplates.h"
-#include "windows/GameWindows.h"
+#include "windows/IntroduceBoosterWindowTemplate.h"
 #include "windows/IntroduceTasksWindow.h"
 #include "windows/ItemIconTemplates.h"
 #include "windows/LevelWindowTemplates.h"
@@ -183,7 +183,8 @@ void RegisterGameWindows() {
         SetUpLevelLastLive);
     Add<MapTasksWindow>("Prefabs/Windows/MapTasksWindow", Spec("map_tasks", WindowType::MapTasksWindow, {}, false),
         SetUpMapTasks);
-    Add<IntroduceBoosterWindow>("Prefabs/Windows/IntroduceBoosterWindow", Spec("introduce_booster", WindowType::IntroduceBoosterWindow, {"ok"}));
+    Add<IntroduceBoosterWindow>("Prefabs/Windows/IntroduceBoosterWindow", Spec("introduce_booster", WindowType::IntroduceBoosterWindow, {"ok"}),
+        SetUpIntroduceBooster);
     Add<IntroduceTasksWindow>("Prefabs/Windows/IntroduceTasksWindow", Spec("introduce_tasks", WindowType::IntroduceTasksWindow, {"ok"}));
     Add<WinStreakWindow>("Prefabs/Windows/WinStreakWindow", Spec("win_streak", WindowType::WinStreakWindow, {"ok"}),
         SetUpWinStreak);

@@ -4,7 +4,6 @@
 #include "windows/BindClick.h"
 #include "windows/CloneRefs.h"
 #include "windows/AboutGameWindow.h"
-#include "windows/GameWindows.h"
 #include "windows/LevelLeaveWindow.h"
 
 namespace Velmoran::Game::UI {

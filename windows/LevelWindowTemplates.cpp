@@ -13,6 +13,7 @@
 #include "presentation/helpers/LocaleText.h"
 #include "windows/BoosterSprites.h"
 #include "windows/StartLevelBottomPanelTemplate.h"
+#include "windows/tutorials/BoosterLessonTemplates.h"
 #include "windows/widgets/LoseLiveIcon.h"
 
 namespace Velmoran::Game::UI {
@@ -135,6 +136,7 @@ void SetUpStartLevel(WindowTemplateParts& parts, StartLevelWindow& window) {
     AddGoals(panel, window);
     AddBoosters(panel, window);
     AddStartLevelBottomPanel(panel);
+    AddBoosterLessons(*parts.root, *window._boostersSelectPanel.Get());
     GameObject& play = *parts.buttons.at(0);
     window._okButton = play.GetComponent<Engine::Button>();
     window.playButtonText = ButtonText(play);

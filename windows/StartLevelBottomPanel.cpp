@@ -7,7 +7,6 @@
 #include "state/progress/ProgressController.h"
 #include "state/winstreak/WinStreakController.h"
 #include "windows/CloneRefs.h"
-#include "windows/GameWindows.h"
 
 namespace Velmoran::Game::UI {
 namespace {

@@ -19,7 +19,6 @@
 #include "windows/BindClick.h"
 #include "windows/CloneRefs.h"
 #include "windows/BuyLivesWindow.h"
-#include "windows/GameWindows.h"
 
 namespace Velmoran::Game::UI {
 

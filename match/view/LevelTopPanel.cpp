@@ -5,6 +5,9 @@
 
 #include "match/flow/LevelWidget.h"
 #include "match/view/ViewUi.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "state/purchases/PurchasesController.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
 
@@ -45,6 +48,12 @@ void LevelTopPanel::Build(Engine::GameObject& canvas, const std::vector<Slot>& s
     money_->SetAlpha(0);
     money_->SetInteractable(false);
     money_->SetBlocksRaycasts(false);
+    // The gold half is the shop's button: the shop, or the no-connection
+    // window without a store.
+    money.AddComponent<Engine::PointerTarget>();
+    money.AddComponent<Engine::Button>().AddListener([] {
+        if (auto* purchases = State::PurchasesController::Instance()) purchases->TryOpenShop({});
+    });
     goldIcon_ = &ViewUi::Image(money, "GoldIcon", "ui/gold_coin", {130, 130}, {-220, 0}).Object();
     gold_ = &ViewUi::Label(money, "Gold", "0", {400, 130}, {60, 0}, 100, kText).Object().AddComponent<LevelGoldCounter>();
 }

@@ -14,10 +14,10 @@ namespace Velmoran::Game::Match {
 
 // The panel at the top of the level: the level's number, the moves counter
 // and the goal slots (each its icon and visible count, ticked off when
-// done), its titles in the player's language, and in its place
-// at the level's end the player's gold, which follows the balance. Changing
-// halves takes 0.5 s: the shown one fades out, then the other fades in; only
-// the shown one takes touches.
+// done), its titles in the player's language, and in its place at the
+// level's end the player's gold, which follows the balance and opens the
+// shop when pressed. Changing halves takes 0.5 s: the shown one fades out,
+// then the other fades in; only the shown one takes touches.
 class LevelTopPanel {
 public:
     static constexpr float FadeDuration = 0.5f;

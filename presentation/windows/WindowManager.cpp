@@ -58,6 +58,7 @@ WindowContentLoader& WindowManager::Loader() {
 void WindowManager::RegisterWindow(const WindowClass& window, const std::string& path, const std::string& templateName) {
     const std::string& identifier = WindowContentLoader::UseOnlyNames() && !templateName.empty() ? templateName : path;
     if (!typeInfos_.emplace(window.Type, ContentInfo{WindowContentType::Resources, identifier}).second) return;
+    registered_.push_back(window);
     resourcePathes_.push_back(identifier);
     pathesInited_ = true;
 }
@@ -98,6 +99,23 @@ void WindowManager::Open(const WindowClass& window, bool immediate, const Active
     Log::TraceFormat(LogTag::Window, "ShowWindowDirect: {0}, {1}", window.Name, immediate);
     if (!immediate && isOpen()) return;
     Instance().OpenWindow(window, immediate, open);
+}
+
+void WindowManager::ShowWindow(const std::string& className, WindowType type,
+                               std::function<void(WindowController&)> init) {
+    const auto found = std::find_if(registered_.begin(), registered_.end(),
+                                    [&](const WindowClass& window) { return window.Name == className; });
+    if (found == registered_.end()) {
+        Log::TraceError(LogTag::Window, "no window is registered as " + className);
+        return;
+    }
+    Open(*found, false, [type] { return Instance().HasWindow(type); },
+         [init = std::move(init)](WindowController& window) {
+             if (init)
+                 init(window);
+             else
+                 window.Show();
+         });
 }
 
 void WindowManager::EnqueueCallback(std::function<void()> callback) {

@@ -83,6 +83,12 @@ public:
     static void ShowOrEnqueueSingleWindow(Init<T> init = {}) {
         ShowOrEnqueue(WindowClass::Of<T>(), ActiveCheck<T>(), Opener<T>(std::move(init)));
     }
+    // Opens a registered window by the short name of its component's class,
+    // for openers that cannot name the class itself; none when a window of
+    // `type` is open. The initialiser gets its controller and shows it;
+    // without one the window shows as its template left it.
+    static void ShowWindow(const std::string& className, WindowType type,
+                           std::function<void(WindowController&)> init = {});
     static void EnqueueCallback(std::function<void()> callback);
     template <class T>
     static bool IsWindowReady() {
@@ -186,6 +192,7 @@ private:
 
     inline static std::unordered_map<std::type_index, ContentInfo> typeInfos_;
     inline static std::vector<std::string> resourcePathes_;
+    inline static std::vector<WindowClass> registered_;
     inline static bool pathesInited_ = false;
     inline static std::vector<WindowClass> keepAliveWindows_;
     inline static std::vector<WindowClass> mapPreloadWindows_;

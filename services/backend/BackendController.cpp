@@ -15,6 +15,8 @@
 #include "services/backend/PercentEncode.h"
 #include "services/backend/PolicyDto.h"
 #include "services/backend/ResponseUserDto.h"
+#include "state/links/Outlet.h"
+#include "state/social/ILoginSdk.h"
 
 namespace Velmoran::Backend {
 
@@ -215,6 +217,18 @@ Engine::HttpRequest BackendController::Request(const std::string& method, const 
     return request;
 }
 
+// A cloud save's request also carries the social login's token when the
+// login gives one: the backend checks it with the social network before it
+// hands out or replaces the save of that social id.
+Engine::HttpRequest BackendController::SaveRequest(const std::string& method, const std::string& address,
+                                                   const std::string& tokenText, std::string body) const {
+    Engine::HttpRequest request = Request(method, address, tokenText, std::move(body));
+    const auto* login = Velmoran::State::Outlet<Quenzal::State::ILoginSdk>::Get();
+    if (const std::string social = login ? login->AccessToken() : std::string(); !social.empty())
+        request.headers.emplace_back("Authorization", "Bearer " + social);
+    return request;
+}
+
 BackendController::Answer BackendController::Send(Engine::HttpRequest request) {
     auto answer = std::make_shared<std::optional<Engine::HttpResponse>>();
     ports_.http->Send(std::move(request), [answer, reachable = reachable_](const Engine::HttpResponse& response) {
@@ -241,7 +255,7 @@ void BackendController::Download(const char* method, const std::string& id, cons
     std::string address = server_->url + method + "/" + PercentEncode(id);
     const std::string name = IsBlank(saveName) ? std::string() : saveName;
     if (!name.empty()) address += "/" + PercentEncode(name);
-    SendForReply(Request("GET", address, id + name, {}), std::move(callback));
+    SendForReply(SaveRequest("GET", address, id + name, {}), std::move(callback));
 }
 
 void BackendController::SaveDownloadByFacebookId(const std::string& facebookId, const std::string& saveName,
@@ -267,7 +281,7 @@ bool BackendController::SaveUpload(const Quenzal::State::RequestSaveDataDto& rec
     // name, both social ids and the digest of the data.
     const std::string covered = record.deviceId + std::to_string(record.time) + record.saveName + record.fbId +
                                 record.appleId + Md5Sum(record.data);
-    SendForReply(Request("POST", server_->url + BackendConfig::UPLOAD_SAVE_METHOD, covered, UploadJson(record)),
+    SendForReply(SaveRequest("POST", server_->url + BackendConfig::UPLOAD_SAVE_METHOD, covered, UploadJson(record)),
                  std::move(callback));
     return true;
 }

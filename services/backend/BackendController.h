@@ -90,6 +90,9 @@ private:
     // A request with its "token" header: the MD5 of what it covers and the key.
     Engine::HttpRequest Request(const std::string& method, const std::string& address, const std::string& tokenText,
                                 std::string body) const;
+    // The same with the social login's token, for the cloud save.
+    Engine::HttpRequest SaveRequest(const std::string& method, const std::string& address,
+                                    const std::string& tokenText, std::string body) const;
     Answer Send(Engine::HttpRequest request);
     void SendForReply(Engine::HttpRequest request, ReplyCallback callback);
     void Download(const char* method, const std::string& id, const std::string& saveName, ReplyCallback callback);

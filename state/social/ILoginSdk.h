@@ -28,6 +28,9 @@ public:
     virtual void LogOut() = 0;
     // A GET of the graph path, such as "/me?fields=id".
     virtual void GraphGet(const std::string& path, GraphReply onReply) = 0;
+    // The signed-in player's access token, which a server can check with the
+    // social network; empty when signed out or when the service gives none.
+    virtual std::string AccessToken() const { return {}; }
 };
 
 }  // namespace Quenzal::State

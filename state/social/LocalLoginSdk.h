@@ -20,6 +20,8 @@ public:
     bool loggedIn = false;
     // The "id" a graph query of the player returns; empty for none.
     std::string userId;
+    // The access token of a signed-in player; empty for none.
+    std::string accessToken;
 
     // What the game asked for.
     std::vector<std::vector<std::string>> permissionsAsked;
@@ -35,6 +37,7 @@ public:
     void LogInWithReadPermissions(const std::vector<std::string>& permissions, Reply onReply) override;
     void LogOut() override;
     void GraphGet(const std::string& path, GraphReply onReply) override;
+    std::string AccessToken() const override { return loggedIn ? accessToken : std::string(); }
 
 private:
     bool initialized_ = false;

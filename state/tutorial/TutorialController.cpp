@@ -191,6 +191,14 @@ void TutorialController::ResetTempTutorialCompletedIds() {
     tutorialsIdsCompleted_.clear();
 }
 
+void TutorialController::ForgetTutorial(const std::string& name) {
+    std::erase(tutorialsIdsCompleted_, name);
+    if (curTutorialName_ != name) return;
+    curStepIndex_ = 0;
+    curTutorialName_.clear();
+    curAfterTutorialName_.clear();
+}
+
 void TutorialController::SkipCurrentTutorial() {
     if (!IsTutorialActive()) return;
     curAfterTutorialName_.clear();

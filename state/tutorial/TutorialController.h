@@ -59,6 +59,9 @@ public:
     void CompleteTutorial(const std::string& id);
     // Forgets the running tutorial, its after-tutorial and the unsaved finished ones.
     void ResetTempTutorialCompletedIds();
+    // Forgets `name` alone: when it runs it stops unsaved, and it leaves the
+    // unsaved finished ones, so it may begin again.
+    void ForgetTutorial(const std::string& name);
 
     // Developer operations.
     void SkipCurrentTutorial();

@@ -93,14 +93,34 @@ void ClickThroughToTheMap(unsigned long window) {
     ASSERT_TRUE(WaitForPixel(window, kPlayX - 150, kPlayY, isGreen, 10)) << "the title's play button";
     EXPECT_EQ(std::system(ClickAt(window, kPlayX, kPlayY).c_str()), 0);
     // The play button grows in once the map has started up and takes input;
-    // a daily bonus due at the start is taken on the way.
-    const auto mapOrBonus = [window](Rgb c) { return Green(c) || DailyBonusDay(ShownAt(window, kDayPlateX, kDayPlateY)); };
-    ASSERT_TRUE(WaitSkippingDialogues(window, kMapPlayX - 150, kMapPlayY, mapOrBonus, 60)) << "the map or its daily bonus";
-    if (DailyBonusDay(ShownAt(window, kDayPlateX, kDayPlateY))) TakeTheDailyBonus(window);
-    ASSERT_TRUE(WaitSkippingDialogues(window, kMapPlayX - 150, kMapPlayY, isGreen, 60))
-        << "the map is ready: its play button";
-    // The loading screen fades out over the map.
-    EXPECT_TRUE(WaitForPixel(window, 540, 700, [](Rgb c) { return !Cream(c); }, 10)) << "no window over the map";
+    // a daily bonus due at the start is taken and the story's dialogues are
+    // skipped on the way; an introduction the map opens (hiding the button)
+    // is closed by a tap on the dimming above its panel, over the stars
+    // plate, which takes no tap itself. The map counts as ready once it has
+    // shown its play button and no window twice in a row, as the next
+    // introduction may follow a closed one.
+    const auto noWindow = [](Rgb c) { return !Cream(c); };
+    bool ready = false;
+    for (int i = 0; i < 90 && !ready; ++i) {
+        if (Orange(ShownAt(window, kDialogueSkipX, kDialogueSkipY))) {
+            EXPECT_EQ(std::system(ClickAt(window, kDialogueSkipX, kDialogueSkipY).c_str()), 0);
+            // The panel closes 0.35 s after the skip.
+            WaitForPixel(window, kDialogueSkipX, kDialogueSkipY, [](Rgb c) { return !Orange(c); }, 2);
+            continue;
+        }
+        if (DailyBonusDay(ShownAt(window, kDayPlateX, kDayPlateY))) {
+            TakeTheDailyBonus(window);
+            continue;
+        }
+        const bool covered = !WaitForPixel(window, 540, 700, noWindow, 1);
+        const bool playShown = WaitForPixel(window, kMapPlayX - 150, kMapPlayY, isGreen, 1);
+        if (covered && !playShown) {
+            EXPECT_EQ(std::system(ClickAt(window, 870, 100).c_str()), 0);
+        }
+        ready = !covered && playShown && !WaitForPixel(window, 540, 700, [](Rgb c) { return Cream(c); }, 1) &&
+                Green(ShownAt(window, kMapPlayX - 150, kMapPlayY));
+    }
+    ASSERT_TRUE(ready) << "the map is ready: its play button, no window over it";
 }
 
 void ClickThroughToTheLevel(unsigned long window) {
@@ -114,6 +134,15 @@ void ClickThroughToTheLevel(unsigned long window) {
         open = WaitForPixel(window, 540, 700, [](Rgb c) { return Cream(c); }, 2);
     }
     EXPECT_TRUE(open) << "the start-level window's panel";
+    // A booster lesson darkens the window a moment after it opens; a tap on
+    // the panel skips it.
+    const auto lesson = [window] { return DimmedCream(ShownAt(window, 540, 700)); };
+    if (WaitForPixel(window, 540, 700, [](Rgb c) { return DimmedCream(c); }, 2)) {
+        for (int i = 0; i < 10 && lesson(); ++i) {
+            EXPECT_EQ(std::system(ClickAt(window, 540, 700).c_str()), 0);
+            WaitForPixel(window, 540, 700, [](Rgb c) { return Cream(c); }, 1);
+        }
+    }
     EXPECT_TRUE(WaitForPixel(window, kLevelPlayX - 150, kLevelPlayY, isGreen, 10)) << "the window's play button";
     // The window takes clicks once it has grown in: the click is tried again
     // until the loading screen covers the button.

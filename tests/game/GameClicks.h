@@ -27,6 +27,8 @@ inline bool Cream(Rgb c) { return c.r > 200 && c.g > 190 && c.b > 150; }
 inline constexpr int kDialogueSkipX = 840, kDialogueSkipY = 260;
 inline constexpr int kDialogueNextX = 870, kDialogueNextY = 1730;
 inline bool Orange(Rgb c) { return c.r > 200 && c.g > 100 && c.g < 170 && c.b < 90; }
+// A window's panel under a lesson's half-dark layer.
+inline bool DimmedCream(Rgb c) { return c.r > 80 && c.r < 140 && c.g > 75 && c.g < 135 && c.b > 50 && c.b < 120; }
 
 // An xdotool click at a point of the picture.
 std::string ClickAt(unsigned long window, int x, int y);
@@ -58,8 +60,9 @@ bool WaitSkippingDialogues(unsigned long window, int x, int y, const std::functi
 // have saved the game state; returns the window (0 if none showed).
 unsigned long WaitForTitle(const std::filesystem::path& save);
 // A real click on the title's play button, then the map ready for input with
-// no window over it; the story dialogues on the way are skipped and a daily
-// bonus due at the map's start is taken from its first day.
+// no window over it: the story dialogues on the way are skipped, a daily
+// bonus due at the map's start is taken from its first day and the map's
+// introductions are closed.
 void ClickThroughToTheMap(unsigned long window);
 // Where the daily bonus's first day and its reveal's button sit, and its close button.
 inline constexpr int kDay1X = 210, kDay1Y = 710;

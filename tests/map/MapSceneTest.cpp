@@ -28,10 +28,10 @@
 #include "tests/support/EngineTest.h"
 #include "tests/map/BoundMapScene.h"
 #include "tests/map/DailyWindowsAtStart.h"
+#include "tests/map/SeenIntroductions.h"
 #include "tests/windows/BoundWindowLinks.h"
 #include "windows/GameWindowList.h"
 #include "windows/DailyBonusWindow.h"
-#include "windows/GameWindows.h"
 #include "windows/RateUsWindow.h"
 #include "windows/MapSettingsWindow.h"
 #include "windows/StartLevelWindow.h"
@@ -127,6 +127,7 @@ TEST_F(MapSceneTest, WhileTheMapIsNotReadyThePlayButtonTakesNoPress) {
 }
 
 TEST_F(MapSceneTest, WithEveryLevelCompletedThePlayButtonPlaysTheRepeatLevel) {
+    SeeMapIntroductions();
     auto* progress = Velmoran::State::ProgressController::Instance();
     progress->CompleteAllLevels();
     // It reloads the map through the loading screen, behind which the

@@ -35,6 +35,7 @@
 #include "tests/support/EngineTest.h"
 #include "tests/map/BoundMapScene.h"
 #include "tests/map/DailyWindowsAtStart.h"
+#include "tests/map/SeenIntroductions.h"
 #include "tests/windows/BoundWindowLinks.h"
 #include "windows/GameWindowList.h"
 #include "windows/GiftRewardWindow.h"
@@ -79,6 +80,7 @@ protected:
         ShowEveryDialogue();
         // Today's bonus is taken: its window stays out of the map's chain.
         Quenzal::State::DailyRewardsController::Instance()->SaveTimeAfterRewarded();
+        SeeMapIntroductions();
     }
     ~MapTasksTest() override {
         EventManager::Unsubscribe<Tovask::Events::OnTaskAnimationComplete>(this, &MapTasksTest::OnAnimationComplete);
@@ -517,6 +519,30 @@ TEST_F(MapTasksTest, AZonesDialogueTurnsTheCameraToTheZoneAsItStarts) {
     EventManager::Fire(Tovask::Events::OnDialogueStart{"unlock_zone_02"});
     Frames(40);
     EXPECT_NEAR(camera.Position().y, 46, 0.01);
+}
+
+}  // namespace
+}  // namespace Testing
+
+namespace Testing {
+namespace {
+
+// Once the last task is done the plate that announces more tasks shows, and
+// the camera goes up to it as the chain ends.
+TEST_F(MapTasksTest, WithEveryTaskDoneTheSoonPlateShowsAndTheCameraLooksAtIt) {
+    auto* endContent = MapHolder::Instance()->endConentManager.Get();
+    ASSERT_NE(endContent, nullptr);
+    Engine::GameObject& plate = *endContent->soonPlateGo.Get();
+    EXPECT_FALSE(plate.ActiveSelf());
+    for (const auto& [id, task] : Velmoran::State::DefsController::Instance()->Defs().TaksInfo)
+        TaskController::Instance()->CompleteTask(task);
+    MapHolder::Instance()->UpdateState();
+    for (int i = 0; i < 600 && !MapHolder::Instance()->IsReady(); ++i) Frames(1);
+    EXPECT_TRUE(MapHolder::Instance()->IsReady());
+    EXPECT_TRUE(plate.ActiveSelf());
+    Frames(60);
+    const Engine::Vec3 camera = ScrollableCamera::Instance()->Object().Position();
+    EXPECT_NEAR(camera.y, plate.Position().y, 1.0f);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "state/balance/BalanceController.h"
 #include "tests/windows/LevelWindowsFixture.h"
 #include "windows/DailyBonusWindow.h"
-#include "windows/GameWindows.h"
 #include "windows/RewardTemplates.h"
 #include "windows/flying/FlyingIcon.h"
 

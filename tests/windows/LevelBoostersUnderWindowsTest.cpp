@@ -5,7 +5,6 @@
 #include "platform/render/DrawList.h"
 #include "state/level/LevelController.h"
 #include "tests/windows/LevelWindowsFixture.h"
-#include "windows/GameWindows.h"
 #include "windows/LevelSettingsWindow.h"
 #include "windows/links/LevelWindows.h"
 

@@ -15,7 +15,6 @@
 #include "state/links/IAnalytics.h"
 #include "state/progress/ProgressController.h"
 #include "tests/windows/LevelWindowsFixture.h"
-#include "windows/GameWindows.h"
 #include "windows/WinStreakWindow.h"
 #include "windows/ILevelFlow.h"
 #include "windows/LevelAddMovesWindow.h"

@@ -8,7 +8,6 @@
 #include "tests/windows/LevelWindowsFixture.h"
 #include "common/TimeDelta.h"
 #include "windows/AboutGameWindow.h"
-#include "windows/GameWindows.h"
 #include "windows/LevelLeaveWindow.h"
 #include "windows/LevelSettingsWindow.h"
 #include "windows/links/LevelWindows.h"

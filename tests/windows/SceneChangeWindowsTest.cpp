@@ -10,7 +10,6 @@
 #include "tests/support/EngineTest.h"
 #include "tests/windows/BoundWindowLinks.h"
 #include "windows/GameWindowList.h"
-#include "windows/GameWindows.h"
 #include "windows/RateUsWindow.h"
 
 namespace Testing {

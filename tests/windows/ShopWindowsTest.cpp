@@ -8,18 +8,20 @@
 #include "events/EventManager.h"
 #include "events/records/LevelEvents.h"
 #include "platform/CanvasGroup.h"
+#include "platform/INetworkReachability.h"
 #include "platform/store/LocalStore.h"
 #include "state/DefsController.h"
 #include "state/balance/BalanceController.h"
 #include "state/links/IAdService.h"
 #include "state/purchases/PurchasesController.h"
-#include "tests/windows/LevelWindowsFixture.h"
 #include "tests/windows/SellingStore.h"
+#include "tests/windows/LevelWindowsFixture.h"
 #include "windows/BuyLivesWindow.h"
 #include "windows/ILevelFlow.h"
 #include "windows/InapPurchasingWindow.h"
 #include "windows/LevelAddMovesWindow.h"
 #include "windows/LevelBuyBoostersWindow.h"
+#include "windows/NoInternetConnectionWindow.h"
 #include "windows/OfferwallPanel.h"
 #include "windows/links/LevelWindows.h"
 #include "windows/purchases/PurchaseItem.h"
@@ -175,6 +177,21 @@ TEST_F(ShopWindowsTest, GoldBoughtInTheShopBuysTheFiveMoves) {
     EXPECT_EQ(Current<LevelAddMovesWindow>(), moves);
     moves->buyButton->Click();
     EXPECT_EQ(level.bought, (std::vector<std::pair<int, int>>{{5, 900}})) << "the level takes the price";
+}
+
+// Offline, a buy in the shop starts no purchase and tells the player.
+TEST_F(ShopWindowsTest, OfflineABuyInTheShopOpensTheNoConnectionWindow) {
+    struct Offline : Engine::INetworkReachability {
+        bool IsReachable() const override { return false; }
+    } offline;
+    Velmoran::State::OutletBinding<Engine::INetworkReachability> network{offline};
+    ASSERT_TRUE(PurchasesController::Instance()->TryOpenShop({}));
+    InapPurchasingWindow* shop = Shop();
+    ASSERT_NE(shop, nullptr);
+    shop->allGoldProducts.front()->GetComponent<PurchaseItem>()->buyButton->Click();
+    runtime().RunFor(2);
+    EXPECT_NE(Current<Velmoran::Game::UI::NoInternetConnectionWindow>(), nullptr);
+    EXPECT_EQ(Gold(), 0);
 }
 
 struct CreditingService : Velmoran::State::IAdService {

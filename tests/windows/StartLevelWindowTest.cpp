@@ -11,8 +11,9 @@
 #include "state/progress/ProgressController.h"
 #include "tests/windows/LevelWindowsFixture.h"
 #include "state/balance/BalanceController.h"
+#include "state/boosters/BoostersController.h"
+#include "state/tutorial/TutorialController.h"
 #include "windows/BuyLivesWindow.h"
-#include "windows/GameWindows.h"
 #include "windows/LevelBuyBoostersWindow.h"
 #include "windows/StartLevelWindow.h"
 
@@ -261,6 +262,65 @@ TEST_F(StartLevelWindowTest, TheRestartWindowClosedByTheLevelsSceneChangeStaysFo
     // The scene change hides every window.
     window.Controller()->ForceHide();
     EXPECT_FALSE(LoggedContaining("GoToScene sceneName: map_01"));
+}
+
+}  // namespace
+}  // namespace Testing
+
+namespace Testing {
+namespace {
+
+// Which booster's lesson the window begins, by the introductions seen on
+// the map once every level is won: the first whose introduction is done.
+TEST_F(StartLevelWindowTest, TheWindowTeachesTheFirstBoosterWhoseIntroductionWasSeenOnce) {
+    using Velmoran::Game::Tutorial::SelectPowerUpsTutorial;
+    struct Case {
+        const char* seen;  // the introduction already seen, none when empty
+        std::optional<BoosterName> taught;
+    };
+    const Case cases[] = {
+        {"", std::nullopt},
+        {"intro_startup_bomb", BoosterName::STARTUP_BOMB},
+        {"intro_startup_lamp", BoosterName::STARTUP_LAMP},
+        {"", std::nullopt},  // the lamp's lesson is over; the rocket's introduction not seen
+    };
+    Velmoran::State::ProgressController::Instance()->CompleteAllLevels();
+    Frames(150);
+    auto& tutorials = *Velmoran::State::TutorialController::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seen);
+        if (*c.seen) tutorials.CompleteTutorial(c.seen);
+        StartLevelWindow& window = Show("level_004_01");
+        SelectPowerUpsTutorial* shown = nullptr;
+        for (const auto& lesson : window._boostersSelectPanel->tutorials)
+            if (lesson->IsShown()) shown = lesson.Get();
+        ASSERT_EQ(shown != nullptr, c.taught.has_value());
+        if (!shown) {
+            window.Controller()->Hide();
+            Frames(30);
+            continue;
+        }
+        SelectPowerUpsTutorial& lesson = *shown;
+        EXPECT_EQ(lesson.openBooster, *c.taught);
+        EXPECT_TRUE(Velmoran::State::BoostersController::Instance()->IsBoosterOpened(*c.taught));
+        EXPECT_TRUE(Button(window, *c.taught).IsAvailable()) << "opened before the buttons are set";
+        // Half a second on the overlay darkens the window; a tap before does nothing.
+        EXPECT_FALSE(lesson.blackLayer->Object().ActiveSelf());
+        lesson.OnPointerClick({});
+        EXPECT_TRUE(lesson.IsShown());
+        runtime().RunFor(0.8);
+        EXPECT_TRUE(lesson.blackLayer->Object().ActiveSelf());
+        EXPECT_FLOAT_EQ(lesson.blackLayer->GetColor().a, SelectPowerUpsTutorial::BLACK_LAYER_ALPHA);
+        EXPECT_EQ(lesson.highlight->Object().Parent(), &lesson.blackLayer->Object()) << "its button above the dark";
+        EXPECT_FALSE(lesson.messageText->Text().empty());
+        EXPECT_TRUE(lesson.tapToSkip->ActiveSelf());
+        lesson.OnPointerClick({});
+        EXPECT_FALSE(lesson.blackLayer->Object().ActiveSelf());
+        EXPECT_NE(lesson.highlight->Object().Parent(), &lesson.blackLayer->Object());
+        EXPECT_TRUE(tutorials.IsTutorialFinished(lesson.tutorId));
+        window.Controller()->Hide();
+        Frames(30);
+    }
 }
 
 }  // namespace

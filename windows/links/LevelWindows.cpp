@@ -1,7 +1,6 @@
 #include "windows/links/LevelWindows.h"
 
 #include "presentation/windows/WindowManager.h"
-#include "windows/GameWindows.h"
 #include "windows/WinStreakWindow.h"
 #include "windows/LevelBuyBoostersWindow.h"
 #include "windows/LevelAddMovesWindow.h"

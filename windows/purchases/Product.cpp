@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/INetworkReachability.h"
+#include "state/links/Outlet.h"
 #include "state/purchases/PurchasesController.h"
 
 namespace Velmoran::Game::Purchases {
@@ -18,8 +20,12 @@ Product::Product(std::string id) : id_(std::move(id)) {
     price_ = product->localizedPrice;
 }
 
+// Offline, no purchase starts: the caller shows the no-connection window.
 void Product::Buy(const std::function<void(bool)>& callback) const {
-    if (auto* purchases = PurchasesController::Instance()) return purchases->StartPurchase(id_, callback);
+    const auto* network = State::Outlet<Engine::INetworkReachability>::Get();
+    const bool offline = network && !network->IsReachable();
+    if (auto* purchases = PurchasesController::Instance(); purchases && !offline)
+        return purchases->StartPurchase(id_, callback);
     if (callback) callback(false);
 }
 

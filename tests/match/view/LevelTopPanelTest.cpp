@@ -10,7 +10,12 @@
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "state/GameStateOf.h"
+#include "state/VelmoranGameState.h"
+#include "state/links/IShopWindows.h"
+#include "state/links/OutletBinding.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -88,6 +93,31 @@ TEST_F(LevelTopPanelTest, TheGoldFollowsTheBalance) {
 }
 
 // The panel shows the level's number from the start.
+struct RecordedShop : Velmoran::State::IShopWindows {
+    void OpenShop(std::function<void()>) override { ++opened; }
+    void ShowNoConnection() override { ++noConnection; }
+    void ShowPurchaseCancelled() override {}
+    int opened = 0;
+    int noConnection = 0;
+};
+
+// The gold half presses through to the purchases while it shows: with no
+// store here, they tell of no connection.
+TEST_F(LevelTopPanelTest, TheShownGoldOpensTheShop) {
+    using Container = Quenzal::State::GameStateOf<Velmoran::State::VelmoranGameState>;
+    RecordedShop shop;
+    Velmoran::State::OutletBinding<Velmoran::State::IShopWindows> binding{shop};
+    Container::TryCreate();
+    auto& button = *Engine::FindObjectByName("MoneyPanel")->GetComponent<Engine::Button>();
+    button.Click();
+    EXPECT_EQ(shop.opened + shop.noConnection, 0) << "the goals half shows";
+    panel.ShowMoneyPanel();
+    Frames(40);
+    button.Click();
+    EXPECT_EQ(shop.opened + shop.noConnection, 1);
+    Container::Destroy();
+}
+
 TEST_F(LevelTopPanelTest, ShowsTheLevelsNumber) {
     EXPECT_EQ(Part("LevelNumber").GetComponent<Engine::Label>()->Text(), "12");
 }

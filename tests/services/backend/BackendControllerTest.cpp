@@ -19,6 +19,13 @@
 #include "services/backend/Md5.h"
 #include "state/links/Outlet.h"
 #include "tests/services/backend/FakeBackend.h"
+#include "state/GameStateOf.h"
+#include "state/VelmoranGameState.h"
+#include "state/balance/BalanceController.h"
+#include "state/download/DownloadController.h"
+#include "state/links/ISaveConflictWindow.h"
+#include "state/links/OutletBinding.h"
+#include "state/social/LocalLoginSdk.h"
 #include "tests/support/EngineTest.h"
 
 namespace ServicesTesting {
@@ -258,6 +265,71 @@ TEST_F(BackendControllerTest, ASaveGoesUpAndComesBackByItsSocialId) {
     EXPECT_EQ(backend.Requests("/savedata/getByAppleId").at(0).path, "/savedata/getByAppleId/a%20b");
     EXPECT_FALSE(apple->IsSuccess);
     EXPECT_TRUE(apple->Exception.empty());
+}
+
+// Signed in, the cloud save's requests carry the login's token for the
+// backend to check with the social network; signed out they carry none.
+TEST_F(BackendControllerTest, TheCloudSaveSendsTheSocialLoginsTokenWhileSignedIn) {
+    Quenzal::State::LocalLoginSdk login;
+    login.accessToken = "social-token-1";
+    Velmoran::State::OutletBinding<Quenzal::State::ILoginSdk> binding{login};
+    const Quenzal::State::RequestSaveDataDto record{3, "3.14.0", "device 1", "", 1767000000, "states", "10", "", "<s/>"};
+    for (const bool signedIn : {false, true}) {
+        SCOPED_TRACE(signedIn);
+        login.loggedIn = signedIn;
+        const std::size_t sent = backend.Requests("/savedata/set").size();
+        std::optional<Quenzal::State::BackendReply> uploaded, downloaded;
+        ASSERT_TRUE(controller->SaveUpload(record, [&](const auto& reply) { uploaded = reply; }));
+        ASSERT_TRUE(RunUntil([&] { return uploaded.has_value(); }));
+        controller->SaveDownloadByFacebookId("10", "states", [&](const auto& reply) { downloaded = reply; });
+        ASSERT_TRUE(RunUntil([&] { return downloaded.has_value(); }));
+        for (const auto& request : {backend.Requests("/savedata/set").at(sent), backend.Requests("/savedata/getByFbId").back()}) {
+            const auto header = request.headers.find("authorization");
+            if (signedIn) {
+                ASSERT_NE(header, request.headers.end()) << request.path;
+                EXPECT_EQ(header->second, "Bearer social-token-1");
+            } else {
+                EXPECT_EQ(header, request.headers.end()) << request.path;
+            }
+        }
+    }
+    EXPECT_TRUE(backend.Requests("/policy/set").empty() ||
+                backend.Requests("/policy/set").front().headers.count("authorization") == 0)
+        << "the consent carries no social token";
+}
+
+// The cloud save end to end: a save of another device goes up to the
+// backend, comes back over HTTPS by the social id, is offered against the
+// local one and, chosen, replaces the game.
+TEST_F(BackendControllerTest, ACloudSaveComesBackOverHttpsAndReplacesTheGame) {
+    using Container = Quenzal::State::GameStateOf<Velmoran::State::VelmoranGameState>;
+    using Velmoran::State::StateMainValues;
+    struct Conflict : Velmoran::State::ISaveConflictWindow {
+        void Show(const StateMainValues&, const StateMainValues& cloud, const std::string&) override { remote = cloud; }
+        std::optional<StateMainValues> remote;
+    } window;
+    Velmoran::State::OutletBinding<Velmoran::State::ISaveConflictWindow> windowBinding{window};
+    Velmoran::State::OutletBinding<Quenzal::State::ISaveBackend> saveBinding{*controller};
+    Container::TryCreate();
+    auto* balance = Velmoran::State::BalanceController::Instance();
+    balance->SetHardCurrency(777);
+    const std::string cloudSave = Container::InstanceT()->GenerateStateText();
+    balance->SetHardCurrency(5);
+
+    const Quenzal::State::RequestSaveDataDto record{3, "3.14.0", "device 2", "", 1767000000, "states", "10", "", cloudSave};
+    std::optional<Quenzal::State::BackendReply> uploaded;
+    ASSERT_TRUE(controller->SaveUpload(record, [&](const auto& reply) { uploaded = reply; }));
+    ASSERT_TRUE(RunUntil([&] { return uploaded.has_value(); }));
+    ASSERT_TRUE(uploaded->IsSuccess) << uploaded->Text;
+
+    Quenzal::State::DownloadController::Instance()->SaveDownloadByFbId("10");
+    ASSERT_TRUE(RunUntil([&] { return window.remote.has_value(); }));
+    EXPECT_EQ(window.remote->Balance.HardCurrency(), 777);
+    EXPECT_EQ(balance->GetHardCurrency(), 5) << "nothing replaced before the player chooses";
+    Quenzal::State::DownloadController::Instance()->ResolveUsingRemoteSave();
+    Frames(2);
+    EXPECT_EQ(Velmoran::State::BalanceController::Instance()->GetHardCurrency(), 777);
+    Container::Destroy();
 }
 
 TEST_F(BackendControllerTest, AnUploadWithoutADeviceIdIsRefusedAndNothingSent) {

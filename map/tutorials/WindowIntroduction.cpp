@@ -1,0 +1,47 @@
+#include "map/tutorials/WindowIntroduction.h"
+
+#include "events/EventManager.h"
+#include "presentation/windows/WindowController.h"
+#include "state/tutorial/TutorialController.h"
+
+namespace Velmoran::Game::Tutorial {
+
+using Quenzal::Events::EventManager;
+using State::TutorialController;
+
+bool WindowIntroduction::IsFinished() const { return TutorialController::Instance()->IsTutorialFinished(TutorId()); }
+
+bool WindowIntroduction::TryBeginTutorial() { return Begin(true); }
+
+bool WindowIntroduction::Begin(bool completeAfterShow) {
+    if (!TutorialController::Instance()->TryBeginTutorial(TutorId(), 0, completeAfterShow)) return false;
+    if (!subscribed_) EventManager::Subscribe<Quenzal::Events::Window_Hide>(this, &WindowIntroduction::OnWindowHide);
+    subscribed_ = true;
+    OpenWindow();
+    return true;
+}
+
+void WindowIntroduction::OnWindowHide(const Quenzal::Events::Window_Hide& e) {
+    if (const auto* window = e.Window.Get()) OnWindowHidden(window->Type);
+}
+
+void WindowIntroduction::OnWindowHidden(WindowType type) {
+    if (type == FinishWindow()) Finish();
+}
+
+void WindowIntroduction::Finish() {
+    Unsubscribe();
+    auto* tutorials = TutorialController::Instance();
+    if (tutorials->CurTutorialName() == TutorId()) tutorials->FinishTutorial(TutorId(), false);
+    OnFinished();
+}
+
+void WindowIntroduction::Unsubscribe() {
+    if (subscribed_ && EventManager::Exists())
+        EventManager::Unsubscribe<Quenzal::Events::Window_Hide>(this, &WindowIntroduction::OnWindowHide);
+    subscribed_ = false;
+}
+
+void WindowIntroduction::OnRemoved() { Unsubscribe(); }
+
+}  // namespace Velmoran::Game::Tutorial

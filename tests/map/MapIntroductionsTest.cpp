@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/scenes/GameScenes.h"
+#include "map/MapHolder.h"
+#include "map/TasksButton.h"
+#include "map/tutorials/IntroduceTasksTutorial.h"
+#include "map/tutorials/StarsChestTutorial.h"
+#include "platform/Application.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "presentation/windows/WindowManager.h"
+#include "state/boosters/BoostersController.h"
+#include "state/GameStateOf.h"
+#include "state/VelmoranGameState.h"
+#include "state/daily/DailyRewardsController.h"
+#include "state/piggybank/PiggyBankController.h"
+#include "state/progress/ProgressController.h"
+#include "state/tutorial/TutorialController.h"
+#include "state/winstreak/WinStreakController.h"
+#include "tests/map/BoundMapScene.h"
+#include "tests/support/EngineTest.h"
+#include "tests/windows/SellingStore.h"
+#include "tests/windows/BoundWindowLinks.h"
+#include "windows/GameWindowList.h"
+#include "windows/IntroduceBoosterWindow.h"
+#include "windows/MapTasksWindow.h"
+
+namespace Testing {
+namespace {
+
+using Container = Quenzal::State::GameStateOf<Velmoran::State::VelmoranGameState>;
+using Quenzal::Common::UI::WindowController;
+using Quenzal::Common::UI::WindowManager;
+using Quenzal::Common::UI::WindowState;
+using Quenzal::Common::UI::WindowType;
+using Velmoran::Game::Map::MapHolder;
+using Velmoran::Game::UI::IntroduceBoosterWindow;
+using Velmoran::State::BoosterName;
+using Velmoran::State::BoostersController;
+using Velmoran::State::TutorialController;
+
+// The shipped first map on a fresh save, with a development store that
+// sells every product, so the piggy bank's pot can be bought.
+class MapIntroductionsTest : public EngineTest {
+protected:
+    BoundWindowLinks windowLinks_;
+    SellingStore store_;
+
+    MapIntroductionsTest() {
+        Engine::Application::SetDevelopmentBuild(true);
+        Velmoran::RegisterGameScenes(
+            {.consentScreen = {}, .titleScreen = {}, .soundObjects = {}, .mapScene = BuildBoundMapScene, .levelScene = {}});
+        Velmoran::Game::UI::RegisterGameWindows();
+        Engine::SceneManager::LoadScene("map_01");
+        Frames(30);
+        Quenzal::State::DailyRewardsController::Instance()->SaveTimeAfterRewarded();
+    }
+    ~MapIntroductionsTest() override {
+        Container::Destroy();
+        Engine::Application::SetDevelopmentBuild(false);
+    }
+
+    static TutorialController& Tutorials() { return *TutorialController::Instance(); }
+    // Every level won (the map loads again), the given introductions seen.
+    void WinEveryLevel(const std::vector<std::string>& seen) {
+        for (const auto& id : seen) Tutorials().CompleteTutorial(id);
+        Velmoran::State::ProgressController::Instance()->CompleteAllLevels();
+    }
+    // The shown window on top, or null; waits for it a little.
+    WindowController* Top() {
+        for (int i = 0; i < 120; ++i) {
+            auto* window = WindowManager::Instance().CurrentWindow();
+            if (window && window->State() == WindowState::Shown) return window;
+            Frames(1);
+        }
+        return nullptr;
+    }
+    // The icons flying at the windows' level (the scene's top without a canvas for them).
+    static int Flights() {
+        auto* parent = WindowManager::Instance().CurrentUIParent();
+        const auto& objects = parent ? parent->Object().Children() : Engine::SceneManager::ActiveScene()->RootObjects();
+        int flying = 0;
+        for (const auto& object : objects)
+            if (auto* icon = object->GetComponent<Velmoran::Game::UI::FlyingIcon>(); icon && icon->IsFlying()) ++flying;
+        return flying;
+    }
+    static Velmoran::Game::Map::UI::TasksButton& TasksButton() {
+        return *Engine::FindFirstOfType<Velmoran::Game::Map::UI::TasksButton>();
+    }
+    static Velmoran::Game::Tutorial::IntroduceTasksTutorial& TasksIntroduction() {
+        return *Engine::FindFirstOfType<Velmoran::Game::Tutorial::IntroduceTasksTutorial>();
+    }
+    // A new map whose chain stops at the tasks introduction.
+    WindowController& OpenTasksIntroduction() {
+        WinEveryLevel({"intro_startup_bomb", "intro_startup_rocket", "intro_startup_lamp"});
+        Frames(150);
+        WindowController* window = Top();
+        EXPECT_TRUE(window && window->Type == WindowType::IntroduceTasksWindow);
+        return *window;
+    }
+};
+
+// What the chain shows for a state: the windows in order, each closed by
+// the player, then the map is ready.
+struct Shown {
+    WindowType type;
+    std::optional<BoosterName> booster;
+    std::string tutorial;  // saved as finished once the window has closed
+};
+struct IntroductionsCase {
+    const char* name;
+    std::vector<std::string> seen;
+    bool activeFeatures;  // the win streak and the piggy bank
+    std::vector<Shown> shown;
+};
+
+const Shown kBomb{WindowType::IntroduceBoosterWindow, BoosterName::STARTUP_BOMB, "intro_startup_bomb"};
+const Shown kRocket{WindowType::IntroduceBoosterWindow, BoosterName::STARTUP_ROCKET, "intro_startup_rocket"};
+const Shown kWinStreak{WindowType::WinStreakWindow, std::nullopt, "map_introduce_win_streak"};
+const Shown kPiggyBank{WindowType::PiggyBankWindow, std::nullopt, "map_introduce_piggy_bank"};
+const Shown kTasks{WindowType::IntroduceTasksWindow, std::nullopt, "map_introduce_tasks"};
+const std::vector<std::string> kBoosters{"intro_startup_bomb", "intro_startup_rocket", "intro_startup_lamp"};
+
+class MapIntroductionsTable : public MapIntroductionsTest, public ::testing::WithParamInterface<IntroductionsCase> {};
+
+TEST_P(MapIntroductionsTable, TheChainShowsTheDueIntroductionsOneAfterAnotherAndEndsReady) {
+    const IntroductionsCase& row = GetParam();
+    WinEveryLevel(row.seen);
+    if (row.activeFeatures) {
+        Velmoran::State::WinStreakController::Instance()->CheckActivation();
+        Velmoran::State::PiggyBankController::Instance()->CheckActivation();
+    }
+    Frames(150);
+    for (const Shown& expected : row.shown) {
+        WindowController* window = Top();
+        ASSERT_NE(window, nullptr) << row.name << ": " << expected.tutorial;
+        ASSERT_EQ(window->Type, expected.type) << row.name;
+        EXPECT_FALSE(MapHolder::Instance()->IsReady()) << row.name << ": the chain waits";
+        if (expected.booster) {
+            auto* introduce = window->Object().GetComponent<IntroduceBoosterWindow>();
+            ASSERT_NE(introduce, nullptr);
+            EXPECT_EQ(introduce->Booster(), *expected.booster) << row.name;
+            const int count = BoostersController::Instance()->GetBoosterStartCount(*expected.booster);
+            EXPECT_EQ(introduce->_count->Text(), "x" + std::to_string(count)) << row.name;
+            EXPECT_FALSE(BoostersController::Instance()->IsBoosterOpened(*expected.booster)) << row.name;
+            introduce->OnOk();
+            introduce->OnOk();
+            EXPECT_EQ(Flights(), 1) << row.name << ": a second press flies nothing";
+        } else {
+            window->Hide();
+        }
+        Frames(40);
+        EXPECT_TRUE(Tutorials().IsTutorialFinished(expected.tutorial)) << row.name << ": " << expected.tutorial;
+        EXPECT_NE(Tutorials().CurTutorialName(), expected.tutorial) << row.name;
+        if (expected.booster) {
+            EXPECT_TRUE(BoostersController::Instance()->IsBoosterOpened(*expected.booster)) << row.name;
+        }
+    }
+    Frames(60);
+    EXPECT_FALSE(WindowManager::Instance().HasWindows()) << row.name;
+    EXPECT_TRUE(MapHolder::Instance()->IsReady()) << row.name;
+    EXPECT_FALSE(Tutorials().IsTutorialActive()) << row.name << ": " << Tutorials().CurTutorialName();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, MapIntroductionsTable,
+    ::testing::Values(
+        IntroductionsCase{"every level won", {}, false, {kBomb, kTasks}},
+        IntroductionsCase{"the bomb seen", {"intro_startup_bomb"}, false, {kRocket, kTasks}},
+        IntroductionsCase{"the features active",
+                          {"intro_startup_bomb", "intro_startup_rocket", "intro_startup_lamp", "map_introduce_tasks"},
+                          true,
+                          {kWinStreak, kPiggyBank}},
+        IntroductionsCase{"everything seen",
+                          {"intro_startup_bomb", "intro_startup_rocket", "intro_startup_lamp", "map_introduce_tasks",
+                           "map_introduce_win_streak", "map_introduce_piggy_bank"},
+                          true,
+                          {}}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        std::erase(name, ' ');
+        return name;
+    });
+
+TEST_F(MapIntroductionsTest, AFreshMapIntroducesNothing) {
+    EXPECT_TRUE(MapHolder::Instance()->IsReady());
+    EXPECT_FALSE(WindowManager::Instance().HasWindows());
+    EXPECT_FALSE(Tutorials().IsTutorialActive());
+}
+
+// The tasks button in the introduction opens the tasks window in its
+// tutorial mode; the tutorial lasts until that window closes.
+TEST_F(MapIntroductionsTest, TheTasksIntroductionLastsUntilTheTasksWindowItLeadsToCloses) {
+    WindowController& introduction = OpenTasksIntroduction();
+    auto& button = TasksButton();
+    EXPECT_EQ(button.Object().Parent(), &introduction.Object()) << "the button is in the window";
+    EXPECT_TRUE(TasksIntroduction().tutorArrow->ActiveSelf());
+    button.Object().GetComponent<Engine::Button>()->Click();
+    Frames(60);
+    WindowController* tasks = Top();
+    ASSERT_NE(tasks, nullptr);
+    ASSERT_EQ(tasks->Type, WindowType::MapTasksWindow);
+    EXPECT_NE(introduction.State(), WindowState::Shown);
+    EXPECT_EQ(button.Object().Parent(), TasksIntroduction().startParent.Get()) << "the button is back";
+    EXPECT_FALSE(TasksIntroduction().tutorArrow->ActiveSelf());
+    EXPECT_EQ(Tutorials().CurTutorialName(), "map_introduce_tasks");
+    tasks->Hide();
+    Frames(40);
+    EXPECT_TRUE(Tutorials().IsTutorialFinished("map_introduce_tasks"));
+    EXPECT_FALSE(Tutorials().IsTutorialActive());
+}
+
+// Closed without the tasks button pressed, the introduction ends its
+// tutorial too, so that another tutorial may begin.
+TEST_F(MapIntroductionsTest, TheTasksIntroductionClosedWithoutTheButtonEndsItsTutorial) {
+    WindowController& introduction = OpenTasksIntroduction();
+    introduction.Hide();
+    Frames(60);
+    EXPECT_FALSE(Tutorials().IsTutorialActive()) << Tutorials().CurTutorialName();
+    EXPECT_TRUE(Tutorials().IsTutorialFinished("map_introduce_tasks"));
+    EXPECT_FALSE(TasksButton().IsTutor);
+    EXPECT_EQ(TasksButton().Object().Parent(), TasksIntroduction().startParent.Get());
+    EXPECT_FLOAT_EQ(TasksButton().Object().LocalScale().x, 1) << "the window's shrinking is not kept";
+    EXPECT_TRUE(MapHolder::Instance()->IsReady());
+    EXPECT_TRUE(Tutorials().TryBeginTutorial("map_stars_chest", 0, true)) << "another tutorial may begin";
+}
+
+// A stand-in for the star chest's button: the lesson on an object of the
+// map scene now loaded.
+class StarsChestLessonTest : public MapIntroductionsTest {
+protected:
+    void MakeLesson() {
+        auto& chest = *Engine::GameObject::Create("StarsChestButton");
+        lesson = &chest.AddComponent<Velmoran::Game::Tutorial::StarsChestTutorial>();
+        panel = Engine::GameObject::Create("Panel").get();
+        panel->SetActive(false);
+        arrow = Engine::GameObject::Create("Arrow", &chest).get();
+        lesson->tutorialPanel = panel;
+        lesson->arrow = arrow;
+    }
+    Velmoran::Game::Tutorial::StarsChestTutorial* lesson = nullptr;
+    Engine::GameObject* panel = nullptr;
+    Engine::GameObject* arrow = nullptr;
+};
+
+TEST_F(StarsChestLessonTest, TheLessonHighlightsTheChestUntilItOpensAndIsSavedOnce) {
+    MakeLesson();
+    ASSERT_TRUE(lesson->TryStart());
+    EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_EQ(lesson->Object().Parent(), panel) << "the chest is drawn over the dimming";
+    EXPECT_TRUE(arrow->ActiveSelf());
+    lesson->Disable();
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_EQ(lesson->Object().Parent(), nullptr);
+    EXPECT_TRUE(Tutorials().IsTutorialFinished("map_stars_chest"));
+    EXPECT_FALSE(lesson->TryStart()) << "shown once";
+    EXPECT_FALSE(arrow->ActiveSelf());
+}
+
+// Skipping and removal act on the lesson's own tutorial only: the chest's
+// lesson that could not begin neither moves the running tasks tutorial on
+// nor, removed, forgets it.
+TEST_F(StarsChestLessonTest, ALessonThatDidNotBeginLeavesTheRunningTutorialAlone) {
+    OpenTasksIntroduction();
+    MakeLesson();
+    ASSERT_EQ(Tutorials().CurTutorialName(), "map_introduce_tasks");
+    EXPECT_FALSE(lesson->TryStart());
+    lesson->Disable();
+    EXPECT_EQ(Tutorials().CurTutorialName(), "map_introduce_tasks");
+    EXPECT_FALSE(Tutorials().IsTutorialFinished("map_introduce_tasks"));
+    Engine::Destroy(lesson->Object());
+    Frames(1);
+    EXPECT_EQ(Tutorials().CurTutorialName(), "map_introduce_tasks");
+}
+
+TEST_F(StarsChestLessonTest, ALessonRemovedWhileItRunsIsOfferedAgain) {
+    MakeLesson();
+    ASSERT_TRUE(lesson->TryStart());
+    Engine::Destroy(lesson->Object());
+    Frames(1);
+    EXPECT_FALSE(Tutorials().IsTutorialActive());
+    EXPECT_FALSE(Tutorials().IsTutorialFinished("map_stars_chest"));
+    EXPECT_TRUE(Tutorials().TryBeginTutorial("map_stars_chest", 0, true));
+}
+
+}  // namespace
+}  // namespace Testing
