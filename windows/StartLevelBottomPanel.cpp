@@ -6,7 +6,10 @@
 #include "state/map/MapElementsController.h"
 #include "state/progress/ProgressController.h"
 #include "state/winstreak/WinStreakController.h"
+#include "windows/ChestHintWindow.h"
 #include "windows/CloneRefs.h"
+#include "windows/RewardSelectChestWindow.h"
+#include "windows/WinStreakWindow.h"
 
 namespace Velmoran::Game::UI {
 namespace {
@@ -22,7 +25,7 @@ bool ChestsUnlocked() {
 void OpenChest(StarChestIconView&) {
     const auto* chests = State::ChestsController::Instance();
     if (chests && chests->IsReadyToOpen())
-        WindowManager::ShowWindow<RewardSelectChestWindow>([](RewardSelectChestWindow& window) { window.Show(); });
+        WindowManager::ShowWindow<RewardSelectChestWindow>([](RewardSelectChestWindow& window) { window.Show({}); });
     else
         WindowManager::ShowWindow<ChestHintWindow>([](ChestHintWindow& window) { window.Show(); });
 }

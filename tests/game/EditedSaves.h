@@ -1,6 +1,6 @@
 #pragma once
 // Saves of a game's data folder changed between two runs, as a player's
-// progress would have changed them.
+// progress would have changed them (through EditSaves).
 #include <functional>
 #include <future>
 #include <string>
@@ -12,17 +12,6 @@
 #include "tests/game/GameProcess.h"
 
 namespace Testing {
-
-// Both saves of the data folder, changed alike.
-inline void EditSaves(const GameProcess& game, const std::function<void(pugi::xml_node root)>& edit) {
-    for (const char* name : {"save.xml", "localSave.xml"}) {
-        const auto file = game.DataFolder() / "velmoran" / name;
-        pugi::xml_document document;
-        if (!document.load_file(file.c_str())) continue;
-        edit(document.child("root"));
-        ASSERT_TRUE(document.save_file(file.c_str())) << file;
-    }
-}
 
 inline void SetLevelState(pugi::xml_node root, const char* level, const char* state) {
     root.child("progress").find_child_by_attribute("levels_progress", "id", level).attribute("state").set_value(state);
@@ -36,7 +25,7 @@ struct MapRun {
 inline MapRun AfterTheFirstLevel(const GameProcess& game, const std::function<void(pugi::xml_node root)>& edit) {
     const GameRun road = game.Run("--headless --play-road");
     EXPECT_NE(road.output.find("result=won"), std::string::npos) << road.output;
-    EditSaves(game, edit);
+    EXPECT_TRUE(EditSaves(game, edit));
     MapRun run;
     run.running = std::async(std::launch::async, [&game] { return game.Run(""); });
     run.window = WaitForTitle(game.DataFolder() / "velmoran" / "save.xml");
