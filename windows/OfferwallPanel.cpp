@@ -13,7 +13,6 @@
 #include "windows/BindClick.h"
 #include "windows/CloneRefs.h"
 #include "windows/IOfferwall.h"
-#include "windows/flying/FlyingResourcesManager.h"
 
 namespace Velmoran::Game::Ad {
 
@@ -24,7 +23,7 @@ UI::IOfferwall* Offerwall() { return State::Outlet<UI::IOfferwall>::Get(); }
 }  // namespace
 
 void OfferwallPanel::RemapAfterClone(const Engine::CloneMap& map) {
-    UI::RemapRefs(map, btn, mainContentCanvasGroup, _flyingGoldPrebab);
+    UI::RemapRefs(map, btn, mainContentCanvasGroup, mainTransform, offerwallReward);
 }
 
 void OfferwallPanel::OnBegin() {
@@ -59,25 +58,55 @@ bool OfferwallPanel::CheckCredits() {
         State::BalanceController::Instance()->AddBalance(State::Common::PriceInfo::FromHardCurrency(gold));
     }
     if (auto* analytics = State::Outlet<State::IAnalytics>::Get()) analytics->GoldFlow(gold, "offerwall_reward");
-    ShowReward();
+    ShowReward(gold);
     return true;
 }
 
-// The shop content stops taking input and fades out while the coins fly, then comes back.
-void OfferwallPanel::ShowReward() {
-    if (const auto* coin = _flyingGoldPrebab.Get())
-        Tovask::Tools::FlyingResourcesManager::StartFlyGold(Object().Position(), *coin, 10, 1.0f);
+// The shop content stops taking input and fades out, then the gift opens.
+void OfferwallPanel::ShowReward(int gold) {
     auto* content = mainContentCanvasGroup.Get();
-    if (content == nullptr) return;
-    content->SetInteractable(false);
-    Engine::Ref<Engine::CanvasGroup> group(content);
+    if (content) content->SetInteractable(false);
+    Engine::Ref<OfferwallPanel> self(this);
     auto sequence = Engine::Tweens::NewSequence();
     sequence->AppendInterval(0.1f);
-    sequence->Append(Engine::Tweens::Fade(*content, 0, 0.25f));
+    if (content) sequence->Append(Engine::Tweens::Fade(*content, 0, 0.25f));
+    sequence->AppendInterval(0.5f);
+    sequence->AppendCallback([self, gold] {
+        if (auto* panel = self.Get()) panel->OpenGift(gold);
+    });
+}
+
+// The gold is in the balance already: the gift only shows it.
+void OfferwallPanel::OpenGift(int gold) {
+    const auto* prefab = offerwallReward.Get();
+    auto* parent = mainTransform.Get();
+    if (prefab == nullptr || parent == nullptr) return;
+    auto copy = Engine::Instantiate(prefab->Object(), parent);
+    copy->SetActive(true);
+    auto* gift = copy->GetComponent<GiftRewardWindow>();
+    State::RewardPackItemInfo pack;
+    pack.Rewards.push_back({.RewardType = Rewards::RewardType::CURRENCY, .Count = gold});
+    gift->ShowPaidGift(pack, "offerwall_reward");
+    Engine::Ref<OfferwallPanel> self(this);
+    Engine::Ref<GiftRewardWindow> opened(gift);
+    if (auto* button = gift->MainButton())
+        button->AddListener([self, opened] {
+            if (auto* panel = self.Get())
+                if (auto* g = opened.Get()) panel->CloseGift(*g);
+        });
+}
+
+// The coins fly, and after a while the shop content takes input again.
+void OfferwallPanel::CloseGift(GiftRewardWindow& gift) {
+    gift.DisableGiftWindowAndGetRewards();
+    Engine::Ref<Engine::GameObject> giftObject(&gift.Object());
+    Engine::Ref<Engine::CanvasGroup> group(mainContentCanvasGroup.Get());
+    auto sequence = Engine::Tweens::NewSequence();
     sequence->AppendInterval(2.0f);
-    sequence->Append(Engine::Tweens::Fade(*content, 1, 0.25f));
-    sequence->AppendCallback([group] {
+    if (auto* content = group.Get()) sequence->Append(Engine::Tweens::Fade(*content, 1, 0.25f));
+    sequence->AppendCallback([group, giftObject] {
         if (auto* g = group.Get()) g->SetInteractable(true);
+        if (auto* o = giftObject.Get()) Engine::Destroy(*o);
     });
 }
 

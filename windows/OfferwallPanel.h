@@ -3,21 +3,25 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/ui/Button.h"
-#include "windows/flying/FlyingIcon.h"
+#include "platform/GameObject.h"
+#include "windows/GiftRewardWindow.h"
 
 namespace Velmoran::Game::Ad {
 
 // The shop's offerwall entry. Its button shows the offerwall (the
 // no-connection window when it cannot); when the offerwall closes or its
 // credits change, credits not yet paid become gold: recorded as paid and
-// added to the balance in one save, then the shop content pauses and the
-// coins fly to the gold counter.
+// added to the balance in one save. Then the shop content fades out and a
+// gift panel shows the gold; its button flies the coins to the counter and
+// brings the shop content back.
 class OfferwallPanel : public Engine::ClonableComponent<OfferwallPanel> {
 public:
     // Set on the template.
     Engine::Ref<Engine::Button> btn;
     Engine::Ref<Engine::CanvasGroup> mainContentCanvasGroup;
-    Engine::Ref<UI::FlyingIcon> _flyingGoldPrebab;
+    // The parent of the gift panel, and the panel copied for each reward.
+    Engine::Ref<Engine::GameObject> mainTransform;
+    Engine::Ref<GiftRewardWindow> offerwallReward;
 
     void RemapAfterClone(const Engine::CloneMap& map) override;
     void OnClick();
@@ -29,7 +33,9 @@ protected:
     void OnRemoved() override;
 
 private:
-    void ShowReward();
+    void ShowReward(int gold);
+    void OpenGift(int gold);
+    void CloseGift(GiftRewardWindow& gift);
 
     int checkToken_ = -1;
 };

@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "windows/OfferwallPanel.h"
+#include "windows/RewardTemplates.h"
 #include "windows/purchases/PurchaseItem.h"
 
 namespace Velmoran::Game::UI {
@@ -101,7 +102,10 @@ void SetUpInapPurchasing(WindowTemplateParts& parts, InapPurchasingWindow& windo
     auto& wall = offerwall.AddComponent<Ad::OfferwallPanel>();
     wall.btn = offerwall.GetComponentInChildren<Engine::Button>();
     wall.mainContentCanvasGroup = &list.AddComponent<Engine::CanvasGroup>();
-    wall._flyingGoldPrebab = &FlyingCoin(offerwall);
+    wall.mainTransform = &panel;
+    auto& gift = AddGiftPanel(panel, 1);
+    gift.Object().SetActive(false);
+    wall.offerwallReward = &gift;
     window.offerwall = &offerwall;
     for (const std::string& id : kPacks) window.allPackProducts.emplace_back(&ProductItem(list, id));
     auto& showAll = ButtonItem(list, "ShowAll", "windows/inap_purchasing/show_all");

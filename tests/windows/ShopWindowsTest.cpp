@@ -17,6 +17,7 @@
 #include "tests/windows/SellingStore.h"
 #include "tests/windows/LevelWindowsFixture.h"
 #include "windows/BuyLivesWindow.h"
+#include "windows/GiftRewardWindow.h"
 #include "windows/ILevelFlow.h"
 #include "windows/InapPurchasingWindow.h"
 #include "windows/LevelAddMovesWindow.h"
@@ -202,6 +203,8 @@ struct CreditingService : Velmoran::State::IAdService {
 };
 
 // New offerwall credits become gold once, saved with the credits paid.
+// The gift panel that shows them pays nothing more; its button brings the
+// shop's content back.
 TEST_F(ShopWindowsTest, TheOfferwallsNewCreditsBecomeGoldOnce) {
     CreditingService service;
     Outlet<Velmoran::State::IAdService>::Set(&service);
@@ -212,6 +215,20 @@ TEST_F(ShopWindowsTest, TheOfferwallsNewCreditsBecomeGoldOnce) {
     service.credits = 40;
     EXPECT_TRUE(wall->CheckCredits());
     EXPECT_FALSE(wall->CheckCredits()) << "paid already";
+    EXPECT_EQ(Gold(), 40);
+    runtime().RunFor(1);
+    auto* content = wall->mainContentCanvasGroup.Get();
+    EXPECT_FALSE(content->Interactable());
+    GiftRewardWindow* gift = nullptr;
+    for (auto* shown : wall->mainTransform->GetComponentsInChildren<GiftRewardWindow>(false))
+        if (shown != wall->offerwallReward.Get()) gift = shown;
+    ASSERT_NE(gift, nullptr) << "the gift panel opened";
+    gift->MainButton()->Click();
+    runtime().RunFor(3);
+    EXPECT_EQ(Gold(), 40) << "the gift only shows the gold";
+    EXPECT_TRUE(content->Interactable());
+    for (auto* shown : wall->mainTransform->GetComponentsInChildren<GiftRewardWindow>(false))
+        EXPECT_EQ(shown, wall->offerwallReward.Get()) << "the gift panel closed";
     service.credits = 70;
     EXPECT_TRUE(wall->CheckCredits());
     EXPECT_EQ(Gold(), 70);
