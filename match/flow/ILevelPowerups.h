@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <vector>
 
 #include "platform/Routine.h"
@@ -34,6 +35,8 @@ public:
     virtual Engine::Routine ActivateAll() = 0;
     // Forgets the positions and targets of the move that ended.
     virtual void HandleMoveComplete() = 0;
+    // A tutorial makes the next bats hit these positions, in order.
+    virtual void ApplyForcedBatTargets(std::span<const PositionInfo> targets) = 0;
     // Adds the region of a bomb or rocket centred on `center`, not clipped.
     virtual void AddPowerupExplosionRegion(PositionInfo center, PowerupKind kind,
                                            std::vector<PositionInfo>& result) const = 0;

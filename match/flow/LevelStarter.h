@@ -110,6 +110,8 @@ public:
     ILevelWindows* Windows() const { return options_.windows.get(); }
     InLevelBoosters* Boosters() { return boosters_.get(); }
     HintsController* Hints() { return hints_.get(); }
+    // The board's powerups; null before the board is built.
+    ILevelPowerups* Powerups() { return pieces_ ? &pieces_->Powerups() : nullptr; }
     GlintsController* Glints() { return glints_.get(); }
 
 protected:

@@ -14,6 +14,7 @@
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
 #include "presentation/windows/WindowController.h"
+#include "state/DefsController.h"
 #include "state/winstreak/WinStreakController.h"
 #include "tests/tutorial/LevelTutorialTest.h"
 #include "tutorial/InLevelTutorial.h"
@@ -100,6 +101,35 @@ TEST_F(TutorStepHandlersTest, TheGoalsPanelRisesOverTheSecondSwapOfTheFirstLevel
     EXPECT_EQ(ParentsOf(parts), own);
     RunUntilWaiting();
     EXPECT_EQ(Where(), "idle");
+}
+
+// The shipped steps point no finger and leave no late or next hint, so the
+// first level's second step is given them: its finger points at a cell
+// with no forced move, the late hint shows without a finger once its move
+// starts, and the next one with the finger once that move has finished.
+TEST_F(TutorStepHandlersTest, AStepsFingerLateAndNextHintsShowInTurn) {
+    const PositionInfo finger{1, 1}, late{2, 2}, next{3, 3};
+    Start("level_001_01", [=](Engine::GameObject&) {
+        const auto* tutorial = Velmoran::State::DefsController::Instance()->Defs().Tutorials.Find("tut_level_001");
+        auto& step = const_cast<Velmoran::State::TutorialStepInfo&>(tutorial->Steps.at(1));
+        step.FingerHint = finger;
+        step.LateForcedHint = late;
+        step.NextForcedHint = next;
+        step.CustomOptions["late_forced_hint_direction"] = "up";
+        step.CustomOptions["next_forced_hint_direction"] = "left";
+    });
+    RunUntilWaiting();
+    Swap({3, 2}, Direction::DOWN);
+    RunUntilWaiting();
+    ASSERT_EQ(Where(), "tut_level_001:1");
+    const auto& hints = *LevelStarter::Instance()->Hints();
+    EXPECT_TRUE(hints.HasFinger());
+
+    Swap({5, 2}, Direction::RIGHT);
+    RunUntilWaiting();
+    EXPECT_EQ(Where(), "idle");
+    EXPECT_TRUE(hints.IsForcedHint()) << "the next hint";
+    EXPECT_TRUE(hints.HasFinger()) << "the next hint points the finger";
 }
 
 // The second level shows its moves counter with its first swap, and the

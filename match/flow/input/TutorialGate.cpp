@@ -7,12 +7,16 @@
 namespace Velmoran::Game::Match::TutorialGate {
 
 std::optional<Direction> GetForcedDirection(const ITutorialStep& step) {
-    const std::optional<std::string> option = step.TryGetStepOption("forced_hint_direction");
+    return GetStepDirection(step, "forced_hint_direction");
+}
+
+std::optional<Direction> GetStepDirection(const ITutorialStep& step, std::string_view name) {
+    const std::optional<std::string> option = step.TryGetStepOption(name);
     if (!option) return std::nullopt;
     const auto direction = Quenzal::Utils::EnumFromName<Direction>(*option);
     if (!direction)
         Quenzal::Utils::Log::TraceError(Quenzal::Utils::LogTag::Match,
-                                        "forced_hint_direction '" + *option + "' is no direction: none is forced");
+                                        std::string(name) + " '" + *option + "' is no direction: none is forced");
     return direction;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string_view>
 
 #include "match/flow/input/ITutorialStep.h"
 #include "common/PositionInfo.h"
@@ -11,6 +12,9 @@ namespace Velmoran::Game::Match::TutorialGate {
 // option read as a direction name in either case; none when the option is
 // missing or names no direction.
 std::optional<Direction> GetForcedDirection(const ITutorialStep& step);
+// The direction named by the step's `option` in any letter case; none when
+// the option is missing or names no direction (logged).
+std::optional<Direction> GetStepDirection(const ITutorialStep& step, std::string_view option);
 
 // Without a forced cell every swipe passes. With one, only the forced swap
 // passes, made from either of its two cells; without a forced direction no

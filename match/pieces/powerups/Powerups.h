@@ -53,8 +53,9 @@ public:
     void AddPowerupExplosionRegion(PositionInfo center, PowerupKind kind,
                                    std::vector<PositionInfo>& result) const override;
 
-    // A tutorial makes the next bats hit these positions, in order.
-    void ApplyForcedBatTargets(std::span<const PositionInfo> targets) { targeting_.ApplyForcedBatTargets(targets); }
+    void ApplyForcedBatTargets(std::span<const PositionInfo> targets) override {
+        targeting_.ApplyForcedBatTargets(targets);
+    }
 
     // The building blocks of activations and combos.
     // Takes the powerup of `cell` off at once; after `delay` it goes off.

@@ -118,6 +118,7 @@ public:
     Engine::Routine ActivateComboBySwap(int, int) override { co_return; }
     Engine::Routine ActivateAll() override { co_return; }
     void HandleMoveComplete() override {}
+    void ApplyForcedBatTargets(std::span<const PositionInfo>) override {}
     void AddPowerupExplosionRegion(PositionInfo center, Velmoran::Game::Match::PowerupKind kind,
                                    std::vector<PositionInfo>& result) const override;
 
