@@ -15,7 +15,6 @@
 #include "map/StartLevelButton.h"
 #include "platform/Application.h"
 #include "platform/CanvasGroup.h"
-#include "platform/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/Input.h"
 #include "platform/SceneManager.h"
@@ -164,6 +163,7 @@ TEST_F(MapSceneTest, AWindowStillOpenWhenTheChainEndsKeepsTheButtonsHidden) {
 TEST_F(MapSceneTest, TheDailyWindowsOpenInTurnAndTheBonusIsKeptFromTheTap) {
     using Quenzal::Common::UI::WindowType;
     auto* balance = Velmoran::State::BalanceController::Instance();
+    SeeMapIntroductions();
     Velmoran::State::ProgressController::Instance()->CompleteAllLevels();
     Frames(150);
     auto* window = WindowManager::Instance().CurrentWindow();
@@ -187,17 +187,10 @@ TEST_F(MapSceneTest, TheDailyWindowsOpenInTurnAndTheBonusIsKeptFromTheTap) {
     EXPECT_FALSE(day2.DayRewardIsReady());
 
     const int gold = balance->GetHardCurrency();
-    {
-        auto p = day1.Object().Position();
-        auto hits = Engine::EventSystem::Raycast({p.x, p.y});
-        printf("DBG at %f %f state=%d\n", p.x, p.y, (int)window->State());
-        for (auto* h : hits) printf("DBG hit %s parent %s\n", h->Object().Name().c_str(), h->Object().Parent() ? h->Object().Parent()->Name().c_str() : "-");
-    }
     Engine::Input::QueuePointerEvent({Engine::PointerEvent::Kind::Down, 0, {210, 1210}, true});
     Frames(1);
     Engine::Input::QueuePointerEvent({Engine::PointerEvent::Kind::Up, 0, {210, 1210}, true});
     Frames(1);
-    printf("DBG gold %d -> %d\n", gold, balance->GetHardCurrency());
     EXPECT_EQ(balance->GetHardCurrency(), gold + 50);
     EXPECT_TRUE(bonus->closeButton->Object().ActiveSelf());
     EXPECT_FALSE(day1.DayRewardIsReady());
@@ -219,6 +212,7 @@ TEST_F(MapSceneTest, TheDailyWindowsOpenInTurnAndTheBonusIsKeptFromTheTap) {
 // bonus is closed.
 TEST_F(MapSceneTest, ADayNotDueOpensTheIntroductionAndClosingTheBonusGivesTheMapBack) {
     using Quenzal::Common::UI::WindowType;
+    SeeMapIntroductions();
     Velmoran::State::ProgressController::Instance()->CompleteAllLevels();
     Frames(150);
     WindowManager::Instance().CurrentWindow()->HideButton->Click();

@@ -23,6 +23,7 @@
 #include "state/pets/PetController.h"
 #include "state/tasks/TaskController.h"
 #include "tests/map/BoundMapScene.h"
+#include "tests/map/SeenIntroductions.h"
 #include "tests/support/EngineTest.h"
 #include "tests/windows/BoundWindowLinks.h"
 
@@ -60,6 +61,7 @@ protected:
         Frames(30);
         // Today's bonus is taken: its window stays out of the map's chain.
         Quenzal::State::DailyRewardsController::Instance()->SaveTimeAfterRewarded();
+        SeeMapIntroductions();
     }
     // Through the loading screen, as after a level.
     void ReloadMap() {

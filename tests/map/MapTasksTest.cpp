@@ -175,6 +175,8 @@ TEST_F(MapTasksTest, TheWindowListsTheAvailablePaidTasksWithTheirTitlesAndPrices
 // The first episode needs 4 stars and the second 6 beyond them.
 TEST_F(MapTasksTest, TheEpisodeBarFillsFromWhatItShowedAndAFullEpisodeOffersItsGift) {
     WinLevels(5);
+    // By the fifth win the daily tasks are unlocked: the chain opens their window.
+    CloseTheDailyWindows([this](int n) { Frames(n); });
     auto& episodes = *Velmoran::State::EpisodesController::Instance();
     auto& starter = *Velmoran::MapStarter::Instance();
     TaskController::Instance()->AddStars(Task("unlock_zone_01"), 2);
@@ -221,6 +223,8 @@ TEST_F(MapTasksTest, TheEpisodeBarFillsFromWhatItShowedAndAFullEpisodeOffersItsG
 
 TEST_F(MapTasksTest, AfterTheLastEpisodeTheTasksWindowOpensWithoutErrorAndShowsItFull) {
     WinLevels(5);
+    // By the fifth win the daily tasks are unlocked: the chain opens their window.
+    CloseTheDailyWindows([this](int n) { Frames(n); });
     TaskController::Instance()->AddStars(Task("unlock_zone_01"), 5);
     TaskController::Instance()->AddStars(Task("unlock_characters_zone_01"), 5);
     auto& episodes = *Velmoran::State::EpisodesController::Instance();

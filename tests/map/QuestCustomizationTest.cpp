@@ -21,6 +21,7 @@
 #include "state/tasks/TaskController.h"
 #include "state/tutorial/TutorialController.h"
 #include "tests/map/BoundMapScene.h"
+#include "tests/map/SeenIntroductions.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/HeardEvents.h"
 #include "tests/windows/BoundWindowLinks.h"
@@ -54,6 +55,7 @@ protected:
         Frames(30);
         ShowEveryDialogue();
         Quenzal::State::DailyRewardsController::Instance()->SaveTimeAfterRewarded();
+        SeeMapIntroductions();
         // The daily bonus of the first opening, taken.
         if (auto* bonus = WindowManager::Instance().CurrentWindow()) bonus->Hide();
         Frames(40);
