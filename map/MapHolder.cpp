@@ -63,10 +63,6 @@ void MapHolder::SetOwnSteps() {
     chain_.SetStep(Step::UnlimitedLives, TryForceShowUnlimitedLives);
     chain_.SetStep(Step::FortuneWheel, TryForceShowFortuneWheel);
     chain_.SetStep(Step::DailyTasks, [] { return State::DailyTasksController::Instance()->TryShowPopupRoutine(); });
-    chain_.SetStep(Step::TasksTutorial, [this]() -> Engine::Routine {
-        if (auto* daily = dailyQuestMainButton.Get()) daily->Init();
-        co_return;
-    });
     chain_.SetStep(Step::DailyRewards, []() -> Engine::Routine {
         if (auto* dailyRewards = Quenzal::State::DailyRewardsController::Instance())
             co_await dailyRewards->TryShowRoutine();

@@ -17,7 +17,8 @@ Engine::Routine WaitUntilFinished(Tutorial::WindowIntroduction& introduction) {
 
 }  // namespace
 
-void MapTutorialsManager::SetChainSteps(MapStartupChain& chain) {
+void MapTutorialsManager::SetChainSteps(MapStartupChain& chain,
+                                        const Engine::Ref<Rewards::DailyQuestMainButton>& dailyButton) {
     using Step = MapStartupChain::Step;
     Engine::Ref<MapTutorialsManager> self(this);
     const auto step = [self](Engine::Routine (MapTutorialsManager::*routine)()) {
@@ -28,7 +29,10 @@ void MapTutorialsManager::SetChainSteps(MapStartupChain& chain) {
     chain.SetStep(Step::BoosterTutorial, step(&MapTutorialsManager::TryShowBusterTutorial));
     chain.SetStep(Step::WinStreakTutorial, step(&MapTutorialsManager::TryShowWinStreakTutorial));
     chain.SetStep(Step::PiggyBankTutorial, step(&MapTutorialsManager::TryShowPiggyBankTutorial));
-    chain.SetStep(Step::TasksTutorial, step(&MapTutorialsManager::TryShowTasksTutorial));
+    chain.SetStep(Step::TasksTutorial, [self, dailyButton]() -> Engine::Routine {
+        if (auto* daily = dailyButton.Get()) daily->Init();
+        if (auto* manager = self.Get()) co_await manager->TryShowTasksTutorial();
+    });
 }
 
 Engine::Routine MapTutorialsManager::TryShowBusterTutorial() {

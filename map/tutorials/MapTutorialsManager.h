@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "map/DailyQuestMainButton.h"
 #include "map/MapStartupChain.h"
 #include "map/tutorials/IntroduceBoostTutorial.h"
 #include "map/tutorials/IntroducePiggyBankTutorial.h"
@@ -22,8 +23,9 @@ public:
     Engine::Ref<Tutorial::IntroducePiggyBankTutorial> _introducePiggyBank;
     Engine::Ref<Tutorial::IntroduceTasksTutorial> introduceTasks;
 
-    // Puts the four routines into their slots of the chain.
-    void SetChainSteps(MapStartupChain& chain);
+    // Puts the four routines into their slots of the chain; the tasks
+    // introduction's slot first sets the daily task button up.
+    void SetChainSteps(MapStartupChain& chain, const Engine::Ref<Rewards::DailyQuestMainButton>& dailyButton);
 
     // The first booster introduction that begins, until it has finished.
     Engine::Routine TryShowBusterTutorial();

@@ -75,7 +75,7 @@ void AddMapTutorials(MapHolder& holder, GameObject& canvas) {
     manager._introducePiggyBank =
         &GameObject::Create("IntroducePiggyBank", &root)->AddComponent<Tutorial::IntroducePiggyBankTutorial>();
     AddTasksIntroduction(root, canvas, manager);
-    manager.SetChainSteps(holder.StartupChain());
+    manager.SetChainSteps(holder.StartupChain(), holder.dailyQuestMainButton);
     if (GameObject* chest = Engine::FindObjectByName(kStarsChestButtonName)) AddStarsChestLesson(canvas, *chest);
 }
 

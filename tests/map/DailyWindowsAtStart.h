@@ -4,7 +4,11 @@
 #include "map/MapHolder.h"
 #include "platform/GameObject.h"
 #include "presentation/windows/WindowManager.h"
+#include "state/daily/DailyRewardsController.h"
+#include "state/dailytasks/DailyTasksController.h"
 #include "windows/DailyBonusWindow.h"
+
+#include <pugixml.hpp>
 
 namespace Testing {
 
@@ -30,6 +34,19 @@ inline void CloseTheDailyWindows(const std::function<void(int)>& frames, int max
         }
         frames(1);
     }
+}
+
+// Today's daily windows saved as seen (the bonus taken, the tasks' window
+// shown), so that the map's chain passes them in tests about something else.
+inline void SeeTodaysDailyWindows() {
+    Quenzal::State::DailyRewardsController::Instance()->SaveTimeAfterRewarded();
+    auto* tasks = Velmoran::State::DailyTasksController::Instance();
+    pugi::xml_document saved;
+    pugi::xml_node element = saved.append_child("daily_tasks");
+    tasks->Save(element);
+    if (!element.attribute("is_shown")) element.append_attribute("is_shown");
+    element.attribute("is_shown").set_value("True");
+    tasks->Load(element);
 }
 
 }  // namespace Testing

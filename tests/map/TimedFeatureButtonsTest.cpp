@@ -20,6 +20,8 @@
 #include "state/links/Outlet.h"
 #include "state/witchcinema/WitchCinemaController.h"
 #include "tests/map/BoundMapScene.h"
+#include "tests/map/DailyWindowsAtStart.h"
+#include "tests/map/SeenIntroductions.h"
 #include "tests/support/EngineTest.h"
 #include "tests/windows/BoundWindowLinks.h"
 #include "windows/ChestHintWindow.h"
@@ -91,6 +93,14 @@ protected:
         Holder().UpdateState();
         Run(1);
     }
+    // Every level won, with the story's dialogues, the introductions and
+    // today's daily windows seen: what is left is the timed features'.
+    void WinEveryLevel() {
+        ShowEveryDialogue();
+        SeeMapIntroductions();
+        SeeTodaysDailyWindows();
+        Velmoran::State::ProgressController::Instance()->CompleteAllLevels();
+    }
     void CloseCurrent() {
         WindowManager::Instance().CurrentWindow()->Hide();
         Run(1);
@@ -142,9 +152,10 @@ TEST_F(TimedFeatureButtonsTest, TheChestStepHoldsTheChainUntilTheIntroducedChest
 // the gift waits for the next run with no window open; the gift then comes
 // once, and a day later nothing.
 TEST_F(TimedFeatureButtonsTest, AfterALongAbsenceTheWelcomeGiftComesOnceNoOtherWindowIsOpen) {
-    Velmoran::State::ProgressController::Instance()->CompleteAllLevels();
+    WinEveryLevel();
     NewRun();
     clock().Advance(3 * kDay);
+    SeeTodaysDailyWindows();
     NewRun();
     ASSERT_NE(Current<RateUsWindow>(), nullptr);
     CloseCurrent();
@@ -158,6 +169,7 @@ TEST_F(TimedFeatureButtonsTest, AfterALongAbsenceTheWelcomeGiftComesOnceNoOtherW
     Run(2.5);
     EXPECT_TRUE(Holder().IsReady());
     clock().Advance(kDay);
+    SeeTodaysDailyWindows();
     NewRun();
     EXPECT_FALSE(WindowManager::Instance().HasWindows());
 }
@@ -167,7 +179,7 @@ TEST_F(TimedFeatureButtonsTest, AfterALongAbsenceTheWelcomeGiftComesOnceNoOtherW
 TEST_F(TimedFeatureButtonsTest, TheCinemaOpensByItselfOnlyUntilItWasFirstClosed) {
     AlwaysVideo video;
     Velmoran::State::Outlet<IRewardedVideo>::Set(&video);
-    Velmoran::State::ProgressController::Instance()->CompleteAllLevels();
+    WinEveryLevel();
     Velmoran::State::RateUsController::Instance()->NeverShowPopupAgain();
     NewRun();
     while (WindowManager::Instance().HasWindows() && !Current<WitchCinemaWindow>()) CloseCurrent();
