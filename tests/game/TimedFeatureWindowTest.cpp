@@ -12,6 +12,7 @@
 
 #include <pugixml.hpp>
 
+#include "tests/game/EditedSaves.h"
 #include "tests/game/GameClicks.h"
 #include "tests/game/GameProcess.h"
 #include "tests/game/WindowPicture.h"
@@ -126,6 +127,7 @@ TEST(TimedFeatureWindow, AfterALongAbsenceTheMapGivesTheWelcomeBackGift) {
         3 * 24 * 3600 - 60;
     Replace(save, std::regex(R"(<next_reward start_time="\d+")"),
             "<next_reward start_time=\"" + std::to_string(threeDaysAgo) + "\"");
+    ASSERT_TRUE(EditSaves(game, SeeMapIntroductions));
     const int gold = Gold(save);
 
     auto running = std::async(std::launch::async, [&] { return game.Run(""); });
