@@ -33,6 +33,11 @@ inline void SeeMapIntroductions(pugi::xml_node root) {
     }
 }
 
+// The story's dialogues due so far saved as shown, for tests about something else.
+inline void SeeStoryDialogues(pugi::xml_node root) {
+    for (pugi::xml_node dialogue : root.child("dialogues").children()) dialogue.attribute("state").set_value("SHOWN");
+}
+
 // The road's player wins the first level; the game then runs in the window.
 struct MapRun {
     std::future<GameRun> running;
