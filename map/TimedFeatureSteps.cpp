@@ -29,9 +29,12 @@ Engine::Routine ShowAndWait(WindowType type, void (*open)()) {
 }  // namespace
 
 Engine::Routine WelcomeBackStep() {
-    if (State::RateUsController::Instance()->TryShowPopup())
+    // The rate-us question takes this start's turn; the loading screen still
+    // fading out over the map does not.
+    if (State::RateUsController::Instance()->TryShowPopup()) {
         WindowManager::ShowWindow<Game::UI::RateUsWindow>([](Game::UI::RateUsWindow& window) { window.Show(); });
-    if (WindowManager::Instance().HasWindows()) co_return;
+        co_return;
+    }
     auto* welcome = State::WelcomeBackController::Instance();
     const bool due = welcome->CheckNextReward() && !State::WelcomeBackController::Info().RewardPack.Rewards.empty();
     // Scheduled as the gift is paid (it pays as it opens): quitting while it

@@ -61,6 +61,8 @@ bool PressUntilGone(unsigned long window, int x, int y) {
 TEST(DailyWindow, TheDailyBonusIsTakenFromItsDueDayAndThenTheMapIsReady) {
     GameProcess game;
     MapRun run = AfterTheFirstLevel(game, [](pugi::xml_node root) {
+        SeeMapIntroductions(root);
+        SeeStoryDialogues(root);
         SetLevelState(root, "level_002_01", "COMPLETED");
         SetLevelState(root, "level_003_01", "ACTIVE");
     });
@@ -104,6 +106,8 @@ TEST(DailyWindow, TheDailyBonusIsTakenFromItsDueDayAndThenTheMapIsReady) {
 TEST(DailyWindow, AReachedDailyTaskIsCollectedAndTheNextTaskShows) {
     GameProcess game;
     MapRun run = AfterTheFirstLevel(game, [](pugi::xml_node root) {
+        SeeMapIntroductions(root);
+        SeeStoryDialogues(root);
         for (const char* level : {"level_002_01", "level_003_01", "level_004_01"}) SetLevelState(root, level, "COMPLETED");
         SetLevelState(root, "level_005_01", "ACTIVE");
         auto rewards = root.child("daily_rewards");

@@ -17,6 +17,27 @@ inline void SetLevelState(pugi::xml_node root, const char* level, const char* st
     root.child("progress").find_child_by_attribute("levels_progress", "id", level).attribute("state").set_value(state);
 }
 
+// The map's introductions saved as seen, so that their windows stay out of
+// the map's start-up in tests about something else.
+inline void SeeMapIntroductions(pugi::xml_node root) {
+    pugi::xml_node tutorials = root.child("tutorial") ? root.child("tutorial") : root.append_child("tutorial");
+    for (const char* id : {"intro_startup_bomb", "intro_startup_rocket", "intro_startup_lamp", "map_introduce_win_streak",
+                           "map_introduce_piggy_bank", "map_introduce_tasks"}) {
+        pugi::xml_node seen = tutorials.find_child_by_attribute("tutorial", "id", id);
+        if (!seen) {
+            seen = tutorials.append_child("tutorial");
+            seen.append_attribute("id") = id;
+        }
+        if (!seen.attribute("value")) seen.append_attribute("value");
+        seen.attribute("value").set_value("True");
+    }
+}
+
+// The story's dialogues due so far saved as shown, for tests about something else.
+inline void SeeStoryDialogues(pugi::xml_node root) {
+    for (pugi::xml_node dialogue : root.child("dialogues").children()) dialogue.attribute("state").set_value("SHOWN");
+}
+
 // The road's player wins the first level; the game then runs in the window.
 struct MapRun {
     std::future<GameRun> running;

@@ -71,11 +71,13 @@ constexpr int kDayPlateX = 130, kDayPlateY = 650;
 
 // The first day taken (tapped again until its reveal shows: the window takes
 // clicks once the loading screen over it has gone), its reveal collected and
-// the window closed.
+// the window closed. A dialogue's panel growing in can show the day's blue
+// for a moment: once its skip button shows, it is left to the caller.
 void TakeTheDailyBonus(unsigned long window) {
     const auto isGreen = [](Rgb c) { return Green(c); };
     bool revealed = false;
     for (int i = 0; i < 20 && !revealed; ++i) {
+        if (Orange(ShownAt(window, kDialogueSkipX, kDialogueSkipY))) return;
         EXPECT_EQ(std::system(ClickAt(window, kDay1X, kDay1Y).c_str()), 0);
         revealed = WaitForPixel(window, kRevealX - 100, kRevealY, isGreen, 1);
     }

@@ -9,6 +9,7 @@
 
 #include <pugixml.hpp>
 
+#include "tests/game/EditedSaves.h"
 #include "tests/game/GameClicks.h"
 #include "tests/game/GameProcess.h"
 #include "tests/game/WindowPicture.h"
@@ -58,10 +59,6 @@ void SetCompleted(pugi::xml_node root, const char* id) {
 
 // The road's player wins the first level; the saves are edited; the game
 // then runs in the window and its title's play button is pressed.
-struct MapRun {
-    std::future<GameRun> running;
-    unsigned long window = 0;
-};
 void StartOnTheMap(const GameProcess& game, const std::function<void(pugi::xml_node root)>& edit, MapRun& run) {
     game.GiveConsent();
     const GameRun road = game.Run("--headless --play-road");
@@ -96,6 +93,7 @@ TEST(OfferWindow, TheDueSaleOfferOpensAtTheMapsStartAndABoughtOneClosesIt) {
     GameProcess game;
     MapRun run;
     StartOnTheMap(game, [](pugi::xml_node root) {
+        SeeMapIntroductions(root);
         SetCompleted(root, "level_003_01");
         root.child("balance").attribute("hardCurrency").set_value("100");
         pugi::xml_node offers = root.child("offers") ? root.child("offers") : root.append_child("offers");

@@ -9,6 +9,7 @@
 
 #include <pugixml.hpp>
 
+#include "tests/game/EditedSaves.h"
 #include "tests/game/GameClicks.h"
 #include "tests/game/GameProcess.h"
 #include "tests/game/WindowPicture.h"
@@ -50,6 +51,7 @@ TEST(StoryWindow, AfterTheFirstWinTheOpeningDialoguesPlayThroughWithClicks) {
     const GameRun road = game.Run("--headless --play-road");
     ASSERT_NE(road.output.find("result=won"), std::string::npos) << road.output;
     EXPECT_EQ(DialogueState(save, "unlock_zone_01"), "NOT_SHOWN");
+    ASSERT_TRUE(EditSaves(game, SeeMapIntroductions));
 
     auto running = std::async(std::launch::async, [&game] { return game.Run(""); });
     const unsigned long window = WaitForTitle(save);

@@ -12,6 +12,7 @@
 
 #include <pugixml.hpp>
 
+#include "tests/game/EditedSaves.h"
 #include "tests/game/GameClicks.h"
 #include "tests/game/GameProcess.h"
 #include "tests/game/WindowPicture.h"
@@ -118,6 +119,10 @@ TEST(TimedFeatureWindow, AfterALongAbsenceTheMapGivesTheWelcomeBackGift) {
     const auto save = game.DataFolder() / "velmoran" / "save.xml";
     ASSERT_EQ(game.Run("--headless --play-road").exitCode, 0);
     ASSERT_NE(ReadFile(save).find("<next_reward"), std::string::npos) << "the map started the gift's timer";
+    ASSERT_TRUE(EditSaves(game, [](pugi::xml_node root) {
+        SeeMapIntroductions(root);
+        SeeStoryDialogues(root);
+    }));
     const std::string second = R"(<levels_progress id="level_002_01" state="ACTIVE" play_attempts="0" />)";
     ASSERT_NE(ReadFile(save).find(second), std::string::npos);
     Replace(save, std::regex(second), R"(<levels_progress id="level_002_01" state="COMPLETED" play_attempts="1" />)");
