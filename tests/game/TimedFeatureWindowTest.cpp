@@ -3,10 +3,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <future>
-#include <regex>
 #include <string>
 #include <thread>
 
@@ -51,12 +49,6 @@ bool WaitFor(const std::function<bool()>& done, int seconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return done();
-}
-
-void Replace(const std::filesystem::path& file, const std::regex& pattern, const std::string& replacement) {
-    std::string text = ReadFile(file);
-    text = std::regex_replace(text, pattern, replacement);
-    std::ofstream(file) << text;
 }
 
 // Three stars in the chest: the player taps the chest's button, taps the
@@ -125,12 +117,14 @@ TEST(TimedFeatureWindow, AfterALongAbsenceTheMapGivesTheWelcomeBackGift) {
     }));
     const std::string second = R"(<levels_progress id="level_002_01" state="ACTIVE" play_attempts="0" />)";
     ASSERT_NE(ReadFile(save).find(second), std::string::npos);
-    Replace(save, std::regex(second), R"(<levels_progress id="level_002_01" state="COMPLETED" play_attempts="1" />)");
     const long threeDaysAgo =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count() -
         3 * 24 * 3600 - 60;
-    Replace(save, std::regex(R"(<next_reward start_time="\d+")"),
-            "<next_reward start_time=\"" + std::to_string(threeDaysAgo) + "\"");
+    ASSERT_TRUE(EditSaves(game, [threeDaysAgo](pugi::xml_node root) {
+        SetLevelState(root, "level_002_01", "COMPLETED");
+        pugi::xml_node timer = root.find_node([](pugi::xml_node node) { return std::string(node.name()) == "next_reward"; });
+        timer.attribute("start_time").set_value(std::to_string(threeDaysAgo).c_str());
+    }));
     const int gold = Gold(save);
 
     auto running = std::async(std::launch::async, [&] { return game.Run(""); });
