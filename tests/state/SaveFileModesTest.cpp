@@ -7,6 +7,7 @@
 
 #include "state/GameState.h"
 #include "state/balance/BalanceController.h"
+#include "tests/state/SaveFiles.h"
 #include "tests/state/StoryStateTest.h"
 
 // The data folder and the saves, as the game creates them: the player's
@@ -67,6 +68,7 @@ TEST_F(SaveFileModesTest, ASavePaddedWithUnknownEntriesStaysReadableAfterTwoStar
     Start();
     Start();
     EXPECT_EQ(Velmoran::State::BalanceController::Instance()->GetHardCurrency(), 1045);
+    StateTesting::FlushSaves();
     EXPECT_LT(std::filesystem::file_size(Quenzal::State::GameState::GetStatePath(false)), 64u * 1024);
     EXPECT_FALSE(LoggedContaining("larger than the limit"));
 }
