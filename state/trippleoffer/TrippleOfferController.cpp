@@ -48,8 +48,8 @@ void TrippleOfferController::Init() {
     if (purchases == nullptr) return;
     for (const auto& [id, element] : Info().OfferElements)
         if (!element.IsFree && !element.PurchaseId.empty())
-            purchases->SetPurchaseEffect(element.PurchaseId, [this, id](const std::string&) {
-                BuyElement(GetOfferElementById(id));
+            purchases->SetPurchaseEffect(element.PurchaseId, [this, elementId = id](const std::string&) {
+                BuyElement(GetOfferElementById(elementId));
             });
 }
 
