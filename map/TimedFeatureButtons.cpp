@@ -23,6 +23,8 @@ void AddTimedFeatureButtons(GameObject& column, UI::MapButtonsGroup& group, MapH
                                                               "");
     chest.anim = &chest.Object().AddComponent<Engine::Animator>();
     auto& ring = Game::UI::Picture(chest.mainButton->Object(), "Slider", "ui/chest_ring", {150, 150}, {});
+    // Under the counter and the ready mark, which it would hide.
+    ring.Object().SetSiblingIndex(0);
     ring.SetMaterial(std::make_shared<Engine::Material>("ui/chest_ring"));
     ring.MaterialInstance().SetFloat(Rewards::StarsChestButton::FILL, 0);
     chest.sliderImage = &ring;
