@@ -1,5 +1,6 @@
 #include "map/DailyQuestMainButtonTemplate.h"
 
+#include "map/MapButton.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -64,8 +65,10 @@ void AddFlyingIcon(GameObject& face, Rewards::DailyQuestMainButton& button) {
 
 }  // namespace
 
-Rewards::DailyQuestMainButton& AddDailyQuestMainButton(GameObject& canvas) {
+Rewards::DailyQuestMainButton& AddDailyQuestMainButton(GameObject& canvas, MapElementsActivator& activator) {
     auto& root = Part(canvas, "DailyQuestMainButton", kButtonSize, kButtonAt);
+    root.AddComponent<UI::MapButton>();
+    activator.AddElement(MapElementsActivator::Elements::DAILY_TASK, root);
     auto& face = Game::UI::SpriteButton(root, "MainButton", "ui/daily_task_popup", {130, 130}, {0, 30});
     auto& shine = Picture(face, "Shine", "fx/glint", {160, 160}, {});
     shine.Object().SetActive(false);

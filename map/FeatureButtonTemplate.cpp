@@ -15,13 +15,13 @@ void AddFeatureButtonParts(Engine::GameObject& object, Rewards::MapRewardsButton
     shine.Object().SetActive(false);
     button.shineObject = &shine.Object();
     if (!titleKey.empty()) Game::UI::LocalizedText(face, "Title", titleKey, {150, 60}, {0, 25}, 30, kTimerText);
-    auto& timer = Game::UI::Part(face, "Timer", {170, 50}, {0, -45});
+    auto& timer = Game::UI::Part(face, "Timer", {150, 50}, {0, -45});
     button.timerObject = &timer;
-    button.timerText = &Game::UI::PlainText(timer, "Text", {170, 50}, {}, 26, kTimerText);
-    auto& ready = Game::UI::Part(face, "Ready", {170, 50}, {0, -45});
+    button.timerText = &Game::UI::PlainText(timer, "Text", {150, 50}, {}, 26, kTimerText);
+    auto& ready = Game::UI::Part(face, "Ready", {150, 50}, {0, -45});
     ready.SetActive(false);
     button.readyObject = &ready;
-    button.readyText = &Game::UI::PlainText(ready, "Text", {170, 50}, {}, 26, kTimerText);
+    button.readyText = &Game::UI::PlainText(ready, "Text", {150, 50}, {}, 26, kTimerText);
 }
 
 }  // namespace Velmoran::Game::Map

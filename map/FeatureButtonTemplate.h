@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "map/FeatureColumn.h"
+#include "map/MapButton.h"
 #include "map/MapButtonsGroup.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -18,16 +20,20 @@ inline constexpr Engine::Vec2 kFeatureButtonSize{160, 160};
 void AddFeatureButtonParts(Engine::GameObject& object, Rewards::MapRewardsButtonsImplementation& button,
                            const std::string& sprite, const std::string& titleKey);
 
-// A feature button of type T at the column's next place, added to its order.
+// A feature button of type T at the column's next place, added to its order
+// and shown by the activator as the map element `element`.
 template <class T>
-T& AddFeatureButton(Engine::GameObject& column, UI::MapButtonsGroup& group, const std::string& name,
+T& AddFeatureButton(FeatureColumn& column, MapElementsActivator::Elements element, const std::string& name,
                     const std::string& sprite, const std::string& titleKey) {
-    const float top = column.GetComponent<Engine::RectTransform>()->Size().y / 2 - kFeatureButtonSize.y / 2;
+    auto& group = column.group;
+    const float top = column.object.GetComponent<Engine::RectTransform>()->Size().y / 2 - kFeatureButtonSize.y / 2;
     const float y = top - static_cast<float>(group.buttonsArray.size()) * kFeatureButtonSize.y;
-    auto& object = Game::UI::Part(column, name, kFeatureButtonSize, {0, y});
+    auto& object = Game::UI::Part(column.object, name, kFeatureButtonSize, {0, y});
     auto& button = object.AddComponent<T>();
     AddFeatureButtonParts(object, button, sprite, titleKey);
     group.buttonsArray.emplace_back(&button);
+    object.AddComponent<UI::MapButton>();
+    column.activator.AddElement(element, object);
     return button;
 }
 

@@ -166,30 +166,32 @@ UI::UILeavingAppWindow& AddLeavingAppPanel() {
 }
 
 // Its gold under the pot.
-void AddPiggyBankButton(GameObject& column, UI::MapButtonsGroup& group) {
-    auto& button = AddFeatureButton<Rewards::PiggyBankButton>(column, group, "PiggyBankButton", "ui/piggy_bank_pot",
+void AddPiggyBankButton(FeatureColumn& column) {
+    auto& button = AddFeatureButton<Rewards::PiggyBankButton>(column, MapElementsActivator::Elements::PIGGY_BANK_BUTTON, "PiggyBankButton", "ui/piggy_bank_pot",
                                                               "map/buttons/piggy_bank");
     button.goldValue = &Game::UI::PlainText(button.mainButton->Object(), "Gold", {170, 40}, {0, 75}, 30,
                                             Engine::Color::White());
 }
 
 // The offer's hours on the heart, in place of a title.
-void AddUnlimitedLivesButton(GameObject& column, UI::MapButtonsGroup& group) {
-    auto& button = AddFeatureButton<Rewards::UnlimitedLivesButton>(column, group, "UnlimitedLivesButton", "ui/heart", "");
+void AddUnlimitedLivesButton(FeatureColumn& column) {
+    auto& button = AddFeatureButton<Rewards::UnlimitedLivesButton>(
+        column, MapElementsActivator::Elements::UNLIMITED_LIVES_BUTTON, "UnlimitedLivesButton", "ui/heart", "");
     button.durationText = &Game::UI::PlainText(button.mainButton->Object(), "Duration", {130, 50}, {0, 10}, 34,
                                                Engine::Color::White());
 }
 
 // The column of feature buttons down the right side, under the settings;
 // each feature adds its button to it.
-void AddFeatureColumn(GameObject& canvas, MapHolder& holder) {
-    auto& column = Game::UI::Part(canvas, "FeatureButtons", kFeatureColumnSize, kFeatureColumnAt);
-    auto& group = column.AddComponent<UI::MapButtonsGroup>();
-    AddTimedFeatureButtons(column, group, holder);
-    holder.saleButton = &AddOfferButtons(column, group);
-    AddPiggyBankButton(column, group);
-    AddUnlimitedLivesButton(column, group);
-    AddFeatureButton<Rewards::WheelButton>(column, group, "WheelButton", "ui/fortune_wheel_icon", "map/buttons/wheel");
+void AddFeatureColumn(GameObject& canvas, MapHolder& holder, MapElementsActivator& activator) {
+    auto& object = Game::UI::Part(canvas, "FeatureButtons", kFeatureColumnSize, kFeatureColumnAt);
+    FeatureColumn column{object, object.AddComponent<UI::MapButtonsGroup>(), activator};
+    AddTimedFeatureButtons(column, holder);
+    holder.saleButton = &AddOfferButtons(column);
+    AddPiggyBankButton(column);
+    AddUnlimitedLivesButton(column);
+    AddFeatureButton<Rewards::WheelButton>(column, MapElementsActivator::Elements::FORTUNE_WHEEL_BUTTON, "WheelButton",
+                                           "ui/fortune_wheel_icon", "map/buttons/wheel");
 }
 
 }  // namespace
@@ -217,8 +219,8 @@ MapHolder& BuildMapScene() {
     catcher.AddComponent<ClickManager>();
     AddPlayButton(canvas, activator);
     GameObject& stars = AddHud(canvas, activator);
-    AddFeatureColumn(canvas, holder);
-    holder.dailyQuestMainButton = &AddDailyQuestMainButton(canvas);
+    AddFeatureColumn(canvas, holder, activator);
+    holder.dailyQuestMainButton = &AddDailyQuestMainButton(canvas, activator);
     const MapTasks tasks = AddMapTasks(root, world.world, canvas, activator, stars);
     holder.zonesManager = &tasks.zones;
     holder.questsManager = &tasks.quests;

@@ -9,10 +9,11 @@ namespace Velmoran::Game::Map {
 
 using Step = MapStartupChain::Step;
 
-Rewards::SaleButton& AddOfferButtons(Engine::GameObject& column, UI::MapButtonsGroup& group) {
-    auto& sale = AddFeatureButton<Rewards::SaleButton>(column, group, "SaleButton", "ui/map_button_sale",
+Rewards::SaleButton& AddOfferButtons(FeatureColumn& column) {
+    using Elements = MapElementsActivator::Elements;
+    auto& sale = AddFeatureButton<Rewards::SaleButton>(column, Elements::SALE_BUTTON, "SaleButton", "ui/map_button_sale",
                                                        "map/buttons/sale");
-    AddFeatureButton<Rewards::TrippleOfferButton>(column, group, "TrippleOfferButton", "ui/map_button_tripple",
+    AddFeatureButton<Rewards::TrippleOfferButton>(column, Elements::TRIPPLE_OFFER_BUTTON, "TrippleOfferButton", "ui/map_button_tripple",
                                                   "map/buttons/tripple_offer");
     return sale;
 }

@@ -1,15 +1,14 @@
 #pragma once
-#include "map/MapButtonsGroup.h"
+#include "map/FeatureColumn.h"
 #include "map/MapStartupChain.h"
 #include "map/SaleButton.h"
-#include "platform/GameObject.h"
 #include "platform/Ref.h"
 
 namespace Velmoran::Game::Map {
 
 // The sale and triple offer buttons at the column's next places; the sale
 // button is the map root's.
-Rewards::SaleButton& AddOfferButtons(Engine::GameObject& column, UI::MapButtonsGroup& group);
+Rewards::SaleButton& AddOfferButtons(FeatureColumn& column);
 
 // The offers' steps of the start-up chain: the sale offer's own showing
 // (step 1), the triple offer's (step 20) and the sale button's set-up at

@@ -18,8 +18,9 @@ namespace Velmoran::Game::Map {
 using Engine::GameObject;
 using Step = MapStartupChain::Step;
 
-void AddTimedFeatureButtons(GameObject& column, UI::MapButtonsGroup& group, MapHolder& holder) {
-    auto& chest = AddFeatureButton<Rewards::StarsChestButton>(column, group, "StarsChestButton", "ui/treasure_chest",
+void AddTimedFeatureButtons(FeatureColumn& column, MapHolder& holder) {
+    using Elements = MapElementsActivator::Elements;
+    auto& chest = AddFeatureButton<Rewards::StarsChestButton>(column, Elements::CHESTS, "StarsChestButton", "ui/treasure_chest",
                                                               "");
     chest.anim = &chest.Object().AddComponent<Engine::Animator>();
     auto& ring = Game::UI::Picture(chest.mainButton->Object(), "Slider", "ui/chest_ring", {150, 150}, {});
@@ -29,7 +30,7 @@ void AddTimedFeatureButtons(GameObject& column, UI::MapButtonsGroup& group, MapH
     ring.MaterialInstance().SetFloat(Rewards::StarsChestButton::FILL, 0);
     chest.sliderImage = &ring;
     chest.readyText->Object().AddComponent<Quenzal::Common::LocaleText>().Id = "rewards/open";
-    auto& cinema = AddFeatureButton<Rewards::WitchCinemaMainButton>(column, group, "WitchCinemaButton",
+    auto& cinema = AddFeatureButton<Rewards::WitchCinemaMainButton>(column, Elements::WITCH_CINEMA, "WitchCinemaButton",
                                                                     "ui/witch_cinema", "");
     cinema.anim = &cinema.Object().AddComponent<Engine::Animator>();
 

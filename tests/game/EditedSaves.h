@@ -2,6 +2,7 @@
 // Saves of a game's data folder changed between two runs, as a player's
 // progress would have changed them (through EditSaves).
 #include <functional>
+#include <initializer_list>
 #include <future>
 #include <string>
 
@@ -17,12 +18,10 @@ inline void SetLevelState(pugi::xml_node root, const char* level, const char* st
     root.child("progress").find_child_by_attribute("levels_progress", "id", level).attribute("state").set_value(state);
 }
 
-// The map's introductions saved as seen, so that their windows stay out of
-// the map's start-up in tests about something else.
-inline void SeeMapIntroductions(pugi::xml_node root) {
+// The tutorials saved as finished.
+inline void SeeTutorials(pugi::xml_node root, std::initializer_list<const char*> ids) {
     pugi::xml_node tutorials = root.child("tutorial") ? root.child("tutorial") : root.append_child("tutorial");
-    for (const char* id : {"intro_startup_bomb", "intro_startup_rocket", "intro_startup_lamp", "map_introduce_win_streak",
-                           "map_introduce_piggy_bank", "map_introduce_tasks"}) {
+    for (const char* id : ids) {
         pugi::xml_node seen = tutorials.find_child_by_attribute("tutorial", "id", id);
         if (!seen) {
             seen = tutorials.append_child("tutorial");
@@ -31,6 +30,20 @@ inline void SeeMapIntroductions(pugi::xml_node root) {
         if (!seen.attribute("value")) seen.append_attribute("value");
         seen.attribute("value").set_value("True");
     }
+}
+
+// The map's introductions saved as seen, so that their windows stay out of
+// the map's start-up in tests about something else.
+inline void SeeMapIntroductions(pugi::xml_node root) {
+    SeeTutorials(root, {"intro_startup_bomb", "intro_startup_rocket", "intro_startup_lamp", "map_introduce_win_streak",
+                        "map_introduce_piggy_bank", "map_introduce_tasks"});
+}
+
+// An attribute of a saved element set, the element and attribute made when missing.
+inline void SetSaved(pugi::xml_node root, const char* element, const char* attribute, const char* value) {
+    pugi::xml_node node = root.child(element) ? root.child(element) : root.append_child(element);
+    if (!node.attribute(attribute)) node.append_attribute(attribute);
+    node.attribute(attribute).set_value(value);
 }
 
 // The story's dialogues due so far saved as shown, for tests about something else.

@@ -98,7 +98,7 @@ void ClickThroughToTheMap(unsigned long window) {
     // a daily bonus due at the start is taken and the story's dialogues are
     // skipped on the way; an introduction the map opens (hiding the button)
     // is closed by a tap on the dimming above its panel, over the stars
-    // plate, which takes no tap itself. The map counts as ready once it has
+    // plate, which takes no tap itself, or else by its cross. The map counts as ready once it has
     // shown its play button and no window twice in a row, as the next
     // introduction may follow a closed one.
     const auto noWindow = [](Rgb c) { return !Cream(c); };
@@ -114,10 +114,15 @@ void ClickThroughToTheMap(unsigned long window) {
             TakeTheDailyBonus(window);
             continue;
         }
-        const bool covered = !WaitForPixel(window, 540, 700, noWindow, 1);
+        // The daily task's picture sits where other windows show their panel.
+        const bool covered = !WaitForPixel(window, 540, 700, noWindow, 1) || Cream(ShownAt(window, 300, 1150));
         const bool playShown = WaitForPixel(window, kMapPlayX - 150, kMapPlayY, isGreen, 1);
         if (covered && !playShown) {
-            EXPECT_EQ(std::system(ClickAt(window, 870, 100).c_str()), 0);
+            // A window that keeps its dimming (the daily task's) closes with
+            // its cross, where the daily bonus has its own.
+            const bool dimmingTried = i % 2 == 1;
+            EXPECT_EQ(std::system((dimmingTried ? ClickAt(window, kBonusCloseX, kBonusCloseY)
+                                                : ClickAt(window, 870, 100)).c_str()), 0);
         }
         ready = !covered && playShown && !WaitForPixel(window, 540, 700, [](Rgb c) { return Cream(c); }, 1) &&
                 Green(ShownAt(window, kMapPlayX - 150, kMapPlayY));

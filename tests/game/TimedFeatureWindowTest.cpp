@@ -51,16 +51,20 @@ bool WaitFor(const std::function<bool()>& done, int seconds) {
     return done();
 }
 
-// Three stars in the chest: the player taps the chest's button, taps the
-// chest, collects the first chest's bomb and the stars are spent.
+// Three stars in the chest once the first level is won (its introduction
+// seen): the player taps the chest's button, taps the chest, collects the
+// first chest's bomb and the stars are spent.
 TEST(TimedFeatureWindow, TheChestOpensFromItsButtonAndItsStarsAreSpent) {
     GameProcess game;
-    game.GiveConsent();
-    ASSERT_TRUE(SaveWithReplaced(game, {{R"(<chests chest_stars_count="0" chests_count="0" />)",
-                                         R"(<chests chest_stars_count="3" chests_count="0" />)"}}));
+    MapRun map = AfterTheFirstLevel(game, [](pugi::xml_node root) {
+        SeeMapIntroductions(root);
+        SeeTutorials(root, {"map_stars_chest"});
+        SeeStoryDialogues(root);
+        SetSaved(root, "chests", "chest_stars_count", "3");
+    });
     const auto save = game.DataFolder() / "velmoran" / "save.xml";
-    auto running = std::async(std::launch::async, [&] { return game.Run(""); });
-    const unsigned long window = WaitForTitle(save);
+    auto& running = map.running;
+    const unsigned long window = map.window;
     ASSERT_NE(window, 0u) << "the game showed no window";
     ClickThroughToTheMap(window);
     SaveWindowPicture(window, KeptPicture("chest_map.png"));
@@ -82,13 +86,22 @@ TEST(TimedFeatureWindow, TheChestOpensFromItsButtonAndItsStarsAreSpent) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
-// The cinema's button opens its window, which marks itself shown in the save.
+// Once its level is won (and its own showing at the map's start once
+// closed), the cinema's button opens its window, which marks itself shown in
+// the save.
 TEST(TimedFeatureWindow, TheCinemaButtonOpensTheCinemasWindow) {
     GameProcess game;
-    game.GiveConsent();
+    MapRun map = AfterTheFirstLevel(game, [](pugi::xml_node root) {
+        SeeMapIntroductions(root);
+        SeeStoryDialogues(root);
+        for (const char* level : {"level_002_01", "level_003_01", "level_004_01", "level_005_01"})
+            SetLevelState(root, level, "COMPLETED");
+        SetLevelState(root, "level_006_01", "ACTIVE");
+        SetSaved(root, "witch_cinema", "is_skipped", "True");
+    });
     const auto save = game.DataFolder() / "velmoran" / "save.xml";
-    auto running = std::async(std::launch::async, [&] { return game.Run(""); });
-    const unsigned long window = WaitForTitle(save);
+    auto& running = map.running;
+    const unsigned long window = map.window;
     ASSERT_NE(window, 0u) << "the game showed no window";
     ClickThroughToTheMap(window);
     const std::string never = Attribute(save, "witch_cinema", "last_open");

@@ -313,6 +313,35 @@ TEST_F(MapSceneTest, TheWindowOnTopDecidesWhichButtonsStayAndClosingItBringsBack
     }
 }
 
+TEST_F(MapSceneTest, FeatureButtonsStayHiddenUntilTheirLevelIsWon) {
+    using Elements = Velmoran::Game::Map::MapElementsActivator::Elements;
+    auto& activator = *MapHolder::Instance()->mapElementsActivator;
+    const auto shown = [&](Elements type) {
+        for (const auto& element : activator.elements()) {
+            if (element.Type != type) continue;
+            const auto* group = element.Element->GetComponent<Engine::CanvasGroup>();
+            return group->Alpha() == 1 && group->BlocksRaycasts();
+        }
+        ADD_FAILURE() << "no map element " << static_cast<int>(type);
+        return false;
+    };
+    // Each button by the number of levels that must be won before it shows.
+    const std::pair<Elements, int> unlocks[] = {
+        {Elements::CHESTS, 1},        {Elements::SALE_BUTTON, 3},          {Elements::DAILY_TASK, 4},
+        {Elements::FORTUNE_WHEEL_BUTTON, 4}, {Elements::UNLIMITED_LIVES_BUTTON, 4}, {Elements::PIGGY_BANK_BUTTON, 5},
+        {Elements::WITCH_CINEMA, 5},  {Elements::TRIPPLE_OFFER_BUTTON, 6},
+    };
+    int won = 0;
+    for (int next : {0, 1, 4, 6}) {
+        SCOPED_TRACE(next);
+        WinActiveLevels(next - won);
+        won = next;
+        activator.TryActivateAll();
+        Frames(30);
+        for (const auto& [element, level] : unlocks) EXPECT_EQ(shown(element), won >= level) << static_cast<int>(element);
+    }
+}
+
 TEST_F(MapSceneTest, ButtonsFadingWhenTheMapGoesStopWithIt) {
     WindowManager::ShowWindowImmediate<Velmoran::Game::UI::RateUsWindow>();
     Frames(1);

@@ -5,6 +5,7 @@
 #include "app/scenes/GameScenes.h"
 #include "core/logging/Log.h"
 #include "map/IStarsChestTutorial.h"
+#include "map/MapElementsActivator.h"
 #include "map/MapHolder.h"
 #include "map/StarsChestButton.h"
 #include "map/WitchCinemaMainButton.h"
@@ -47,8 +48,11 @@ constexpr double kDay = 24 * 3600.0;
 // Starts when the chest is full and waits for the player to open it.
 class FakeChestTutorial : public Engine::Component, public Velmoran::Game::Rewards::IStarsChestTutorial {
 public:
+    // As the real introduction, it leaves only the chest and the top panel.
     bool TryStart() override {
         ++started;
+        using Elements = Velmoran::Game::Map::MapElementsActivator::Elements;
+        MapHolder::Instance()->mapElementsActivator->DisableAll({Elements::CHESTS, Elements::TOP_PANEL}, false);
         return true;
     }
     void Disable() override { ++disabled; }
@@ -101,6 +105,13 @@ protected:
         SeeTodaysDailyWindows();
         Velmoran::State::ProgressController::Instance()->CompleteAllLevels();
     }
+    // The chest's button shows from the first win on.
+    void WinTheFirstLevel() {
+        ShowEveryDialogue();
+        SeeMapIntroductions();
+        SeeTodaysDailyWindows();
+        WinActiveLevels(1);
+    }
     void CloseCurrent() {
         WindowManager::Instance().CurrentWindow()->Hide();
         Run(1);
@@ -108,8 +119,9 @@ protected:
 };
 
 TEST_F(TimedFeatureButtonsTest, TheChestButtonCountsItsStarsAndOpensTheHintUntilTheChestIsEarned) {
+    WinTheFirstLevel();  // and its star
+    NewRun();
     ASSERT_TRUE(Holder().IsReady());
-    ChestsController::Instance()->AddReceivedStars(1);
     EXPECT_EQ(Chest().timerText->Text(), "1/3");
     EXPECT_FLOAT_EQ(Chest().sliderImage->MaterialInstance().GetFloat(StarsChestButton::FILL), 2.0f / 3);
     EXPECT_TRUE(Chest().timerObject->ActiveSelf());
@@ -130,6 +142,7 @@ TEST_F(TimedFeatureButtonsTest, TheChestButtonCountsItsStarsAndOpensTheHintUntil
 // takes no input but the chest, and goes on once the chest is collected.
 TEST_F(TimedFeatureButtonsTest, TheChestStepHoldsTheChainUntilTheIntroducedChestIsCollected) {
     auto& tutorial = Chest().Object().AddComponent<FakeChestTutorial>();
+    WinTheFirstLevel();
     ChestsController::Instance()->AddReceivedStars(3);
     NewRun();
     EXPECT_EQ(tutorial.started, 1);
