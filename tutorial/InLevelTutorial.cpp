@@ -56,7 +56,7 @@ void InLevelTutorial::Configure(std::string tutorId, std::vector<Engine::Ref<Tut
     showBeforeLevelStart_ = showBeforeLevelStart;
 }
 
-void InLevelTutorial::OnBegin() {
+void InLevelTutorial::PostStart() {
     TutorialController* tutorials = Tutorials();
     if (!tutorials || tutorials->IsTutorialFinished(tutorId_) || !tutorials->TryBeginTutorial(tutorId_, 0, false))
         return;
@@ -71,6 +71,7 @@ void InLevelTutorial::OnRemoved() {
     if (TutorialController* tutorials = Tutorials()) tutorials->ResetTempTutorialCompletedIds();
     UnsubscribeSteps();
     EventManager::Unsubscribe<Events::Level_Completed>(this, &InLevelTutorial::OnLevelCompleted);
+    StarterBehaviour::OnRemoved();
 }
 
 void InLevelTutorial::StartTutorial() {

@@ -2,22 +2,24 @@
 #include <string>
 #include <vector>
 
+#include "app/StarterBehaviour.h"
 #include "events/records/BoardEvents.h"
 #include "events/records/LevelEvents.h"
-#include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "tutorial/TutorialStepWindow.h"
 
 namespace Velmoran::Game::Tutorial {
 
-// The runner of one level tutorial. When it first runs it begins its
-// tutorial (unsaved when its steps pass: only a won level saves it), then
-// opens the panel of the current step at the level start and after every
-// finished move, runs the step's handlers, closes the panel when a move
-// starts, and reports the moves to the tutorial controller, which moves the
-// step on. Controls stay locked while a step is being opened.
-class InLevelTutorial : public Engine::Component {
+// The runner of one level tutorial. Once the level has set up its board and
+// hints it begins its tutorial (unsaved when its steps pass: only a won level
+// saves it), then opens the panel of the current step at the level start and
+// after every finished move, runs the step's handlers, closes the panel when
+// a move starts, and reports the moves to the tutorial controller, which
+// moves the step on. Controls stay locked while a step is being opened.
+// Beginning after the hints, it hears each move after them, so a hint that a
+// step forces as its move starts stays up through that move.
+class InLevelTutorial : public StarterBehaviour {
 public:
     static constexpr float SkipDelay = 0.8f;
 
@@ -25,6 +27,7 @@ public:
     void Configure(std::string tutorId, std::vector<Engine::Ref<TutorialStepWindow>> steps,
                    bool showBeforeLevelStart = false);
 
+    void PostStart() override;
     void StartTutorial();
     void StartNextStep(float delay);
     void OnStepStart();
@@ -35,7 +38,6 @@ public:
     const std::string& TutorId() const { return tutorId_; }
 
 protected:
-    void OnBegin() override;
     void OnRemoved() override;
 
 private:

@@ -172,7 +172,8 @@ void RegisterGameWindows() {
     // The local store's question; no window type of its own.
     Add<LocalStoreConfirmWindow>("Prefabs/Windows/Shops/LocalStoreConfirmWindow", Spec("local_store_confirm", WindowType::MapSelectScrollWindow, {"buy", "cancel"}),
         SetUpLocalStoreConfirm);
-    Add<MapSettingsWindow>("Prefabs/Windows/MapSettingsWindow", Spec("map_settings", WindowType::MapSettingsWindow, {}),
+    // As tall as its rows.
+    Add<MapSettingsWindow>("Prefabs/Windows/MapSettingsWindow", WithPanel(Spec("map_settings", WindowType::MapSettingsWindow, {}), {900, 950}),
         SetUpMapSettings);
     Add<MapLeaveWindow>("Prefabs/Windows/MapLeaveWindow", Spec("map_leave", WindowType::MapLeaveWindow, {"leave"}),
         SetUpMapLeave);

@@ -1,8 +1,12 @@
 #include "windows/ItemIconTemplates.h"
 
 #include <exception>
+#include <set>
+#include <string>
 
 #include "core/logging/Log.h"
+#include "match/model/ItemKinds.h"
+#include "match/view/ItemLook.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/ui/Image.h"
@@ -14,33 +18,37 @@
 
 namespace Velmoran::Game::UI {
 
-void RegisterItemIconTemplates(const std::set<std::string>& ids) {
+namespace {
+
+void RegisterIcons(const Match::ItemKinds& kinds, const std::set<std::string>& ids) {
     for (const std::string& id : ids)
-        Engine::Resources::RegisterTemplate(State::TemplatesController::GetItemIconPath(id), [id] {
-            auto icon = Engine::GameObject::CreateTemplate(id);
-            Stretch(*icon);
-            auto& image = icon->AddComponent<Engine::Image>();
-            image.SetSprite("items/" + id);
-            image.SetRaycastTarget(false);
-            return icon;
-        });
+        Engine::Resources::RegisterTemplate(State::TemplatesController::GetItemIconPath(id),
+                                            [id, sprite = Match::ItemLook::GoalIconSprite(kinds, id)] {
+                                                auto icon = Engine::GameObject::CreateTemplate(id);
+                                                Stretch(*icon);
+                                                auto& image = icon->AddComponent<Engine::Image>();
+                                                image.SetSprite(sprite);
+                                                image.SetRaycastTarget(false);
+                                                return icon;
+                                            });
 }
 
+}  // namespace
+
 void RegisterItemIconTemplates() {
-    std::set<std::string> ids;
     try {
         const auto defs = State::DefsHolder::CreateFromAssets();
+        std::set<std::string> ids;
         State::LevelGoalCounts goals;
         for (const State::LevelInfo& level : defs->Levels) {
             State::DefsController::GetAllLevelGoals(level, goals);
             for (const auto& [id, count] : goals) ids.insert(id);
         }
+        RegisterIcons(Match::ItemKinds::FromDefs(defs->Common), ids);
     } catch (const std::exception& error) {
         Quenzal::Utils::Log::TraceError(Quenzal::Utils::LogTag::UI,
                                         std::string("ItemIconTemplates. No goal icons: ") + error.what());
-        return;
     }
-    RegisterItemIconTemplates(ids);
 }
 
 }  // namespace Velmoran::Game::UI

@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "presentation/sound/MusicButton.h"
 #include "presentation/sound/SoundButton.h"
 #include "windows/FacebookButtonIdle.h"
@@ -18,6 +19,15 @@ using Engine::Vec2;
 
 constexpr Engine::Color kPanelText{0.30f, 0.20f, 0.12f, 1};
 constexpr Vec2 kWide{420, 120}, kNarrow{260, 120};
+// The settings' rows under the title, by their centres' depth below the
+// panel's top; the signed-in player's id and sign-out button keep their
+// place while signed out. The last row sits as far above the panel's lower
+// edge as the template's own buttons do.
+constexpr float kSwitchesDepth = 250, kSignInDepth = 420, kUserIdDepth = 530, kSignOutDepth = 640;
+constexpr float kActionsHeight = 140;
+
+// The panel's half height: where its top edge lies above its centre.
+float TopOf(GameObject& panel) { return panel.GetComponent<Engine::RectTransform>()->Size().y / 2; }
 
 // A plate button with its text key's label on it.
 GameObject& LabelledButton(GameObject& panel, const std::string& name, const std::string& key, Vec2 size, Vec2 at) {
@@ -31,14 +41,15 @@ Engine::Button* ButtonOf(GameObject& object) { return object.GetComponent<Engine
 // A switch of the settings, grey while off.
 template <class Switch>
 void AudioSwitch(GameObject& panel, const std::string& name, const std::string& key, float x) {
-    auto& button = LabelledButton(panel, name, key, kNarrow, {x, 300});
+    auto& button = LabelledButton(panel, name, key, kNarrow, {x, TopOf(panel) - kSwitchesDepth});
     auto& toggle = button.AddComponent<Switch>();
     toggle.enabledImage = "ui/button";
     toggle.disabledImage = "ui/button_off";
 }
 
 void AddSignIn(GameObject& panel, MapSettingsWindow& window) {
-    auto& login = SpriteButton(panel, "LoginButton", "ui/button", kWide, {0, 130});
+    const float top = TopOf(panel);
+    auto& login = SpriteButton(panel, "LoginButton", "ui/button", kWide, {0, top - kSignInDepth});
     auto& face = LocalizedText(login, "Face", ButtonTextKey("sign_in"), kWide, {}, 40, Engine::Color::White());
     auto& progress = LocalizedText(login, "Progress", "windows/map_settings/signing_in", kWide, {}, 40,
                                    Engine::Color::White());
@@ -49,8 +60,9 @@ void AddSignIn(GameObject& panel, MapSettingsWindow& window) {
     facebook.loginButton = &face;
     facebook.loginingProgress = &progress;
     window.loginButton = &facebook;
-    window.userIdText = &PlainText(panel, "UserId", {800, 70}, {0, 20}, 36, kPanelText);
-    window.logoutButton = ButtonOf(LabelledButton(panel, "LogoutButton", ButtonTextKey("sign_out"), kWide, {0, -90}));
+    window.userIdText = &PlainText(panel, "UserId", {800, 70}, {0, top - kUserIdDepth}, 36, kPanelText);
+    window.logoutButton = ButtonOf(LabelledButton(panel, "LogoutButton", ButtonTextKey("sign_out"), kWide,
+                                                     {0, top - kSignOutDepth}));
 }
 
 }  // namespace
@@ -60,9 +72,10 @@ void SetUpMapSettings(WindowTemplateParts& parts, MapSettingsWindow& window) {
     AudioSwitch<Tovask::Tools::MusicButton>(panel, "MusicButton", ButtonTextKey("music"), -150);
     AudioSwitch<Tovask::Tools::SoundButton>(panel, "SoundButton", ButtonTextKey("sound"), 150);
     AddSignIn(panel, window);
-    window.leaveButton = ButtonOf(LabelledButton(panel, "LeaveButton", ButtonTextKey("leave"), kNarrow, {-280, -400}));
-    window.aboutButton = ButtonOf(LabelledButton(panel, "AboutButton", ButtonTextKey("about"), kNarrow, {0, -400}));
-    window.langButton = ButtonOf(LabelledButton(panel, "LangButton", ButtonTextKey("language"), kNarrow, {280, -400}));
+    const float actionsY = kActionsHeight - TopOf(panel);
+    window.leaveButton = ButtonOf(LabelledButton(panel, "LeaveButton", ButtonTextKey("leave"), kNarrow, {-280, actionsY}));
+    window.aboutButton = ButtonOf(LabelledButton(panel, "AboutButton", ButtonTextKey("about"), kNarrow, {0, actionsY}));
+    window.langButton = ButtonOf(LabelledButton(panel, "LangButton", ButtonTextKey("language"), kNarrow, {280, actionsY}));
 }
 
 void SetUpMapLeave(WindowTemplateParts& parts, MapLeaveWindow& window) {

@@ -5,6 +5,7 @@
 
 #include "platform/animation/ParticleSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "windows/DailyTaskGoalSprites.h"
 #include "windows/RewardCountText.h"
 #include "windows/WindowTemplate.h"
@@ -17,7 +18,9 @@ using Engine::GameObject;
 using Engine::Vec2;
 
 constexpr Vec2 kIconSize{240, 200};
-constexpr float kStripY = -640;
+constexpr Vec2 kStripSize{900, 220};
+// Between the panel's lower edge and the strip's top.
+constexpr float kGapBelowPanel = 30;
 constexpr int kTiers = 4;
 constexpr Engine::Color kCountText{1, 1, 1, 1};
 
@@ -73,13 +76,15 @@ WinStreakIconView& AddStreakIcon(GameObject& strip) {
 
 }  // namespace
 
-StartLevelBottomPanel& AddStartLevelBottomPanel(GameObject& window) {
-    auto& strip = Part(window, "StartLevelBottomPanel", {900, 220}, {0, kStripY});
-    auto& panel = strip.AddComponent<StartLevelBottomPanel>();
-    panel.chestIcon = &AddChestIcon(strip);
-    panel.dailyIcon = &AddDailyIcon(strip);
-    panel.streakIcon = &AddStreakIcon(strip);
-    return panel;
+StartLevelBottomPanel& AddStartLevelBottomPanel(GameObject& panel) {
+    const float panelHeight = panel.GetComponent<Engine::RectTransform>()->Size().y;
+    const float y = -panelHeight / 2 - kGapBelowPanel - kStripSize.y / 2;
+    auto& strip = Part(panel, "StartLevelBottomPanel", kStripSize, {0, y});
+    auto& icons = strip.AddComponent<StartLevelBottomPanel>();
+    icons.chestIcon = &AddChestIcon(strip);
+    icons.dailyIcon = &AddDailyIcon(strip);
+    icons.streakIcon = &AddStreakIcon(strip);
+    return icons;
 }
 
 }  // namespace Velmoran::Game::UI

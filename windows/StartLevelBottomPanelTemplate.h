@@ -4,8 +4,9 @@
 
 namespace Velmoran::Game::UI {
 
-// The strip under the start-level window's panel: the star chest's bar and
-// count, the daily task's goal and count, and the win streak's owl and label.
-StartLevelBottomPanel& AddStartLevelBottomPanel(Engine::GameObject& window);
+// The strip hung under the start-level window's panel, clear of its edge:
+// the star chest's bar and count, the daily task's goal and count, and the
+// win streak's owl and label.
+StartLevelBottomPanel& AddStartLevelBottomPanel(Engine::GameObject& panel);
 
 }  // namespace Velmoran::Game::UI

@@ -4,7 +4,6 @@
 
 #include "match/view/BlockerLabel.h"
 
-
 namespace Velmoran::Game::Match::ItemLook {
 
 std::string BodySprite(const Board& board, const FieldItem& item) { return "items/" + board.Kinds().Name(item.Id); }
@@ -13,7 +12,7 @@ std::string BlockerSprite(const Board& board, const FieldItem& item) {
     return item.Blocker ? Match::BlockerSprite(board.Kinds().Name(item.Blocker->Id)) : std::string();
 }
 
-std::string GoalIconSprite(const Board& board, std::string_view goalId) {
+std::string GoalIconSprite(const ItemKinds& kinds, std::string_view goalId) {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kPowerupGoals{{
         {"goal_powerup", "items/lamp"},
         {"goal_bat", "items/bat"},
@@ -23,8 +22,8 @@ std::string GoalIconSprite(const Board& board, std::string_view goalId) {
     }};
     for (const auto& [goal, sprite] : kPowerupGoals)
         if (goal == goalId) return std::string(sprite);
-    const IdIndex id = board.Kinds().Find(goalId);
-    if (id != NoId && board.Kinds().Item(id).Registered) return "items/" + std::string(goalId);
+    const IdIndex id = kinds.Find(goalId);
+    if (id != NoId && kinds.Item(id).Registered) return "items/" + std::string(goalId);
     return Match::BlockerSprite(goalId);
 }
 

@@ -4,6 +4,7 @@
 
 #include "match/model/Board.h"
 #include "match/model/FieldItem.h"
+#include "match/model/ItemKinds.h"
 
 namespace Velmoran::Game::Match::ItemLook {
 
@@ -11,7 +12,8 @@ namespace Velmoran::Game::Match::ItemLook {
 std::string BodySprite(const Board& board, const FieldItem& item);
 // The sprite over an item that carries a blocker; empty without one.
 std::string BlockerSprite(const Board& board, const FieldItem& item);
-// The icon of a goal slot: an item's or powerup's body, or a blocker's plate.
-std::string GoalIconSprite(const Board& board, std::string_view goalId);
+// The icon of a goal, on the board's panel and in every window alike: an
+// item's or powerup's body, or a blocker's plate.
+std::string GoalIconSprite(const ItemKinds& kinds, std::string_view goalId);
 
 }  // namespace Velmoran::Game::Match::ItemLook

@@ -136,7 +136,7 @@ void LevelBoardView::BuildScreen() {
     std::vector<LevelTopPanel::Slot> slots;
     std::vector<LevelBanners::Goal> goals;
     for (const GoalSlot& slot : goals_->Slots()) {
-        const std::string icon = ItemLook::GoalIconSprite(*model_, slot.GoalId);
+        const std::string icon = ItemLook::GoalIconSprite(model_->Kinds(), slot.GoalId);
         slots.push_back({icon, slot.VisibleCount});
         goals.push_back({icon, slot.VisibleCount});
     }

@@ -106,9 +106,12 @@ TEST_F(TutorStepHandlersTest, TheGoalsPanelRisesOverTheSecondSwapOfTheFirstLevel
 // The shipped steps point no finger and leave no late or next hint, so the
 // first level's second step is given them: its finger points at a cell
 // with no forced move, the late hint shows without a finger once its move
-// starts, and the next one with the finger once that move has finished.
+// starts and stays through that move (the hints' own end of a hint at a
+// move's start comes first), and the next one shows with the finger once
+// that move has finished.
 TEST_F(TutorStepHandlersTest, AStepsFingerLateAndNextHintsShowInTurn) {
-    const PositionInfo finger{1, 1}, late{2, 2}, next{3, 3};
+    // Before the second swap, the apple at the late cell moved up makes a row of three at the top.
+    const PositionInfo finger{1, 1}, late{4, 5}, next{3, 3};
     Start("level_001_01", [=](Engine::GameObject&) {
         const auto* tutorial = Velmoran::State::DefsController::Instance()->Defs().Tutorials.Find("tut_level_001");
         auto& step = const_cast<Velmoran::State::TutorialStepInfo&>(tutorial->Steps.at(1));
@@ -126,6 +129,10 @@ TEST_F(TutorStepHandlersTest, AStepsFingerLateAndNextHintsShowInTurn) {
     EXPECT_TRUE(hints.HasFinger());
 
     Swap({5, 2}, Direction::RIGHT);
+    EXPECT_TRUE(hints.IsForcedHint()) << "the late hint stays through its move";
+    EXPECT_FALSE(hints.HasFinger()) << "the late hint points no finger";
+    ASSERT_EQ(hints.CurHintCells().size(), 3u);
+    EXPECT_EQ(hints.CurHintCells().back(), late) << "the late hint moves its cell's item";
     RunUntilWaiting();
     EXPECT_EQ(Where(), "idle");
     EXPECT_TRUE(hints.IsForcedHint()) << "the next hint";

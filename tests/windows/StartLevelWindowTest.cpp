@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "events/EventManager.h"
+#include "platform/ui/Image.h"
 #include "state/DefsController.h"
 #include "state/level/LevelController.h"
 #include "state/progress/ProgressController.h"
@@ -98,6 +99,32 @@ TEST_F(StartLevelWindowTest, TheGoalsRowShowsEachGoalWithItsCountOnceItsIconIsLo
     window.Show("level_002_01", {}, false, std::nullopt);
     Frames(3);
     EXPECT_EQ(places[0]->_iconPivot->Children().size(), 1u);
+}
+
+// Each goal shows the picture the level's own goals panel shows for it.
+TEST_F(StartLevelWindowTest, AGoalsIconIsThePictureOfTheLevelsGoalsPanel) {
+    struct Case {
+        const char* level;
+        const char* goal;
+        const char* sprite;
+    };
+    const Case cases[] = {
+        {"level_001_01", "apple", "items/apple"},
+        {"level_002_01", "goal_rocket", "items/rocket_h"},
+        {"level_004_01", "cell_jelly", "blocker/jelly"},
+        {"level_010_01", "cell_box", "blocker/box"},
+        {"level_010_01", "goal_powerup", "items/lamp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.level) + " " + c.goal);
+        StartLevelWindow& window = Show(c.level);
+        Frames(3);
+        std::string sprite = "no icon";
+        for (const auto& place : window._levelGoalsPanel->_goalIconPlaces)
+            if (const Engine::GameObject* icon = place->Icon(); icon && icon->Name() == c.goal)
+                sprite = icon->GetComponent<Engine::Image>()->Sprite();
+        EXPECT_EQ(sprite, c.sprite);
+    }
 }
 
 TEST_F(StartLevelWindowTest, ADifficultyWithoutTitleOrArtIsLoggedAndLeftBlank) {

@@ -70,5 +70,16 @@ TEST_F(LocaleTableTest, ShippedTablesShareTheirKeys) {
     }
 }
 
+// A key written twice is an error at every start, and one of its texts is lost.
+TEST_F(LocaleTableTest, ShippedTablesHoldEachKeyOnce) {
+    for (SystemLanguage language : {SystemLanguage::English, SystemLanguage::Russian}) {
+        LocaleTable table;
+        table.Load(language);
+        EXPECT_FALSE(table.Empty());
+    }
+    for (const LogLine& line : Logged())
+        EXPECT_EQ(line.text.find("Duplicate entries in loc file"), std::string::npos) << line.text;
+}
+
 }  // namespace
 }  // namespace LocaleTesting
