@@ -45,6 +45,10 @@ void GameAnalytics::FireRewardedAdEmpty(std::string_view placement) { AnalyticsM
 
 void GameAnalytics::SetTutorialStep(int step) { AnalyticsManager::SetTutorialStep(step); }
 
+void GameAnalytics::OfferStart(std::string_view offerId) { AnalyticsManager::FireOfferStart(offerId); }
+void GameAnalytics::OfferEnd(std::string_view offerId) { AnalyticsManager::FireOfferEnd(offerId); }
+void GameAnalytics::OfferBuy(std::string_view offerId) { AnalyticsManager::FireOfferBuy(offerId); }
+
 void GameAnalytics::OnLevelStart(const State::LevelAttemptStats& stats) {
     AnalyticsManager::OnLevelStart(stats);
     if (auto* funnel = State::Outlet<State::ITutorialFunnel>::Get()) funnel->OnLevelStart(stats.LevelId);

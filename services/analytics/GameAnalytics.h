@@ -21,6 +21,9 @@ public:
     void FirePolicySigned() override;
     void FireRewardedAdEmpty(std::string_view placement) override;
     void SetTutorialStep(int step) override;
+    void OfferStart(std::string_view offerId) override;
+    void OfferEnd(std::string_view offerId) override;
+    void OfferBuy(std::string_view offerId) override;
 
     void OnLevelStart(const State::LevelAttemptStats& stats) override;
     void OnLevelFinished(State::FinishLevelResult result, const State::LevelResultInfo& levelResult) override;

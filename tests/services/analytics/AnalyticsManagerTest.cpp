@@ -263,6 +263,19 @@ TEST_F(AnalyticsManagerTest, WrongArgumentsRaiseBeforeAnythingIsSent) {
     EXPECT_TRUE(providers.log->empty());
 }
 
+// The sale offers' chain reports each offer by its id.
+TEST_F(AnalyticsManagerTest, TheOffersOutletsSendTheirEventsWithTheOfferAsSource) {
+    Velmoran::Tools::GameAnalytics outlets;
+    outlets.OfferStart("special_offer_01");
+    outlets.OfferBuy("special_offer_01");
+    outlets.OfferEnd("special_offer_01");
+    EXPECT_EQ(Events(), (std::vector<std::string>{"offer_start source=special_offer_01",
+                                                  "offer_buy source=special_offer_01",
+                                                  "offer_end source=special_offer_01"}));
+    for (const Kind kind : {Kind::Firebase, Kind::Engine, Kind::Facebook})
+        EXPECT_EQ(providers.Of(kind).size(), 3u) << "every provider hears them";
+}
+
 // The game state names sources and quits by text.
 TEST_F(AnalyticsManagerTest, TheGameStatesOutletsReachTheFacadeAndUnknownTextsSendNothing) {
     Velmoran::Tools::GameAnalytics outlets;
