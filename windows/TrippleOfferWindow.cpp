@@ -1,10 +1,15 @@
 #include "windows/TrippleOfferWindow.h"
 
+#include <cmath>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 
 #include "events/EventManager.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
+#include "platform/ui/RectTransform.h"
 #include "state/GameState.h"
 #include "state/trippleoffer/TrippleOfferController.h"
 #include "windows/BindClick.h"
@@ -19,12 +24,17 @@ namespace {
 constexpr float kRewardDelay = 0.5f, kGiftDelay = 0.2f;
 
 TrippleOfferController* Offer() { return TrippleOfferController::Instance(); }
+
+Engine::TweenHandle Eased(Engine::TweenHandle tween, Engine::Ease ease) {
+    tween->SetEase(ease);
+    return tween;
+}
 }  // namespace
 
 void TrippleOfferWindow::RemapAfterClone(const Engine::CloneMap& map) {
     for (auto& view : offersView) RemapRefs(map, view);
     RemapRefs(map, mainContentCanvasGroup, spawnedMapRewardWindow, progressBar, timerText, mainRewardButton,
-              mainRewardsWindow);
+              mainRewardsWindow, shineUnderlay, limiter, gift, giftParticles);
 }
 
 void TrippleOfferWindow::OnCreate() {
@@ -36,8 +46,14 @@ void TrippleOfferWindow::OnCreate() {
     EventManager::Subscribe<Quenzal::Events::Window_Hide>(this, &TrippleOfferWindow::OnWindowHide);
 }
 
+void TrippleOfferWindow::OnBegin() {
+    GameWindow::OnBegin();
+    ShakeGift();
+}
+
 void TrippleOfferWindow::OnRemoved() {
     if (bar_) bar_->Kill();
+    if (giftShakeSequence_) giftShakeSequence_->Kill();
     if (!EventManager::Exists()) return;
     EventManager::Unsubscribe<Quenzal::Events::Window_Hide>(this, &TrippleOfferWindow::OnWindowHide);
     if (subscribedToPurchases_)
@@ -85,18 +101,92 @@ void TrippleOfferWindow::OnWindowHide(const Quenzal::Events::Window_Hide& e) {
 
 // Equal ends set the bar and run nothing after.
 void TrippleOfferWindow::AnimateProgress(float from, float to, bool byPurchase) {
+    if (auto* particles = giftParticles.Get()) particles->Stop();
     auto* bar = progressBar.Get();
     if (bar == nullptr) return;
     if (bar_) bar_->Kill();
     bar->SetFillAmount(from);
     if (to == from) return;
-    bar_ = Engine::Tweens::Fill(*bar, to, (to - from) * 2 + kBarAnimation);
-    bar_->OnComplete([this, byPurchase] {
-        if (Offer() && Offer()->RewardIsready())
-            StartRoutine(GetRewardsRoutine());
-        else if (byPurchase)
-            Hide();
+    SetShine(true);
+    const float seconds = (to - from) * 2 + kBarAnimation;
+    const float fillEnd = kShineIn + seconds;
+    Engine::Ref<TrippleOfferWindow> self(this);
+    bar_ = Engine::Tweens::NewSequence();
+    bar_->SetTarget(Object());
+    bar_->InsertCallback(0, [self, x = LimiterX(from)] {
+        auto* window = self.Get();
+        if (auto* sparkle = window ? window->limiter.Get() : nullptr) {
+            sparkle->Play();
+            sparkle->Object().SetLocalPosition({x, sparkle->Object().LocalPosition().y, 0});
+        }
     });
+    auto* shine = shineUnderlay.Get();
+    if (shine) bar_->Insert(0, Eased(Engine::Tweens::Fade(*shine, 1, kShineIn), Engine::Ease::OutSine));
+    bar_->Insert(kShineIn, Eased(Engine::Tweens::Fill(*bar, to, seconds), Engine::Ease::InOutSine));
+    if (auto* sparkle = limiter.Get())
+        bar_->Insert(kShineIn,
+                     Eased(Engine::Tweens::LocalMoveX(sparkle->Object(), LimiterX(to), seconds), Engine::Ease::InOutSine));
+    if (to >= 1)
+        bar_->InsertCallback(seconds - kGiftBeforeEnd, [self] {
+            auto* window = self.Get();
+            if (auto* particles = window ? window->giftParticles.Get() : nullptr) particles->Play();
+        });
+    bar_->InsertCallback(fillEnd, [self, byPurchase] {
+        auto* window = self.Get();
+        if (window == nullptr) return;
+        if (auto* sparkle = window->limiter.Get()) sparkle->Stop();
+        window->AfterProgress(byPurchase);
+    });
+    if (shine) bar_->Insert(fillEnd, Eased(Engine::Tweens::Fade(*shine, 0, kShineOut), Engine::Ease::OutSine));
+    bar_->InsertCallback(fillEnd + kShineOut, [self] {
+        if (auto* window = self.Get()) window->SetShine(false);
+    });
+}
+
+void TrippleOfferWindow::AfterProgress(bool byPurchase) {
+    if (Offer() && Offer()->RewardIsready())
+        StartRoutine(GetRewardsRoutine());
+    else if (byPurchase)
+        Hide();
+}
+
+// The bar's share as a place along it: its left edge is empty, its right full.
+float TrippleOfferWindow::LimiterX(float progress) const {
+    const auto* bar = progressBar.Get();
+    const auto* rect = bar ? bar->Object().GetComponent<Engine::RectTransform>() : nullptr;
+    const float right = rect ? rect->LocalRect().XMax() : 0;
+    return -right + progress * 2 * right;
+}
+
+void TrippleOfferWindow::SetShine(bool active) {
+    auto* shine = shineUnderlay.Get();
+    if (shine == nullptr) return;
+    shine->Object().SetActive(active);
+    if (active) shine->SetAlpha(0);
+}
+
+// Every few seconds the gift shakes, in a direction drawn once, and sparkles.
+void TrippleOfferWindow::ShakeGift() {
+    if (giftShakeSequence_) giftShakeSequence_->Kill(true);
+    if (auto* particles = giftParticles.Get()) particles->Stop();
+    auto* object = gift.Get();
+    if (object == nullptr) return;
+    const float direction = Engine::Tweens::CosmeticRandom().Range(0.0f, 2 * std::numbers::pi_v<float>);
+    Engine::ShakeSettings shake;
+    shake.strength = {kShakeStrength * std::cos(direction), kShakeStrength * std::sin(direction), 0};
+    shake.vibrato = kShakeVibrato;
+    shake.randomness = 90;
+    shake.fadeOut = true;
+    Engine::Ref<TrippleOfferWindow> self(this);
+    giftShakeSequence_ = Engine::Tweens::NewSequence();
+    giftShakeSequence_->SetTarget(*object);
+    giftShakeSequence_->InsertCallback(0, [self] {
+        auto* window = self.Get();
+        if (auto* particles = window ? window->giftParticles.Get() : nullptr) particles->Play();
+    });
+    giftShakeSequence_->Append(Engine::Tweens::ShakePosition(*object, kShakeSeconds, shake));
+    giftShakeSequence_->AppendInterval(kShakeRest);
+    giftShakeSequence_->SetLoops(Engine::Tween::kEndless);
 }
 
 // The gift pays as it opens; the offer starts over in the same saved step,
