@@ -35,6 +35,11 @@ void GameAnalytics::BoosterFlow(State::BoosterName name, int count, std::string_
     if (auto known = Source(source)) AnalyticsManager::BoosterFlow(name, count, *known);
 }
 
+void GameAnalytics::RewardFlow(Game::Rewards::RewardType type, int count, std::string_view source,
+                               std::string_view purchaseId) {
+    if (auto known = Source(source)) AnalyticsManager::RewardFlow(type, count, *known, purchaseId);
+}
+
 void GameAnalytics::ContentEnd() { AnalyticsManager::FireEndContent(); }
 
 void GameAnalytics::MetagameStageEnded(std::string_view episodeId) { AnalyticsManager::FireMetagameStageEnded(episodeId); }
@@ -42,6 +47,8 @@ void GameAnalytics::LoginFB() { AnalyticsManager::FireLoginFB(); }
 void GameAnalytics::LogoutFB() { AnalyticsManager::FireLogoutFB(); }
 void GameAnalytics::FirePolicySigned() { AnalyticsManager::FirePolicySigned(); }
 void GameAnalytics::FireRewardedAdEmpty(std::string_view placement) { AnalyticsManager::FireRewardedAdEmpty(placement); }
+
+void GameAnalytics::FirstBuy(std::string_view productId) { AnalyticsManager::FireFirstBuy(productId); }
 
 void GameAnalytics::SetTutorialStep(int step) { AnalyticsManager::SetTutorialStep(step); }
 
