@@ -220,10 +220,23 @@ TEST_F(OfferWindowsTest, AFullSetOfTheTripleOfferOpensTheGiftWithTheMainReward) 
     auto* boosters = Velmoran::State::BoostersController::Instance();
     const int bombs = boosters->GetBoosterCount(BoosterName::STARTUP_BOMB);
     ASSERT_TRUE(offer.TryOpenWindow());
-    runtime().RunFor(1);
-    auto* window = Current<TrippleOfferWindow>();
+    // The filling bar sets the gift sparkling 0.05 s before its 2.75 s fill
+    // would end, besides the shakes' bursts: frames counted from the bar's start.
+    TrippleOfferWindow* window = nullptr;
+    int barStart = -1;
+    std::vector<int> bursts;
+    std::size_t calls = 0;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        Frames(1);
+        if (window == nullptr && (window = Current<TrippleOfferWindow>()) == nullptr) continue;
+        if (barStart < 0 && window->limiter->IsEmitting()) barStart = frame;
+        const auto& heard = window->giftParticles->Calls();
+        for (; calls < heard.size(); ++calls)
+            if (heard[calls] == "Play") bursts.push_back(frame - barStart);
+    }
     ASSERT_NE(window, nullptr);
-    runtime().RunFor(5);
+    EXPECT_TRUE(std::any_of(bursts.begin(), bursts.end(), [](int at) { return std::abs(at - 162) <= 1; }))
+        << testing::PrintToString(bursts);
     GiftRewardWindow* gift = window->spawnedMapRewardWindow.Get();
     ASSERT_TRUE(gift->Object().ActiveSelf()) << "the gift opened";
     EXPECT_EQ(boosters->GetBoosterCount(BoosterName::STARTUP_BOMB), bombs + 2);
