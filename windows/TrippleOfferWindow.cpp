@@ -1,6 +1,7 @@
 #include "windows/TrippleOfferWindow.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <stdexcept>
 #include <string>
@@ -101,46 +102,64 @@ void TrippleOfferWindow::OnWindowHide(const Quenzal::Events::Window_Hide& e) {
 
 // Equal ends set the bar and run nothing after.
 void TrippleOfferWindow::AnimateProgress(float from, float to, bool byPurchase) {
-    if (auto* particles = giftParticles.Get()) particles->Stop();
+    PlayGiftParticles(false);
     auto* bar = progressBar.Get();
     if (bar == nullptr) return;
     if (bar_) bar_->Kill();
     bar->SetFillAmount(from);
     if (to == from) return;
     SetShine(true);
+    bar_ = FillSequence(*bar, from, to, byPurchase);
+}
+
+// The sparkles start at the bar's end as the shine fades in; the fill and
+// the sparkles run to the new share; the sparkles stop, the step after the
+// fill runs and the shine fades out and goes.
+Engine::SequenceHandle TrippleOfferWindow::FillSequence(Engine::Image& bar, float from, float to, bool byPurchase) {
+    using Engine::Ease;
     const float seconds = (to - from) * 2 + kBarAnimation;
     const float fillEnd = kShineIn + seconds;
-    Engine::Ref<TrippleOfferWindow> self(this);
-    bar_ = Engine::Tweens::NewSequence();
-    bar_->SetTarget(Object());
-    bar_->InsertCallback(0, [self, x = LimiterX(from)] {
-        auto* window = self.Get();
-        if (auto* sparkle = window ? window->limiter.Get() : nullptr) {
-            sparkle->Play();
-            sparkle->Object().SetLocalPosition({x, sparkle->Object().LocalPosition().y, 0});
-        }
-    });
+    auto sequence = Engine::Tweens::NewSequence();
+    sequence->SetTarget(Object());
+    sequence->InsertCallback(0, WhileAlive([x = LimiterX(from)](TrippleOfferWindow& window) { window.StartLimiter(x); }));
     auto* shine = shineUnderlay.Get();
-    if (shine) bar_->Insert(0, Eased(Engine::Tweens::Fade(*shine, 1, kShineIn), Engine::Ease::OutSine));
-    bar_->Insert(kShineIn, Eased(Engine::Tweens::Fill(*bar, to, seconds), Engine::Ease::InOutSine));
+    if (shine) sequence->Insert(0, Eased(Engine::Tweens::Fade(*shine, 1, kShineIn), Ease::OutSine));
+    sequence->Insert(kShineIn, Eased(Engine::Tweens::Fill(bar, to, seconds), Ease::InOutSine));
     if (auto* sparkle = limiter.Get())
-        bar_->Insert(kShineIn,
-                     Eased(Engine::Tweens::LocalMoveX(sparkle->Object(), LimiterX(to), seconds), Engine::Ease::InOutSine));
+        sequence->Insert(kShineIn, Eased(Engine::Tweens::LocalMoveX(sparkle->Object(), LimiterX(to), seconds), Ease::InOutSine));
     if (to >= 1)
-        bar_->InsertCallback(seconds - kGiftBeforeEnd, [self] {
-            auto* window = self.Get();
-            if (auto* particles = window ? window->giftParticles.Get() : nullptr) particles->Play();
-        });
-    bar_->InsertCallback(fillEnd, [self, byPurchase] {
-        auto* window = self.Get();
-        if (window == nullptr) return;
-        if (auto* sparkle = window->limiter.Get()) sparkle->Stop();
-        window->AfterProgress(byPurchase);
-    });
-    if (shine) bar_->Insert(fillEnd, Eased(Engine::Tweens::Fade(*shine, 0, kShineOut), Engine::Ease::OutSine));
-    bar_->InsertCallback(fillEnd + kShineOut, [self] {
-        if (auto* window = self.Get()) window->SetShine(false);
-    });
+        sequence->InsertCallback(seconds - kGiftBeforeEnd,
+                                 WhileAlive([](TrippleOfferWindow& window) { window.PlayGiftParticles(true); }));
+    sequence->InsertCallback(fillEnd, WhileAlive([byPurchase](TrippleOfferWindow& window) {
+                                 if (auto* sparkle = window.limiter.Get()) sparkle->Stop();
+                                 window.AfterProgress(byPurchase);
+                             }));
+    if (shine) sequence->Insert(fillEnd, Eased(Engine::Tweens::Fade(*shine, 0, kShineOut), Ease::OutSine));
+    sequence->InsertCallback(fillEnd + kShineOut, WhileAlive([](TrippleOfferWindow& window) { window.SetShine(false); }));
+    return sequence;
+}
+
+std::function<void()> TrippleOfferWindow::WhileAlive(std::function<void(TrippleOfferWindow&)> step) {
+    Engine::Ref<TrippleOfferWindow> self(this);
+    return [self, step = std::move(step)] {
+        if (auto* window = self.Get()) step(*window);
+    };
+}
+
+void TrippleOfferWindow::StartLimiter(float x) {
+    auto* sparkle = limiter.Get();
+    if (sparkle == nullptr) return;
+    sparkle->Play();
+    sparkle->Object().SetLocalPosition({x, sparkle->Object().LocalPosition().y, 0});
+}
+
+void TrippleOfferWindow::PlayGiftParticles(bool play) {
+    auto* particles = giftParticles.Get();
+    if (particles == nullptr) return;
+    if (play)
+        particles->Play();
+    else
+        particles->Stop();
 }
 
 void TrippleOfferWindow::AfterProgress(bool byPurchase) {
@@ -168,7 +187,7 @@ void TrippleOfferWindow::SetShine(bool active) {
 // Every few seconds the gift shakes, in a direction drawn once, and sparkles.
 void TrippleOfferWindow::ShakeGift() {
     if (giftShakeSequence_) giftShakeSequence_->Kill(true);
-    if (auto* particles = giftParticles.Get()) particles->Stop();
+    PlayGiftParticles(false);
     auto* object = gift.Get();
     if (object == nullptr) return;
     const float direction = Engine::Tweens::CosmeticRandom().Range(0.0f, 2 * std::numbers::pi_v<float>);
@@ -177,13 +196,9 @@ void TrippleOfferWindow::ShakeGift() {
     shake.vibrato = kShakeVibrato;
     shake.randomness = 90;
     shake.fadeOut = true;
-    Engine::Ref<TrippleOfferWindow> self(this);
     giftShakeSequence_ = Engine::Tweens::NewSequence();
     giftShakeSequence_->SetTarget(*object);
-    giftShakeSequence_->InsertCallback(0, [self] {
-        auto* window = self.Get();
-        if (auto* particles = window ? window->giftParticles.Get() : nullptr) particles->Play();
-    });
+    giftShakeSequence_->InsertCallback(0, WhileAlive([](TrippleOfferWindow& window) { window.PlayGiftParticles(true); }));
     giftShakeSequence_->Append(Engine::Tweens::ShakePosition(*object, kShakeSeconds, shake));
     giftShakeSequence_->AppendInterval(kShakeRest);
     giftShakeSequence_->SetLoops(Engine::Tween::kEndless);

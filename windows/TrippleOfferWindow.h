@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "events/records/EconomyEvents.h"
@@ -70,6 +71,11 @@ private:
     void OnBought(const Tovask::Events::TrippleOfferIsBought& e);
     void OnWindowHide(const Quenzal::Events::Window_Hide& e);
     void AnimateProgress(float from, float to, bool byPurchase);
+    Engine::SequenceHandle FillSequence(Engine::Image& bar, float from, float to, bool byPurchase);
+    // A sequence's step that runs only while the window lives.
+    std::function<void()> WhileAlive(std::function<void(TrippleOfferWindow&)> step);
+    void StartLimiter(float x);
+    void PlayGiftParticles(bool play);
     void AfterProgress(bool byPurchase);
     float LimiterX(float progress) const;
     void SetShine(bool active);
