@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/CanvasGroup.h"
+#include "platform/animation/ParticleSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "state/DefsController.h"
@@ -62,6 +63,13 @@ void AddOfferView(GameObject& panel, OfferWindow& window, const std::string& off
 }
 
 constexpr Vec2 kTripplePanel{1000, 1500};
+
+// Sparkles that play until stopped, or a burst of one second.
+Engine::ParticleSystem& Sparkles(GameObject& parent, const std::string& name, bool loop) {
+    auto& particles = Part(parent, name, {40, 40}, {}).AddComponent<Engine::ParticleSystem>();
+    particles.Configure().loop = loop;
+    return particles;
+}
 constexpr float kCardWidth = 300;
 
 // A card: the old price, the gold, the unlimited lives, its button and the check mark over it.
@@ -129,12 +137,18 @@ void SetUpTrippleOffer(WindowTemplateParts& parts, TrippleOfferWindow& window) {
     float index = 0;
     for (const auto& [id, element] : info.OfferElements)
         window.offersView.emplace_back(&AddCard(panel, element, (index++ - (count - 1) / 2) * (kCardWidth + 20)));
+    auto& shine = Picture(panel, "ShineUnderlay", "ui/progress_shine", {800, 100}, {-60, -280});
+    shine.Object().SetActive(false);
+    window.shineUnderlay = &shine;
     Picture(panel, "BarBack", "ui/progress_back", {760, 60}, {-60, -280});
     auto& bar = Picture(panel, "Bar", "ui/progress_fill", {760, 60}, {-60, -280});
     bar.SetFillAmount(0);
     window.progressBar = &bar;
+    window.limiter = &Sparkles(bar.Object(), "Limiter", true);
     auto& gift = SpriteButton(panel, "MainRewardButton", "ui/gift_box", {150, 150}, {380, -280});
     window.mainRewardButton = gift.GetComponent<Engine::Button>();
+    window.gift = &gift;
+    window.giftParticles = &Sparkles(gift, "GiftParticles", false);
     window.mainRewardsWindow = &AddMainRewardPreview(panel, info.MainRewards.Rewards.size());
     window.timerText = &PlainText(panel, "Timer", {600, 70}, {0, -390}, 48, kPanelText);
     auto& reward = AddGiftPanel(*parts.root, static_cast<int>(info.MainRewards.Rewards.size()));

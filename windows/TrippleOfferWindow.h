@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "events/records/EconomyEvents.h"
@@ -7,6 +8,8 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
+#include "platform/animation/ParticleSystem.h"
+#include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -23,9 +26,18 @@ namespace Velmoran::Game::UI {
 // A purchase animates the bar and closes the window, unless it completed
 // the set: then the gift opens with the main reward, which is paid and the
 // offer started over in one saved step, and collecting it closes the window.
+//
+// The bar fills with a shine under it and sparkles at its moving end; the
+// gift shakes every few seconds from the start, and its sparkles burst as
+// the bar reaches full.
 class TrippleOfferWindow : public GameWindow<TrippleOfferWindow> {
 public:
     static constexpr float kBarAnimation = 0.75f;
+    static constexpr float kShineIn = 0.25f, kShineOut = 0.75f;
+    // The gift's sparkles start this long before the full bar's fill ends.
+    static constexpr float kGiftBeforeEnd = 0.05f;
+    static constexpr float kShakeSeconds = 1, kShakeStrength = 3, kShakeRest = 2;
+    static constexpr int kShakeVibrato = 15;
 
     // Set on the template; one card per defined element, in definition order.
     std::vector<Engine::Ref<TrippleOfferElement>> offersView;
@@ -35,6 +47,11 @@ public:
     Engine::Ref<Engine::Label> timerText;
     Engine::Ref<Engine::Button> mainRewardButton;
     Engine::Ref<TrippleOfferMainRewardWindow> mainRewardsWindow;
+    Engine::Ref<Engine::Image> shineUnderlay;
+    // Moved along the bar's width, from its left edge (empty) to its right (full).
+    Engine::Ref<Engine::ParticleSystem> limiter;
+    Engine::Ref<Engine::GameObject> gift;
+    Engine::Ref<Engine::ParticleSystem> giftParticles;
 
     void RemapAfterClone(const Engine::CloneMap& map) override;
     // A count of cards other than the defined elements' throws.
@@ -43,6 +60,8 @@ public:
 
 protected:
     void OnCreate() override;
+    // The gift starts shaking.
+    void OnBegin() override;
     void OnRemoved() override;
     // The time left, or "--:--".
     void OnUpdate() override;
@@ -52,10 +71,20 @@ private:
     void OnBought(const Tovask::Events::TrippleOfferIsBought& e);
     void OnWindowHide(const Quenzal::Events::Window_Hide& e);
     void AnimateProgress(float from, float to, bool byPurchase);
+    Engine::SequenceHandle FillSequence(Engine::Image& bar, float from, float to, bool byPurchase);
+    // A sequence's step that runs only while the window lives.
+    std::function<void()> WhileAlive(std::function<void(TrippleOfferWindow&)> step);
+    void StartLimiter(float x);
+    void PlayGiftParticles(bool play);
+    void AfterProgress(bool byPurchase);
+    float LimiterX(float progress) const;
+    void SetShine(bool active);
+    void ShakeGift();
     Engine::Routine GetRewardsRoutine();
     void OnTasksRewardsClick();
 
-    Engine::TweenHandle bar_;
+    Engine::SequenceHandle bar_;
+    Engine::SequenceHandle giftShakeSequence_;
     bool subscribedToPurchases_ = false;
     bool rewarding_ = false;
 };

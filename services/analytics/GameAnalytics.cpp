@@ -35,6 +35,11 @@ void GameAnalytics::BoosterFlow(State::BoosterName name, int count, std::string_
     if (auto known = Source(source)) AnalyticsManager::BoosterFlow(name, count, *known);
 }
 
+void GameAnalytics::RewardFlow(Game::Rewards::RewardType type, int count, std::string_view source,
+                               std::string_view purchaseId) {
+    if (auto known = Source(source)) AnalyticsManager::RewardFlow(type, count, *known, purchaseId);
+}
+
 void GameAnalytics::ContentEnd() { AnalyticsManager::FireEndContent(); }
 
 void GameAnalytics::MetagameStageEnded(std::string_view episodeId) { AnalyticsManager::FireMetagameStageEnded(episodeId); }
@@ -43,7 +48,13 @@ void GameAnalytics::LogoutFB() { AnalyticsManager::FireLogoutFB(); }
 void GameAnalytics::FirePolicySigned() { AnalyticsManager::FirePolicySigned(); }
 void GameAnalytics::FireRewardedAdEmpty(std::string_view placement) { AnalyticsManager::FireRewardedAdEmpty(placement); }
 
+void GameAnalytics::FirstBuy(std::string_view productId) { AnalyticsManager::FireFirstBuy(productId); }
+
 void GameAnalytics::SetTutorialStep(int step) { AnalyticsManager::SetTutorialStep(step); }
+
+void GameAnalytics::OfferStart(std::string_view offerId) { AnalyticsManager::FireOfferStart(offerId); }
+void GameAnalytics::OfferEnd(std::string_view offerId) { AnalyticsManager::FireOfferEnd(offerId); }
+void GameAnalytics::OfferBuy(std::string_view offerId) { AnalyticsManager::FireOfferBuy(offerId); }
 
 void GameAnalytics::OnLevelStart(const State::LevelAttemptStats& stats) {
     AnalyticsManager::OnLevelStart(stats);

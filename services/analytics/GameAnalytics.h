@@ -13,6 +13,8 @@ public:
     void GoldFlow(int amount, std::string_view source) override;
     void BoosterGoldFlow(State::BoosterName name, int hardCurrency) override;
     void BoosterFlow(State::BoosterName name, int count, std::string_view source) override;
+    void RewardFlow(Game::Rewards::RewardType type, int count, std::string_view source,
+                    std::string_view purchaseId) override;
     void ContentEnd() override;
     void MetagameStageEnded(std::string_view episodeId) override;
     void LoginFB() override;
@@ -20,7 +22,11 @@ public:
     void OnAppQuit(std::string_view quitType, std::string_view source) override;
     void FirePolicySigned() override;
     void FireRewardedAdEmpty(std::string_view placement) override;
+    void FirstBuy(std::string_view productId) override;
     void SetTutorialStep(int step) override;
+    void OfferStart(std::string_view offerId) override;
+    void OfferEnd(std::string_view offerId) override;
+    void OfferBuy(std::string_view offerId) override;
 
     void OnLevelStart(const State::LevelAttemptStats& stats) override;
     void OnLevelFinished(State::FinishLevelResult result, const State::LevelResultInfo& levelResult) override;

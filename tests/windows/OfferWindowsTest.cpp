@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <stdexcept>
+#include <vector>
 #include <string>
 
 #include "platform/store/LocalStore.h"
@@ -24,6 +28,13 @@ using Quenzal::Common::UI::WindowState;
 using Velmoran::State::BalanceController;
 using Velmoran::State::OfferInfo;
 using Velmoran::State::OffersController;
+
+// What the triple offer's bar shows, frame by frame: the shine under it,
+// the sparkles at its moving end.
+struct BarFrames {
+    float shineTop = 0;          // the shine's highest alpha
+    std::vector<float> sparkleX;  // where the sparkles were, each frame they played
+};
 
 // The shipped offers over a game state whose store sells without asking;
 // the first sale offer ("offer_01", 50 %) is current.
@@ -50,6 +61,17 @@ protected:
         for (const auto& settings : window.offers)
             if (settings.TypeController->Object().ActiveSelf()) return settings.TypeController.Get();
         return nullptr;
+    }
+
+    BarFrames WatchBar(const TrippleOfferWindow& window, int frames) {
+        BarFrames seen;
+        for (int i = 0; i < frames; ++i) {
+            Frames(1);
+            if (window.shineUnderlay->Object().ActiveSelf())
+                seen.shineTop = std::max(seen.shineTop, window.shineUnderlay->Alpha());
+            if (window.limiter->IsEmitting()) seen.sparkleX.push_back(window.limiter->Object().LocalPosition().x);
+        }
+        return seen;
     }
 
     OfferInfo offer;
@@ -108,6 +130,86 @@ TEST_F(OfferWindowsTest, TheDailyOfferPanelShowsTheDaysPackUntilItIsBought) {
     EXPECT_FALSE(parent->ActiveSelf()) << "bought today";
 }
 
+// The bar fills from the share it shows to the new one: the shine under
+// it fades in, the sparkles ride the fill's end along the bar (its left
+// edge empty, its right full) and stop, the shine fades out and goes.
+// Opening shows what was bought before and stays open; a purchase while it
+// is open fills on and closes the window. An unchanged share animates nothing.
+TEST_F(OfferWindowsTest, TheTripleOffersBarFillsWithItsShineAndSparklesRidingItsEnd) {
+    using Velmoran::State::TrippleOfferController;
+    auto& offer = *TrippleOfferController::Instance();
+    const auto& elements = TrippleOfferController::Info().OfferElements;
+    ASSERT_EQ(elements.size(), 3u);
+    ASSERT_TRUE(offer.TryOpenWindow());
+    runtime().RunFor(1);
+    auto* empty = Current<TrippleOfferWindow>();
+    ASSERT_NE(empty, nullptr);
+    const BarFrames none = WatchBar(*empty, 60);
+    EXPECT_EQ(none.shineTop, 0);
+    EXPECT_TRUE(none.sparkleX.empty());
+    EXPECT_TRUE(empty->limiter->Calls().empty());
+    empty->Hide();
+    runtime().RunFor(1);
+
+    const float half = 380;  // the bar is 760 wide
+    offer.BuyElement(elements.begin()->second);
+    ASSERT_TRUE(offer.TryOpenWindow());
+    Frames(1);
+    auto* window = Current<TrippleOfferWindow>();
+    ASSERT_NE(window, nullptr);
+    const BarFrames first = WatchBar(*window, 240);
+    EXPECT_FLOAT_EQ(first.shineTop, 1);
+    ASSERT_FALSE(first.sparkleX.empty());
+    EXPECT_NEAR(first.sparkleX.front(), -half, 1);
+    EXPECT_NEAR(first.sparkleX.back(), -half / 3, 1);
+    EXPECT_TRUE(std::is_sorted(first.sparkleX.begin(), first.sparkleX.end()));
+    EXPECT_FALSE(window->limiter->IsEmitting());
+    EXPECT_FALSE(window->shineUnderlay->Object().ActiveSelf()) << "the shine goes after its fade";
+    EXPECT_NEAR(window->progressBar->FillAmount(), 1.0f / 3, 1e-4);
+    EXPECT_EQ(Current<TrippleOfferWindow>(), window) << "opening stays open";
+
+    offer.BuyElement(std::next(elements.begin())->second);
+    const BarFrames second = WatchBar(*window, 240);
+    ASSERT_FALSE(second.sparkleX.empty());
+    EXPECT_NEAR(second.sparkleX.front(), -half / 3, 1);
+    EXPECT_NEAR(second.sparkleX.back(), half / 3, 1);
+    EXPECT_NEAR(window->progressBar->FillAmount(), 2.0f / 3, 1e-4);
+    runtime().RunFor(1);
+    EXPECT_EQ(Current<TrippleOfferWindow>(), nullptr) << "a purchase closes the window after its fill";
+}
+
+// From its start the gift shakes for a second by at most 3 in a direction
+// drawn once, back to where it stood, rests for two seconds and shakes
+// again, its sparkles bursting with every shake.
+TEST_F(OfferWindowsTest, TheTripleOffersGiftShakesEveryThreeSecondsAndSparkles) {
+    ASSERT_TRUE(Velmoran::State::TrippleOfferController::Instance()->TryOpenWindow());
+    Frames(1);
+    auto* window = Current<TrippleOfferWindow>();
+    ASSERT_NE(window, nullptr);
+    auto& gift = *window->gift;
+    const Engine::Vec3 rest = gift.LocalPosition();
+    std::vector<bool> moved;
+    float widest = 0;
+    for (int i = 0; i < 6 * 60; ++i) {
+        Frames(1);
+        const Engine::Vec3 at = gift.LocalPosition();
+        const float off = std::hypot(at.x - rest.x, at.y - rest.y);
+        widest = std::max(widest, off);
+        moved.push_back(off > 1e-4f);
+    }
+    EXPECT_GT(widest, 0.5f);
+    EXPECT_LE(widest, 3.01f);
+    // The longest still stretch between two shakes is the two seconds' rest.
+    int still = 0, longest = 0;
+    for (const bool m : moved) {
+        still = m ? 0 : still + 1;
+        longest = std::max(longest, still);
+    }
+    EXPECT_NEAR(longest, 2 * 60, 3);
+    const auto& calls = window->giftParticles->Calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "Play"), 2) << "one burst a shake";
+}
+
 // A full set opens the gift at once: the main reward is paid and the offer
 // starts over as the gift opens; collecting it closes the window.
 TEST_F(OfferWindowsTest, AFullSetOfTheTripleOfferOpensTheGiftWithTheMainReward) {
@@ -118,10 +220,23 @@ TEST_F(OfferWindowsTest, AFullSetOfTheTripleOfferOpensTheGiftWithTheMainReward) 
     auto* boosters = Velmoran::State::BoostersController::Instance();
     const int bombs = boosters->GetBoosterCount(BoosterName::STARTUP_BOMB);
     ASSERT_TRUE(offer.TryOpenWindow());
-    runtime().RunFor(1);
-    auto* window = Current<TrippleOfferWindow>();
+    // The filling bar sets the gift sparkling 0.05 s before its 2.75 s fill
+    // would end, besides the shakes' bursts: frames counted from the bar's start.
+    TrippleOfferWindow* window = nullptr;
+    int barStart = -1;
+    std::vector<int> bursts;
+    std::size_t calls = 0;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        Frames(1);
+        if (window == nullptr && (window = Current<TrippleOfferWindow>()) == nullptr) continue;
+        if (barStart < 0 && window->limiter->IsEmitting()) barStart = frame;
+        const auto& heard = window->giftParticles->Calls();
+        for (; calls < heard.size(); ++calls)
+            if (heard[calls] == "Play") bursts.push_back(frame - barStart);
+    }
     ASSERT_NE(window, nullptr);
-    runtime().RunFor(5);
+    EXPECT_TRUE(std::any_of(bursts.begin(), bursts.end(), [](int at) { return std::abs(at - 162) <= 1; }))
+        << testing::PrintToString(bursts);
     GiftRewardWindow* gift = window->spawnedMapRewardWindow.Get();
     ASSERT_TRUE(gift->Object().ActiveSelf()) << "the gift opened";
     EXPECT_EQ(boosters->GetBoosterCount(BoosterName::STARTUP_BOMB), bombs + 2);

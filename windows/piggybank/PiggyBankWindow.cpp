@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/ui/RectTransform.h"
 #include "presentation/windows/WindowManager.h"
 #include "state/locale/LocaleController.h"
 #include "state/piggybank/PiggyBankController.h"
@@ -14,7 +15,7 @@ namespace Velmoran::Game::UI {
 using State::PiggyBankController;
 
 void PiggyBankWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, purchaseItem, infoPanel, progressMask, message, goldValue, timeToBuy, buyBtn, infoBtn,
+    RemapRefs(map, purchaseItem, infoPanel, progressMask, progressBar, message, goldValue, timeToBuy, buyBtn, infoBtn,
               continueBtn);
 }
 
@@ -22,6 +23,24 @@ void PiggyBankWindow::OnCreate() {
     GameWindow::OnCreate();
     BindClick(infoBtn, *this, &PiggyBankWindow::ToggleInfoPanel);
     BindClick(continueBtn, *this, &PiggyBankWindow::Hide);
+    DrawBarFromItsSlider();
+}
+
+void PiggyBankWindow::DrawBarFromItsSlider() {
+    auto* bar = progressBar.Get();
+    auto* slider = bar ? bar->fillImage.Get() : nullptr;
+    if (slider == nullptr) return;
+    Engine::Ref<Engine::Image> fill(slider->Object().GetComponent<Engine::Image>());
+    Engine::Ref<Engine::Image> handle(bar->handleImage);
+    const auto* rect = slider->Object().GetComponent<Engine::RectTransform>();
+    const float width = rect ? rect->SizeDelta().x : 0;
+    slider->AddListener([fill, handle, width](float value) {
+        if (auto* image = fill.Get()) image->SetFillAmount(value);
+        if (auto* image = handle.Get()) {
+            auto* at = image->Object().GetComponent<Engine::RectTransform>();
+            if (at) at->SetAnchoredPosition({(value - 0.5f) * width, at->AnchoredPosition().y});
+        }
+    });
 }
 
 void PiggyBankWindow::Show() {
@@ -36,6 +55,8 @@ void PiggyBankWindow::Show() {
     if (auto* button = continueBtn.Get()) button->Object().SetActive(!canBuy);
     if (auto* panel = infoPanel.Get()) panel->SetActive(false);
     if (auto* mask = progressMask.Get()) mask->SetActive(!full);
+    if (auto* bar = progressBar.Get(); bar && !full)
+        bar->Init(bank->CollectedGold(), PiggyBankController::Info().MaxGoldCollect, true);
     auto* item = purchaseItem.Get();
     if (item && PiggyBankController::IsAvailableToPurchase() && item->Init(PiggyBankController::Info().PurchaseId)) {
         Engine::Ref<PiggyBankWindow> self(this);

@@ -4,12 +4,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "windows/GameWindow.h"
+#include "windows/widgets/AnimatedProgressBar.h"
 #include "windows/purchases/SimplePurchaseItem.h"
 
 namespace Velmoran::Game::UI {
 
-// The piggy bank's pot: the gold collected, how far it is from full, and
-// from its minimum the buy button. The pot's gold comes with the bank's own
+// The piggy bank's pot: the gold collected, a bar filling towards the full
+// pot (none once it is full), and from its minimum the buy button. The pot's gold comes with the bank's own
 // purchase (the piggy bank controller); the window only hides once it is
 // bought.
 class PiggyBankWindow : public GameWindow<PiggyBankWindow> {
@@ -20,6 +21,8 @@ public:
     // Set on the template.
     Engine::Ref<Purchases::SimplePurchaseItem> purchaseItem;
     Engine::Ref<Engine::GameObject> infoPanel, progressMask;
+    // Its slider sits on the picture it fills, with the handle at the fill's end.
+    Engine::Ref<Map::UI::AnimatedProgressBar> progressBar;
     Engine::Ref<Engine::Label> message, goldValue, timeToBuy;
     Engine::Ref<Engine::Button> buyBtn, infoBtn, continueBtn;
 
@@ -31,6 +34,9 @@ public:
 
 protected:
     void OnCreate() override;
+
+private:
+    void DrawBarFromItsSlider();
 };
 
 }  // namespace Velmoran::Game::UI

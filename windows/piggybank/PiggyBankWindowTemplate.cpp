@@ -2,6 +2,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 
 namespace Velmoran::Game::UI {
 
@@ -10,6 +11,21 @@ using Engine::GameObject;
 namespace {
 
 constexpr Engine::Color kPanelText{0.3f, 0.2f, 0.12f, 1};
+constexpr Engine::Vec2 kBar{700, 40};
+
+// The filling picture under its slider, the coin that rides its end and
+// the "gold/full" count over it, on the track.
+Map::UI::AnimatedProgressBar& ProgressBar(GameObject& track) {
+    auto& object = Part(track, "ProgressBar", kBar, {});
+    auto& bar = object.AddComponent<Map::UI::AnimatedProgressBar>();
+    auto& fill = Picture(object, "Fill", "ui/progress_fill", kBar, {});
+    fill.SetFillAmount(0);
+    fill.SetRaycastTarget(false);  // the player cannot drag it
+    bar.fillImage = &fill.Object().AddComponent<Engine::Slider>();
+    bar.handleImage = &Picture(object, "Handle", "ui/gold_coin", {60, 60}, {-kBar.x / 2, 0});
+    bar.progressText = &PlainText(object, "Count", kBar, {}, 30, kPanelText);
+    return bar;
+}
 
 }  // namespace
 
@@ -22,6 +38,7 @@ void SetUpPiggyBank(WindowTemplateParts& parts, PiggyBankWindow& window) {
                                       {0, -200}, 40, kPanelText).GetComponent<Engine::Label>();
     window.progressMask = &Part(panel, "ProgressMask", {700, 40}, {0, -10});
     Picture(*window.progressMask, "Track", "ui/row", {700, 40}, {});
+    window.progressBar = &ProgressBar(*window.progressMask);
 
     GameObject& buy = *parts.buttons.at(0);
     window.buyBtn = buy.GetComponent<Engine::Button>();

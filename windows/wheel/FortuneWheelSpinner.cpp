@@ -132,17 +132,18 @@ void FortuneWheelSpinner::Stop() {
     slowdown_ = 0;
     const int index = GetCurSectorIndex();
     if (auto* highlight = winSector.Get()) {
-        highlight->Object().SetLocalRotation((static_cast<float>(index) + 0.5f) * SectorAngle() - curAngle);
+        highlight->Object().SetLocalRotation(WheelRotation() + (static_cast<float>(index) + 0.5f) * SectorAngle());
         Engine::Tweens::Fade(*highlight, 1, kHighlightSeconds);
     }
     if (auto* particles = winParticles.Get()) particles->Play();
     if (Stopped) Stopped();
 }
 
+float FortuneWheelSpinner::WheelRotation() const { return clockwise ? -curAngle : curAngle; }
+
 void FortuneWheelSpinner::Draw() {
-    const float wheelAngle = clockwise ? -curAngle : curAngle;
     for (auto* object : {wheelTrfm.Get(), bulbsTrfm.Get()})
-        if (object) object->SetRotation(wheelAngle);
+        if (object) object->SetRotation(WheelRotation());
     const double now = Engine::Time::TimeSinceStart();
     float arrow = 0;
     if (const float overlap = Overlap(); InCollision(overlap)) {

@@ -69,6 +69,8 @@ protected:
 private:
     float Overlap() const;
     bool InCollision(float overlap) const;
+    // The wheel's drawn rotation; sector i spans [i, i + 1] sector angles on it.
+    float WheelRotation() const;
     // The angle inside the sector where the arrow is clear of both pegs.
     float LandingAngle(int sector) const;
     void Move(float dt);

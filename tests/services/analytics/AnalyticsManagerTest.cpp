@@ -263,6 +263,42 @@ TEST_F(AnalyticsManagerTest, WrongArgumentsRaiseBeforeAnythingIsSent) {
     EXPECT_TRUE(providers.log->empty());
 }
 
+// The offers and the store report through the game state's outlets: the
+// sale offers by their id, the rewards of an offer's element with its
+// source and purchase, the first purchase with the level.
+TEST_F(AnalyticsManagerTest, TheOffersAndPurchasesOutletsSendTheirEvents) {
+    struct Case {
+        const char* happening;
+        std::function<void(Velmoran::Tools::GameAnalytics&)> report;
+        std::vector<std::string> events;
+    };
+    const std::vector<Case> cases{
+        {"sale offer", [](auto& outlets) {
+             outlets.OfferStart("special_offer_01");
+             outlets.OfferBuy("special_offer_01");
+             outlets.OfferEnd("special_offer_01");
+         },
+         {"offer_start source=special_offer_01", "offer_buy source=special_offer_01", "offer_end source=special_offer_01"}},
+        {"free card", [](auto& outlets) { outlets.RewardFlow(RewardType::CURRENCY, 50, "tripple_offer_reward_free_0", ""); },
+         {"gold_flow level=level_001_01 amount=50 source=tripple_offer_reward_free_0 current_value=1000"}},
+        {"paid card", [](auto& outlets) {
+             outlets.RewardFlow(RewardType::WITCH_HAT, 2, "tripple_offer_reward_paid_1", "tripple_paid_1");
+         },
+         {"boosters_flow level=level_001_01 amount=2 source=tripple_offer_reward_paid_1 type=level_booster_hat "
+          "current_value=0 purchase_source=tripple_paid_1"}},
+        {"lives have no flow", [](auto& outlets) { outlets.RewardFlow(RewardType::LIVE, 1, "daily_offer", ""); }, {}},
+        {"unknown source", [](auto& outlets) { outlets.RewardFlow(RewardType::CURRENCY, 5, "jackpot", ""); }, {}},
+        {"first purchase", [](auto& outlets) { outlets.FirstBuy("offer_01"); }, {"first_buy source=offer_01 level=level_001_01"}},
+    };
+    Velmoran::Tools::GameAnalytics outlets;
+    for (const Case& c : cases) {
+        providers.log->clear();
+        c.report(outlets);
+        EXPECT_EQ(Events(), c.events) << c.happening;
+    }
+    EXPECT_EQ(ErrorsLogged("Unknown analytics value 'jackpot'"), 1u);
+}
+
 // The game state names sources and quits by text.
 TEST_F(AnalyticsManagerTest, TheGameStatesOutletsReachTheFacadeAndUnknownTextsSendNothing) {
     Velmoran::Tools::GameAnalytics outlets;

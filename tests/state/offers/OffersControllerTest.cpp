@@ -87,6 +87,28 @@ TEST_F(OffersControllerTest, BuyingMarksTheOfferBoughtAndHidesTheButtonAtOnce) {
     EXPECT_TRUE(Offers().TryGetTimeDifference(left)) << "the offer stays current";
 }
 
+// Each offer reports its start once, however often the button asks, its
+// purchase, and its end as the chain moves on to the next.
+TEST_F(OffersControllerTest, TheChainReportsEachOffersStartPurchaseAndEnd) {
+    const DateTime start(2027, 3, 1, 12, 0, 0);
+    SetClock(start);
+    StartWith("COMPLETED", "ACTIVE", 100);
+    Offers().OfferButtonIsReady();
+    EXPECT_TRUE(analytics.events.empty()) << "no shortage, no lost level";
+    Offers().RegisterLoseOnLevel();
+    Offers().OfferButtonIsReady();
+    Offers().OfferButtonIsReady();
+    Buy("offer_01");
+    SetClock(start.AddHours(71));
+    Offers().OfferButtonIsReady();
+    EXPECT_EQ(analytics.events, (std::vector<std::string>{"start special_offer_01", "buy special_offer_01"}));
+    SetClock(start.AddHours(72));
+    Offers().OfferButtonIsReady();
+    Offers().OfferButtonIsReady();
+    EXPECT_EQ(analytics.events, (std::vector<std::string>{"start special_offer_01", "buy special_offer_01",
+                                                            "end special_offer_01", "start special_offer_02"}));
+}
+
 // The map's step opens a ready offer once; its close marks it shown and
 // clears the marks, and later steps leave it while it stays current.
 TEST_F(OffersControllerTest, TheMapStepShowsAReadyOfferOnceWhileItIsCurrent) {

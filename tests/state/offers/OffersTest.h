@@ -7,6 +7,7 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "state/balance/BalanceController.h"
+#include "state/links/IAnalytics.h"
 #include "state/links/IOfferWindows.h"
 #include "tests/state/purchases/PurchasesTest.h"
 
@@ -42,6 +43,16 @@ struct OfferWindowsRecorder : Velmoran::State::IOfferWindows {
     int tripples = 0;
     bool trippleOpen = false;
     bool busy = false;
+};
+
+// The sale offers' analytics: "start", "end" or "buy", then the offer's id.
+struct OfferAnalyticsRecorder : Velmoran::State::IAnalytics {
+    void GoldFlow(int, std::string_view) override {}
+    void OfferStart(std::string_view offerId) override { events.push_back("start " + std::string(offerId)); }
+    void OfferEnd(std::string_view offerId) override { events.push_back("end " + std::string(offerId)); }
+    void OfferBuy(std::string_view offerId) override { events.push_back("buy " + std::string(offerId)); }
+
+    std::vector<std::string> events;
 };
 
 inline const char* kOfferDefs = R"(
@@ -128,6 +139,8 @@ protected:
 
     OfferWindowsRecorder offerWindows;
     Velmoran::State::OutletBinding<Velmoran::State::IOfferWindows> offerWindowsBinding{offerWindows};
+    OfferAnalyticsRecorder analytics;
+    Velmoran::State::OutletBinding<Velmoran::State::IAnalytics> analyticsBinding{analytics};
 
 private:
     std::shared_ptr<Engine::GameObject> host_;

@@ -7,6 +7,8 @@
 
 #include <pugixml.hpp>
 
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "state/balance/BalanceController.h"
 #include "state/piggybank/PiggyBankController.h"
 #include "tests/windows/SellingStore.h"
@@ -42,16 +44,21 @@ protected:
     SellingStore local;
 };
 
+// Short of full the bar fills to 0.9 of the pot's share (the coin at its
+// end) and counts the gold out of the full pot; a full pot has no bar.
 TEST_F(PiggyBankWindowTest, ThePotShowsItsStateByTheGoldCollected) {
     struct Case {
         int gold;
         bool buy, full;
         std::string message;
+        float fill;
     };
     const std::vector<Case> cases{
-        {500, false, false, "Win levels to fill the pot with gold!"},
-        {900, true, false, "Win levels to fill the pot with gold!"},
-        {3000, true, true, "The pot is full! Buy it before the gold is lost."},
+        {0, false, false, "Win levels to fill the pot with gold!", 0},
+        {500, false, false, "Win levels to fill the pot with gold!", 0.15f},
+        {900, true, false, "Win levels to fill the pot with gold!", 0.27f},
+        {2999, true, false, "Win levels to fill the pot with gold!", 0.8997f},
+        {3000, true, true, "The pot is full! Buy it before the gold is lost.", 0},
     };
     for (const Case& c : cases) {
         auto& window = ShowWith(c.gold);
@@ -61,6 +68,14 @@ TEST_F(PiggyBankWindowTest, ThePotShowsItsStateByTheGoldCollected) {
         EXPECT_EQ(window.progressMask->ActiveSelf(), !c.full) << c.gold;
         EXPECT_EQ(window.message->Text(), c.message) << c.gold;
         EXPECT_EQ(window.goldValue->Text(), std::to_string(c.gold));
+        if (!c.full) {
+            const auto& bar = *window.progressBar;
+            EXPECT_EQ(bar.progressText->Text(), std::to_string(c.gold) + "/3000");
+            EXPECT_NEAR(bar.fillImage->Object().GetComponent<Engine::Image>()->FillAmount(), c.fill, 1e-4) << c.gold;
+            const auto* handle = bar.handleImage->Object().GetComponent<Engine::RectTransform>();
+            EXPECT_EQ(handle->Object().ActiveSelf(), c.fill > 0.05f) << c.gold;
+            EXPECT_NEAR(handle->AnchoredPosition().x, (c.fill - 0.5f) * 700, 0.1) << c.gold;
+        }
         window.Hide();
         runtime().RunFor(1);
     }
