@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/scenes/GameScenes.h"
+#include "core/logging/Log.h"
 #include "map/MapHolder.h"
 #include "map/TasksButton.h"
 #include "map/tutorials/IntroduceTasksTutorial.h"
@@ -32,6 +33,7 @@
 #include "tests/windows/BoundWindowLinks.h"
 #include "windows/GameWindowList.h"
 #include "windows/IntroduceBoosterWindow.h"
+#include "windows/MapSettingsWindow.h"
 #include "windows/MapTasksWindow.h"
 
 namespace Testing {
@@ -44,6 +46,7 @@ using Quenzal::Common::UI::WindowState;
 using Quenzal::Common::UI::WindowType;
 using Velmoran::Game::Map::MapHolder;
 using Velmoran::Game::UI::IntroduceBoosterWindow;
+using Velmoran::Game::UI::MapSettingsWindow;
 using Velmoran::State::BoosterName;
 using Velmoran::State::BoostersController;
 using Velmoran::State::TutorialController;
@@ -154,8 +157,6 @@ const std::vector<std::string> kBoosters{"intro_startup_bomb", "intro_startup_ro
 class MapIntroductionsTable : public MapIntroductionsTest, public ::testing::WithParamInterface<IntroductionsCase> {};
 
 TEST_P(MapIntroductionsTable, TheChainShowsTheDueIntroductionsOneAfterAnotherAndEndsReady) {
-    GTEST_SKIP() << "once every level is won on a map already started, no introduction window opens: "
-                    "the start-up chain waits in a step before them";
     const IntroductionsCase& row = GetParam();
     WinEveryLevel(row.seen);
     if (row.activeFeatures) {
@@ -188,6 +189,7 @@ TEST_P(MapIntroductionsTable, TheChainShowsTheDueIntroductionsOneAfterAnotherAnd
             EXPECT_TRUE(BoostersController::Instance()->IsBoosterOpened(*expected.booster)) << row.name;
         }
     }
+    EXPECT_EQ(Top(), nullptr) << row.name << ": nothing more is introduced";
     Frames(60);
     EXPECT_FALSE(WindowManager::Instance().HasWindows()) << row.name;
     EXPECT_TRUE(MapHolder::Instance()->IsReady()) << row.name;
@@ -220,11 +222,40 @@ TEST_F(MapIntroductionsTest, AFreshMapIntroducesNothing) {
     EXPECT_FALSE(Tutorials().IsTutorialActive());
 }
 
+// The window manager drops a window asked for while another one loads. An
+// introduction whose window was dropped so is given up, logged, once
+// nothing is left open or loading, and the chain goes on; a later run shows
+// it.
+TEST_F(MapIntroductionsTest, AnIntroductionWhoseWindowWasDroppedIsGivenUpAndShownLater) {
+    Quenzal::Utils::Log::ResetState();
+    Quenzal::Utils::Log::SetActiveTags({Quenzal::Utils::LogTag::Map});
+    for (const char* id : {"map_stars_chest", "map_introduce_tasks"}) Tutorials().CompleteTutorial(id);
+    ShowEveryDialogue();
+    SeeTodaysDailyWindows();
+    WinActiveLevels(2);
+    WindowManager::ShowWindow<MapSettingsWindow>();  // the player's, still loading
+    MapHolder::Instance()->UpdateState();
+    ASSERT_EQ(Tutorials().CurTutorialName(), "intro_startup_bomb");
+    for (int i = 0; i < 120 && !WindowManager::Instance().HasWindow(WindowType::MapSettingsWindow); ++i) Frames(1);
+    ASSERT_EQ(WindowManager::Instance().CurrentWindow()->Type, WindowType::MapSettingsWindow);
+    Frames(30);
+    WindowManager::Instance().CurrentWindow()->Hide();
+    MapHolder::Instance()->UpdateState();
+
+    WindowController* window = Top();
+    EXPECT_TRUE(LoggedContaining("map introduction intro_startup_bomb: its window did not open"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Type, WindowType::IntroduceBoosterWindow);
+    window->Object().GetComponent<IntroduceBoosterWindow>()->OnOk();
+    Frames(60);
+    EXPECT_TRUE(Tutorials().IsTutorialFinished("intro_startup_bomb"));
+    EXPECT_EQ(Top(), nullptr);
+    EXPECT_TRUE(MapHolder::Instance()->IsReady());
+}
+
 // The tasks button in the introduction opens the tasks window in its
 // tutorial mode; the tutorial lasts until that window closes.
 TEST_F(MapIntroductionsTest, TheTasksIntroductionLastsUntilTheTasksWindowItLeadsToCloses) {
-    GTEST_SKIP() << "once every level is won on a map already started, no introduction window opens: "
-                    "the start-up chain waits in a step before them";
     WindowController& introduction = OpenTasksIntroduction();
     auto& button = TasksButton();
     EXPECT_EQ(button.Object().Parent(), &introduction.Object()) << "the button is in the window";
@@ -247,8 +278,6 @@ TEST_F(MapIntroductionsTest, TheTasksIntroductionLastsUntilTheTasksWindowItLeads
 // Closed without the tasks button pressed, the introduction ends its
 // tutorial too, so that another tutorial may begin.
 TEST_F(MapIntroductionsTest, TheTasksIntroductionClosedWithoutTheButtonEndsItsTutorial) {
-    GTEST_SKIP() << "once every level is won on a map already started, no introduction window opens: "
-                    "the start-up chain waits in a step before them";
     WindowController& introduction = OpenTasksIntroduction();
     introduction.Hide();
     Frames(60);
@@ -258,7 +287,7 @@ TEST_F(MapIntroductionsTest, TheTasksIntroductionClosedWithoutTheButtonEndsItsTu
     EXPECT_EQ(TasksButton().Object().Parent(), TasksIntroduction().startParent.Get());
     EXPECT_FLOAT_EQ(TasksButton().Object().LocalScale().x, 1) << "the window's shrinking is not kept";
     EXPECT_TRUE(MapHolder::Instance()->IsReady());
-    EXPECT_TRUE(Tutorials().TryBeginTutorial("map_stars_chest", 0, true)) << "another tutorial may begin";
+    EXPECT_TRUE(Tutorials().TryBeginTutorial("map_introduce_win_streak", 0, true)) << "another tutorial may begin";
 }
 
 // A stand-in for the star chest's button: the lesson on an object of the
@@ -297,8 +326,6 @@ TEST_F(StarsChestLessonTest, TheLessonHighlightsTheChestUntilItOpensAndIsSavedOn
 // lesson that could not begin neither moves the running tasks tutorial on
 // nor, removed, forgets it.
 TEST_F(StarsChestLessonTest, ALessonThatDidNotBeginLeavesTheRunningTutorialAlone) {
-    GTEST_SKIP() << "once every level is won on a map already started, no introduction window opens: "
-                    "the start-up chain waits in a step before them";
     OpenTasksIntroduction();
     MakeLesson();
     ASSERT_EQ(Tutorials().CurTutorialName(), "map_introduce_tasks");
