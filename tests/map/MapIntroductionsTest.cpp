@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/GameScenes.h"
 #include "core/logging/Log.h"
 #include "map/MapHolder.h"
 #include "map/TasksButton.h"
@@ -21,7 +20,6 @@
 #include "state/boosters/BoostersController.h"
 #include "state/GameStateOf.h"
 #include "state/VelmoranGameState.h"
-#include "state/daily/DailyRewardsController.h"
 #include "state/piggybank/PiggyBankController.h"
 #include "state/progress/ProgressController.h"
 #include "state/tutorial/TutorialController.h"
@@ -31,7 +29,6 @@
 #include "tests/support/EngineTest.h"
 #include "tests/windows/SellingStore.h"
 #include "tests/windows/BoundWindowLinks.h"
-#include "windows/GameWindowList.h"
 #include "windows/IntroduceBoosterWindow.h"
 #include "windows/MapSettingsWindow.h"
 #include "windows/MapTasksWindow.h"
@@ -58,15 +55,7 @@ protected:
     BoundWindowLinks windowLinks_;
     SellingStore store_;
 
-    MapIntroductionsTest() {
-        Engine::Application::SetDevelopmentBuild(true);
-        Velmoran::RegisterGameScenes(
-            {.consentScreen = {}, .titleScreen = {}, .soundObjects = {}, .mapScene = BuildBoundMapScene, .levelScene = {}});
-        Velmoran::Game::UI::RegisterGameWindows();
-        Engine::SceneManager::LoadScene("map_01");
-        Frames(30);
-        Quenzal::State::DailyRewardsController::Instance()->SaveTimeAfterRewarded();
-    }
+    MapIntroductionsTest() { LoadFirstMap([this](int count) { Frames(count); }); }
     ~MapIntroductionsTest() override {
         Container::Destroy();
         Engine::Application::SetDevelopmentBuild(false);
