@@ -105,12 +105,11 @@ protected:
             if (auto* icon = object->GetComponent<Velmoran::Game::UI::FlyingIcon>(); icon && icon->IsFlying()) ++flying;
         return flying;
     }
-    static Velmoran::Game::Map::UI::TasksButton& TasksButton() {
-        return *Engine::FindFirstOfType<Velmoran::Game::Map::UI::TasksButton>();
-    }
-    static Velmoran::Game::Tutorial::IntroduceTasksTutorial& TasksIntroduction() {
-        return *Engine::FindFirstOfType<Velmoran::Game::Tutorial::IntroduceTasksTutorial>();
-    }
+    // Found while the introduction shows: once it closes, the end-of-levels
+    // dialogue (shown once a run of the program) may cover the map, whose
+    // objects a lookup then passes over.
+    Velmoran::Game::Map::UI::TasksButton& TasksButton() { return *tasksButton_; }
+    Velmoran::Game::Tutorial::IntroduceTasksTutorial& TasksIntroduction() { return *tasksIntroduction_; }
     // A new map whose chain stops at the tasks introduction.
     WindowController& OpenTasksIntroduction() {
         WinEveryLevel({"intro_startup_bomb", "intro_startup_rocket", "intro_startup_lamp"});
@@ -118,8 +117,15 @@ protected:
         WindowController* window = Top();
         if (!window) throw std::runtime_error("no window on top");
         EXPECT_EQ(window->Type, WindowType::IntroduceTasksWindow);
+        tasksButton_ = Engine::FindFirstOfType<Velmoran::Game::Map::UI::TasksButton>();
+        tasksIntroduction_ = Engine::FindFirstOfType<Velmoran::Game::Tutorial::IntroduceTasksTutorial>();
+        if (!tasksButton_ || !tasksIntroduction_) throw std::runtime_error("no tasks button or introduction");
         return *window;
     }
+
+private:
+    Engine::Ref<Velmoran::Game::Map::UI::TasksButton> tasksButton_;
+    Engine::Ref<Velmoran::Game::Tutorial::IntroduceTasksTutorial> tasksIntroduction_;
 };
 
 // What the chain shows for a state: the windows in order, each closed by
