@@ -14,7 +14,7 @@ using Quenzal::Common::UI::WindowManager;
 Engine::Routine TryForceShowFortuneWheel() {
     auto* wheel = State::FortuneWheelController::Instance();
     if (!wheel || WindowManager::Instance().HasWindows() || !wheel->TakeForceShow()) co_return;
-    auto hidden = std::make_shared<Game::UI::WaitUntilWindowHide>(Quenzal::Common::UI::WindowType::FortuneWheelWindow);
+    auto hidden = Game::UI::WaitUntilWindowHide::ForRequest(Quenzal::Common::UI::WindowType::FortuneWheelWindow);
     WindowManager::ShowWindow<Game::UI::FortuneWheelWindow>([](Game::UI::FortuneWheelWindow& window) { window.Show(); });
     co_await hidden;
 }

@@ -70,8 +70,10 @@ void MapHolder::SetOwnSteps() {
 }
 
 // A scene whose views do not match the map's definition is logged; the
-// chain still runs, so the map never stays locked.
+// chain still runs, so the map never stays locked. A run asked for while the
+// managers set up (a task completed on the way) is this set-up's own run.
 void MapHolder::Setup() {
+    settingUp_ = true;
     try {
         if (auto* zones = zonesManager.Get()) zones->Setup();
         if (auto* quests = questsManager.Get()) quests->Setup();
@@ -82,10 +84,12 @@ void MapHolder::Setup() {
     } catch (const std::exception& e) {
         Log::TraceError(LogTag::Map, std::string("map set-up failed: ") + e.what());
     }
+    settingUp_ = false;
     UpdateState();
 }
 
 void MapHolder::UpdateState() {
+    if (settingUp_) return;
     if (running_) {
         queued_ = true;
         return;

@@ -76,6 +76,7 @@ private:
     const State::DialogueInfo* DueDialogue() const;
 
     MapStartupChain chain_;
+    bool settingUp_ = false;
     bool running_ = false;
     bool queued_ = false;
     bool dialogueOpen_ = false;

@@ -16,7 +16,7 @@ Engine::Routine TryForceShowPiggyBank() {
     auto* bank = PiggyBankController::Instance();
     if (!bank || WindowManager::Instance().HasWindows() || !PiggyBankController::IsAvailableToPurchase()) co_return;
     if (!bank->CheckForceShowCanBuy() && !bank->CheckForceShowFull()) co_return;
-    auto hidden = std::make_shared<Game::UI::WaitUntilWindowHide>(Quenzal::Common::UI::WindowType::PiggyBankWindow);
+    auto hidden = Game::UI::WaitUntilWindowHide::ForRequest(Quenzal::Common::UI::WindowType::PiggyBankWindow);
     WindowManager::ShowWindow<Game::UI::PiggyBankWindow>([](Game::UI::PiggyBankWindow& window) { window.Show(); });
     co_await hidden;
 }

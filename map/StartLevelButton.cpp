@@ -26,10 +26,12 @@ void StartLevelButton::OnCreate() {
     button_ = Object().GetComponent<Engine::Button>();
     Game::UI::BindClick(button_, *this, &StartLevelButton::OnClick);
     Engine::Ref<StartLevelButton> self(this);
-    if (auto* map = MapHolder::Instance())
+    if (auto* map = MapHolder::Instance()) {
+        listenedMap_ = map;
         readyListener_ = map->AddReadyListener([self](bool ready) {
             if (auto* b = self.Get()) b->OnChangeMapReadyState(ready);
         });
+    }
     EventManager::Subscribe<Tovask::Events::OnMapInited>(this, &StartLevelButton::OnMapInited);
     if (auto* picture = infinityImage.Get()) picture->SetActive(false);
     if (auto* text = levelText.Get()) text->Object().SetActive(true);
@@ -40,7 +42,7 @@ void StartLevelButton::OnRemoved() {
     if (Tovask::Tools::FlyingResourcesManager::CurrentBoostTarget.Get() == &Object())
         Tovask::Tools::FlyingResourcesManager::CurrentBoostTarget = nullptr;
     UnsubscribeMapInited();
-    if (auto* map = MapHolder::Instance(); map && readyListener_ >= 0) map->RemoveReadyListener(readyListener_);
+    if (auto* map = listenedMap_.Get(); map && readyListener_ >= 0) map->RemoveReadyListener(readyListener_);
     StarterBehaviour::OnRemoved();
 }
 

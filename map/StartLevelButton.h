@@ -14,6 +14,8 @@
 
 namespace Velmoran::Game::Map {
 
+class MapHolder;
+
 // The map's play button: it shows the number of the player's next level in
 // the look of that level's difficulty (or the endless picture once every
 // level is completed) and opens the start-level window for it. It takes
@@ -54,6 +56,9 @@ private:
 
     Engine::Ref<Engine::Button> button_;
     bool isInfinity_ = false;
+    // The map told to stop the listener on removal: by then the scene's
+    // lookup would make a new, empty map for the next scene.
+    Engine::Ref<MapHolder> listenedMap_;
     int readyListener_ = -1;
 };
 

@@ -19,9 +19,10 @@ using Quenzal::Common::UI::WindowType;
 
 namespace {
 
-// The wait is made before the window opens, so that no hide is missed.
+// The wait is made before the window opens, so that no hide is missed; a
+// request that came to nothing ends it.
 Engine::Routine ShowAndWait(WindowType type, void (*open)()) {
-    const auto hidden = std::make_shared<Game::UI::WaitUntilWindowHide>(type);
+    const auto hidden = Game::UI::WaitUntilWindowHide::ForRequest(type);
     open();
     co_await hidden;
 }

@@ -16,8 +16,7 @@ Engine::Routine TryForceShowUnlimitedLives() {
     if (!offer || !offer->TryResetOffer() || offer->IsSkipped() || WindowManager::Instance().HasWindows()) co_return;
     if (!offer->IsReadyToForceShowWindow()) co_return;
     offer->ActivateOfferTimer();
-    auto hidden =
-        std::make_shared<Game::UI::WaitUntilWindowHide>(Quenzal::Common::UI::WindowType::UnlimitedLivesOfferWindow);
+    auto hidden = Game::UI::WaitUntilWindowHide::ForRequest(Quenzal::Common::UI::WindowType::UnlimitedLivesOfferWindow);
     WindowManager::ShowWindow<Game::UI::UnlimitedLivesOfferWindow>(
         [](Game::UI::UnlimitedLivesOfferWindow& window) { window.Show(); });
     co_await hidden;

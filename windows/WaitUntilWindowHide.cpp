@@ -2,6 +2,7 @@
 
 #include "core/logging/Log.h"
 #include "events/EventManager.h"
+#include "presentation/windows/WindowManager.h"
 
 namespace Velmoran::Game::UI {
 
@@ -22,8 +23,20 @@ WaitUntilWindowHide::~WaitUntilWindowHide() {
     EventManager::Unsubscribe<Window_Hide>(this, &WaitUntilWindowHide::OnWindowHide);
 }
 
+std::shared_ptr<WaitUntilWindowHide> WaitUntilWindowHide::ForRequest(Quenzal::Common::UI::WindowType windowType) {
+    auto wait = std::make_shared<WaitUntilWindowHide>(windowType);
+    wait->requested_ = true;
+    return wait;
+}
+
 bool WaitUntilWindowHide::KeepWaiting() {
     if (done_) return false;
+    if (!followed_ && requested_ && !Quenzal::Common::UI::WindowManager::Instance().HasWindows()) {
+        Log::TraceWarningFormat(LogTag::Window, "WaitUntilWindowHide: the window of type {0} asked for did not come.",
+                                static_cast<int>(windowType_));
+        cameToNothing_ = done_ = true;
+        return false;
+    }
     if (!followed_ || appeared_) return true;
     Log::TraceWarningFormat(LogTag::Window, "WaitUntilWindowHide: the window of type {0} was removed without hiding.",
                             static_cast<int>(windowType_));

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "events/records/WindowEvents.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
@@ -15,11 +17,18 @@ namespace Velmoran::Game::UI {
 class WaitUntilWindowHide final : public Engine::CustomWait {
 public:
     explicit WaitUntilWindowHide(Quenzal::Common::UI::WindowType windowType);
+    // A wait made just before its window is asked for: it also ends, with a
+    // warning, when no window of the type has appeared and the window manager
+    // has nothing open, queued or loading that it could still come behind
+    // (the request was dropped, or its load failed).
+    static std::shared_ptr<WaitUntilWindowHide> ForRequest(Quenzal::Common::UI::WindowType windowType);
     ~WaitUntilWindowHide() override;
     WaitUntilWindowHide(const WaitUntilWindowHide&) = delete;
     WaitUntilWindowHide& operator=(const WaitUntilWindowHide&) = delete;
 
     bool KeepWaiting() override;
+    // Ended because its requested window never came.
+    bool CameToNothing() const { return cameToNothing_; }
     void OnWindowAppear(const Quenzal::Events::Window_Appear& e);
     void OnWindowHide(const Quenzal::Events::Window_Hide& e);
 
@@ -29,6 +38,8 @@ private:
     Engine::Ref<Quenzal::Common::UI::WindowController> appeared_;
     bool followed_ = false;
     bool done_ = false;
+    bool requested_ = false;
+    bool cameToNothing_ = false;
 };
 
 }  // namespace Velmoran::Game::UI

@@ -1,10 +1,13 @@
 #include "map/tutorials/IntroduceTasksTutorial.h"
 
 #include "core/logging/Log.h"
+#include "events/EventManager.h"
 #include "presentation/windows/WindowManager.h"
 
 namespace Velmoran::Game::Tutorial {
 
+using Quenzal::Events::EventManager;
+using Quenzal::Events::Window_Show;
 using Quenzal::Utils::Log;
 using Quenzal::Utils::LogTag;
 
@@ -32,22 +35,37 @@ void IntroduceTasksTutorial::Init(Quenzal::Common::UI::WindowController& window)
     taskButtonComponent_ = tasks;
     BindButtons();
     tasks->IsTutor = true;
-    StartRoutine(ShowButtonOver(window));
+    if (!waitingForShow_) EventManager::Subscribe<Window_Show>(this, &IntroduceTasksTutorial::OnWindowShow);
+    waitingForShow_ = true;
 }
 
-// Once the window is up: its appearing hides the map's buttons, and its
-// growing in would carry the button along.
-Engine::Routine IntroduceTasksTutorial::ShowButtonOver(Quenzal::Common::UI::WindowController& window) {
-    Engine::Ref<Quenzal::Common::UI::WindowController> shown(&window);
-    while (shown && shown->State() != Quenzal::Common::UI::WindowState::Shown) co_await Engine::NextFrame{};
-    if (!shown) co_return;
+// As the window becomes shown, in the same moment: its appearing hides the
+// map's buttons, and its growing in would carry the button along.
+void IntroduceTasksTutorial::OnWindowShow(const Window_Show& e) {
+    if (!window_ || e.Window.Get() != window_.Get()) return;
+    StopWaitingForShow();
+    ShowButtonOver();
+}
+
+void IntroduceTasksTutorial::ShowButtonOver() {
     if (auto* moved = taskButtonTransform.Get()) {
         startPosition_ = moved->LocalPosition();
         startScale_ = moved->LocalScale();
-        moved->SetParent(&shown->Object(), true);
+        moved->SetParent(&window_->Object(), true);
     }
     if (auto* arrow = tutorArrow.Get()) arrow->SetActive(true);
     if (auto* fade = taskButtonFadeController.Get()) fade->Show();
+}
+
+void IntroduceTasksTutorial::StopWaitingForShow() {
+    if (waitingForShow_ && EventManager::Exists())
+        EventManager::Unsubscribe<Window_Show>(this, &IntroduceTasksTutorial::OnWindowShow);
+    waitingForShow_ = false;
+}
+
+void IntroduceTasksTutorial::OnRemoved() {
+    StopWaitingForShow();
+    WindowIntroduction::OnRemoved();
 }
 
 // After the tasks button's own listener, so the tasks window is asked for first.
@@ -81,6 +99,7 @@ void IntroduceTasksTutorial::OnWindowHidden(WindowType type) {
         return;
     }
     if (type != WindowType::IntroduceTasksWindow) return;
+    StopWaitingForShow();
     window_ = nullptr;
     PutButtonBack();
     // Closed without the tasks button pressed: the introduction has been

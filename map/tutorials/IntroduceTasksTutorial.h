@@ -1,12 +1,12 @@
 #pragma once
 #include <string>
 
+#include "events/records/WindowEvents.h"
 #include "map/MapButton.h"
 #include "map/TasksButton.h"
 #include "map/tutorials/WindowIntroduction.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
-#include "platform/Routine.h"
 #include "platform/ui/Button.h"
 #include "presentation/windows/WindowController.h"
 
@@ -37,10 +37,13 @@ protected:
     void OpenWindow() override;
     WindowType FinishWindow() const override { return WindowType::MapTasksWindow; }
     void OnWindowHidden(WindowType type) override;
+    void OnRemoved() override;
 
 private:
     void Init(Quenzal::Common::UI::WindowController& window);
-    Engine::Routine ShowButtonOver(Quenzal::Common::UI::WindowController& window);
+    void OnWindowShow(const Quenzal::Events::Window_Show& e);
+    void ShowButtonOver();
+    void StopWaitingForShow();
     void BindButtons();
     void CloseIntroduction();
     void PutButtonBack();
@@ -52,6 +55,7 @@ private:
     Engine::Vec3 startScale_{1, 1, 1};
     Engine::Ref<Quenzal::Common::UI::WindowController> window_;
     bool buttonsBound_ = false;
+    bool waitingForShow_ = false;
 };
 
 }  // namespace Velmoran::Game::Tutorial

@@ -10,9 +10,22 @@ namespace Velmoran::Game::Map {
 
 namespace {
 
-Engine::Routine WaitUntilFinished(Tutorial::WindowIntroduction& introduction) {
+using Game::UI::WaitUntilWindowHide;
+using Quenzal::Common::UI::WindowType;
+
+// Until the introduction has finished, or its window has come to nothing
+// (the request dropped behind another window's load, or its load failed):
+// then it is given up and the chain goes on. The wait is made before the
+// window is asked for, so that its appearance is seen.
+Engine::Routine WaitUntilFinished(Tutorial::WindowIntroduction& introduction, WaitUntilWindowHide& window) {
     Engine::Ref<Tutorial::WindowIntroduction> shown(&introduction);
-    while (shown && !shown->IsFinished()) co_await Engine::NextFrame{};
+    while (shown && !shown->IsFinished()) {
+        if (!window.KeepWaiting() && window.CameToNothing()) {
+            shown->GiveUp();
+            co_return;
+        }
+        co_await Engine::NextFrame{};
+    }
 }
 
 }  // namespace
@@ -38,34 +51,41 @@ void MapTutorialsManager::SetChainSteps(MapStartupChain& chain,
 Engine::Routine MapTutorialsManager::TryShowBusterTutorial() {
     for (const auto& entry : _introduceBoosts) {
         auto* introduction = entry.Get();
-        if (!introduction || !introduction->TryBeginTutorial()) continue;
-        co_await WaitUntilFinished(*introduction);
+        if (!introduction) continue;
+        const auto window = WaitUntilWindowHide::ForRequest(WindowType::IntroduceBoosterWindow);
+        if (!introduction->TryBeginTutorial()) continue;
+        co_await WaitUntilFinished(*introduction, *window);
         co_return;
     }
 }
 
 Engine::Routine MapTutorialsManager::TryShowWinStreakTutorial() {
     auto* introduction = _introduceWinStreak.Get();
-    if (!introduction || !State::WinStreakController::Instance()->IsActive() || !introduction->TryBeginTutorial())
-        co_return;
-    co_await WaitUntilFinished(*introduction);
+    if (!introduction || !State::WinStreakController::Instance()->IsActive()) co_return;
+    const auto window = WaitUntilWindowHide::ForRequest(WindowType::WinStreakWindow);
+    if (!introduction->TryBeginTutorial()) co_return;
+    co_await WaitUntilFinished(*introduction, *window);
 }
 
 Engine::Routine MapTutorialsManager::TryShowPiggyBankTutorial() {
     auto* introduction = _introducePiggyBank.Get();
-    if (!introduction || !State::PiggyBankController::Instance()->IsActive() || !introduction->TryBeginTutorial())
-        co_return;
-    co_await WaitUntilFinished(*introduction);
+    if (!introduction || !State::PiggyBankController::Instance()->IsActive()) co_return;
+    const auto window = WaitUntilWindowHide::ForRequest(WindowType::PiggyBankWindow);
+    if (!introduction->TryBeginTutorial()) co_return;
+    co_await WaitUntilFinished(*introduction, *window);
 }
 
+// The tutorial lasts until the tasks window closes; the chain waits for the
+// introduction's window only.
 Engine::Routine MapTutorialsManager::TryShowTasksTutorial() {
-    auto* introduction = introduceTasks.Get();
+    const Engine::Ref<Tutorial::IntroduceTasksTutorial> introduction = introduceTasks;
     if (!introduction) co_return;
-    // Made before the window can appear, so its appearance is seen.
-    std::shared_ptr<Engine::CustomWait> wait =
-        std::make_shared<Game::UI::WaitUntilWindowHide>(Quenzal::Common::UI::WindowType::IntroduceTasksWindow);
+    const auto window = WaitUntilWindowHide::ForRequest(WindowType::IntroduceTasksWindow);
     if (!introduction->TryBeginTutorial()) co_return;
-    co_await wait;
+    const std::shared_ptr<Engine::CustomWait> hidden = window;
+    co_await hidden;
+    if (window->CameToNothing())
+        if (auto* shown = introduction.Get()) shown->GiveUp();
 }
 
 }  // namespace Velmoran::Game::Map

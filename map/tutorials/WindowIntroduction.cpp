@@ -1,5 +1,6 @@
 #include "map/tutorials/WindowIntroduction.h"
 
+#include "core/logging/Log.h"
 #include "events/EventManager.h"
 #include "presentation/windows/WindowController.h"
 #include "state/tutorial/TutorialController.h"
@@ -34,6 +35,13 @@ void WindowIntroduction::Finish() {
     auto* tutorials = TutorialController::Instance();
     if (tutorials->CurTutorialName() == TutorId()) tutorials->FinishTutorial(TutorId(), false);
     OnFinished();
+}
+
+void WindowIntroduction::GiveUp() {
+    Unsubscribe();
+    Quenzal::Utils::Log::TraceWarning(Quenzal::Utils::LogTag::Map,
+                                      "map introduction " + TutorId() + ": its window did not open, the map goes on");
+    TutorialController::Instance()->ForgetTutorial(TutorId());
 }
 
 void WindowIntroduction::Unsubscribe() {

@@ -19,6 +19,10 @@ public:
     bool IsFinished() const;
     // True when the tutorial began; the window is then opening.
     virtual bool TryBeginTutorial();
+    // For a window that never opened (its request was dropped or its load
+    // failed): the tutorial, not finished, is forgotten so that it begins
+    // again later, and the introduction stops waiting for its window.
+    void GiveUp();
 
 protected:
     bool Begin(bool completeAfterShow);

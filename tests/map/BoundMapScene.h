@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "app/IMapScene.h"
@@ -6,6 +7,9 @@
 #include "map/MapHolder.h"
 #include "map/MapScene.h"
 #include "map/TaskManager.h"
+#include "platform/Application.h"
+#include "platform/SceneManager.h"
+#include "state/daily/DailyRewardsController.h"
 #include "state/DefsController.h"
 #include "state/progress/ProgressController.h"
 #include "state/dialogues/DialoguesContoller.h"
@@ -33,6 +37,18 @@ inline void RegisterMapScenes(Engine::SceneManager::Builder levelScene = {}) {
                                   .mapScene = BuildBoundMapScene,
                                   .levelScene = std::move(levelScene)});
     Velmoran::Game::UI::RegisterGameWindows();
+}
+
+// The shipped first map, loaded on the game state there is (a fresh save
+// without one) in a development build, whose operations win levels; then
+// today's daily bonus is taken, so that it does not open again. `frames`
+// runs the engine.
+inline void LoadFirstMap(const std::function<void(int)>& frames) {
+    Engine::Application::SetDevelopmentBuild(true);
+    RegisterMapScenes();
+    Engine::SceneManager::LoadScene("map_01");
+    frames(30);
+    Quenzal::State::DailyRewardsController::Instance()->SaveTimeAfterRewarded();
 }
 
 // Wins the map's next `count` levels, a star each, as the level's end does.

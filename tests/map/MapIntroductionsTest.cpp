@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/GameScenes.h"
+#include "core/logging/Log.h"
 #include "map/MapHolder.h"
 #include "map/TasksButton.h"
 #include "map/tutorials/IntroduceTasksTutorial.h"
@@ -20,7 +20,6 @@
 #include "state/boosters/BoostersController.h"
 #include "state/GameStateOf.h"
 #include "state/VelmoranGameState.h"
-#include "state/daily/DailyRewardsController.h"
 #include "state/piggybank/PiggyBankController.h"
 #include "state/progress/ProgressController.h"
 #include "state/tutorial/TutorialController.h"
@@ -30,8 +29,8 @@
 #include "tests/support/EngineTest.h"
 #include "tests/windows/SellingStore.h"
 #include "tests/windows/BoundWindowLinks.h"
-#include "windows/GameWindowList.h"
 #include "windows/IntroduceBoosterWindow.h"
+#include "windows/MapSettingsWindow.h"
 #include "windows/MapTasksWindow.h"
 
 namespace Testing {
@@ -44,6 +43,7 @@ using Quenzal::Common::UI::WindowState;
 using Quenzal::Common::UI::WindowType;
 using Velmoran::Game::Map::MapHolder;
 using Velmoran::Game::UI::IntroduceBoosterWindow;
+using Velmoran::Game::UI::MapSettingsWindow;
 using Velmoran::State::BoosterName;
 using Velmoran::State::BoostersController;
 using Velmoran::State::TutorialController;
@@ -55,15 +55,7 @@ protected:
     BoundWindowLinks windowLinks_;
     SellingStore store_;
 
-    MapIntroductionsTest() {
-        Engine::Application::SetDevelopmentBuild(true);
-        Velmoran::RegisterGameScenes(
-            {.consentScreen = {}, .titleScreen = {}, .soundObjects = {}, .mapScene = BuildBoundMapScene, .levelScene = {}});
-        Velmoran::Game::UI::RegisterGameWindows();
-        Engine::SceneManager::LoadScene("map_01");
-        Frames(30);
-        Quenzal::State::DailyRewardsController::Instance()->SaveTimeAfterRewarded();
-    }
+    MapIntroductionsTest() { LoadFirstMap([this](int count) { Frames(count); }); }
     ~MapIntroductionsTest() override {
         Container::Destroy();
         Engine::Application::SetDevelopmentBuild(false);
@@ -113,12 +105,11 @@ protected:
             if (auto* icon = object->GetComponent<Velmoran::Game::UI::FlyingIcon>(); icon && icon->IsFlying()) ++flying;
         return flying;
     }
-    static Velmoran::Game::Map::UI::TasksButton& TasksButton() {
-        return *Engine::FindFirstOfType<Velmoran::Game::Map::UI::TasksButton>();
-    }
-    static Velmoran::Game::Tutorial::IntroduceTasksTutorial& TasksIntroduction() {
-        return *Engine::FindFirstOfType<Velmoran::Game::Tutorial::IntroduceTasksTutorial>();
-    }
+    // Found while the introduction shows: once it closes, the end-of-levels
+    // dialogue (shown once a run of the program) may cover the map, whose
+    // objects a lookup then passes over.
+    Velmoran::Game::Map::UI::TasksButton& TasksButton() { return *tasksButton_; }
+    Velmoran::Game::Tutorial::IntroduceTasksTutorial& TasksIntroduction() { return *tasksIntroduction_; }
     // A new map whose chain stops at the tasks introduction.
     WindowController& OpenTasksIntroduction() {
         WinEveryLevel({"intro_startup_bomb", "intro_startup_rocket", "intro_startup_lamp"});
@@ -126,8 +117,15 @@ protected:
         WindowController* window = Top();
         if (!window) throw std::runtime_error("no window on top");
         EXPECT_EQ(window->Type, WindowType::IntroduceTasksWindow);
+        tasksButton_ = Engine::FindFirstOfType<Velmoran::Game::Map::UI::TasksButton>();
+        tasksIntroduction_ = Engine::FindFirstOfType<Velmoran::Game::Tutorial::IntroduceTasksTutorial>();
+        if (!tasksButton_ || !tasksIntroduction_) throw std::runtime_error("no tasks button or introduction");
         return *window;
     }
+
+private:
+    Engine::Ref<Velmoran::Game::Map::UI::TasksButton> tasksButton_;
+    Engine::Ref<Velmoran::Game::Tutorial::IntroduceTasksTutorial> tasksIntroduction_;
 };
 
 // What the chain shows for a state: the windows in order, each closed by
@@ -154,8 +152,6 @@ const std::vector<std::string> kBoosters{"intro_startup_bomb", "intro_startup_ro
 class MapIntroductionsTable : public MapIntroductionsTest, public ::testing::WithParamInterface<IntroductionsCase> {};
 
 TEST_P(MapIntroductionsTable, TheChainShowsTheDueIntroductionsOneAfterAnotherAndEndsReady) {
-    GTEST_SKIP() << "once every level is won on a map already started, no introduction window opens: "
-                    "the start-up chain waits in a step before them";
     const IntroductionsCase& row = GetParam();
     WinEveryLevel(row.seen);
     if (row.activeFeatures) {
@@ -188,6 +184,7 @@ TEST_P(MapIntroductionsTable, TheChainShowsTheDueIntroductionsOneAfterAnotherAnd
             EXPECT_TRUE(BoostersController::Instance()->IsBoosterOpened(*expected.booster)) << row.name;
         }
     }
+    EXPECT_EQ(Top(), nullptr) << row.name << ": nothing more is introduced";
     Frames(60);
     EXPECT_FALSE(WindowManager::Instance().HasWindows()) << row.name;
     EXPECT_TRUE(MapHolder::Instance()->IsReady()) << row.name;
@@ -220,11 +217,40 @@ TEST_F(MapIntroductionsTest, AFreshMapIntroducesNothing) {
     EXPECT_FALSE(Tutorials().IsTutorialActive());
 }
 
+// The window manager drops a window asked for while another one loads. An
+// introduction whose window was dropped so is given up, logged, once
+// nothing is left open or loading, and the chain goes on; a later run shows
+// it.
+TEST_F(MapIntroductionsTest, AnIntroductionWhoseWindowWasDroppedIsGivenUpAndShownLater) {
+    Quenzal::Utils::Log::ResetState();
+    Quenzal::Utils::Log::SetActiveTags({Quenzal::Utils::LogTag::Map});
+    for (const char* id : {"map_stars_chest", "map_introduce_tasks"}) Tutorials().CompleteTutorial(id);
+    ShowEveryDialogue();
+    SeeTodaysDailyWindows();
+    WinActiveLevels(2);
+    WindowManager::ShowWindow<MapSettingsWindow>();  // the player's, still loading
+    MapHolder::Instance()->UpdateState();
+    ASSERT_EQ(Tutorials().CurTutorialName(), "intro_startup_bomb");
+    for (int i = 0; i < 120 && !WindowManager::Instance().HasWindow(WindowType::MapSettingsWindow); ++i) Frames(1);
+    ASSERT_EQ(WindowManager::Instance().CurrentWindow()->Type, WindowType::MapSettingsWindow);
+    Frames(30);
+    WindowManager::Instance().CurrentWindow()->Hide();
+    MapHolder::Instance()->UpdateState();
+
+    WindowController* window = Top();
+    EXPECT_TRUE(LoggedContaining("map introduction intro_startup_bomb: its window did not open"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Type, WindowType::IntroduceBoosterWindow);
+    window->Object().GetComponent<IntroduceBoosterWindow>()->OnOk();
+    Frames(60);
+    EXPECT_TRUE(Tutorials().IsTutorialFinished("intro_startup_bomb"));
+    EXPECT_EQ(Top(), nullptr);
+    EXPECT_TRUE(MapHolder::Instance()->IsReady());
+}
+
 // The tasks button in the introduction opens the tasks window in its
 // tutorial mode; the tutorial lasts until that window closes.
 TEST_F(MapIntroductionsTest, TheTasksIntroductionLastsUntilTheTasksWindowItLeadsToCloses) {
-    GTEST_SKIP() << "once every level is won on a map already started, no introduction window opens: "
-                    "the start-up chain waits in a step before them";
     WindowController& introduction = OpenTasksIntroduction();
     auto& button = TasksButton();
     EXPECT_EQ(button.Object().Parent(), &introduction.Object()) << "the button is in the window";
@@ -247,8 +273,6 @@ TEST_F(MapIntroductionsTest, TheTasksIntroductionLastsUntilTheTasksWindowItLeads
 // Closed without the tasks button pressed, the introduction ends its
 // tutorial too, so that another tutorial may begin.
 TEST_F(MapIntroductionsTest, TheTasksIntroductionClosedWithoutTheButtonEndsItsTutorial) {
-    GTEST_SKIP() << "once every level is won on a map already started, no introduction window opens: "
-                    "the start-up chain waits in a step before them";
     WindowController& introduction = OpenTasksIntroduction();
     introduction.Hide();
     Frames(60);
@@ -258,7 +282,7 @@ TEST_F(MapIntroductionsTest, TheTasksIntroductionClosedWithoutTheButtonEndsItsTu
     EXPECT_EQ(TasksButton().Object().Parent(), TasksIntroduction().startParent.Get());
     EXPECT_FLOAT_EQ(TasksButton().Object().LocalScale().x, 1) << "the window's shrinking is not kept";
     EXPECT_TRUE(MapHolder::Instance()->IsReady());
-    EXPECT_TRUE(Tutorials().TryBeginTutorial("map_stars_chest", 0, true)) << "another tutorial may begin";
+    EXPECT_TRUE(Tutorials().TryBeginTutorial("map_introduce_win_streak", 0, true)) << "another tutorial may begin";
 }
 
 // A stand-in for the star chest's button: the lesson on an object of the
@@ -297,8 +321,6 @@ TEST_F(StarsChestLessonTest, TheLessonHighlightsTheChestUntilItOpensAndIsSavedOn
 // lesson that could not begin neither moves the running tasks tutorial on
 // nor, removed, forgets it.
 TEST_F(StarsChestLessonTest, ALessonThatDidNotBeginLeavesTheRunningTutorialAlone) {
-    GTEST_SKIP() << "once every level is won on a map already started, no introduction window opens: "
-                    "the start-up chain waits in a step before them";
     OpenTasksIntroduction();
     MakeLesson();
     ASSERT_EQ(Tutorials().CurTutorialName(), "map_introduce_tasks");

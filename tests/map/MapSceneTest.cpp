@@ -125,6 +125,36 @@ TEST_F(MapSceneTest, WhileTheMapIsNotReadyThePlayButtonTakesNoPress) {
     EXPECT_NE(Press(), nullptr);
 }
 
+// The map loaded again is run by its own holder alone: the old scene's
+// removal makes no bare holder whose chain would run beside it, and the
+// tasks that complete while the map sets up ask for no run of their own.
+TEST_F(MapSceneTest, AMapLoadedAgainHasOneHolderAndOneRunOfItsChain) {
+    SeeMapIntroductions();
+    SeeTodaysDailyWindows();
+    mapInited = 0;
+    const Engine::Ref<MapHolder> first(MapHolder::Instance());
+    Velmoran::State::ProgressController::Instance()->CompleteAllLevels();
+    // Looked for, not asked for: between the scenes the lookup would make one.
+    const auto settled = [&] {
+        const auto* map = Engine::FindFirstOfType<MapHolder>();
+        return !first && map && map->IsReady() && !WindowManager::Instance().HasWindows();
+    };
+    for (int i = 0; i < 600 && !settled(); ++i) {
+        // The offers every level won brings.
+        if (auto* window = WindowManager::Instance().CurrentWindow(); window && window->IsVisible()) window->Hide();
+        Frames(1);
+    }
+    int holders = 0;
+    Engine::FindFirstOfTypeImpl([&](Engine::Component& component) {
+        if (dynamic_cast<MapHolder*>(&component)) ++holders;
+        return false;
+    });
+    EXPECT_EQ(holders, 1);
+    EXPECT_NE(MapHolder::Instance()->zonesManager.Get(), nullptr) << "the scene's own holder";
+    EXPECT_TRUE(MapHolder::Instance()->IsReady());
+    EXPECT_EQ(mapInited, 1);
+}
+
 TEST_F(MapSceneTest, WithEveryLevelCompletedThePlayButtonPlaysTheRepeatLevel) {
     SeeMapIntroductions();
     auto* progress = Velmoran::State::ProgressController::Instance();

@@ -3,21 +3,16 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/scenes/GameScenes.h"
 #include "events/records/SceneEvents.h"
 #include "map/MapHolder.h"
 #include "map/QuestCustomization.h"
 #include "platform/Application.h"
 #include "platform/Input.h"
 #include "platform/render/Camera.h"
-#include "platform/SceneManager.h"
 #include "platform/animation/Animator.h"
 #include "presentation/windows/WindowManager.h"
-#include "state/DefsController.h"
 #include "state/VelmoranGameState.h"
 #include "state/customization/QuestCustomizationController.h"
-#include "state/daily/DailyRewardsController.h"
-#include "state/progress/ProgressController.h"
 #include "state/tasks/TaskController.h"
 #include "state/tutorial/TutorialController.h"
 #include "tests/map/BoundMapScene.h"
@@ -25,7 +20,6 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/HeardEvents.h"
 #include "tests/windows/BoundWindowLinks.h"
-#include "windows/GameWindowList.h"
 #include "windows/IntroduceCustomizationWindow.h"
 #include "windows/QuestCustomizationWindow.h"
 
@@ -47,14 +41,8 @@ protected:
     BoundWindowLinks windowLinks_;
 
     QuestCustomizationTest() {
-        Engine::Application::SetDevelopmentBuild(true);
-        Velmoran::RegisterGameScenes(
-            {.consentScreen = {}, .titleScreen = {}, .soundObjects = {}, .mapScene = BuildBoundMapScene, .levelScene = {}});
-        Velmoran::Game::UI::RegisterGameWindows();
-        Engine::SceneManager::LoadScene("map_01");
-        Frames(30);
+        LoadFirstMap([this](int count) { Frames(count); });
         ShowEveryDialogue();
-        Quenzal::State::DailyRewardsController::Instance()->SaveTimeAfterRewarded();
         SeeMapIntroductions();
         // The daily bonus of the first opening, taken.
         if (auto* bonus = WindowManager::Instance().CurrentWindow()) bonus->Hide();
@@ -62,16 +50,8 @@ protected:
         const Velmoran::State::TaskInfo* task = nullptr;
         Velmoran::State::TaskController::TryGetTaskInfo(kHouse, task);
         Velmoran::State::TaskController::Instance()->CompleteTask(*task);
-        WinFirstLevel();
-    }
-    // Before the first win the first zone's opening holds the map's chain.
-    static void WinFirstLevel() {
-        auto* progress = Velmoran::State::ProgressController::Instance();
-        const std::string id = progress->GetActiveLevelId();
-        Velmoran::State::LevelResultInfo result;
-        result.Id = id;
-        result.GoalsPercentage = 1;
-        progress->OnLevelEnded(result, *Velmoran::State::DefsController::Instance()->GetLevelInfoById(id));
+        // Before the first win the first zone's opening holds the map's chain.
+        WinActiveLevels(1);
     }
     ~QuestCustomizationTest() override {
         Container::Destroy();

@@ -262,5 +262,45 @@ TEST_F(GameWindowsTest, WaitUntilWindowHideEndsWhenItsWindowIsRemovedWithoutHidi
     EXPECT_TRUE(LoggedContaining("was removed without hiding"));
 }
 
+Engine::Routine AwaitWindow(std::shared_ptr<WaitUntilWindowHide> wait, bool& done) {
+    const std::shared_ptr<Engine::CustomWait> hidden = wait;
+    co_await hidden;
+    done = true;
+}
+
+// A request made while another window loads is dropped: its wait ends once
+// nothing is left open, queued or loading, while the wait for a request
+// that is answered lasts until that window hides.
+TEST_F(GameWindowsTest, AWaitForARequestedWindowEndsWhenTheRequestCameToNothing) {
+    Quenzal::Utils::Log::SetActiveTags({Quenzal::Utils::LogTag::Window});
+    auto host = Engine::GameObject::Create("Host");
+    WindowManager::ShowWindow<RateUsWindow>();
+    ASSERT_TRUE(Manager().HasWindows()) << "the rate-us window loads";
+    bool dropped = false;
+    const auto droppedWait = WaitUntilWindowHide::ForRequest(WindowType::DailyBonusWindow);
+    host->AddComponent<Host>().StartRoutine(AwaitWindow(droppedWait, dropped));
+    WindowManager::ShowWindow<DailyBonusWindow>();
+    Frames(5);
+    ASSERT_EQ(Manager().CurrentWindow()->Type, WindowType::RateUsWindow);
+    EXPECT_FALSE(dropped) << "the rate-us window is up";
+    Manager().CurrentWindow()->ForceHide();
+    Frames(2);
+    EXPECT_TRUE(dropped);
+    EXPECT_TRUE(droppedWait->CameToNothing());
+    EXPECT_TRUE(LoggedContaining("asked for did not come"));
+
+    bool answered = false;
+    const auto answeredWait = WaitUntilWindowHide::ForRequest(WindowType::DailyBonusWindow);
+    WindowManager::ShowWindow<DailyBonusWindow>();
+    host->GetComponent<Host>()->StartRoutine(AwaitWindow(answeredWait, answered));
+    Frames(5);
+    ASSERT_EQ(Manager().CurrentWindow()->Type, WindowType::DailyBonusWindow);
+    EXPECT_FALSE(answered);
+    Manager().CurrentWindow()->ForceHide();
+    Frames(2);
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(answeredWait->CameToNothing());
+}
+
 }  // namespace
 }  // namespace Testing
