@@ -17,20 +17,24 @@ inline void SetLevelState(pugi::xml_node root, const char* level, const char* st
     root.child("progress").find_child_by_attribute("levels_progress", "id", level).attribute("state").set_value(state);
 }
 
+// A tutorial or introduction saved as seen.
+inline void SeeTutorial(pugi::xml_node root, const char* id) {
+    pugi::xml_node tutorials = root.child("tutorial") ? root.child("tutorial") : root.append_child("tutorial");
+    pugi::xml_node seen = tutorials.find_child_by_attribute("tutorial", "id", id);
+    if (!seen) {
+        seen = tutorials.append_child("tutorial");
+        seen.append_attribute("id") = id;
+    }
+    if (!seen.attribute("value")) seen.append_attribute("value");
+    seen.attribute("value").set_value("True");
+}
+
 // The map's introductions saved as seen, so that their windows stay out of
 // the map's start-up in tests about something else.
 inline void SeeMapIntroductions(pugi::xml_node root) {
-    pugi::xml_node tutorials = root.child("tutorial") ? root.child("tutorial") : root.append_child("tutorial");
     for (const char* id : {"intro_startup_bomb", "intro_startup_rocket", "intro_startup_lamp", "map_introduce_win_streak",
-                           "map_introduce_piggy_bank", "map_introduce_tasks"}) {
-        pugi::xml_node seen = tutorials.find_child_by_attribute("tutorial", "id", id);
-        if (!seen) {
-            seen = tutorials.append_child("tutorial");
-            seen.append_attribute("id") = id;
-        }
-        if (!seen.attribute("value")) seen.append_attribute("value");
-        seen.attribute("value").set_value("True");
-    }
+                           "map_introduce_piggy_bank", "map_introduce_tasks"})
+        SeeTutorial(root, id);
 }
 
 // The story's dialogues due so far saved as shown, for tests about something else.
