@@ -53,12 +53,39 @@ bool WaitUntil(const std::function<bool()>& holds, int seconds) {
     return holds();
 }
 
+// Presses the point again (a window takes clicks once grown in) until `done` holds.
+bool PressUntil(unsigned long window, int x, int y, const std::function<bool()>& done) {
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(std::system(ClickAt(window, x, y).c_str()), 0);
+        if (WaitUntil(done, 3)) return true;
+    }
+    return false;
+}
+
 bool WaitForSavedGold(const GameProcess& game, int gold) {
     for (int i = 0; i < 100; ++i) {
         if (SavedGold(game) == gold) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return false;
+}
+
+// In the open shop: the first gold amount's buy button (pictured as the
+// shop) asks the local store, whose question is confirmed once grown in
+// (pictured too); false when the question never shows.
+bool BuyTheFirstGoldAmount(unsigned long window, const std::string& shop, const std::string& question) {
+    EXPECT_TRUE(WaitForPixel(window, kGoldBuyX - 100, kGoldBuyY, isFullGreen, 5)) << "the first gold amount's buy button";
+    SaveWindowPicture(window, KeptPicture(shop));
+    bool asked = false;
+    for (int i = 0; i < 5 && !asked; ++i) {
+        EXPECT_EQ(std::system(ClickAt(window, kGoldBuyX, kGoldBuyY).c_str()), 0);
+        asked = WaitForPixel(window, kConfirmBuyX - 150, kConfirmBuyY, isGreen, 3);
+    }
+    if (!asked) return false;
+    EXPECT_TRUE(WaitForPixel(window, kConfirmBuyX - 150, kConfirmBuyY, isFullGreen, 3));
+    SaveWindowPicture(window, KeptPicture(question));
+    EXPECT_EQ(std::system(ClickAt(window, kConfirmBuyX, kConfirmBuyY).c_str()), 0);
+    return true;
 }
 
 // The player taps the gold plate on the map: the shop opens on its first
@@ -80,18 +107,7 @@ TEST(ShopWindow, TheMapsGoldPlateOpensTheShopAndAConfirmedPurchaseAddsTheGold) {
         open = WaitForPixel(window, kShopPanelX, kShopPanelY, isCream, 3);
     }
     ASSERT_TRUE(open) << "the shop's panel";
-    EXPECT_TRUE(WaitForPixel(window, kGoldBuyX - 100, kGoldBuyY, isGreen, 5)) << "the first gold amount's buy button";
-    SaveWindowPicture(window, KeptPicture("shop.png"));
-
-    bool asked = false;
-    for (int i = 0; i < 5 && !asked; ++i) {
-        EXPECT_EQ(std::system(ClickAt(window, kGoldBuyX, kGoldBuyY).c_str()), 0);
-        asked = WaitForPixel(window, kConfirmBuyX - 150, kConfirmBuyY, isGreen, 3);
-    }
-    ASSERT_TRUE(asked) << "the local store's question";
-    EXPECT_TRUE(WaitForPixel(window, kConfirmBuyX - 150, kConfirmBuyY, isFullGreen, 3));
-    SaveWindowPicture(window, KeptPicture("shop_confirm.png"));
-    EXPECT_EQ(std::system(ClickAt(window, kConfirmBuyX, kConfirmBuyY).c_str()), 0);
+    ASSERT_TRUE(BuyTheFirstGoldAmount(window, "shop.png", "shop_confirm.png")) << "the local store's question";
     EXPECT_TRUE(WaitForSavedGold(game, before + 1000)) << "saved gold " << SavedGold(game) << ", before " << before;
     EXPECT_TRUE(WaitForPixel(window, kConfirmBuyX - 150, kConfirmBuyY, isCream, 3)) << "the question closed";
     SaveWindowPicture(window, KeptPicture("shop_bought.png"));
@@ -146,22 +162,10 @@ TEST(ShopWindow, GoldBoughtInTheShopBuysTheFiveMovesOfALostLevel) {
     SaveWindowPicture(window, KeptPicture("moves_out.png"));
 
     // Short of gold, "buy" opens the shop over the window.
-    bool shop = false;
-    for (int i = 0; i < 5 && !shop; ++i) {
-        EXPECT_EQ(std::system(ClickAt(window, kMovesBuyX, kMovesBuyY).c_str()), 0);
-        shop = WaitUntil(logged("InapPurchasingWindow changed state to 2"), 3);
-    }
-    ASSERT_TRUE(shop) << "the shop";
-    EXPECT_TRUE(WaitForPixel(window, kGoldBuyX - 100, kGoldBuyY, isFullGreen, 5)) << "the first gold amount's buy button";
-    SaveWindowPicture(window, KeptPicture("moves_shop.png"));
-    bool asked = false;
-    for (int i = 0; i < 5 && !asked; ++i) {
-        EXPECT_EQ(std::system(ClickAt(window, kGoldBuyX, kGoldBuyY).c_str()), 0);
-        asked = WaitForPixel(window, kConfirmBuyX - 150, kConfirmBuyY, isGreen, 3);
-    }
-    ASSERT_TRUE(asked) << "the local store's question";
-    EXPECT_TRUE(WaitForPixel(window, kConfirmBuyX - 150, kConfirmBuyY, isFullGreen, 3));
-    EXPECT_EQ(std::system(ClickAt(window, kConfirmBuyX, kConfirmBuyY).c_str()), 0);
+    ASSERT_TRUE(PressUntil(window, kMovesBuyX, kMovesBuyY, logged("InapPurchasingWindow changed state to 2")))
+        << "the shop";
+    ASSERT_TRUE(BuyTheFirstGoldAmount(window, "moves_shop.png", "moves_shop_confirm.png"))
+        << "the local store's question";
     // The level holds its saves back until it ends: the log tells the grant.
     EXPECT_TRUE(WaitUntil(logged("ProcessPurchase: purchasedProduct 'gold_1'"), 5)) << "the gold granted";
     EXPECT_TRUE(WaitForPixel(window, kConfirmBuyX - 150, kConfirmBuyY, isCream, 3)) << "the question closed";
@@ -170,12 +174,8 @@ TEST(ShopWindow, GoldBoughtInTheShopBuysTheFiveMovesOfALostLevel) {
     EXPECT_TRUE(WaitForPixel(window, kMovesPanelX, kMovesPanelY, isCream, 5)) << "the out-of-moves window again";
     SaveWindowPicture(window, KeptPicture("moves_back.png"));
 
-    bool bought = false;
-    for (int i = 0; i < 5 && !bought; ++i) {
-        EXPECT_EQ(std::system(ClickAt(window, kMovesBuyX, kMovesBuyY).c_str()), 0);
-        bought = WaitUntil(logged("LevelAddMovesWindow changed state to 0"), 3);
-    }
-    EXPECT_TRUE(bought) << "the out-of-moves window closed";
+    EXPECT_TRUE(PressUntil(window, kMovesBuyX, kMovesBuyY, logged("LevelAddMovesWindow changed state to 0")))
+        << "the out-of-moves window closed";
     EXPECT_TRUE(logged("gold_flow level=level_001_01 amount=900 source=moves_buy current_value=200")())
         << "the moves paid with the gold bought";
     // The top panel turns from the gold back to the moves, five of them.
