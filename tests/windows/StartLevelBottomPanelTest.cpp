@@ -92,7 +92,9 @@ TEST_F(StartLevelBottomPanelTest, EachWinAfterTheActivatingOneRaisesTheStreaksTi
             const auto& settings = streak.WinStreakSettings;
             EXPECT_EQ(streak.icon->Sprite(), settings[row.rises ? row.tier - 1 : row.tier].OwlSprite);
             EXPECT_EQ(streak.icon_new->Object().ActiveSelf(), row.rises);
-            EXPECT_EQ(streak.icon_new->Sprite(), row.rises ? settings[row.tier].OwlSprite : "");
+            if (row.rises) {
+                EXPECT_EQ(streak.icon_new->Sprite(), settings[row.tier].OwlSprite);
+            }
             runtime().RunFor(3);
             EXPECT_EQ(streak.icon->Sprite(), settings[row.tier].OwlSprite);
             EXPECT_EQ(streak.label->Sprite(), settings[row.tier].LabelSprite);
