@@ -36,12 +36,27 @@ void GameProcess::GiveConsent() const {
 GameRun GameProcess::Run(const std::string& arguments) const {
     const auto log = dataFolder_ / "game-output.txt";
     // A game that never quits is ended after three minutes, so a test fails instead of hanging.
-    const std::string command = "XDG_DATA_HOME='" + dataFolder_.string() + "' timeout -k 5 180 '" VELMORAN_GAME_BINARY "' " + arguments +
+    const std::string content = content_.empty() ? "" : "VELMORAN_CONTENT_DIR='" + content_.string() + "' ";
+    const std::string command = content + "XDG_DATA_HOME='" + dataFolder_.string() + "' timeout -k 5 180 '" VELMORAN_GAME_BINARY "' " + arguments +
                                 " >'" + log.string() + "' 2>&1";
     const int status = std::system(command.c_str());
     std::ostringstream output;
     output << std::ifstream(log).rdbuf();
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output.str()};
+}
+
+bool GameProcess::EditDefinitions(const std::function<void(pugi::xml_node root)>& edit) {
+    const auto shipped = std::filesystem::path(VELMORAN_GAME_BINARY).parent_path() / "content";
+    const auto copy = dataFolder_ / "content";
+    std::error_code error;
+    std::filesystem::copy(shipped, copy, std::filesystem::copy_options::recursive, error);
+    const auto defs = copy / "Configs" / "Defs.xml";
+    pugi::xml_document document;
+    if (error || !document.load_file(defs.c_str())) return false;
+    edit(document.child("root"));
+    if (!document.save_file(defs.c_str())) return false;
+    content_ = copy;
+    return true;
 }
 
 unsigned long WaitForGameWindow() {

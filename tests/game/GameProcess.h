@@ -26,9 +26,14 @@ public:
     void GiveConsent() const;
     // Runs the game with `arguments` (shell words) and waits for it to end (three minutes at most).
     GameRun Run(const std::string& arguments) const;
+    // From now on the game runs on a copy of its content in the data folder,
+    // its definitions changed by `edit`; false (and the shipped content kept)
+    // when the copy cannot be made.
+    bool EditDefinitions(const std::function<void(pugi::xml_node root)>& edit);
 
 private:
     std::filesystem::path dataFolder_;
+    std::filesystem::path content_;  // empty: the shipped content
 };
 
 // The whole text of a file; empty when it cannot be read.

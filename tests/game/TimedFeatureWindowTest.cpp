@@ -25,6 +25,10 @@ constexpr int kChestButtonX = 990, kChestButtonY = 400;
 constexpr int kCinemaButtonX = 990, kCinemaButtonY = 560;
 // On the cinema window's panel, between its bar and its watch button.
 constexpr int kCinemaPanelX = 540, kCinemaPanelY = 1150;
+// The cinema window's watch button.
+constexpr int kWatchX = 540, kWatchY = 1370;
+// A button's full green, not one still fading in or out.
+const auto isFullGreen = [](Rgb c) { return c.g > 160 && c.r < 110; };
 constexpr int kChestX = 540, kChestY = 880;
 constexpr int kCollectX = 540, kCollectY = 1370;
 // The gift panel's collect button on the welcome-back window.
@@ -49,6 +53,20 @@ bool WaitFor(const std::function<bool()>& done, int seconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return done();
+}
+
+// Levels up to the one that opens the cinema won, with the map's other
+// start-up windows seen: the daily task window (open at the map's start once
+// the tasks unlock, closed only by its own buttons) and the cinema's own
+// opening at the map's start, so that the cinema opens from its button.
+void WonUpToTheCinema(pugi::xml_node root) {
+    SeeMapIntroductions(root);
+    SeeStoryDialogues(root);
+    for (const char* level : {"level_002_01", "level_003_01", "level_004_01", "level_005_01"})
+        SetLevelState(root, level, "COMPLETED");
+    SetLevelState(root, "level_006_01", "ACTIVE");
+    SetSaved(root, "daily_tasks", "is_shown", "True");
+    SetSaved(root, "witch_cinema", "is_skipped", "True");
 }
 
 // Three stars in the chest once the first level is won (its introduction
@@ -86,19 +104,11 @@ TEST(TimedFeatureWindow, TheChestOpensFromItsButtonAndItsStarsAreSpent) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
-// Once its level is won (and its own showing at the map's start once
-// closed), the cinema's button opens its window, which marks itself shown in
-// the save.
+// Once its level is won, the cinema's button opens its window, which marks
+// itself shown in the save.
 TEST(TimedFeatureWindow, TheCinemaButtonOpensTheCinemasWindow) {
     GameProcess game;
-    MapRun map = AfterTheFirstLevel(game, [](pugi::xml_node root) {
-        SeeMapIntroductions(root);
-        SeeStoryDialogues(root);
-        for (const char* level : {"level_002_01", "level_003_01", "level_004_01", "level_005_01"})
-            SetLevelState(root, level, "COMPLETED");
-        SetLevelState(root, "level_006_01", "ACTIVE");
-        SetSaved(root, "witch_cinema", "is_skipped", "True");
-    });
+    MapRun map = AfterTheFirstLevel(game, WonUpToTheCinema);
     const auto save = game.DataFolder() / "velmoran" / "save.xml";
     auto& running = map.running;
     const unsigned long window = map.window;
@@ -115,6 +125,51 @@ TEST(TimedFeatureWindow, TheCinemaButtonOpensTheCinemasWindow) {
     const GameRun run = CloseUntilQuit(window, running);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(Attribute(save, "witch_cinema", "last_open"), never) << "marked shown";
+}
+
+// Videos are offered from level 5 on: the player opens the cinema from its
+// map button and watches; its first step is reached and its gold paid with
+// it, and the tap on the lifted reward closes the window without paying
+// again.
+TEST(TimedFeatureWindow, AWatchedVideoAdvancesTheCinemasStepAndPaysItsReward) {
+    GameProcess game;
+    MapRun run = AfterTheFirstLevel(game, WonUpToTheCinema);
+    ASSERT_NE(run.window, 0u) << "the game showed no window";
+    const auto save = game.DataFolder() / "velmoran" / "save.xml";
+    ClickThroughToTheMap(run.window);
+    const int gold = Gold(save);
+    const auto panel = [](Rgb c) { return Cream(c); };
+    EXPECT_TRUE(WaitFor([&] {
+        std::system(ClickAt(run.window, kCinemaButtonX, kCinemaButtonY).c_str());
+        return WaitForPixel(run.window, kCinemaPanelX, kCinemaPanelY, panel, 1);
+    }, 10)) << "its panel";
+    ASSERT_TRUE(WaitForPixel(run.window, kWatchX - 150, kWatchY, isFullGreen, 10)) << "the watch button";
+    SaveWindowPicture(run.window, KeptPicture("cinema_before_video.png"));
+
+    // The video plays for a second and a half of the game's time; its step's
+    // gold is saved with the step as it ends.
+    const auto stepSaved = [&] { return Attribute(save, "witch_cinema", "views_in_chain") == "1"; };
+    EXPECT_TRUE(WaitFor([&] {
+        std::system(ClickAt(run.window, kWatchX, kWatchY).c_str());
+        return WaitFor(stepSaved, 5);
+    }, 20)) << "the first step watched";
+    EXPECT_EQ(Gold(save), gold + 25);
+    // The bar fills, then the chain fades and the step's gold waits on the
+    // banner for a tap.
+    EXPECT_TRUE(WaitForPixel(run.window, kWatchX - 150, kWatchY, panel, 10)) << "the chain faded";
+    SaveWindowPicture(run.window, KeptPicture("cinema_reward.png"));
+    const auto log = game.DataFolder() / "game-output.txt";
+    const auto hidden = [&] { return ReadFile(log).find("WitchCinema changed state to 0") != std::string::npos; };
+    EXPECT_TRUE(WaitFor([&] {
+        std::system(ClickAt(run.window, kCinemaPanelX, kCinemaPanelY).c_str());
+        return WaitFor(hidden, 2);
+    }, 10)) << "the tap collects and the window closes";
+    SaveWindowPicture(run.window, KeptPicture("cinema_collected.png"));
+
+    const GameRun quit = CloseUntilQuit(run.window, run.running);
+    EXPECT_EQ(quit.exitCode, 0) << quit.output;
+    EXPECT_EQ(Gold(save), gold + 25) << "paid once, not again at the tap";
+    EXPECT_EQ(Attribute(save, "witch_cinema", "total_views"), "1");
 }
 
 // The gift's rule (the second level won) holds, then three days away from

@@ -4,6 +4,7 @@
 
 #include "platform/GameObject.h"
 #include "state/chests/ChestsController.h"
+#include "state/level/LevelController.h"
 #include "state/progress/ProgressController.h"
 #include "tests/windows/LevelWindowsFixture.h"
 #include "windows/StartLevelWindow.h"
@@ -13,6 +14,7 @@ namespace {
 
 using Velmoran::Game::UI::StartLevelBottomPanel;
 using Velmoran::Game::UI::StartLevelWindow;
+using Velmoran::State::LevelController;
 
 // The bottom strip of an open start-level window, on a fresh game.
 class StartLevelBottomPanelTest : public LevelWindowsTest {
@@ -60,6 +62,47 @@ TEST_F(StartLevelBottomPanelTest, UnlockedFeaturesShowAndTheChestFollowsItsStars
     chests->AddReceivedStars(2 * req - stars);
     EXPECT_FLOAT_EQ(Fill(*panel.chestIcon->progress), 2);
     EXPECT_TRUE(panel.chestIcon->readyFX->IsPlaying());
+}
+
+// The levels won one after another, the player opening the start-level
+// window after each: the win that completes the third level (the streak's
+// rule) activates the streak at no tier; each later win raises the tier by
+// one up to the last of the three, and the icon turns from the tier before
+// into the new one the first time it shows.
+TEST_F(StartLevelBottomPanelTest, EachWinAfterTheActivatingOneRaisesTheStreaksTierOnItsIcon) {
+    const struct {
+        const char* won;
+        bool shown;
+        int tier;
+        bool rises;
+    } rows[] = {
+        {"level_001_01", false, 0, false}, {"level_002_01", false, 0, false},
+        {"level_003_01", true, 0, false},  // the activating win
+        {"level_004_01", true, 1, true},   {"level_005_01", true, 2, true},
+        {"level_006_01", true, 3, true},   {"level_007_01", true, 3, false},  // the last tier stays
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.won);
+        LevelController::Instance()->StartLevel(row.won, true, {}, Velmoran::State::LoadingMode::Tip);
+        runtime().RunFor(1);
+        LevelController::Instance()->FinishLevel(true);
+        auto& streak = *Panel().streakIcon;
+        EXPECT_EQ(streak.Object().ActiveSelf(), row.shown);
+        if (row.shown) {
+            const auto& settings = streak.WinStreakSettings;
+            EXPECT_EQ(streak.icon->Sprite(), settings[row.rises ? row.tier - 1 : row.tier].OwlSprite);
+            EXPECT_EQ(streak.icon_new->Object().ActiveSelf(), row.rises);
+            if (row.rises) {
+                EXPECT_EQ(streak.icon_new->Sprite(), settings[row.tier].OwlSprite);
+            }
+            runtime().RunFor(3);
+            EXPECT_EQ(streak.icon->Sprite(), settings[row.tier].OwlSprite);
+            EXPECT_EQ(streak.label->Sprite(), settings[row.tier].LabelSprite);
+            EXPECT_FALSE(streak.icon_new->Object().ActiveSelf());
+        }
+        window_->Controller()->ForceHide();
+        Frames(1);
+    }
 }
 
 }  // namespace
