@@ -23,6 +23,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Scene.h"
 #include "platform/animation/Animator.h"
+#include "platform/render/DrawList.h"
 #include "presentation/windows/WindowManager.h"
 #include "state/DefsController.h"
 #include "state/VelmoranGameState.h"
@@ -459,6 +460,73 @@ TEST_F(MapTasksTest, ZoneAndQuestViewsShowTheirSavedStates) {
               "COMPLETED zone: start_dead start_alive\n"
               "LOCKED zone: start_fog\n");
     EXPECT_THROW(questLook("quest_of_no_zone"), std::runtime_error);
+}
+
+// How the fog mask camera draws each zone's mask now: "fogged" at full
+// strength, "clearing" while it fades, "clear" once it is gone; and the fog
+// plane drawn on the screen through the mask, which the screen never shows.
+std::string FogLooks() {
+    const Engine::DrawList list = Engine::BuildDrawList();
+    const Engine::DrawItem* plane = list.Find("FogPlane");
+    if (!plane || plane->mask.empty() || list.Find("FogMask")) return "no fog through its mask";
+    std::string looks;
+    for (const char* zone : {"Zone_zone_01", "Zone_zone_02"}) {
+        std::string look = "clear";
+        for (const Engine::TextureDraw& drawn : list.Textures())
+            for (const Engine::DrawItem& item : drawn.items)
+                if (item.object == "FogMask" && item.source->Parent()->Name() == zone && drawn.texture == plane->mask)
+                    look = item.color.a >= 1 ? "fogged" : "clearing";
+        looks += std::string(looks.empty() ? "" : " ") + zone + ": " + look;
+    }
+    return looks;
+}
+
+// Zones' states as saved (zone_01, zone_02), the map started anew on them: a
+// locked zone lies under fog, an open one is clear, and the chain's unlock
+// clears the fog.
+TEST_F(MapTasksTest, TheFogLiesOverTheLockedZonesAsSavedAndClearsAsAZoneUnlocks) {
+    auto* map = Velmoran::State::MapController::Instance();
+    std::string looks;
+    const auto start = [&](const std::string& saved) {
+        Engine::SceneManager::LoadScene("map_01");
+        Frames(2);
+        looks += saved + " -> " + FogLooks() + "\n";
+    };
+    // The fixture's map opened the first zone out of its fog as it first started.
+    looks += "first start -> " + FogLooks() + "\n";
+    Frames(60);
+    looks += "IN_PROGRESS, DISABLED -> " + FogLooks() + "\n";
+    WinLevels(5);
+    ProgressController::Instance()->SetStars(6);
+    for (const char* id : {"unlock_zone_01", "unlock_characters_zone_01", "unlock_pet_owl", "fix_house_zone_01",
+                           "destroy_wall_zone_01"}) {
+        int reqStars = 0;
+        ASSERT_TRUE(TaskController::Instance()->TryComplete(Task(id), reqStars)) << id;
+    }
+    ASSERT_EQ(ZoneState("zone_02"), Velmoran::State::ZoneState::READY_TO_UNLOCK);
+    looks += "ready to unlock -> " + FogLooks() + "\n";
+    // The chain's unlock: the mask fades out over a second.
+    MapHolder::Instance()->UpdateState();
+    for (int i = 0; i < 600 && ZoneState("zone_02") != Velmoran::State::ZoneState::IN_PROGRESS; ++i) {
+        Frames(1);
+        CloseTheDailyWindows([this](int n) { Frames(n); });
+    }
+    ASSERT_EQ(ZoneState("zone_02"), Velmoran::State::ZoneState::IN_PROGRESS);
+    Frames(1);
+    looks += "unlocked -> " + FogLooks() + "\n";
+    Frames(60);
+    looks += "a second later -> " + FogLooks() + "\n";
+    start("COMPLETED, IN_PROGRESS");
+    map->LockZone("zone_02");
+    start("COMPLETED, LOCKED");
+    EXPECT_EQ(looks,
+              "first start -> Zone_zone_01: clearing Zone_zone_02: fogged\n"
+              "IN_PROGRESS, DISABLED -> Zone_zone_01: clear Zone_zone_02: fogged\n"
+              "ready to unlock -> Zone_zone_01: clear Zone_zone_02: fogged\n"
+              "unlocked -> Zone_zone_01: clear Zone_zone_02: clearing\n"
+              "a second later -> Zone_zone_01: clear Zone_zone_02: clear\n"
+              "COMPLETED, IN_PROGRESS -> Zone_zone_01: clear Zone_zone_02: clear\n"
+              "COMPLETED, LOCKED -> Zone_zone_01: clear Zone_zone_02: fogged\n");
 }
 
 // Fixing the house brings the dragon's wall into view at the next run of
