@@ -23,7 +23,9 @@
 #include "platform/SceneManager.h"
 #include "platform/Scene.h"
 #include "platform/animation/Animator.h"
+#include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/Screen.h"
 #include "presentation/windows/WindowManager.h"
 #include "state/DefsController.h"
 #include "state/VelmoranGameState.h"
@@ -527,6 +529,32 @@ TEST_F(MapTasksTest, TheFogLiesOverTheLockedZonesAsSavedAndClearsAsAZoneUnlocks)
               "a second later -> Zone_zone_01: clear Zone_zone_02: clear\n"
               "COMPLETED, IN_PROGRESS -> Zone_zone_01: clear Zone_zone_02: clear\n"
               "COMPLETED, LOCKED -> Zone_zone_01: clear Zone_zone_02: fogged\n");
+}
+
+// Zoomed in and moved up to where the zones meet, the map camera's fog mask
+// still lies over the screen where the main camera would show the masks.
+TEST_F(MapTasksTest, TheFogMaskFollowsTheMapCamerasPlaceAndZoom) {
+    auto& map = *ScrollableCamera::Instance();
+    map.ZoomCamera(4, 1);
+    map.FocusOn({0, 25, -10}, true, 0);
+    Frames(1);
+    const Engine::Camera& main = *Engine::Camera::Main();
+    const Engine::DrawList list = Engine::BuildDrawList();
+    ASSERT_EQ(list.Textures().size(), 1u);
+    const Engine::TextureDraw& mask = list.Textures()[0];
+    ASSERT_FALSE(mask.items.empty());
+    const Engine::DrawItem& zone = mask.items.back();
+    EXPECT_EQ(zone.source->Parent()->Name(), "Zone_zone_02");
+    const Engine::Rect world = zone.worldRect;
+    const Engine::Vec3 low = main.WorldToScreenPoint({world.x, world.y, 0});
+    const Engine::Vec3 high = main.WorldToScreenPoint({world.XMax(), world.YMax(), 0});
+    const float across = static_cast<float>(Engine::Screen::Width()) / static_cast<float>(mask.width);
+    const float up = static_cast<float>(Engine::Screen::Height()) / static_cast<float>(mask.height);
+    EXPECT_NEAR(zone.screenRect.x * across, low.x, 1);
+    EXPECT_NEAR(zone.screenRect.y * up, low.y, 1);
+    EXPECT_NEAR(zone.screenRect.XMax() * across, high.x, 1);
+    EXPECT_NEAR(zone.screenRect.YMax() * up, high.y, 1);
+    EXPECT_LT(low.y, static_cast<float>(Engine::Screen::Height()) / 2) << "the zones meet below the screen's middle";
 }
 
 // Fixing the house brings the dragon's wall into view at the next run of
