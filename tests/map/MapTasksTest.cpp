@@ -104,6 +104,15 @@ protected:
         TaskController::TryGetTaskInfo(id, task);
         return *task;
     }
+    // With six stars, every task of the first zone paid: the second becomes ready to unlock.
+    static void PayTheFirstZonesTasks() {
+        ProgressController::Instance()->SetStars(6);
+        for (const char* id : {"unlock_zone_01", "unlock_characters_zone_01", "unlock_pet_owl", "fix_house_zone_01",
+                               "destroy_wall_zone_01"}) {
+            int reqStars = 0;
+            ASSERT_TRUE(TaskController::Instance()->TryComplete(Task(id), reqStars)) << id;
+        }
+    }
     static int Stars() { return ProgressController::Instance()->GetStarsOnCurrentMap(); }
     static TasksButton& Button() {
         return *Engine::FindFirstOfType<TasksButton>();
@@ -365,12 +374,7 @@ TEST_F(MapTasksTest, TheLastTaskOfAZoneOpensTheNextZoneOnTheNextRunOfTheChain) {
     WinLevels(5);
     EXPECT_EQ(ZoneState("zone_01"), Velmoran::State::ZoneState::IN_PROGRESS);
     EXPECT_TRUE(Told(AnimatorOf("zone", "zone_02"), "SetTrigger start_fog"));
-    ProgressController::Instance()->SetStars(6);
-    for (const char* id : {"unlock_zone_01", "unlock_characters_zone_01", "unlock_pet_owl", "fix_house_zone_01",
-                           "destroy_wall_zone_01"}) {
-        int reqStars = 0;
-        ASSERT_TRUE(TaskController::Instance()->TryComplete(Task(id), reqStars)) << id;
-    }
+    PayTheFirstZonesTasks();
     EXPECT_EQ(ZoneState("zone_02"), Velmoran::State::ZoneState::READY_TO_UNLOCK);
     announced.clear();
     MapHolder::Instance()->UpdateState();
@@ -499,12 +503,7 @@ TEST_F(MapTasksTest, TheFogLiesOverTheLockedZonesAsSavedAndClearsAsAZoneUnlocks)
     Frames(60);
     looks += "IN_PROGRESS, DISABLED -> " + FogLooks() + "\n";
     WinLevels(5);
-    ProgressController::Instance()->SetStars(6);
-    for (const char* id : {"unlock_zone_01", "unlock_characters_zone_01", "unlock_pet_owl", "fix_house_zone_01",
-                           "destroy_wall_zone_01"}) {
-        int reqStars = 0;
-        ASSERT_TRUE(TaskController::Instance()->TryComplete(Task(id), reqStars)) << id;
-    }
+    PayTheFirstZonesTasks();
     ASSERT_EQ(ZoneState("zone_02"), Velmoran::State::ZoneState::READY_TO_UNLOCK);
     looks += "ready to unlock -> " + FogLooks() + "\n";
     // The chain's unlock: the mask fades out over a second.
