@@ -34,9 +34,9 @@ constexpr Vec2 kTreeSize{2.4f, 3.2f};
 constexpr Vec2 kCharacterSize{2.2f, 3.0f};
 constexpr Vec2 kPlateSize{10, 5};
 // The fog plane lies on the map in front of the camera and covers its view
-// at the widest zoom; the fog is pale and all but opaque.
+// at the widest zoom; the fog is an opaque pale grey, bluer than it is red.
 constexpr Vec2 kFogPlaneSize{30, 40};
-constexpr Engine::Color kFogColor{0.84f, 0.86f, 0.92f, 0.96f};
+constexpr Engine::Color kFogColor{0.76f, 0.79f, 0.82f, 1};
 
 ScrollableCamera& AddCamera() {
     auto& object = *GameObject::Create("MapCamera");
@@ -58,7 +58,6 @@ ScrollableCamera& AddCamera() {
 void AddZoneFog(ScrollableCamera& map) {
     GameObject& mapCamera = map.Object();
     auto& masking = *GameObject::Create("FogMaskCamera", &mapCamera);
-    masking.SetLocalPosition({});
     auto& maskCamera = masking.AddComponent<Engine::Camera>();
     maskCamera.SetMain(false);
     maskCamera.SetCullingMask(Engine::Camera::LayerBit(kFogMaskLayer));
@@ -71,7 +70,7 @@ void AddZoneFog(ScrollableCamera& map) {
     fog.SetMaterial(material);
 
     // A template, so that the set-up holds its cameras when it is created.
-    auto setupTemplate = GameObject::CreateTemplate("FogMask");
+    auto setupTemplate = GameObject::CreateTemplate("ZoneFog");
     auto& setup = setupTemplate->AddComponent<Tovask::Helpers::MaskCameraSetup>();
     setup.maskingCam = &maskCamera;
     setup.mainCam = mapCamera.GetComponent<Engine::Camera>();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
@@ -58,7 +58,7 @@ Rect Unturned(const WorldTransform& transform, Rect local) {
 // What a renderer draws: a sprite renderer its sprite, a mesh renderer its
 // plane, in plain colour; null for anything else.
 struct Drawn {
-    const std::string* sprite;
+    std::string_view sprite;
     Color color;
     Vec2 size;
 };
@@ -66,13 +66,12 @@ struct Drawn {
 std::optional<Drawn> DrawnBy(const Component& component) {
     if (component.GetKind() == Component::Kind::SpriteRenderer) {
         const auto& sprite = static_cast<const SpriteRenderer&>(component);
-        return Drawn{&sprite.Sprite(), sprite.GetColor(), sprite.Size()};
+        return Drawn{sprite.Sprite(), sprite.GetColor(), sprite.Size()};
     }
     if (component.GetKind() != Component::Kind::MeshRenderer) return std::nullopt;
     const auto& mesh = static_cast<const MeshRenderer&>(component);
     if (!mesh.Plane()) return std::nullopt;
-    static const std::string kNoSprite;
-    return Drawn{&kNoSprite, mesh.GetColor(), *mesh.Plane()};
+    return Drawn{{}, mesh.GetColor(), *mesh.Plane()};
 }
 
 // An item made anew over the storage an earlier frame's item left.
@@ -159,7 +158,7 @@ void DrawListBuilder::AddSprites(std::vector<DrawItem>& out, const Camera& camer
     });
     for (const SpriteEntry& e : entries) {
         DrawItem& item = Next(out, DrawItem::Kind::Sprite, e.renderer->Object());
-        item.sprite = *e.sprite;
+        item.sprite.assign(e.sprite);
         item.worldRect = e.world;
         item.screenRect = screen.Of(e.world);
         item.unturnedRect = screen.Of(e.unturned);

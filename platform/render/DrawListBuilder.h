@@ -1,6 +1,6 @@
 #pragma once
 #include <cstddef>
-#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,7 +25,7 @@ private:
     // A sprite (or a mesh's plane) to draw, before the sort by layer and order.
     struct SpriteEntry {
         const Renderer* renderer;
-        const std::string* sprite;  // empty for a plane
+        std::string_view sprite;  // empty for a plane
         Color color;
         Rect world, unturned;
         Vec3 pivot;
