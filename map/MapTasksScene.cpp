@@ -30,8 +30,8 @@ using Engine::GameObject;
 using Engine::Vec2;
 
 // Placeholder pictures: a task object is a dim ruin until its task is done;
-// a zone's ground is dull while dead and green once alive, and fog lies
-// over it while locked.
+// a zone's ground is dull while dead and green once alive, and its fog mask
+// keeps fog over it while locked.
 constexpr Engine::Color kUndone{0.35f, 0.35f, 0.38f, 0.55f};
 constexpr Engine::Color kDone{1, 1, 1, 1};
 constexpr Engine::Color kQuestOutline{1, 1, 1, 0.3f};
@@ -41,6 +41,8 @@ constexpr Engine::Color kAlive{0.50f, 0.82f, 0.42f, 1};
 constexpr Vec2 kTaskObjectSize{3.6f, 2.6f};
 constexpr Vec2 kQuestSize{3.0f, 3.0f};
 constexpr float kFogSeconds = 1.0f;
+// The fog reaches a little past its zone's sides and over its edges.
+constexpr Vec2 kFogMaskMargin{6, 6};
 constexpr float kFocusDepth = -10;
 constexpr float kFollowSeconds = 1.5f;
 constexpr float kFollowedLeftOf = -4;
@@ -139,38 +141,35 @@ TaskHolder& AddTaskObject(GameObject& zone, const std::string& taskId, Vec2 at) 
     return object.AddComponent<TaskHolder>();
 }
 
-// The fog over a locked zone: clouds on the smoke layer that clear when it unlocks.
-std::vector<Engine::Ref<Engine::SpriteRenderer>> AddFog(GameObject& zone, Vec2 zoneSize) {
-    std::vector<Engine::Ref<Engine::SpriteRenderer>> clouds;
-    const float w = zoneSize.x / 2, h = zoneSize.y / 2;
-    for (const Vec2 at : std::vector<Vec2>{{-w / 2, -h / 2}, {w / 2, -h / 2}, {0, 0}, {-w / 2, h / 2}, {w / 2, h / 2}})
-        clouds.emplace_back(&WorldSprite(zone, "Fog", "map/world/fog_cloud", {w * 1.6f, h * 1.1f}, at, MapLayers::Fog));
-    return clouds;
+// The shape of a locked zone's fog, a little larger than the zone, drawn
+// only into the fog's mask: fog shows where it is.
+Engine::SpriteRenderer& AddFogMask(GameObject& zone) {
+    auto& mask = WorldSprite(zone, "FogMask", "map/world/zone_fog_mask", kZoneSize + kFogMaskMargin, {}, MapLayers::Fog);
+    mask.Object().SetLayer(kFogMaskLayer);
+    return mask;
 }
 
-// The zone's ground with its fog; the animator's state shows as their colours.
+// The zone's ground with its fog mask; the animator's state shows as their
+// colours: the mask full while fogged, fading out as the fog clears.
 ZoneHolder& AddZoneGround(GameObject& zone) {
     auto& ground = WorldSprite(zone, "Zone", "map/world/zone_ground", kZoneSize, {}, MapLayers::Zones);
     ground.SetColor(kLockedGround);
     auto& object = ground.Object();
     auto& anim = object.AddComponent<Engine::Animator>();
     anim.SetClipSet("Map/Zone");
-    auto fog = AddFog(zone, kZoneSize);
     Engine::Ref<Engine::SpriteRenderer> look(&ground);
+    Engine::Ref<Engine::SpriteRenderer> fog(&AddFogMask(zone));
     anim.AddStateEnterListener([look, fog](Engine::Animator&, const std::string& state) {
         auto* sprite = look.Get();
-        if (!sprite) return;
+        auto* mask = fog.Get();
+        if (!sprite || !mask) return;
         const bool fogged = state == "start_fog";
         if (fogged) sprite->SetColor(kLockedGround);
         else if (state == "start_dead" || state == "fog_out") sprite->SetColor(kDead);
         else if (state == "start_alive" || state == "activate") Engine::Tweens::ColorTo(*sprite, kAlive, kFogSeconds);
-        for (const auto& ref : fog) {
-            auto* cloud = ref.Get();
-            if (!cloud) continue;
-            if (fogged) cloud->SetAlpha(1);
-            else if (state == "fog_out") Engine::Tweens::Fade(*cloud, 0, kFogSeconds);
-            else if (state == "start_dead") cloud->SetAlpha(0);
-        }
+        if (fogged) mask->SetAlpha(1);
+        else if (state == "fog_out") Engine::Tweens::Fade(*mask, 0, kFogSeconds);
+        else if (state == "start_dead") mask->SetAlpha(0);
     });
     auto& holder = object.AddComponent<ZoneHolder>();
     holder.patchSprites.emplace_back(&ground);

@@ -18,7 +18,7 @@ struct MapTasks {
 };
 
 // The map's zones, quests, tasks and pets: their managers on the map's root;
-// in the world, per zone its ground, fog, task objects, caged pets, quests and level road;
+// in the world, per zone its ground, fog mask, task objects, caged pets, quests and level road;
 // and the tasks button beside the play button on the canvas. `starsPanel`
 // is the heads-up plate the paid stars fly from.
 MapTasks AddMapTasks(Engine::GameObject& root, Engine::GameObject& world, Engine::GameObject& canvas,

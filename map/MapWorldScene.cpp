@@ -1,5 +1,6 @@
 #include "map/MapWorldScene.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,9 @@
 #include "platform/animation/SkeletonAnimation.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/tween/TransformTweens.h"
+#include "presentation/ui/MaskCameraSetup.h"
 
 namespace Velmoran::Game::Map {
 
@@ -30,17 +33,50 @@ constexpr float kMeadowMargin = 40;
 constexpr Vec2 kTreeSize{2.4f, 3.2f};
 constexpr Vec2 kCharacterSize{2.2f, 3.0f};
 constexpr Vec2 kPlateSize{10, 5};
+// The fog plane lies on the map in front of the camera and covers its view
+// at the widest zoom; the fog is an opaque pale grey, bluer than it is red.
+constexpr Vec2 kFogPlaneSize{30, 40};
+constexpr Engine::Color kFogColor{0.76f, 0.79f, 0.82f, 1};
 
 ScrollableCamera& AddCamera() {
     auto& object = *GameObject::Create("MapCamera");
     object.SetPosition({0, 0, kCameraDepth});
-    object.AddComponent<Engine::Camera>().SetOrthographicSize(kStartOrthoSize);
+    auto& eye = object.AddComponent<Engine::Camera>();
+    eye.SetOrthographicSize(kStartOrthoSize);
+    eye.SetCullingMask(Engine::Camera::kEverything & ~Engine::Camera::LayerBit(kFogMaskLayer));
     auto& camera = object.AddComponent<ScrollableCamera>();
     camera.minOrthoSize = kMinOrthoSize;
     camera.maxOrthoSize = kMaxOrthoSize;
     camera.viewArea = kViewArea;
     camera.ClampCamaraPosToViewArea();
     return camera;
+}
+
+// The zones' fog: a camera riding on the map camera draws the fog masks
+// into the set-up's texture, and the fog plane, carried along too, shows
+// through them.
+void AddZoneFog(ScrollableCamera& map) {
+    GameObject& mapCamera = map.Object();
+    auto& masking = *GameObject::Create("FogMaskCamera", &mapCamera);
+    auto& maskCamera = masking.AddComponent<Engine::Camera>();
+    maskCamera.SetMain(false);
+    maskCamera.SetCullingMask(Engine::Camera::LayerBit(kFogMaskLayer));
+    auto& plane = *GameObject::Create("FogPlane", &mapCamera);
+    plane.SetLocalPosition({0, 0, -kCameraDepth});
+    auto& fog = plane.AddComponent<Engine::MeshRenderer>();
+    fog.SetPlane(kFogPlaneSize);
+    fog.SetColor(kFogColor);
+    auto material = std::make_shared<Engine::Material>("ZoneFog");
+    fog.SetMaterial(material);
+
+    // A template, so that the set-up holds its cameras when it is created.
+    auto setupTemplate = GameObject::CreateTemplate("ZoneFog");
+    auto& setup = setupTemplate->AddComponent<Tovask::Helpers::MaskCameraSetup>();
+    setup.maskingCam = &maskCamera;
+    setup.mainCam = mapCamera.GetComponent<Engine::Camera>();
+    setup.material = material;
+    setup.fogPlaneRenderer = &fog;
+    Engine::Instantiate(*setupTemplate);
 }
 
 void AddMeadow(GameObject& world) {
@@ -78,6 +114,7 @@ void AddCharacters(GameObject& world) {
 MapWorld AddMapWorld() {
     MapLayers::Define();
     ScrollableCamera& camera = AddCamera();
+    AddZoneFog(camera);
     auto& world = *GameObject::Create("MapWorld");
     AddMeadow(world);
     AddCharacters(world);

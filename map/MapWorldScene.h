@@ -10,9 +10,10 @@ struct MapWorld {
     Engine::GameObject& soonPlate;
 };
 
-// The map's world, several screens high, and the camera that looks at it:
-// the meadow with its trees, the characters living on it and, above the
-// last zone, the plate announcing more to come.
+// The map's world, several screens high, and the camera that looks at it,
+// with the fog that lies where the zones' fog masks are: the meadow with its
+// trees, the characters living on it and, above the last zone, the plate
+// announcing more to come.
 MapWorld AddMapWorld();
 
 }  // namespace Velmoran::Game::Map

@@ -21,6 +21,9 @@ inline constexpr const char* Signs = "map_signs";
 void Define();
 }  // namespace MapLayers
 
+// The object layer of the zones' fog masks: only the fog's mask camera sees it.
+inline constexpr int kFogMaskLayer = 8;
+
 // A zone of the map is about one screen high, in world units.
 inline constexpr Engine::Vec2 kZoneSize{17, 40};
 

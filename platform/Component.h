@@ -35,7 +35,17 @@ class Component : public std::enable_shared_from_this<Component> {
 public:
     // The engine types its own walks look for; each says so when it is made,
     // so a walk over components needs no cast to find them.
-    enum class Kind : unsigned char { Other, SpriteRenderer, RectTransform, Graphic, Image, Label, Canvas, CanvasGroup };
+    enum class Kind : unsigned char {
+        Other,
+        SpriteRenderer,
+        MeshRenderer,
+        RectTransform,
+        Graphic,
+        Image,
+        Label,
+        Canvas,
+        CanvasGroup
+    };
 
     Component() = default;
     virtual ~Component();

@@ -76,6 +76,14 @@ void GameObject::SetActive(bool active) {
     ObjectAccess::TellActivityChange(*this, wasActive);
 }
 
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer >= kLayerCount) {
+        Debug::LogError("GameObject.SetLayer: " + std::to_string(layer) + " is no layer (\"" + name_ + "\")");
+        return;
+    }
+    layer_ = layer;
+}
+
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (destroyed_) return LogDestroyedCall(*this, "SetParent");
     if (dying_ || parent == parent_) return;

@@ -53,6 +53,12 @@ public:
     bool ActiveInHierarchy() const { return !destroyed_ && activeInHierarchy_; }
     void SetActive(bool active);
 
+    // The layer (0 to 31) cameras pick what they draw by (see Camera's
+    // culling mask); its own, not passed to its children. Out of range: logged, left as it was.
+    static constexpr int kLayerCount = 32;
+    int Layer() const { return layer_; }
+    void SetLayer(int layer);
+
     // Transform: local values relative to the parent; world values composed up the tree.
     Vec3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 p) { localPosition_ = p; }
@@ -144,6 +150,7 @@ private:
     Vec3 localPosition_{};
     Vec3 localScale_{1, 1, 1};
     float localRotation_ = 0;
+    int layer_ = 0;
     bool active_ = true;
     // Its own flag and every ancestor's, kept up to date by SetActive and by
     // every move in the tree, so the frame's walks need not climb the tree.

@@ -92,9 +92,8 @@ void DrawListPainter::Draw(const DrawList& frame) {
 void DrawListPainter::DrawItems(const std::vector<DrawItem>& items, SDL_Point size) {
     size_ = size;
     for (const DrawItem& item : items) {
-        SDL_Texture* mask = item.mask.empty() ? nullptr : targets_.Find(item.mask);
-        if (mask) DrawMasked(item, mask);
-        else Paint(item);
+        if (item.mask.empty()) Paint(item);
+        else if (SDL_Texture* mask = targets_.Find(item.mask)) DrawMasked(item, mask);
     }
     batch_.Flush();
 }

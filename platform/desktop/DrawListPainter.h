@@ -17,7 +17,8 @@ namespace Engine::Desktop {
 // picture's shape, centred), cut to their fill amount from the left or
 // around their centre, their holes left out; labels centred in theirs; each
 // turned about its pivot. An item with a mask is drawn through the mask's
-// alpha, the mask laid over the whole screen. Screen rectangles count pixels
+// alpha, the mask laid over the whole screen; through a mask the frame does
+// not draw, nothing shows. Screen rectangles count pixels
 // from the bottom of the game's screen, which this turns into the window's
 // logical units. Pictures wholly off the screen or too faint to show are
 // skipped, and of the rest only the part that can show is drawn; everything

@@ -20,6 +20,7 @@ std::shared_ptr<GameObject> ObjectCloner::CopyTree(const GameObject& original) {
     copy->localPosition_ = original.localPosition_;
     copy->localScale_ = original.localScale_;
     copy->localRotation_ = original.localRotation_;
+    copy->layer_ = original.layer_;
     copy->active_ = original.active_;
     objects_[&original] = copy.get();
     CopyComponents(original, *copy);

@@ -37,6 +37,8 @@ void Camera::OnRemoved() {
     Component::OnRemoved();
 }
 
+bool Camera::Sees(const GameObject& object) const { return (cullingMask_ & LayerBit(object.Layer())) != 0; }
+
 Rect Camera::PixelRect() const {
     const auto texture = TargetTexture();
     const Vec2 screen = texture ? Vec2{static_cast<float>(texture->Width()), static_cast<float>(texture->Height())}

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,9 @@ namespace Engine {
 // from the screen's lower left corner; viewport points are fractions of the
 // camera's view (0 to 1); the z of a screen or viewport point is the
 // distance in front of the camera.
+//
+// A camera draws only the objects whose layer its culling mask holds (bit
+// n for layer n; every layer by default).
 //
 // A camera with a target texture draws the world's sprites into that
 // texture instead of the screen (see DrawList); it holds the texture
@@ -37,6 +41,11 @@ public:
     float Aspect() const;
     bool IsMain() const { return main_; }
     void SetMain(bool main) { main_ = main; }
+    static constexpr std::uint32_t kEverything = ~std::uint32_t{0};
+    static constexpr std::uint32_t LayerBit(int layer) { return std::uint32_t{1} << layer; }
+    std::uint32_t CullingMask() const { return cullingMask_; }
+    void SetCullingMask(std::uint32_t mask) { cullingMask_ = mask; }
+    bool Sees(const GameObject& object) const;
     std::shared_ptr<const RenderTexture> TargetTexture() const;
     // Null: the screen.
     void SetTargetTexture(const std::shared_ptr<const RenderTexture>& texture) { target_ = texture; }
@@ -57,6 +66,7 @@ private:
     float size_ = 5;
     Rect viewport_{0, 0, 1, 1};
     bool main_ = true;
+    std::uint32_t cullingMask_ = kEverything;
     std::weak_ptr<const RenderTexture> target_;
 };
 

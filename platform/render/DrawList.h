@@ -15,7 +15,7 @@ class Material;
 // One thing drawn in a frame.
 struct DrawItem {
     enum class Kind {
-        Sprite,  // a sprite renderer in the world
+        Sprite,  // a sprite renderer in the world, or a mesh's plane (without a sprite)
         Image,   // a canvas image (a plain rectangle without a sprite)
         Label,   // a canvas text
     };
@@ -60,8 +60,9 @@ struct DrawItem {
     friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 
-// What a camera with a target texture draws into it: its sprites, bottom
-// first, with the texture's pixels from its lower left corner for screen pixels.
+// What a camera with a target texture draws into it: the sprites and planes
+// on the layers it sees, bottom first, with the texture's pixels from its
+// lower left corner for screen pixels.
 struct TextureDraw {
     std::string texture;
     int width = 0, height = 0;
@@ -69,8 +70,9 @@ struct TextureDraw {
     friend bool operator==(const TextureDraw&, const TextureDraw&) = default;
 };
 
-// What a frame shows, bottom first: the main camera's sprites by sorting
-// layer value, then order in the layer, then tree order; then the canvas
+// What a frame shows, bottom first: the sprites and planes on the layers the
+// main camera sees, by sorting layer value, then order in the layer, then
+// tree order; then the canvas
 // items above them by canvas sorting order, then tree order. Hidden things
 // (inactive, disabled, fully transparent) are left out. The textures the
 // cameras with a target draw into come with it, drawn before its items.

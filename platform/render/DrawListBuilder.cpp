@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string_view>
 
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
 #include "platform/internal/SceneWalk.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MaterialLook.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -50,6 +53,25 @@ Rect Unturned(const WorldTransform& transform, Rect local) {
     const std::array<Vec3, 2> corners{unturned.TransformPoint({local.XMin(), local.YMin(), 0}),
                                       unturned.TransformPoint({local.XMax(), local.YMax(), 0})};
     return Rect::Bounding(corners);
+}
+
+// What a renderer draws: a sprite renderer its sprite, a mesh renderer its
+// plane, in plain colour; null for anything else.
+struct Drawn {
+    std::string_view sprite;
+    Color color;
+    Vec2 size;
+};
+
+std::optional<Drawn> DrawnBy(const Component& component) {
+    if (component.GetKind() == Component::Kind::SpriteRenderer) {
+        const auto& sprite = static_cast<const SpriteRenderer&>(component);
+        return Drawn{sprite.Sprite(), sprite.GetColor(), sprite.Size()};
+    }
+    if (component.GetKind() != Component::Kind::MeshRenderer) return std::nullopt;
+    const auto& mesh = static_cast<const MeshRenderer&>(component);
+    if (!mesh.Plane()) return std::nullopt;
+    return Drawn{{}, mesh.GetColor(), *mesh.Plane()};
 }
 
 // An item made anew over the storage an earlier frame's item left.
@@ -117,15 +139,16 @@ void DrawListBuilder::AddSprites(std::vector<DrawItem>& out, const Camera& camer
     std::vector<SpriteEntry>& entries = entries_;
     entries.clear();
     ForEachActiveObject([&](const GameObject& object, const WorldTransform& transform) {
+        if (!camera.Sees(object)) return;
         for (auto& component : object.Components()) {
-            if (component->GetKind() != Component::Kind::SpriteRenderer) continue;
-            auto* renderer = static_cast<const SpriteRenderer*>(component.get());
-            if (!renderer->Enabled() || renderer->IsDestroyed() || renderer->Alpha() <= 0) continue;
-            const Vec2 size = renderer->Size();
-            entries.push_back({renderer, renderer->WorldBounds(transform),
-                               Unturned(transform, {-size.x / 2, -size.y / 2, size.x, size.y}), transform.position,
-                               transform.rotation, layers.Of(renderer->SortingLayerId()), renderer->SortingOrder(),
-                               entries.size()});
+            const std::optional<Drawn> drawn = DrawnBy(*component);
+            if (!drawn || component->IsDestroyed() || !component->Enabled() || drawn->color.a <= 0) continue;
+            auto* renderer = static_cast<const Renderer*>(component.get());
+            const Vec2 size = drawn->size;
+            const Rect local{-size.x / 2, -size.y / 2, size.x, size.y};
+            entries.push_back({renderer, drawn->sprite, drawn->color, transform.Bounds(local),
+                               Unturned(transform, local), transform.position, transform.rotation,
+                               layers.Of(renderer->SortingLayerId()), renderer->SortingOrder(), entries.size()});
         }
     });
     // Sorted in place (a stable sort would take a buffer each frame).
@@ -135,13 +158,13 @@ void DrawListBuilder::AddSprites(std::vector<DrawItem>& out, const Camera& camer
     });
     for (const SpriteEntry& e : entries) {
         DrawItem& item = Next(out, DrawItem::Kind::Sprite, e.renderer->Object());
-        item.sprite = e.renderer->Sprite();
+        item.sprite.assign(e.sprite);
         item.worldRect = e.world;
         item.screenRect = screen.Of(e.world);
         item.unturnedRect = screen.Of(e.unturned);
         item.rotation = e.rotation;
         item.pivot = screen.Of(e.pivot);
-        item.color = e.renderer->GetColor();
+        item.color = e.color;
         item.material = e.renderer->GetMaterial();
         item.layerValue = e.layer;
         item.order = e.order;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -10,7 +11,7 @@
 namespace Engine {
 
 class Camera;
-class SpriteRenderer;
+class Renderer;
 
 // Builds frames' draw lists (see DrawList) over the storage of the frames
 // before: the list's items, their strings and the builder's own work lists
@@ -21,9 +22,11 @@ public:
     void Build(DrawList& into);
 
 private:
-    // A sprite to draw, before the sort by layer and order.
+    // A sprite (or a mesh's plane) to draw, before the sort by layer and order.
     struct SpriteEntry {
-        const SpriteRenderer* renderer;
+        const Renderer* renderer;
+        std::string_view sprite;  // empty for a plane
+        Color color;
         Rect world, unturned;
         Vec3 pivot;
         float rotation;

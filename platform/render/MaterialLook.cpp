@@ -12,6 +12,7 @@ namespace {
 constexpr std::string_view kFill = "_Fill";
 constexpr std::string_view kMainTexture = "_MainTex";
 constexpr std::string_view kSecondTexture = "_SecondTex";
+constexpr std::string_view kFogMask = "_RT_fog_mask";
 
 // The part of the rectangle a texture with this scale and offset covers,
 // as fractions of the rectangle: where its texture coordinates run from 0 to 1.
@@ -40,6 +41,7 @@ void ApplyMaterialLook(DrawItem& item, const std::vector<TextureDraw>& drawn) {
         AddHole(item.holes, material->GetVector(std::string(kMainTexture) + "_ST"));
         AddHole(item.holes, material->GetVector(std::string(kSecondTexture) + "_ST"));
     }
+    if (const auto fog = textures.find(kFogMask); fog != textures.end()) item.mask = fog->second;
     if (drawn.empty()) return;
     for (const auto& [property, texture] : textures) {
         if (!IsDrawn(texture, drawn)) continue;

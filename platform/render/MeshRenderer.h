@@ -1,10 +1,28 @@
 #pragma once
+#include <optional>
+
+#include "platform/Vector.h"
+#include "platform/render/Color.h"
 #include "platform/render/Renderer.h"
 
 namespace Engine {
 
-// The renderer of a mesh: a skeleton's drawn parts, a fog plane. The
-// stand-ins draw nothing of it; it keeps its layer, order and material.
-class MeshRenderer : public ClonableComponent<MeshRenderer, Renderer> {};
+// The renderer of a mesh: a skeleton's drawn parts, a fog plane. A mesh with
+// a plane (a fog plane) is drawn as a flat rectangle of its colour, that
+// many world units large (times its object's scale) and centred on its
+// object; without one (a skeleton's parts) it draws nothing and keeps only
+// its layer, order and material.
+class MeshRenderer : public ClonableComponent<MeshRenderer, Renderer> {
+public:
+    MeshRenderer() { SetKind(Kind::MeshRenderer); }
+    const std::optional<Vec2>& Plane() const { return plane_; }
+    void SetPlane(Vec2 size) { plane_ = size; }
+    Color GetColor() const { return color_; }
+    void SetColor(Color color) { color_ = color; }
+
+private:
+    std::optional<Vec2> plane_;
+    Color color_ = Color::White();
+};
 
 }  // namespace Engine

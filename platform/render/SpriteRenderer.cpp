@@ -1,7 +1,5 @@
 #include "platform/render/SpriteRenderer.h"
 
-#include <array>
-
 #include "platform/GameObject.h"
 #include "platform/render/SpriteCatalog.h"
 #include "platform/render/WorldTransform.h"
@@ -23,10 +21,8 @@ Vec2 SpriteRenderer::Size() const {
 Rect SpriteRenderer::WorldBounds() const { return WorldBounds(WorldTransform::Of(Object())); }
 
 Rect SpriteRenderer::WorldBounds(const WorldTransform& t) const {
-    const Vec2 half = Size() * 0.5f;
-    const std::array<Vec3, 4> corners{t.TransformPoint({-half.x, -half.y, 0}), t.TransformPoint({-half.x, half.y, 0}),
-                                      t.TransformPoint({half.x, half.y, 0}), t.TransformPoint({half.x, -half.y, 0})};
-    return Rect::Bounding(corners);
+    const Vec2 size = Size();
+    return t.Bounds({-size.x / 2, -size.y / 2, size.x, size.y});
 }
 
 }  // namespace Engine

@@ -1,9 +1,11 @@
 #pragma once
+#include <array>
 #include <cmath>
 #include <numbers>
 
 #include "platform/GameObject.h"
 #include "platform/Vector.h"
+#include "platform/render/Rect.h"
 
 namespace Engine {
 
@@ -39,6 +41,13 @@ struct WorldTransform {
     Vec3 TransformPoint(Vec3 local) const {
         const Vec3 s = local * scale;
         return {position.x + s.x * cos - s.y * sin, position.y + s.x * sin + s.y * cos, position.z + s.z};
+    }
+    // The world bounds of a rectangle of local space.
+    Rect Bounds(Rect local) const {
+        const std::array<Vec3, 4> corners{
+            TransformPoint({local.XMin(), local.YMin(), 0}), TransformPoint({local.XMin(), local.YMax(), 0}),
+            TransformPoint({local.XMax(), local.YMax(), 0}), TransformPoint({local.XMax(), local.YMin(), 0})};
+        return Rect::Bounding(corners);
     }
     // Back into local space; 0 on an axis scaled to nothing.
     Vec2 InverseTransformPoint(Vec2 world) const {

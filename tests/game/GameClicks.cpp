@@ -29,6 +29,15 @@ std::string PressBackKey(unsigned long window) {
            std::to_string(height / 2) + " key Escape";
 }
 
+std::string Drag(unsigned long window, int x, int fromY, int toY) {
+    const double scale = static_cast<double>(WindowSize(window).second) / 1920;
+    const auto at = [scale](int v) { return std::to_string(static_cast<int>(v * scale)); };
+    const std::string move = "xdotool mousemove --window " + std::to_string(window) + " " + at(x) + " ";
+    std::string command = move + at(fromY) + " mousedown 1";
+    for (int y = fromY; y <= toY; y += 50) command += " && " + move + at(y) + " && sleep 0.03";
+    return command + " && xdotool mouseup 1";
+}
+
 std::string Swipe(unsigned long window, int col, int row, bool up) {
     const double scale = static_cast<double>(WindowSize(window).second) / 1920;
     const auto at = [scale](int v) { return std::to_string(static_cast<int>(v * scale)); };

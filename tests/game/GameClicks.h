@@ -40,6 +40,9 @@ std::string PressBackKey(unsigned long window);
 // An xdotool drag of the mouse from the first level's cell to the next one
 // to the right or up, as a player swipes.
 std::string Swipe(unsigned long window, int col, int row, bool up);
+// An xdotool press held and dragged down from one point to a lower one in
+// small steps, as a finger drags.
+std::string Drag(unsigned long window, int x, int fromY, int toY);
 // The window's colour now at a point of the picture.
 Rgb ShownAt(unsigned long window, int x, int y);
 

@@ -38,16 +38,6 @@ std::string TaskState(const std::filesystem::path& save, const std::string& task
     return task ? task.attribute("state").value() : "no record";
 }
 
-// A held press dragged from one point to another in small steps, as a finger drags.
-std::string Drag(unsigned long window, int x, int fromY, int toY) {
-    const double scale = static_cast<double>(WindowSize(window).second) / 1920;
-    const auto at = [scale](int v) { return std::to_string(static_cast<int>(v * scale)); };
-    const std::string move = "xdotool mousemove --window " + std::to_string(window) + " " + at(x) + " ";
-    std::string command = move + at(fromY) + " mousedown 1";
-    for (int y = fromY; y <= toY; y += 50) command += " && " + move + at(y) + " && sleep 0.03";
-    return command + " && xdotool mouseup 1";
-}
-
 struct MapRun {
     std::future<GameRun> running;
     unsigned long window = 0;

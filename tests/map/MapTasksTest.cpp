@@ -23,6 +23,9 @@
 #include "platform/SceneManager.h"
 #include "platform/Scene.h"
 #include "platform/animation/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Screen.h"
 #include "presentation/windows/WindowManager.h"
 #include "state/DefsController.h"
 #include "state/VelmoranGameState.h"
@@ -100,6 +103,15 @@ protected:
         const TaskInfo* task = nullptr;
         TaskController::TryGetTaskInfo(id, task);
         return *task;
+    }
+    // With six stars, every task of the first zone paid: the second becomes ready to unlock.
+    static void PayTheFirstZonesTasks() {
+        ProgressController::Instance()->SetStars(6);
+        for (const char* id : {"unlock_zone_01", "unlock_characters_zone_01", "unlock_pet_owl", "fix_house_zone_01",
+                               "destroy_wall_zone_01"}) {
+            int reqStars = 0;
+            ASSERT_TRUE(TaskController::Instance()->TryComplete(Task(id), reqStars)) << id;
+        }
     }
     static int Stars() { return ProgressController::Instance()->GetStarsOnCurrentMap(); }
     static TasksButton& Button() {
@@ -362,12 +374,7 @@ TEST_F(MapTasksTest, TheLastTaskOfAZoneOpensTheNextZoneOnTheNextRunOfTheChain) {
     WinLevels(5);
     EXPECT_EQ(ZoneState("zone_01"), Velmoran::State::ZoneState::IN_PROGRESS);
     EXPECT_TRUE(Told(AnimatorOf("zone", "zone_02"), "SetTrigger start_fog"));
-    ProgressController::Instance()->SetStars(6);
-    for (const char* id : {"unlock_zone_01", "unlock_characters_zone_01", "unlock_pet_owl", "fix_house_zone_01",
-                           "destroy_wall_zone_01"}) {
-        int reqStars = 0;
-        ASSERT_TRUE(TaskController::Instance()->TryComplete(Task(id), reqStars)) << id;
-    }
+    PayTheFirstZonesTasks();
     EXPECT_EQ(ZoneState("zone_02"), Velmoran::State::ZoneState::READY_TO_UNLOCK);
     announced.clear();
     MapHolder::Instance()->UpdateState();
@@ -459,6 +466,94 @@ TEST_F(MapTasksTest, ZoneAndQuestViewsShowTheirSavedStates) {
               "COMPLETED zone: start_dead start_alive\n"
               "LOCKED zone: start_fog\n");
     EXPECT_THROW(questLook("quest_of_no_zone"), std::runtime_error);
+}
+
+// How the fog mask camera draws each zone's mask now: "fogged" at full
+// strength, "clearing" while it fades, "clear" once it is gone; and the fog
+// plane drawn on the screen through the mask, which the screen never shows.
+std::string FogLooks() {
+    const Engine::DrawList list = Engine::BuildDrawList();
+    const Engine::DrawItem* plane = list.Find("FogPlane");
+    if (!plane || plane->mask.empty() || list.Find("FogMask")) return "no fog through its mask";
+    std::string looks;
+    for (const char* zone : {"Zone_zone_01", "Zone_zone_02"}) {
+        std::string look = "clear";
+        for (const Engine::TextureDraw& drawn : list.Textures())
+            for (const Engine::DrawItem& item : drawn.items)
+                if (item.object == "FogMask" && item.source->Parent()->Name() == zone && drawn.texture == plane->mask)
+                    look = item.color.a >= 1 ? "fogged" : "clearing";
+        looks += std::string(looks.empty() ? "" : " ") + zone + ": " + look;
+    }
+    return looks;
+}
+
+// Zones' states as saved (zone_01, zone_02), the map started anew on them: a
+// locked zone lies under fog, an open one is clear, and the chain's unlock
+// clears the fog.
+TEST_F(MapTasksTest, TheFogLiesOverTheLockedZonesAsSavedAndClearsAsAZoneUnlocks) {
+    auto* map = Velmoran::State::MapController::Instance();
+    std::string looks;
+    const auto start = [&](const std::string& saved) {
+        Engine::SceneManager::LoadScene("map_01");
+        Frames(2);
+        looks += saved + " -> " + FogLooks() + "\n";
+    };
+    // The fixture's map opened the first zone out of its fog as it first started.
+    looks += "first start -> " + FogLooks() + "\n";
+    Frames(60);
+    looks += "IN_PROGRESS, DISABLED -> " + FogLooks() + "\n";
+    WinLevels(5);
+    PayTheFirstZonesTasks();
+    ASSERT_EQ(ZoneState("zone_02"), Velmoran::State::ZoneState::READY_TO_UNLOCK);
+    looks += "ready to unlock -> " + FogLooks() + "\n";
+    // The chain's unlock: the mask fades out over a second.
+    MapHolder::Instance()->UpdateState();
+    for (int i = 0; i < 600 && ZoneState("zone_02") != Velmoran::State::ZoneState::IN_PROGRESS; ++i) {
+        Frames(1);
+        CloseTheDailyWindows([this](int n) { Frames(n); });
+    }
+    ASSERT_EQ(ZoneState("zone_02"), Velmoran::State::ZoneState::IN_PROGRESS);
+    Frames(1);
+    looks += "unlocked -> " + FogLooks() + "\n";
+    Frames(60);
+    looks += "a second later -> " + FogLooks() + "\n";
+    start("COMPLETED, IN_PROGRESS");
+    map->LockZone("zone_02");
+    start("COMPLETED, LOCKED");
+    EXPECT_EQ(looks,
+              "first start -> Zone_zone_01: clearing Zone_zone_02: fogged\n"
+              "IN_PROGRESS, DISABLED -> Zone_zone_01: clear Zone_zone_02: fogged\n"
+              "ready to unlock -> Zone_zone_01: clear Zone_zone_02: fogged\n"
+              "unlocked -> Zone_zone_01: clear Zone_zone_02: clearing\n"
+              "a second later -> Zone_zone_01: clear Zone_zone_02: clear\n"
+              "COMPLETED, IN_PROGRESS -> Zone_zone_01: clear Zone_zone_02: clear\n"
+              "COMPLETED, LOCKED -> Zone_zone_01: clear Zone_zone_02: fogged\n");
+}
+
+// Zoomed in and moved up to where the zones meet, the map camera's fog mask
+// still lies over the screen where the main camera would show the masks.
+TEST_F(MapTasksTest, TheFogMaskFollowsTheMapCamerasPlaceAndZoom) {
+    auto& map = *ScrollableCamera::Instance();
+    map.ZoomCamera(4, 1);
+    map.FocusOn({0, 25, -10}, true, 0);
+    Frames(1);
+    const Engine::Camera& main = *Engine::Camera::Main();
+    const Engine::DrawList list = Engine::BuildDrawList();
+    ASSERT_EQ(list.Textures().size(), 1u);
+    const Engine::TextureDraw& mask = list.Textures()[0];
+    ASSERT_FALSE(mask.items.empty());
+    const Engine::DrawItem& zone = mask.items.back();
+    EXPECT_EQ(zone.source->Parent()->Name(), "Zone_zone_02");
+    const Engine::Rect world = zone.worldRect;
+    const Engine::Vec3 low = main.WorldToScreenPoint({world.x, world.y, 0});
+    const Engine::Vec3 high = main.WorldToScreenPoint({world.XMax(), world.YMax(), 0});
+    const float across = static_cast<float>(Engine::Screen::Width()) / static_cast<float>(mask.width);
+    const float up = static_cast<float>(Engine::Screen::Height()) / static_cast<float>(mask.height);
+    EXPECT_NEAR(zone.screenRect.x * across, low.x, 1);
+    EXPECT_NEAR(zone.screenRect.y * up, low.y, 1);
+    EXPECT_NEAR(zone.screenRect.XMax() * across, high.x, 1);
+    EXPECT_NEAR(zone.screenRect.YMax() * up, high.y, 1);
+    EXPECT_LT(low.y, static_cast<float>(Engine::Screen::Height()) / 2) << "the zones meet below the screen's middle";
 }
 
 // Fixing the house brings the dragon's wall into view at the next run of

@@ -11,6 +11,7 @@
 #include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -264,12 +265,16 @@ protected:
         camera.SetTargetTexture(texture_);
         auto half = Engine::GameObject::Create("Left half");
         half->SetPosition({100 - 1.40625f, 0, 0});
+        leftHalf_ = half.get();
+        camera_ = &camera;
         auto& sprite = half->AddComponent<Engine::SpriteRenderer>();
         sprite.SetSize({2.8125f, 10});
         sprite.SetColor({1, 0, 0, 1});
     }
     std::shared_ptr<Engine::RenderTexture> texture_ =
         std::make_shared<Engine::RenderTexture>(270, 480, 0, Engine::RenderTexture::Format::ARGB32);
+    Engine::GameObject* leftHalf_;
+    Engine::Camera* camera_;
 };
 
 // Shown by an image's "_MainTex", the texture's red half lies over the
@@ -306,6 +311,30 @@ TEST_F(RenderTextureTest, AMaskedItemShowsOnlyWhereItsMaskIs) {
     EXPECT_TRUE(FramesUntil([&] { return White(ShownAt(Window(), width / 4, height / 2)); }));
     const SDL_Color right = ShownAt(Window(), width * 3 / 4, height / 2);
     EXPECT_FALSE(White(right)) << int(right.r) << "," << int(right.g) << "," << int(right.b);
+}
+
+// The texture's camera alone sees the red half, on a layer of its own; the
+// fog plane over the screen shows only where that mask is, and nowhere
+// while no camera draws it.
+TEST_F(RenderTextureTest, TheFogPlaneShowsWhereItsMaskIsDrawnAndNowhereElse) {
+    constexpr int kMaskLayer = 9;
+    leftHalf_->SetLayer(kMaskLayer);
+    camera_->SetCullingMask(Engine::Camera::LayerBit(kMaskLayer));
+    Engine::Camera::Main()->SetCullingMask(Engine::Camera::kEverything & ~Engine::Camera::LayerBit(kMaskLayer));
+    auto& fog = Engine::GameObject::Create("Fog")->AddComponent<Engine::MeshRenderer>();
+    fog.SetPlane({6, 10});
+    fog.MaterialInstance().SetTexture("_RT_fog_mask", texture_->Name());
+
+    auto picture = Screenshot();
+    ASSERT_TRUE(picture);
+    for (const Vec2 left : {Vec2{100, 100}, Vec2{500, 960}, Vec2{300, 1800}})
+        EXPECT_TRUE(White(At(picture.get(), left))) << left.x << "," << left.y;
+    ExpectBackgroundAt(picture.get(), {{580, 960}, {1000, 100}, {700, 1800}});
+
+    camera_->SetEnabled(false);
+    picture = Screenshot();
+    ASSERT_TRUE(picture);
+    ExpectBackgroundAt(picture.get(), {{100, 100}, {500, 960}, {1000, 100}});
 }
 
 TEST_F(DrawListPainterTest, HiddenAndEmptyGraphicsDrawNothing) {

@@ -8,6 +8,7 @@
 #include "platform/RenderPort.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawListBuilder.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/SpriteCatalog.h"
 #include "platform/render/SpriteRenderer.h"
@@ -221,6 +222,59 @@ TEST_F(DrawListTest, ACameraWithATargetDrawsIntoItsTextureWhichMaterialsShowOrMa
     list = Engine::BuildDrawList();
     EXPECT_TRUE(list.Textures().empty());
     EXPECT_TRUE(list.Find("Masked")->mask.empty());
+}
+
+// The mask camera sees only the mask's layer and the main camera every other
+// one; the fog plane, a mesh's plane on the main camera's side, is always
+// drawn through the texture its fog material names, drawn this frame or not.
+TEST_F(DrawListTest, CamerasDrawTheLayersTheirCullingMasksHoldAndTheFogReadsItsMask) {
+    constexpr int kMaskLayer = 8;
+    auto texture = std::make_shared<Engine::RenderTexture>(100, 200, 0, Engine::RenderTexture::Format::ARGB32);
+    Engine::Camera::Main()->SetCullingMask(Engine::Camera::kEverything & ~Engine::Camera::LayerBit(kMaskLayer));
+    auto& eye = Engine::GameObject::Create("Mask Camera")->AddComponent<Engine::Camera>();
+    eye.SetMain(false);
+    eye.SetTargetTexture(texture);
+    eye.SetCullingMask(Engine::Camera::LayerBit(kMaskLayer));
+    MakeSprite("Ground", "cell_plate", {});
+    MakeSprite("Mask", "item_red", {}).Object().SetLayer(kMaskLayer);
+    auto fog = Engine::GameObject::Create("Fog");
+    fog->SetPosition({1, 0, 0});
+    auto& plane = fog->AddComponent<Engine::MeshRenderer>();
+    plane.SetPlane({2, 3});
+    plane.SetColor({0.8f, 0.8f, 0.9f, 1});
+    plane.SetSortingLayerName("Fly");
+    plane.MaterialInstance().SetTexture("_RT_fog_mask", texture->Name());
+    Engine::GameObject::Create("Skeleton")->AddComponent<Engine::MeshRenderer>();
+
+    DrawList list = Engine::BuildDrawList();
+    ASSERT_EQ(list.Size(), 2u) << "neither the mask nor a mesh without a plane";
+    EXPECT_EQ(list.Items()[0].object, "Ground");
+    const DrawItem& drawn = list.Items()[1];
+    EXPECT_EQ(drawn.object, "Fog");
+    EXPECT_TRUE(drawn.sprite.empty());
+    EXPECT_EQ(drawn.color, (Engine::Color{0.8f, 0.8f, 0.9f, 1}));
+    EXPECT_EQ(drawn.screenRect, (Rect{540, 960 - 1.5f * 192, 2 * 192, 3 * 192}));
+    EXPECT_EQ(drawn.mask, texture->Name());
+    ASSERT_EQ(list.Textures().size(), 1u);
+    ASSERT_EQ(list.Textures()[0].items.size(), 1u);
+    EXPECT_EQ(list.Textures()[0].items[0].object, "Mask");
+
+    // Before the mask camera starts, the fog still reads the mask, which is clear.
+    eye.SetEnabled(false);
+    list = Engine::BuildDrawList();
+    EXPECT_TRUE(list.Textures().empty());
+    EXPECT_EQ(list.Find("Fog")->mask, texture->Name());
+}
+
+TEST_F(DrawListTest, AnObjectsLayerIsItsOwnAndGoesWithItsCopies) {
+    auto& parent = MakeSprite("Parent", "cell_plate", {}).Object();
+    auto child = Engine::GameObject::Create("Child", &parent);
+    parent.SetLayer(5);
+    EXPECT_EQ(child->Layer(), 0);
+    EXPECT_EQ(Engine::Instantiate(parent)->Layer(), 5);
+    parent.SetLayer(32);
+    EXPECT_EQ(ErrorsLogged("no layer"), 1u);
+    EXPECT_EQ(parent.Layer(), 5);
 }
 
 // The hole material's texture scales and offsets place its cut-outs; a
