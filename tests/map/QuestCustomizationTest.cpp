@@ -186,6 +186,28 @@ TEST_F(QuestCustomizationTest, AChoiceWhoseWindowWasDroppedPassesOnAndTheNextHol
     EXPECT_NE(Hold(), nullptr);
 }
 
+// The map's chain reaches a choice the game stopped in while another window
+// loads: the choice is passed over, logged, and the map ends ready.
+TEST_F(QuestCustomizationTest, TheMapEndsReadyWhenAChoiceLeftOpenCannotReopen) {
+    Quenzal::Utils::Log::SetActiveTags({Quenzal::Utils::LogTag::Map});
+    ReadyMap();
+    Customization().ActivateCustomization(kHouse);
+    Container::Destroy();
+    Container::TryCreate();
+    MapHolder::Instance()->questCustomizationManager->Setup();
+    WindowManager::ShowWindow<Velmoran::Game::UI::MapSettingsWindow>();
+    MapHolder::Instance()->UpdateState();
+    for (int i = 0; i < 120 && Open<Velmoran::Game::UI::MapSettingsWindow>() == nullptr; ++i) Frames(1);
+    ASSERT_NE(Open<Velmoran::Game::UI::MapSettingsWindow>(), nullptr);
+    Frames(30);
+    EXPECT_FALSE(MapHolder::Instance()->IsReady());
+    WindowManager::Instance().CurrentWindow()->ForceHide();
+    for (int i = 0; i < 600 && !MapHolder::Instance()->IsReady(); ++i) Frames(1);
+    EXPECT_TRUE(MapHolder::Instance()->IsReady());
+    EXPECT_TRUE(LoggedContaining("QuestCustomization fix_house_zone_01: its choice window did not open"));
+    EXPECT_FALSE(Customization().HasActiveCustomization());
+}
+
 // With a choice marked open and no window to wait for, the step opens
 // nothing and passes on, logged.
 TEST_F(QuestCustomizationTest, AStepWhileAChoiceIsMarkedOpenPassesOn) {
