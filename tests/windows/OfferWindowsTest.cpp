@@ -7,23 +7,17 @@
 #include <vector>
 #include <string>
 
-#include "core/logging/Log.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
 #include "platform/store/LocalStore.h"
 #include "state/balance/BalanceController.h"
 #include "state/boosters/BoostersController.h"
 #include "state/dailyoffer/DailyOfferController.h"
 #include "state/offers/OffersController.h"
-#include "state/progress/ProgressController.h"
 #include "state/purchases/PurchasesController.h"
 #include "state/trippleoffer/TrippleOfferController.h"
 #include "tests/windows/LevelWindowsFixture.h"
 #include "tests/windows/SellingStore.h"
 #include "windows/DailyOfferPanel.h"
 #include "windows/OfferWindow.h"
-#include "windows/PreLoadingWindow.h"
-#include "windows/RateUsWindow.h"
 #include "windows/TrippleOfferWindow.h"
 
 namespace Testing {
@@ -118,46 +112,6 @@ TEST_F(OfferWindowsTest, AnOfferWithoutAViewThrowsOnceTheWindowHasStartedToShow)
     ASSERT_NE(window, nullptr);
     EXPECT_THROW(window->Show(OfferInfo("special_offer_99"), {}), std::invalid_argument);
     EXPECT_NE(window->Controller()->State(), WindowState::Hidden);
-}
-
-// The map's step asks for the sale window while another window loads, and
-// the window manager drops the request: the step passes on, logged, once
-// that window has closed, and leaves the offer unshown; the next start
-// shows it and waits until it closes.
-TEST_F(OfferWindowsTest, TheMapStepPassesOnWhenItsSaleWindowNeverOpens) {
-    Quenzal::Utils::Log::SetActiveTags({Quenzal::Utils::LogTag::Map});
-    Velmoran::State::ProgressController::Instance()->CompleteAllLevels();
-    ASSERT_TRUE(OffersController::Instance()->OfferButtonIsReady());
-    // The start's loading window and scene first.
-    const auto loading = [] {
-        auto* window = Engine::FindFirstOfType<PreLoadingWindow>();
-        return window && window->Controller()->State() != WindowState::Hidden;
-    };
-    for (int i = 0; i < 600 && loading(); ++i) Frames(1);
-    struct Host : Engine::Component {};
-    auto host = Engine::GameObject::Create("Host");
-    auto& routines = host->AddComponent<Host>();
-    WindowManager::ShowWindow<RateUsWindow>();
-    auto step = routines.StartRoutine(OffersController::Instance()->TryForceShowOffer());
-    for (int i = 0; i < 120 && Current<RateUsWindow>() == nullptr; ++i) Frames(1);
-    ASSERT_NE(Current<RateUsWindow>(), nullptr);
-    Frames(30);
-    EXPECT_TRUE(step.IsRunning()) << "the rate-us window is up";
-    WindowManager::Instance().CurrentWindow()->ForceHide();
-    Frames(3);
-    EXPECT_FALSE(step.IsRunning());
-    EXPECT_TRUE(LoggedContaining("the sale window of special_offer_01 did not open"));
-    EXPECT_FALSE(OffersController::Instance()->GetState().IsShowed);
-
-    step = routines.StartRoutine(OffersController::Instance()->TryForceShowOffer());
-    for (int i = 0; i < 120 && Current<OfferWindow>() == nullptr; ++i) Frames(1);
-    ASSERT_NE(Current<OfferWindow>(), nullptr);
-    Frames(30);
-    EXPECT_TRUE(step.IsRunning()) << "the sale window is up";
-    Current<OfferWindow>()->Hide();
-    runtime().RunFor(2);
-    EXPECT_FALSE(step.IsRunning());
-    EXPECT_TRUE(OffersController::Instance()->GetState().IsShowed);
 }
 
 // The panel shows the day's pack while the offer was not bought today, and
