@@ -4,15 +4,18 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/logging/Log.h"
 #include "presentation/windows/WindowManager.h"
 #include "state/customization/QuestCustomizationController.h"
 #include "state/tasks/TaskController.h"
 #include "windows/QuestCustomizationWindow.h"
-#include "windows/WaitUntilWindowHide.h"
 
 namespace Velmoran::Game::Map {
 
+using Game::UI::WaitUntilWindowHide;
 using Quenzal::Common::UI::WindowType;
+using Quenzal::Utils::Log;
+using Quenzal::Utils::LogTag;
 using State::QuestCustomizationController;
 
 void QuestCustomization::Init(const std::string& taskId) {
@@ -39,11 +42,14 @@ void QuestCustomization::OnPointerClick(const Engine::PointerEventData&) {
     if (State::TaskController::Instance()->TaskIsCompleted(taskId_)) ActivateCustomization();
 }
 
+void QuestCustomization::ActivateCustomization() { OpenChoice(); }
+
 // The preview starts on the look in force, or on the first look when the
 // task never had one.
-void QuestCustomization::ActivateCustomization() {
+std::shared_ptr<WaitUntilWindowHide> QuestCustomization::OpenChoice() {
     auto* controller = QuestCustomizationController::Instance();
-    if (controller->HasActiveCustomization()) return;
+    if (controller->HasActiveCustomization()) return nullptr;
+    auto hidden = WaitUntilWindowHide::ForRequest(WindowType::QuestCustomizationWindow);
     Engine::Ref<QuestCustomization> self(this);
     Quenzal::Common::UI::WindowManager::ShowWindow<Game::UI::QuestCustomizationWindow>(
         [self, taskId = taskId_](Game::UI::QuestCustomizationWindow& window) {
@@ -62,6 +68,7 @@ void QuestCustomization::ActivateCustomization() {
     SetPreview(true);
     controller->ActivateCustomization(taskId_);
     SelectCustomizationByIndex(std::max(lastViewIndex_, 0));
+    return hidden;
 }
 
 void QuestCustomization::SelectCustomizationFromWindow(int index) {
@@ -83,17 +90,25 @@ void QuestCustomization::CancelCustomization() {
 
 Engine::Routine QuestCustomization::UpdateProgressRoutine() {
     if (!QuestCustomizationController::Instance()->CustomizationInProgressByTaskId(taskId_)) co_return;
-    ActivateCustomization();
-    co_await WaitForWindow();
+    co_await ShowChoiceRoutine();
 }
 
-Engine::Routine QuestCustomization::ForceShowRoutine() {
-    ActivateCustomization();
-    co_await WaitForWindow();
-}
+Engine::Routine QuestCustomization::ForceShowRoutine() { co_await ShowChoiceRoutine(); }
 
-Engine::Routine QuestCustomization::WaitForWindow() {
-    co_await std::make_shared<Game::UI::WaitUntilWindowHide>(WindowType::QuestCustomizationWindow);
+// A choice whose window never opened ends as a closed one does, so that the
+// next hold opens it again.
+Engine::Routine QuestCustomization::ShowChoiceRoutine() {
+    const std::shared_ptr<WaitUntilWindowHide> hidden = OpenChoice();
+    if (!hidden) {
+        Log::TraceWarningFormat(LogTag::Map, "QuestCustomization {0}: another choice is open, this one is passed over.",
+                                taskId_);
+        co_return;
+    }
+    const Engine::Ref<QuestCustomization> self(this);
+    co_await std::shared_ptr<Engine::CustomWait>(hidden);
+    if (!hidden->CameToNothing()) co_return;
+    Log::TraceWarningFormat(LogTag::Map, "QuestCustomization {0}: its choice window did not open.", taskId_);
+    if (auto* quest = self.Get()) quest->CancelCustomization();
 }
 
 void QuestCustomization::SetPreview(bool preview) {

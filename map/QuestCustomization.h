@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "map/IManagedClickHandler.h"
@@ -7,6 +8,7 @@
 #include "platform/Routine.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ParticleSystem.h"
+#include "windows/WaitUntilWindowHide.h"
 
 namespace Velmoran::Game::Map {
 
@@ -46,7 +48,12 @@ public:
     Tovask::Helpers::ClickType GetClickType() const override { return Tovask::Helpers::ClickType::ON_HOLD_CLICK; }
 
 private:
-    Engine::Routine WaitForWindow();
+    // Opens the choice window unless a choice is open already: the wait for
+    // the window asked for, or null.
+    std::shared_ptr<Game::UI::WaitUntilWindowHide> OpenChoice();
+    // Opens the choice and waits until it closes; a choice that cannot open
+    // is logged and passed over.
+    Engine::Routine ShowChoiceRoutine();
     void SetPreview(bool preview);
 
     std::string taskId_;

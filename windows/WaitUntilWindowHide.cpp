@@ -1,11 +1,14 @@
 #include "windows/WaitUntilWindowHide.h"
 
+#include <algorithm>
+
 #include "core/logging/Log.h"
 #include "events/EventManager.h"
 #include "presentation/windows/WindowManager.h"
 
 namespace Velmoran::Game::UI {
 
+using Quenzal::Common::UI::WindowManager;
 using Quenzal::Events::EventManager;
 using Quenzal::Events::Window_Appear;
 using Quenzal::Events::Window_Hide;
@@ -26,12 +29,20 @@ WaitUntilWindowHide::~WaitUntilWindowHide() {
 std::shared_ptr<WaitUntilWindowHide> WaitUntilWindowHide::ForRequest(Quenzal::Common::UI::WindowType windowType) {
     auto wait = std::make_shared<WaitUntilWindowHide>(windowType);
     wait->requested_ = true;
+    for (auto* window : WindowManager::Instance().Windows())
+        if (window->Type == windowType) wait->earlier_.emplace_back(window);
     return wait;
+}
+
+bool WaitUntilWindowHide::EarlierStillUp() const {
+    return std::any_of(earlier_.begin(), earlier_.end(), [](const auto& window) {
+        return window && window->State() != Quenzal::Common::UI::WindowState::Hidden;
+    });
 }
 
 bool WaitUntilWindowHide::KeepWaiting() {
     if (done_) return false;
-    if (!followed_ && requested_ && !Quenzal::Common::UI::WindowManager::Instance().HasWindows()) {
+    if (!followed_ && requested_ && !WindowManager::Instance().HasWindows() && !EarlierStillUp()) {
         Log::TraceWarningFormat(LogTag::Window, "WaitUntilWindowHide: the window of type {0} asked for did not come.",
                                 static_cast<int>(windowType_));
         cameToNothing_ = done_ = true;
@@ -52,7 +63,10 @@ void WaitUntilWindowHide::OnWindowAppear(const Window_Appear& e) {
 }
 
 void WaitUntilWindowHide::OnWindowHide(const Window_Hide& e) {
-    if (auto* window = e.Window.Get(); window && window->Type == windowType_) done_ = true;
+    auto* window = e.Window.Get();
+    if (!window || window->Type != windowType_) return;
+    if (requested_ && window != appeared_.Get()) return;
+    done_ = true;
 }
 
 }  // namespace Velmoran::Game::UI

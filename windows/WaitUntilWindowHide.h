@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "events/records/WindowEvents.h"
 #include "platform/Ref.h"
@@ -20,7 +21,10 @@ public:
     // A wait made just before its window is asked for: it also ends, with a
     // warning, when no window of the type has appeared and the window manager
     // has nothing open, queued or loading that it could still come behind
-    // (the request was dropped, or its load failed).
+    // (the request was dropped, or its load failed). A window of the type
+    // already open when the wait is made is not its own: its hide does not
+    // end the wait, and until it has hidden the request may still come
+    // behind it.
     static std::shared_ptr<WaitUntilWindowHide> ForRequest(Quenzal::Common::UI::WindowType windowType);
     ~WaitUntilWindowHide() override;
     WaitUntilWindowHide(const WaitUntilWindowHide&) = delete;
@@ -33,7 +37,11 @@ public:
     void OnWindowHide(const Quenzal::Events::Window_Hide& e);
 
 private:
+    bool EarlierStillUp() const;
+
     Quenzal::Common::UI::WindowType windowType_;
+    // Windows of the type open when a requested wait was made.
+    std::vector<Engine::Ref<Quenzal::Common::UI::WindowController>> earlier_;
     // The last window of the type that appeared, followed until it hides.
     Engine::Ref<Quenzal::Common::UI::WindowController> appeared_;
     bool followed_ = false;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/logging/Log.h"
 #include "core/utils/Saturating.h"
 #include "core/utils/EnumNames.h"
 #include "events/EventManager.h"
@@ -23,6 +24,8 @@ namespace {
 using Quenzal::State::Common::TimeDelta;
 using Quenzal::Utils::DateTime;
 using Quenzal::Utils::EnumNamesDetail::EqualNames;
+using Quenzal::Utils::Log;
+using Quenzal::Utils::LogTag;
 
 constexpr const char* kRocketGoal = "ROCKET";
 
@@ -208,17 +211,10 @@ bool DailyTasksController::TryCompleteStage(const DailyTaskInfo& curTask) {
 }
 
 void DailyTasksController::TryOpenWindow(std::function<void()> closeCallback) {
-    OpenWindow(std::move(closeCallback), false);
-}
-
-void DailyTasksController::OpenWindow(std::function<void()> closeCallback, bool inTurn) {
     const DailyTaskInfo* task = nullptr;
     auto* window = Outlet<IDailyTaskWindow>::Get();
     if (window && TryGetCurTaskInfo(task)) {
-        if (inTurn)
-            window->ShowInTurn(*task, std::move(closeCallback));
-        else
-            window->Show(*task, std::move(closeCallback));
+        window->Show(*task, std::move(closeCallback));
         return;
     }
     if (closeCallback) closeCallback();
@@ -228,9 +224,17 @@ Engine::Routine DailyTasksController::TryShowPopupRoutine() {
     if (!IsActive() || state_.IsShown) co_return;
     state_.IsShown = true;
     Owner().Save();
+    const DailyTaskInfo* task = nullptr;
+    auto* window = Outlet<IDailyTaskWindow>::Get();
+    if (!window || !TryGetCurTaskInfo(task)) co_return;
     auto closed = std::make_shared<bool>(false);
-    OpenWindow([closed] { *closed = true; }, true);
-    while (!*closed) co_await Engine::NextFrame{};
+    const auto hidden = window->ShowInTurn(*task, [closed] { *closed = true; });
+    while (!*closed && hidden->KeepWaiting()) co_await Engine::NextFrame{};
+    if (*closed) co_return;
+    // A window that never opened is shown at a later start.
+    Log::TraceWarning(LogTag::Map, "DailyTasksController: the daily task window did not open.");
+    state_.IsShown = false;
+    Owner().Save();
 }
 
 std::string DailyTasksController::GoalKey(PowerupKind kind) {

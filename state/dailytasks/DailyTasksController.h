@@ -81,7 +81,8 @@ public:
     void TryOpenWindow(std::function<void()> closeCallback);
     // One pass for the map's start-up chain: the first time the feature is
     // active the window opens by itself (saved as shown), and the pass waits
-    // until it has closed.
+    // until it has closed. A window that never opens is logged and left
+    // unshown, and the pass goes on.
     Engine::Routine TryShowPopupRoutine();
 
     // What the last won level added to powerup and combination goals.
@@ -90,7 +91,6 @@ public:
     const DailyTask::State& GetState() const { return state_; }
 
 private:
-    void OpenWindow(std::function<void()> closeCallback, bool inTurn);
     // The goal key of a fired powerup: both rockets count as "ROCKET".
     static std::string GoalKey(PowerupKind kind);
 

@@ -1,5 +1,8 @@
 #pragma once
 #include <functional>
+#include <memory>
+
+#include "platform/Routine.h"
 
 namespace Velmoran::State {
 
@@ -15,8 +18,11 @@ public:
     // when set, runs each time the window hides.
     virtual void Show(const DailyTaskInfo& task, std::function<void()> closeCallback) = 0;
     // The same once every window open, queued or loading has gone, as the
-    // map's start-up opens its windows one after another.
-    virtual void ShowInTurn(const DailyTaskInfo& task, std::function<void()> closeCallback) = 0;
+    // map's start-up opens its windows one after another. The wait returned
+    // ends once that window has hidden, or once the request has come to
+    // nothing (the window never opened).
+    virtual std::shared_ptr<Engine::CustomWait> ShowInTurn(const DailyTaskInfo& task,
+                                                           std::function<void()> closeCallback) = 0;
 };
 
 }  // namespace Velmoran::State

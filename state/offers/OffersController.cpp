@@ -30,12 +30,6 @@ DateTime After(const DateTime& start, Quenzal::State::Common::TimeDelta span) {
     return start.AddTicks(span.Span().count());
 }
 
-// The sale window's close, awaited by the map step.
-struct UntilClosed final : Engine::CustomWait {
-    bool KeepWaiting() override { return !closed; }
-    bool closed = false;
-};
-
 int Gold() { return BalanceController::Instance()->GetHardCurrency(); }
 
 const DefsDict<OfferInfo>& OfferDefs() { return DefsController::Instance()->Defs().OffersInfo; }
@@ -165,16 +159,18 @@ Engine::Routine OffersController::TryForceShowOffer() {
         co_return;
     }
     if (state_.IsShowed) co_return;
-    const auto closed = std::make_shared<UntilClosed>();
-    windows->ShowSaleOffer(offer, [closed] {
-        closed->closed = true;
+    const auto closed = std::make_shared<bool>(false);
+    const auto hidden = windows->ShowSaleOffer(offer, [closed] {
+        *closed = true;
         if (auto* offers = Instance()) {
             offers->SetShowedOffer();
             offers->ResetRegisterShortageMoneyState();
             offers->ResetRegisterLoseOnLevel();
         }
     });
-    co_await std::shared_ptr<Engine::CustomWait>(closed);
+    while (!*closed && hidden->KeepWaiting()) co_await Engine::NextFrame{};
+    // A window that never opened leaves the offer unshown, for a later start.
+    if (!*closed) Log::TraceWarningFormat(LogTag::Map, "OffersController: the sale window of {0} did not open.", offer.Id);
 }
 
 const OfferInfo& OffersController::GetOfferInfo(const std::string& id) {

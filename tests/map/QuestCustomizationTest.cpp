@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/logging/Log.h"
 #include "events/records/SceneEvents.h"
 #include "map/MapHolder.h"
 #include "map/QuestCustomization.h"
@@ -21,6 +22,7 @@
 #include "tests/support/HeardEvents.h"
 #include "tests/windows/BoundWindowLinks.h"
 #include "windows/IntroduceCustomizationWindow.h"
+#include "windows/MapSettingsWindow.h"
 #include "windows/QuestCustomizationWindow.h"
 
 namespace Testing {
@@ -159,6 +161,64 @@ TEST_F(QuestCustomizationTest, AChoiceLeftOpenReopensAtTheMapsCustomizationStep)
     window->Object().GetComponent<QuestCustomizationWindow>()->applyButton->Click();
     Frames(40);
     EXPECT_FALSE(step.IsRunning());
+}
+
+// The choice is asked for while another window loads, and the window
+// manager drops the request: the step passes on, logged, once that window
+// has closed, the choice ends as a closed one does, and the next hold opens
+// it.
+TEST_F(QuestCustomizationTest, AChoiceWhoseWindowWasDroppedPassesOnAndTheNextHoldOpensIt) {
+    Quenzal::Utils::Log::SetActiveTags({Quenzal::Utils::LogTag::Map});
+    ReadyMap();
+    WindowManager::ShowWindow<Velmoran::Game::UI::MapSettingsWindow>();
+    auto step = House().StartRoutine(House().ForceShowRoutine());
+    for (int i = 0; i < 120 && Open<Velmoran::Game::UI::MapSettingsWindow>() == nullptr; ++i) Frames(1);
+    ASSERT_NE(Open<Velmoran::Game::UI::MapSettingsWindow>(), nullptr);
+    Frames(30);
+    EXPECT_TRUE(step.IsRunning()) << "the settings window is up";
+    WindowManager::Instance().CurrentWindow()->ForceHide();
+    Frames(3);
+    EXPECT_FALSE(step.IsRunning());
+    EXPECT_TRUE(LoggedContaining("QuestCustomization fix_house_zone_01: its choice window did not open"));
+    EXPECT_FALSE(Customization().HasActiveCustomization());
+    EXPECT_FALSE(Customization().CustomizationInProgressByTaskId(kHouse));
+    EXPECT_FALSE(Look().GetBool(Preview()));
+    EXPECT_NE(Hold(), nullptr);
+}
+
+// The map's chain reaches a choice the game stopped in while another window
+// loads: the choice is passed over, logged, and the map ends ready.
+TEST_F(QuestCustomizationTest, TheMapEndsReadyWhenAChoiceLeftOpenCannotReopen) {
+    Quenzal::Utils::Log::SetActiveTags({Quenzal::Utils::LogTag::Map});
+    ReadyMap();
+    Customization().ActivateCustomization(kHouse);
+    Container::Destroy();
+    Container::TryCreate();
+    MapHolder::Instance()->questCustomizationManager->Setup();
+    WindowManager::ShowWindow<Velmoran::Game::UI::MapSettingsWindow>();
+    MapHolder::Instance()->UpdateState();
+    for (int i = 0; i < 120 && Open<Velmoran::Game::UI::MapSettingsWindow>() == nullptr; ++i) Frames(1);
+    ASSERT_NE(Open<Velmoran::Game::UI::MapSettingsWindow>(), nullptr);
+    Frames(30);
+    EXPECT_FALSE(MapHolder::Instance()->IsReady());
+    WindowManager::Instance().CurrentWindow()->ForceHide();
+    for (int i = 0; i < 600 && !MapHolder::Instance()->IsReady(); ++i) Frames(1);
+    EXPECT_TRUE(MapHolder::Instance()->IsReady());
+    EXPECT_TRUE(LoggedContaining("QuestCustomization fix_house_zone_01: its choice window did not open"));
+    EXPECT_FALSE(Customization().HasActiveCustomization());
+}
+
+// With a choice marked open and no window to wait for, the step opens
+// nothing and passes on, logged.
+TEST_F(QuestCustomizationTest, AStepWhileAChoiceIsMarkedOpenPassesOn) {
+    Quenzal::Utils::Log::SetActiveTags({Quenzal::Utils::LogTag::Map});
+    ReadyMap();
+    Customization().ActivateCustomization(kHouse);
+    auto step = House().StartRoutine(House().ForceShowRoutine());
+    Frames(3);
+    EXPECT_FALSE(step.IsRunning());
+    EXPECT_FALSE(WindowManager::Instance().HasWindows());
+    EXPECT_TRUE(LoggedContaining("QuestCustomization fix_house_zone_01: another choice is open"));
 }
 
 // After the house's task is paid: its choice first, then the map reacts,

@@ -302,5 +302,53 @@ TEST_F(GameWindowsTest, AWaitForARequestedWindowEndsWhenTheRequestCameToNothing)
     EXPECT_FALSE(answeredWait->CameToNothing());
 }
 
+// A window of the type open before the request is not the wait's own: its
+// hide does not end the wait, nor does the empty stack of its hide's
+// animation count as the request having come to nothing. A request by name
+// is answered while the earlier window still hides.
+TEST_F(GameWindowsTest, AWaitForARequestedWindowIsNotEndedByAnEarlierWindowOfItsType) {
+    Quenzal::Utils::Log::SetActiveTags({Quenzal::Utils::LogTag::Window});
+    auto host = Engine::GameObject::Create("Host");
+    auto& routines = host->AddComponent<Host>();
+    const auto openEarlier = [&] {
+        WindowManager::ShowWindowImmediate<DailyBonusWindow>();
+        WindowController* earlier = Manager().CurrentWindow();
+        for (int i = 0; i < 60 && !earlier->IsVisible(); ++i) Frames(1);
+        return earlier;
+    };
+    const auto untilHidden = [&](WindowController* window) {
+        for (int i = 0; i < 120 && window->State() != WindowState::Hidden; ++i) Frames(1);
+    };
+
+    WindowController* earlier = openEarlier();
+    bool dropped = false;
+    const auto droppedWait = WaitUntilWindowHide::ForRequest(WindowType::DailyBonusWindow);
+    routines.StartRoutine(AwaitWindow(droppedWait, dropped));
+    WindowManager::ShowWindow<DailyBonusWindow>();  // dropped: one is open
+    earlier->Hide();
+    Frames(2);
+    ASSERT_EQ(earlier->State(), WindowState::Disapper);
+    EXPECT_FALSE(dropped) << "the earlier window is still hiding";
+    untilHidden(earlier);
+    Frames(2);
+    EXPECT_TRUE(dropped);
+    EXPECT_TRUE(droppedWait->CameToNothing());
+
+    earlier = openEarlier();
+    bool answered = false;
+    const auto answeredWait = WaitUntilWindowHide::ForRequest(WindowType::DailyBonusWindow);
+    routines.StartRoutine(AwaitWindow(answeredWait, answered));
+    earlier->Hide();
+    WindowManager::ShowWindow("DailyBonusWindow", WindowType::DailyBonusWindow);
+    untilHidden(earlier);
+    Frames(2);
+    ASSERT_TRUE(Manager().HasWindow(WindowType::DailyBonusWindow)) << "its own window";
+    EXPECT_FALSE(answered);
+    Manager().CurrentWindow()->ForceHide();
+    Frames(2);
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(answeredWait->CameToNothing());
+}
+
 }  // namespace
 }  // namespace Testing

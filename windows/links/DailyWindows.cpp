@@ -34,8 +34,11 @@ void DailyWindows::Show(const State::DailyTaskInfo& task, std::function<void()> 
     ShowTask(task, std::move(closeCallback));
 }
 
-void DailyWindows::ShowInTurn(const State::DailyTaskInfo& task, std::function<void()> closeCallback) {
+std::shared_ptr<Engine::CustomWait> DailyWindows::ShowInTurn(const State::DailyTaskInfo& task,
+                                                             std::function<void()> closeCallback) {
+    auto hidden = WaitUntilWindowHide::ForRequest(Quenzal::Common::UI::WindowType::DailyTaskWindow);
     WindowManager::EnqueueCallback([&task, closeCallback = std::move(closeCallback)] { ShowTask(task, closeCallback); });
+    return hidden;
 }
 
 }  // namespace Velmoran::Game::UI

@@ -13,7 +13,8 @@ public:
     void Show() override;
     std::shared_ptr<Engine::CustomWait> WaitUntilHidden() override;
     void Show(const State::DailyTaskInfo& task, std::function<void()> closeCallback) override;
-    void ShowInTurn(const State::DailyTaskInfo& task, std::function<void()> closeCallback) override;
+    std::shared_ptr<Engine::CustomWait> ShowInTurn(const State::DailyTaskInfo& task,
+                                                   std::function<void()> closeCallback) override;
 };
 
 }  // namespace Velmoran::Game::UI

@@ -11,9 +11,12 @@ using Quenzal::Common::UI::WindowManager;
 
 bool OfferWindows::HasWindows() const { return WindowManager::Instance().HasWindows(); }
 
-void OfferWindows::ShowSaleOffer(const State::OfferInfo& offer, std::function<void()> onClose) {
+std::shared_ptr<Engine::CustomWait> OfferWindows::ShowSaleOffer(const State::OfferInfo& offer,
+                                                                std::function<void()> onClose) {
+    auto hidden = WaitUntilWindowHide::ForRequest(Quenzal::Common::UI::WindowType::OfferWindow);
     WindowManager::ShowWindow<OfferWindow>(
         [offer, onClose = std::move(onClose)](OfferWindow& window) { window.Show(offer, onClose); });
+    return hidden;
 }
 
 void OfferWindows::ShowTrippleOffer() {

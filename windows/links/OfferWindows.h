@@ -7,7 +7,8 @@ namespace Velmoran::Game::UI {
 class OfferWindows final : public State::IOfferWindows {
 public:
     bool HasWindows() const override;
-    void ShowSaleOffer(const State::OfferInfo& offer, std::function<void()> onClose) override;
+    std::shared_ptr<Engine::CustomWait> ShowSaleOffer(const State::OfferInfo& offer,
+                                                      std::function<void()> onClose) override;
     void ShowTrippleOffer() override;
     std::shared_ptr<Engine::CustomWait> WaitUntilTrippleOfferHidden() override;
 };

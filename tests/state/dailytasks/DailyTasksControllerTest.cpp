@@ -151,13 +151,23 @@ struct TaskWindows : Velmoran::State::IDailyTaskWindow {
         shown.push_back(task.GoalsLocKey);
         close = std::move(closeCallback);
     }
-    void ShowInTurn(const DailyTaskInfo& task, std::function<void()> closeCallback) override {
+    // Its wait lasts while `coming` holds: the window is up or on its way.
+    std::shared_ptr<Engine::CustomWait> ShowInTurn(const DailyTaskInfo& task,
+                                                   std::function<void()> closeCallback) override {
         Show(task, std::move(closeCallback));
         ++inTurn;
+        coming = true;
+        return std::make_shared<Coming>(coming);
     }
+    struct Coming : Engine::CustomWait {
+        explicit Coming(const bool& coming) : coming_(coming) {}
+        bool KeepWaiting() override { return coming_; }
+        const bool& coming_;
+    };
     std::vector<std::string> shown;
     std::function<void()> close;
     int inTurn = 0;
+    bool coming = false;
 };
 
 // Without a current task nothing opens (no no-connection notice either) and

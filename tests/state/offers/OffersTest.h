@@ -24,10 +24,13 @@ struct OfferWindowsRecorder : Velmoran::State::IOfferWindows {
         bool KeepWaiting() override { return open_; }
         const bool& open_;
     };
-    bool HasWindows() const override { return busy || trippleOpen || saleClose; }
-    void ShowSaleOffer(const Velmoran::State::OfferInfo& offer, std::function<void()> onClose) override {
+    bool HasWindows() const override { return busy || trippleOpen || saleOpen; }
+    std::shared_ptr<Engine::CustomWait> ShowSaleOffer(const Velmoran::State::OfferInfo& offer,
+                                                      std::function<void()> onClose) override {
         sales.push_back(offer.Id);
         saleClose = std::move(onClose);
+        saleOpen = true;
+        return std::make_shared<Hidden>(saleOpen);
     }
     void ShowTrippleOffer() override {
         ++tripples;
@@ -36,10 +39,19 @@ struct OfferWindowsRecorder : Velmoran::State::IOfferWindows {
     std::shared_ptr<Engine::CustomWait> WaitUntilTrippleOfferHidden() override {
         return std::make_shared<Hidden>(trippleOpen);
     }
-    void CloseSale() { std::exchange(saleClose, {})(); }
+    void CloseSale() {
+        saleOpen = false;
+        std::exchange(saleClose, {})();
+    }
+    // The sale window's request came to nothing: its wait ends, unclosed.
+    void DropSale() {
+        saleOpen = false;
+        saleClose = {};
+    }
 
     std::vector<std::string> sales;
     std::function<void()> saleClose;
+    bool saleOpen = false;
     int tripples = 0;
     bool trippleOpen = false;
     bool busy = false;
