@@ -22,18 +22,22 @@ constexpr Engine::Vec2 kButtonSize{160, 200};
 // buttons, it keeps a place of its own.
 constexpr Engine::Vec2 kButtonAt{-450, 550};
 constexpr Engine::Color kText{0.30f, 0.20f, 0.12f, 1};
+constexpr Engine::Vec2 kBar{150, 36};
 
 Engine::ParticleSystem& Particles(GameObject& parent, const char* name) {
     return Part(parent, name, {}, {}).AddComponent<Engine::ParticleSystem>();
 }
 
+// The filling picture on its track, so an empty bar still shows.
 void AddProgress(GameObject& face, Rewards::DailyQuestMainButton& button) {
-    auto& bar = Picture(face, "Progress", "ui/daily_task_bar_row", {150, 36}, {0, -80});
+    auto& track = Picture(face, "ProgressTrack", "ui/daily_task_bar_row", kBar, {0, -80});
+    auto& bar = Picture(track.Object(), "Progress", "ui/progress_fill", kBar, {});
     bar.MaterialInstance().SetFloat("_Fill", 0);
+    bar.SetRaycastTarget(false);
     button.QuestProgress = &bar;
-    button.progressTransform = &bar.Object();
-    button.questProgressText = &PlainText(bar.Object(), "ProgressText", {150, 36}, {}, 26, kText);
-    button.ProgressSparks = &Particles(bar.Object(), "ProgressSparks");
+    button.progressTransform = &track.Object();
+    button.questProgressText = &PlainText(track.Object(), "ProgressText", kBar, {}, 26, kText);
+    button.ProgressSparks = &Particles(track.Object(), "ProgressSparks");
 }
 
 void AddTimerAndReady(GameObject& face, Rewards::DailyQuestMainButton& button) {

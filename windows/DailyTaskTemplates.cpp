@@ -8,7 +8,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
-#include "windows/DailyTaskGoalSprites.h"
 
 namespace Velmoran::Game::UI {
 
@@ -19,18 +18,24 @@ using Engine::Vec2;
 
 constexpr Engine::Color kPanelText{0.30f, 0.20f, 0.12f, 1};
 constexpr int kTasksPerDay = 3;
+constexpr Engine::Vec2 kBar{600, 70};
 
 Engine::ParticleSystem& Particles(GameObject& parent, const std::string& name) {
     return Part(parent, name, {}, {}).AddComponent<Engine::ParticleSystem>();
 }
 
+// The track, the filling picture under its slider, the star that rides its
+// end and the "done/needed" count over it.
 Map::UI::AnimatedProgressBar& ProgressBar(GameObject& parent) {
-    auto& object = Part(parent, "ProgressBar", {600, 70}, {0, -90});
+    auto& object = Part(parent, "ProgressBar", kBar, {0, -90});
     object.AddComponent<Engine::Image>().SetSprite("ui/daily_task_bar_row");
     auto& bar = object.AddComponent<Map::UI::AnimatedProgressBar>();
-    bar.fillImage = &Part(object, "Fill", {600, 70}, {}).AddComponent<Engine::Slider>();
-    bar.handleImage = &Picture(object, "Handle", "ui/star", {60, 60}, {-300, 0});
-    bar.progressText = &PlainText(object, "Text", {600, 70}, {}, 44, kPanelText);
+    auto& fill = Picture(object, "Fill", "ui/progress_fill", kBar, {});
+    fill.SetFillAmount(0);
+    fill.SetRaycastTarget(false);  // the player cannot drag it
+    bar.fillImage = &fill.Object().AddComponent<Engine::Slider>();
+    bar.handleImage = &Picture(object, "Handle", "ui/star", {60, 60}, {-kBar.x / 2, 0});
+    bar.progressText = &PlainText(object, "Text", kBar, {}, 44, kPanelText);
     return bar;
 }
 
@@ -41,7 +46,6 @@ void AddTaskFace(GameObject& content, DailyTaskWindow& window) {
         face.windowSettings.bgSprites.push_back("ui/daily_task_row_" + std::to_string(i));
         face.windowSettings.crossSprites.push_back("ui/daily_task_corner_" + std::to_string(i));
     }
-    face.windowSettings.SpritesDict = DailyTaskGoalSprites();
     face.bgImage = &Picture(content, "Bg", "", {800, 520}, {0, 80});
     face.crossImage = &Picture(content, "Cross", "", {120, 120}, {-340, 280});
     face.goalImage = &Picture(content, "Goal", "", {200, 200}, {0, 200});
