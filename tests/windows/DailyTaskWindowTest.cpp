@@ -7,6 +7,8 @@
 #include "match/model/ItemKinds.h"
 #include "match/view/ItemLook.h"
 #include "platform/GameObject.h"
+#include "platform/SceneManager.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "state/DefsController.h"
@@ -15,6 +17,8 @@
 #include "windows/DailyTaskGoalSprites.h"
 #include "windows/DailyTaskIconView.h"
 #include "windows/StartLevelWindow.h"
+#include "windows/flying/FlyingIcon.h"
+#include "windows/flying/FlyingResourcesManager.h"
 
 namespace Testing {
 namespace {
@@ -22,7 +26,9 @@ namespace {
 using Velmoran::Game::UI::DailyTaskGoalSprites;
 using Velmoran::Game::UI::DailyTaskIconView;
 using Velmoran::Game::UI::StartLevelWindow;
+using Tovask::Tools::FlyingResourcesManager;
 using Velmoran::Game::UI::DailyTaskWindow;
+using Velmoran::Game::UI::FlyingIcon;
 
 class DailyTaskWindowTest : public LevelWindowsTest {};
 
@@ -94,6 +100,30 @@ TEST_F(DailyTaskWindowTest, TheBarFillsToTheTasksProgress) {
         EXPECT_EQ(handle->Object().ActiveSelf(), c.fill > 0.05f) << c.done << "/" << c.total;
         EXPECT_NEAR(handle->AnchoredPosition().x, (c.fill - 0.5f) * width, 0.1) << c.done << "/" << c.total;
     }
+}
+
+// The collected gold's coins fly to the counter over the window they leave:
+// the game's windows have no common UI parent, and a coin outside every
+// canvas is not drawn at all.
+TEST_F(DailyTaskWindowTest, TheCoinsFlyOverTheWindow) {
+    const auto& task = Velmoran::State::DefsController::Instance()->Defs().DailyTasksDefs.DailyChains.at(0).Tasks.at(0);
+    DailyTaskWindow* window = nullptr;
+    WindowManager::ShowWindowImmediate<DailyTaskWindow>([&](DailyTaskWindow& shown) {
+        window = &shown;
+        shown.Show(task, nullptr);
+    });
+    ASSERT_NE(window, nullptr);
+    Frames(1);
+    FlyingResourcesManager::StartFlyGold(window->goldReward->Object().Position(), *window->_flyingGoldPrebab,
+                                         DailyTaskWindow::GOLD_COINS, 1);
+    auto* coin = Engine::FindFirstOfType<FlyingIcon>();
+    ASSERT_NE(coin, nullptr);
+    const Engine::Canvas* canvas = nullptr;
+    for (Engine::GameObject* o = &coin->Object(); o && !canvas; o = o->Parent()) canvas = o->GetComponent<Engine::Canvas>();
+    ASSERT_NE(canvas, nullptr) << "a coin in no canvas";
+    EXPECT_GT(canvas->EffectiveSortingOrder(), window->Controller()->Order());
+    Frames(1);
+    EXPECT_TRUE(coin->IsFlying());
 }
 
 }  // namespace
