@@ -7,7 +7,7 @@
 #include "platform/animation/ParticleSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Slider.h"
+#include "windows/widgets/AnimatedProgressBarTemplate.h"
 
 namespace Velmoran::Game::UI {
 
@@ -24,19 +24,11 @@ Engine::ParticleSystem& Particles(GameObject& parent, const std::string& name) {
     return Part(parent, name, {}, {}).AddComponent<Engine::ParticleSystem>();
 }
 
-// The track, the filling picture under its slider, the star that rides its
-// end and the "done/needed" count over it.
+// The bar on its track, the star riding its end, with the "done/needed" count.
 Map::UI::AnimatedProgressBar& ProgressBar(GameObject& parent) {
     auto& object = Part(parent, "ProgressBar", kBar, {0, -90});
     object.AddComponent<Engine::Image>().SetSprite("ui/daily_task_bar_row");
-    auto& bar = object.AddComponent<Map::UI::AnimatedProgressBar>();
-    auto& fill = Picture(object, "Fill", "ui/progress_fill", kBar, {});
-    fill.SetFillAmount(0);
-    fill.SetRaycastTarget(false);  // the player cannot drag it
-    bar.fillImage = &fill.Object().AddComponent<Engine::Slider>();
-    bar.handleImage = &Picture(object, "Handle", "ui/star", {60, 60}, {-kBar.x / 2, 0});
-    bar.progressText = &PlainText(object, "Text", kBar, {}, 44, kPanelText);
-    return bar;
+    return AddAnimatedProgressBar(object, kBar, "ui/star", 44, kPanelText);
 }
 
 void AddTaskFace(GameObject& content, DailyTaskWindow& window) {

@@ -23,12 +23,12 @@
 namespace Testing {
 namespace {
 
+using Tovask::Tools::FlyingResourcesManager;
 using Velmoran::Game::UI::DailyTaskGoalSprites;
 using Velmoran::Game::UI::DailyTaskIconView;
-using Velmoran::Game::UI::StartLevelWindow;
-using Tovask::Tools::FlyingResourcesManager;
 using Velmoran::Game::UI::DailyTaskWindow;
 using Velmoran::Game::UI::FlyingIcon;
+using Velmoran::Game::UI::StartLevelWindow;
 
 class DailyTaskWindowTest : public LevelWindowsTest {};
 
