@@ -22,18 +22,24 @@ constexpr Engine::Vec2 kButtonSize{160, 200};
 // buttons, it keeps a place of its own.
 constexpr Engine::Vec2 kButtonAt{-450, 550};
 constexpr Engine::Color kText{0.30f, 0.20f, 0.12f, 1};
+constexpr Engine::Vec2 kFaceSize{130, 130};
+constexpr Engine::Vec2 kCountPlate{150, 36};
 
 Engine::ParticleSystem& Particles(GameObject& parent, const char* name) {
     return Part(parent, name, {}, {}).AddComponent<Engine::ParticleSystem>();
 }
 
+// The progress fills a ring around the goal (the engine draws "_Fill" round
+// the picture's centre); its count sits on a plate under the button.
 void AddProgress(GameObject& face, Rewards::DailyQuestMainButton& button) {
-    auto& bar = Picture(face, "Progress", "ui/daily_task_bar_row", {150, 36}, {0, -80});
-    bar.MaterialInstance().SetFloat("_Fill", 0);
-    button.QuestProgress = &bar;
-    button.progressTransform = &bar.Object();
-    button.questProgressText = &PlainText(bar.Object(), "ProgressText", {150, 36}, {}, 26, kText);
-    button.ProgressSparks = &Particles(bar.Object(), "ProgressSparks");
+    auto& ring = Picture(face, "Progress", "ui/daily_task_progress_ring", kFaceSize, {});
+    ring.MaterialInstance().SetFloat("_Fill", 0);
+    ring.SetRaycastTarget(false);
+    button.QuestProgress = &ring;
+    button.progressTransform = &ring.Object();
+    auto& plate = Picture(face, "ProgressCount", "ui/daily_task_bar_row", kCountPlate, {0, -80});
+    button.questProgressText = &PlainText(plate.Object(), "ProgressText", kCountPlate, {}, 26, kText);
+    button.ProgressSparks = &Particles(ring.Object(), "ProgressSparks");
 }
 
 void AddTimerAndReady(GameObject& face, Rewards::DailyQuestMainButton& button) {
@@ -69,7 +75,7 @@ Rewards::DailyQuestMainButton& AddDailyQuestMainButton(GameObject& canvas, MapEl
     auto& root = Part(canvas, "DailyQuestMainButton", kButtonSize, kButtonAt);
     root.AddComponent<UI::MapButton>();
     activator.AddElement(MapElementsActivator::Elements::DAILY_TASK, root);
-    auto& face = Game::UI::SpriteButton(root, "MainButton", "ui/daily_task_popup", {130, 130}, {0, 30});
+    auto& face = Game::UI::SpriteButton(root, "MainButton", "ui/daily_task_popup", kFaceSize, {0, 30});
     auto& shine = Picture(face, "Shine", "fx/glint", {160, 160}, {});
     shine.Object().SetActive(false);
     auto& icon = Picture(face, "Goal", "", {90, 90}, {});

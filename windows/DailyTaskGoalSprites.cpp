@@ -1,13 +1,43 @@
 #include "windows/DailyTaskGoalSprites.h"
 
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "match/model/ItemKinds.h"
+#include "match/view/ItemLook.h"
+#include "state/DefsController.h"
+
 namespace Velmoran::Game::UI {
 
-const std::map<std::string, std::string>& DailyTaskGoalSprites() {
-    static const std::map<std::string, std::string> sprites{
-        {"BOMB", "items/bomb"},         {"ROCKET", "items/rocket_h"},           {"BAT", "items/bat"},
-        {"LAMP", "items/lamp"},         {"agaric", "items/agaric"},             {"apple", "items/apple"},
-        {"blackberry", "items/blackberry"}, {"raspberry", "items/raspberry"}, {"pumpkin", "items/pumpkin"},
-    };
+namespace {
+
+// Each daily-task goal id by the level goal it counts: the powerups by their
+// level goals, the items by their own ids.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kLevelGoals{{
+    {"BOMB", "goal_bomb"},
+    {"ROCKET", "goal_rocket"},
+    {"BAT", "goal_bat"},
+    {"LAMP", "goal_lamp"},
+    {"agaric", "agaric"},
+    {"apple", "apple"},
+    {"blackberry", "blackberry"},
+    {"raspberry", "raspberry"},
+    {"pumpkin", "pumpkin"},
+}};
+
+Match::ItemKinds LoadedKinds() {
+    if (const auto* defs = State::DefsController::Instance()) return Match::ItemKinds::FromDefs(defs->Common());
+    return Match::ItemKinds::FromDefs(State::CommonInfo{});
+}
+
+}  // namespace
+
+std::map<std::string, std::string> DailyTaskGoalSprites() {
+    const Match::ItemKinds kinds = LoadedKinds();
+    std::map<std::string, std::string> sprites;
+    for (const auto& [goal, levelGoal] : kLevelGoals)
+        sprites.emplace(goal, Match::ItemLook::GoalIconSprite(kinds, levelGoal));
     return sprites;
 }
 

@@ -4,8 +4,10 @@
 
 namespace Velmoran::Game::UI {
 
-// The picture of each daily-task goal id: the powerups by kind ("ROCKET"
-// for both rockets) and the items by their lower-case ids.
-const std::map<std::string, std::string>& DailyTaskGoalSprites();
+// The picture of each daily-task goal id ("BOMB", "ROCKET" for both rockets,
+// "apple", ...): the one the level's goals panel shows for the same goal, so
+// a task's goal looks as it does on the board. The items come from the
+// loaded definitions.
+std::map<std::string, std::string> DailyTaskGoalSprites();
 
 }  // namespace Velmoran::Game::UI

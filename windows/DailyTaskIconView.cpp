@@ -50,12 +50,10 @@ void DailyTaskIconView::Init(bool active) {
     const std::string id = LowerCase(task->Goals.front().Name);
     std::string sprite;
     if (auto* image = icon.Get()) {
-        if (sprites && sprites->TryGetValue(id, sprite)) {
+        if (sprites && sprites->TryGetValue(id, sprite))
             image->SetSprite(sprite);
-            image->SetNativeSize();
-        } else {
+        else
             Quenzal::Utils::Log::TraceError(Quenzal::Utils::LogTag::UI, "DailyTaskIconView can't find icon with id " + id);
-        }
     }
     const auto [done, total] = tasks->GetCompletedProgress();
     if (auto* text = count.Get()) text->SetText(std::to_string(done) + " / " + std::to_string(total));

@@ -7,8 +7,7 @@
 #include "platform/animation/ParticleSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Slider.h"
-#include "windows/DailyTaskGoalSprites.h"
+#include "windows/widgets/AnimatedProgressBarTemplate.h"
 
 namespace Velmoran::Game::UI {
 
@@ -19,19 +18,17 @@ using Engine::Vec2;
 
 constexpr Engine::Color kPanelText{0.30f, 0.20f, 0.12f, 1};
 constexpr int kTasksPerDay = 3;
+constexpr Engine::Vec2 kBar{600, 70};
 
 Engine::ParticleSystem& Particles(GameObject& parent, const std::string& name) {
     return Part(parent, name, {}, {}).AddComponent<Engine::ParticleSystem>();
 }
 
+// The bar on its track, the star riding its end, with the "done/needed" count.
 Map::UI::AnimatedProgressBar& ProgressBar(GameObject& parent) {
-    auto& object = Part(parent, "ProgressBar", {600, 70}, {0, -90});
+    auto& object = Part(parent, "ProgressBar", kBar, {0, -90});
     object.AddComponent<Engine::Image>().SetSprite("ui/daily_task_bar_row");
-    auto& bar = object.AddComponent<Map::UI::AnimatedProgressBar>();
-    bar.fillImage = &Part(object, "Fill", {600, 70}, {}).AddComponent<Engine::Slider>();
-    bar.handleImage = &Picture(object, "Handle", "ui/star", {60, 60}, {-300, 0});
-    bar.progressText = &PlainText(object, "Text", {600, 70}, {}, 44, kPanelText);
-    return bar;
+    return AddAnimatedProgressBar(object, kBar, "ui/star", 44, kPanelText);
 }
 
 void AddTaskFace(GameObject& content, DailyTaskWindow& window) {
@@ -41,7 +38,6 @@ void AddTaskFace(GameObject& content, DailyTaskWindow& window) {
         face.windowSettings.bgSprites.push_back("ui/daily_task_row_" + std::to_string(i));
         face.windowSettings.crossSprites.push_back("ui/daily_task_corner_" + std::to_string(i));
     }
-    face.windowSettings.SpritesDict = DailyTaskGoalSprites();
     face.bgImage = &Picture(content, "Bg", "", {800, 520}, {0, 80});
     face.crossImage = &Picture(content, "Cross", "", {120, 120}, {-340, 280});
     face.goalImage = &Picture(content, "Goal", "", {200, 200}, {0, 200});

@@ -8,6 +8,8 @@
 #include "state/dailytasks/DailyTasksController.h"
 #include "state/locale/LocaleController.h"
 #include "windows/CloneRefs.h"
+#include "windows/DailyTaskGoalSprites.h"
+#include "windows/widgets/DrawBarFromItsSlider.h"
 
 namespace Velmoran::Game::UI {
 namespace {
@@ -37,6 +39,10 @@ void DailyTaskWindowAnimation::RemapAfterClone(const Engine::CloneMap& map) {
     RemapRefs(map, mainWindow.bgImage, mainWindow.crossImage, mainWindow.bgOverSparks, mainWindow.descriptionSparks,
               mainWindow.fireworksParticles, mainWindow.descriptionText, mainWindow.dailyTaskProgressBar,
               mainWindow.goalImage);
+}
+
+void DailyTaskWindowAnimation::OnCreate() {
+    if (auto* bar = mainWindow.dailyTaskProgressBar.Get()) Map::UI::DrawBarFromItsSlider(*bar);
 }
 
 void DailyTaskWindowAnimation::InitView(const DailyTaskInfo& curTask, const TaskGoal& taskGoal) {
@@ -107,6 +113,7 @@ void DailyTaskWindowAnimation::Window::InitText(const std::string& goalsLocKey, 
 }
 
 void DailyTaskWindowAnimation::Window::InitGoalIcon(const std::string& id) {
+    if (windowSettings.SpritesDict.empty()) windowSettings.SpritesDict = DailyTaskGoalSprites();
     const auto found = windowSettings.SpritesDict.find(id);
     if (found == windowSettings.SpritesDict.end()) {
         Engine::Debug::LogError("cant find key " + id + " in spritesDict ");

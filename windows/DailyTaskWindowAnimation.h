@@ -21,7 +21,7 @@ class DailyTaskWindowAnimation : public Engine::ClonableComponent<DailyTaskWindo
 public:
     struct WindowSettings {
         std::vector<std::string> bgSprites, crossSprites;  // by the task's place
-        std::map<std::string, std::string> SpritesDict;    // goal id -> sprite
+        std::map<std::string, std::string> SpritesDict;    // goal id -> sprite, gathered on first use
     };
     struct Window {
         WindowSettings windowSettings;
@@ -46,6 +46,9 @@ public:
     // The transition when the task follows one collected since it was last
     // shown, else the task at once.
     void InitView(const State::DailyTaskInfo& curTask, const State::TaskGoal& taskGoal);
+
+protected:
+    void OnCreate() override;
 
 private:
     Engine::Routine AnimateRoutine(const State::DailyTaskInfo& curTask, const State::TaskGoal& goal);

@@ -11,6 +11,7 @@
 #include "map/MapHolder.h"
 #include "platform/Application.h"
 #include "platform/SceneManager.h"
+#include "platform/render/Material.h"
 #include "state/VelmoranGameState.h"
 #include "state/dailytasks/DailyTasksController.h"
 #include "tests/map/BoundMapScene.h"
@@ -74,12 +75,14 @@ protected:
     }
 };
 
-// A saved place in the chain, and what the button shows two hours before the day's end.
+// A saved place in the chain, and what the button shows two hours before the
+// day's end: its ring's fill is the progress's share, past full once reached.
 struct ButtonCase {
     const char* what;
     int task, apples;
     bool visible, ready;
     std::string progress, icon;
+    float fill;
 };
 
 class DailyQuestMainButtonLook : public DailyQuestMainButtonTest, public ::testing::WithParamInterface<ButtonCase> {};
@@ -91,6 +94,7 @@ TEST_P(DailyQuestMainButtonLook, ShowsTheCurrentGoalItsProgressTheTimeLeftAndWhe
     EXPECT_EQ(Button().IsReady(), c.ready);
     if (!c.visible) return;
     EXPECT_EQ(Button().questProgressText->Text(), c.progress);
+    EXPECT_FLOAT_EQ(Button().QuestProgress->GetMaterial()->GetFloat("_Fill"), c.fill);
     EXPECT_EQ(Button().timerText->Text(), "1 h 59 min");
     EXPECT_EQ(Button().mainImage->Sprite(), c.icon);
     EXPECT_EQ(Button().readyObject->ActiveSelf(), c.ready);
@@ -98,10 +102,10 @@ TEST_P(DailyQuestMainButtonLook, ShowsTheCurrentGoalItsProgressTheTimeLeftAndWhe
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, DailyQuestMainButtonLook,
-                         ::testing::Values(ButtonCase{"halfway", 0, 10, true, false, "10/25", "items/apple"},
-                                           ButtonCase{"reached", 0, 30, true, true, "30/25", "items/apple"},
-                                           ButtonCase{"the next task", 1, 0, true, false, "0/3", "items/bomb"},
-                                           ButtonCase{"the chain done", 3, 0, false, true, "", ""}),
+                         ::testing::Values(ButtonCase{"halfway", 0, 10, true, false, "10/25", "items/apple", 0.4f},
+                                           ButtonCase{"reached", 0, 30, true, true, "30/25", "items/apple", 1.2f},
+                                           ButtonCase{"the next task", 1, 0, true, false, "0/3", "items/bomb", 0},
+                                           ButtonCase{"the chain done", 3, 0, false, true, "", "", 0}),
                          [](const auto& info) {
                              std::string name = info.param.what;
                              std::erase(name, ' ');

@@ -1,5 +1,7 @@
 #include "windows/flying/FlyingResourcesManager.h"
 
+#include "platform/SceneManager.h"
+#include "platform/ui/Canvas.h"
 #include "presentation/helpers/AnimHelper.h"
 #include "presentation/windows/WindowManager.h"
 
@@ -11,9 +13,25 @@ using Velmoran::Game::UI::FlyingIcon;
 
 namespace {
 
+// Without the windows' UI parent the icons fly in a layer of their own,
+// sorted just over the top window, so that the window they leave does not
+// hide them.
+Engine::GameObject& FlyingLayer(WindowManager& manager) {
+    static constexpr const char* kLayer = "FlyingIconsLayer";
+    Engine::GameObject* layer = Engine::FindObjectByName(kLayer);
+    if (!layer) {
+        layer = Engine::GameObject::Create(kLayer).get();
+        layer->AddComponent<Engine::Canvas>().SetOverrideSorting(true);
+    }
+    const auto* top = manager.CurrentWindow();
+    layer->GetComponent<Engine::Canvas>()->SetSortingOrder(top ? top->Order() + 1 : 0);
+    return *layer;
+}
+
 Engine::GameObject* UIParent() {
-    auto* rect = WindowManager::Instance().CurrentUIParent();
-    return rect ? &rect->Object() : nullptr;
+    auto& manager = WindowManager::Instance();
+    auto* rect = manager.CurrentUIParent();
+    return rect ? &rect->Object() : &FlyingLayer(manager);
 }
 
 FlyingIcon* Spawn(const FlyingIcon& flyingIcon, Engine::GameObject* parent, Engine::Vec3 at) {

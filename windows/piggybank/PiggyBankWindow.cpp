@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "platform/ui/RectTransform.h"
 #include "presentation/windows/WindowManager.h"
 #include "state/locale/LocaleController.h"
 #include "state/piggybank/PiggyBankController.h"
 #include "windows/BindClick.h"
 #include "windows/CloneRefs.h"
 #include "windows/NoInternetConnectionWindow.h"
+#include "windows/widgets/DrawBarFromItsSlider.h"
 
 namespace Velmoran::Game::UI {
 
@@ -23,24 +23,7 @@ void PiggyBankWindow::OnCreate() {
     GameWindow::OnCreate();
     BindClick(infoBtn, *this, &PiggyBankWindow::ToggleInfoPanel);
     BindClick(continueBtn, *this, &PiggyBankWindow::Hide);
-    DrawBarFromItsSlider();
-}
-
-void PiggyBankWindow::DrawBarFromItsSlider() {
-    auto* bar = progressBar.Get();
-    auto* slider = bar ? bar->fillImage.Get() : nullptr;
-    if (slider == nullptr) return;
-    Engine::Ref<Engine::Image> fill(slider->Object().GetComponent<Engine::Image>());
-    Engine::Ref<Engine::Image> handle(bar->handleImage);
-    const auto* rect = slider->Object().GetComponent<Engine::RectTransform>();
-    const float width = rect ? rect->SizeDelta().x : 0;
-    slider->AddListener([fill, handle, width](float value) {
-        if (auto* image = fill.Get()) image->SetFillAmount(value);
-        if (auto* image = handle.Get()) {
-            auto* at = image->Object().GetComponent<Engine::RectTransform>();
-            if (at) at->SetAnchoredPosition({(value - 0.5f) * width, at->AnchoredPosition().y});
-        }
-    });
+    if (auto* bar = progressBar.Get()) Map::UI::DrawBarFromItsSlider(*bar);
 }
 
 void PiggyBankWindow::Show() {

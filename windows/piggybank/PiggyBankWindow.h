@@ -34,9 +34,6 @@ public:
 
 protected:
     void OnCreate() override;
-
-private:
-    void DrawBarFromItsSlider();
 };
 
 }  // namespace Velmoran::Game::UI

@@ -2,7 +2,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Slider.h"
+#include "windows/widgets/AnimatedProgressBarTemplate.h"
 
 namespace Velmoran::Game::UI {
 
@@ -13,18 +13,9 @@ namespace {
 constexpr Engine::Color kPanelText{0.3f, 0.2f, 0.12f, 1};
 constexpr Engine::Vec2 kBar{700, 40};
 
-// The filling picture under its slider, the coin that rides its end and
-// the "gold/full" count over it, on the track.
+// The bar on the track, the coin riding its end, with the "gold/full" count.
 Map::UI::AnimatedProgressBar& ProgressBar(GameObject& track) {
-    auto& object = Part(track, "ProgressBar", kBar, {});
-    auto& bar = object.AddComponent<Map::UI::AnimatedProgressBar>();
-    auto& fill = Picture(object, "Fill", "ui/progress_fill", kBar, {});
-    fill.SetFillAmount(0);
-    fill.SetRaycastTarget(false);  // the player cannot drag it
-    bar.fillImage = &fill.Object().AddComponent<Engine::Slider>();
-    bar.handleImage = &Picture(object, "Handle", "ui/gold_coin", {60, 60}, {-kBar.x / 2, 0});
-    bar.progressText = &PlainText(object, "Count", kBar, {}, 30, kPanelText);
-    return bar;
+    return AddAnimatedProgressBar(Part(track, "ProgressBar", kBar, {}), kBar, "ui/gold_coin", 30, kPanelText);
 }
 
 }  // namespace
