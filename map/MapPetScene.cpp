@@ -22,7 +22,7 @@ using Engine::Vec2;
 
 constexpr Vec2 kPetSize{2.0f, 2.0f};
 constexpr Vec2 kCageSize{2.8f, 3.0f};
-constexpr Vec2 kBubbleSize{3.6f, 1.8f};
+constexpr Vec2 kBubbleSize{4.4f, 1.8f};
 constexpr Vec2 kBubbleAt{-3.4f, 1.0f};
 // The line over the bubble, on the map's canvas, a little above its tail.
 constexpr Vec2 kLineSize{200, 90};

@@ -18,7 +18,7 @@ using Engine::GameObject;
 using Engine::Vec2;
 
 constexpr Engine::Color kPanelText{0.30f, 0.20f, 0.12f, 1};
-constexpr Vec2 kWide{420, 120}, kNarrow{260, 120};
+constexpr Vec2 kWide{520, 120}, kNarrow{260, 120};
 // The settings' rows under the title, by their centres' depth below the
 // panel's top; the signed-in player's id and sign-out button keep their
 // place while signed out. The last row sits as far above the panel's lower
