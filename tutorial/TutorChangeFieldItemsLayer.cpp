@@ -52,8 +52,7 @@ void TutorChangeFieldItemsLayer::OnStepComplete() {
 
 void TutorChangeFieldItemsLayer::LiftCellObject(Engine::GameObject* object, int layerId) {
     if (!object) return;
-    renderers_ = object->GetComponentsInChildren<Engine::Renderer>(false);
-    for (Engine::Renderer* renderer : renderers_)
+    for (Engine::Renderer* renderer : object->GetComponentsInChildren<Engine::Renderer>(false))
         if (renderer->IsActiveAndEnabled()) cellRenderersLayersIds_.Move(*renderer, layerId);
 }
 

@@ -32,7 +32,6 @@ private:
     std::string sortingLayer_;
     std::vector<Match::ItemHandle> targetItems_;
     RendererLayerRecord cellRenderersLayersIds_;
-    std::vector<Engine::Renderer*> renderers_;  // scratch of one cell's renderers
 };
 
 }  // namespace Velmoran::Game::Tutorial
