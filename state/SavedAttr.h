@@ -7,6 +7,7 @@
 
 #include "core/utils/DateTime.h"
 #include "core/xml/SavedValues.h"
+#include "core/xml/XmlError.h"
 #include "common/TimeDelta.h"
 
 namespace Quenzal::State::Common {
@@ -51,6 +52,18 @@ bool ReadSavedUnlimited(Quenzal::Utils::XmlUtils::XmlElement node, bool isUnlimi
 // child or attribute keeps the timer's, a broken one too, logged.
 void ReadSavedTimer(Quenzal::Utils::XmlUtils::XmlElement node, std::string_view name,
                     Quenzal::State::Common::OffTimer& timer, std::string_view record);
+
+// Within ForEachSavedEntry's read, the definition an entry is saved for: an
+// entry the definitions do not hold is dropped, logged. Nothing reads it, and
+// carried from save to save it would only grow the document past what can
+// be written.
+//
+//   const TaskInfo& task = DefinitionOf(defs.TaksInfo.Find(id));
+template <class Info>
+const Info& DefinitionOf(const Info* found) {
+    if (!found) throw Quenzal::Utils::XmlUtils::XmlError("not in the definitions");
+    return *found;
+}
 
 // bool, int (a count: [0, INT_MAX]), std::string, DateTime, TimeDelta and
 // named enumerations; ReadSavedInt for another range.
