@@ -1,5 +1,6 @@
 #include "state/SavedAttr.h"
 
+#include "core/xml/XmlAttributes.h"
 #include "core/xml/XmlChildren.h"
 #include "state/time/OffTimer.h"
 
@@ -25,6 +26,20 @@ bool ReadSavedUnlimited(Quenzal::Utils::XmlUtils::XmlElement node, bool isUnlimi
 TimeDelta ReadSavedSpan(Quenzal::Utils::XmlUtils::XmlElement node, std::string_view name, TimeDelta def,
                         std::string_view record) {
     return TimeDelta::FromMsLong(ReadSavedInt(node, name, def.MsLong(), {0, kLongestSavedSpan.MsLong()}, record));
+}
+
+void ReadSavedUnlimitedTimer(Quenzal::Utils::XmlUtils::XmlElement node, Quenzal::State::Common::OffTimer& timer,
+                             TimeDelta longest, std::string_view record) {
+    const Quenzal::Utils::XmlUtils::XmlElement child = Quenzal::Utils::XmlUtils::SelectSingleNode(node, "unlimited");
+    if (!child) return;
+    DateTime savedStart;
+    const bool readable = Quenzal::Utils::XmlUtils::TryGetAttrValue(child, "start_time", savedStart);
+    timer.Load(child);
+    if (!readable || savedStart <= timer.StartTime || timer.DeltaTime <= longest) return;
+    Quenzal::Utils::XmlUtils::SavedValuesDetail::Report(child, "delta_time", child.attribute("delta_time").value(),
+                                                        "a period saved to start in the future",
+                                                        std::to_string(longest.MsLong()), record);
+    timer.DeltaTime = longest;
 }
 
 void ReadSavedTimer(Quenzal::Utils::XmlUtils::XmlElement node, std::string_view name,

@@ -43,10 +43,16 @@ Quenzal::State::Common::TimeDelta ReadSavedSpan(Quenzal::Utils::XmlUtils::XmlEle
                                                 Quenzal::State::Common::TimeDelta def, std::string_view record);
 
 // An unlimited flag holds only with a running period: a saved "True" whose
-// timer has none (missing, zero) is logged and read as false. A period
-// saved as starting in the future starts now (the time rule above).
+// timer has none (missing, zero) is logged and read as false.
 bool ReadSavedUnlimited(Quenzal::Utils::XmlUtils::XmlElement node, bool isUnlimited,
                         Quenzal::State::Common::TimeDelta period, std::string_view record);
+
+// The child "unlimited" into `timer`, as ReadSavedTimer reads it. A period
+// saved as starting in the future (a clock gone back, a garbled save) starts
+// now and lasts at most `longest`, the longest one grant of the definitions
+// gives, logged: a repaired time never hands out a fresh long period.
+void ReadSavedUnlimitedTimer(Quenzal::Utils::XmlUtils::XmlElement node, Quenzal::State::Common::OffTimer& timer,
+                             Quenzal::State::Common::TimeDelta longest, std::string_view record);
 
 // The child `name`'s "start_time" and "delta_time" into `timer`; a missing
 // child or attribute keeps the timer's, a broken one too, logged.
