@@ -1,5 +1,6 @@
 #include "state/SavedAttr.h"
 
+#include "core/utils/TimeUtils.h"
 #include "core/xml/XmlAttributes.h"
 #include "core/xml/XmlChildren.h"
 #include "state/time/OffTimer.h"
@@ -13,6 +14,17 @@ DateTime ReadSavedTime(Quenzal::Utils::XmlUtils::XmlElement node, std::string_vi
                        std::string_view record, std::int64_t aheadSeconds) {
     const DateTime latest = Quenzal::State::Common::OffTimer::CurrentTime().AddSeconds(static_cast<double>(aheadSeconds));
     return Quenzal::Utils::XmlUtils::ReadSavedTime(node, name, def, latest, record);
+}
+
+DateTime ReadSavedDueTime(Quenzal::Utils::XmlUtils::XmlElement node, std::string_view name, TimeDelta period,
+                          std::string_view record, std::int64_t aheadSeconds) {
+    const DateTime cautious = Quenzal::State::Common::OffTimer::CurrentTime().AddTicks(period.Span().count());
+    if (node.attribute(std::string(name).c_str()))
+        return ReadSavedTime(node, name, cautious, record, aheadSeconds);
+    Quenzal::Utils::XmlUtils::SavedValuesDetail::Report(
+        node, name, "", "missing",
+        std::to_string(Quenzal::Utils::TimeUtils::ConvertToUnixTimestamp(cautious)), record);
+    return cautious;
 }
 
 bool ReadSavedUnlimited(Quenzal::Utils::XmlUtils::XmlElement node, bool isUnlimited, TimeDelta period,

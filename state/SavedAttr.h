@@ -32,6 +32,8 @@ using Quenzal::Utils::XmlUtils::ReadSavedText;
 inline constexpr std::int64_t kSavedTimeToleranceSeconds = 60;
 // A scheduled time (the next daily reward, the next day of tasks) is up to a day ahead.
 inline constexpr std::int64_t kSavedDayAheadSeconds = 24 * 60 * 60 + kSavedTimeToleranceSeconds;
+inline constexpr Quenzal::State::Common::TimeDelta kSavedDay =
+    Quenzal::State::Common::TimeDelta::FromMsLong(24LL * 60 * 60 * 1000);
 // A year: longer than any period or unlimited span the definitions give.
 inline constexpr Quenzal::State::Common::TimeDelta kLongestSavedSpan =
     Quenzal::State::Common::TimeDelta::FromMsLong(366LL * 24 * 60 * 60 * 1000);
@@ -39,6 +41,12 @@ inline constexpr Quenzal::State::Common::TimeDelta kLongestSavedSpan =
 Quenzal::Utils::DateTime ReadSavedTime(Quenzal::Utils::XmlUtils::XmlElement node, std::string_view name,
                                        const Quenzal::Utils::DateTime& def, std::string_view record,
                                        std::int64_t aheadSeconds = kSavedTimeToleranceSeconds);
+// A time something falls due at (the next reward, the next day of tasks): a
+// missing or unreadable one is repaired to the cautious side, a whole
+// `period` from now, logged, so a garbled save never makes it due at once.
+Quenzal::Utils::DateTime ReadSavedDueTime(Quenzal::Utils::XmlUtils::XmlElement node, std::string_view name,
+                                          Quenzal::State::Common::TimeDelta period, std::string_view record,
+                                          std::int64_t aheadSeconds = kSavedTimeToleranceSeconds);
 Quenzal::State::Common::TimeDelta ReadSavedSpan(Quenzal::Utils::XmlUtils::XmlElement node, std::string_view name,
                                                 Quenzal::State::Common::TimeDelta def, std::string_view record);
 

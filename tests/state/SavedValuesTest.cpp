@@ -68,6 +68,9 @@ TEST_F(SavedValuesTest, LivesTimerNeverStartsInTheFuture) {
         {"negative period",
          "<lives start_time=\"" + Seconds(now) + "\" delta_time=\"-5\" lives=\"2\" unlimited=\"False\"/>",
          "lives", "2", 0},
+        {"a period of 2^31 ms: the refill period of the definitions",
+         "<lives start_time=\"" + Seconds(now) + "\" delta_time=\"2147483648\" lives=\"2\" unlimited=\"False\"/>",
+         "delta_time", "1800000", 1},
     };
     for (const Case& c : cases) Check("lives", BalanceWith("100") + kProgress, c);
 

@@ -51,11 +51,12 @@ TEST_F(SavedValuesTest, PlayerProgress) {
     CheckTable("progress", kOthers,
                {
                    {"kept", stars("3"), "value", "3", 0},
-                   {"negative: a task its rule allowed was charged anyway", stars("-2"), "value", "-2", 0},
+                   {"negative", stars("-2"), "value", "0", 1},
                    {"exponent", stars("3e3"), "value", "0", 1},
                    {"fraction", stars("2.5"), "value", "0", 1},
                    {"past int", stars("2147483648"), "value", "2147483647", 1},
-                   {"below int", stars("-2147483649"), "value", "-2147483648", 1},
+                   {"INT_MIN: no excess for an old save's cap to hand out", stars("-2147483648"), "value", "0", 1},
+                   {"below int", stars("-2147483649"), "value", "0", 1},
                },
                "player_progress/crystals");
     auto map = [](const std::string& id) {
@@ -181,14 +182,16 @@ TEST_F(SavedValuesTest, UndefinedEntriesAreDroppedLoggedAndNeverWrittenBack) {
 }
 
 TEST_F(SavedValuesTest, Dialogues) {
+    // `state` is the whole attribute, so a case can leave it out.
     auto dialogues = [](const std::string& state) {
-        return R"(<dialogues><dialogues id="unlock_zone_02" state=")" + state + R"("/></dialogues>)";
+        return R"(<dialogues><dialogues id="unlock_zone_02" )" + state + R"(/></dialogues>)";
     };
     CheckTable("dialogues", kOthers + kProgress,
                {
-                   {"kept", dialogues("SHOWN"), "state", "SHOWN", 0},
-                   {"unknown name", dialogues("SEEN"), "state", "NOT_SHOWN", 1},
-                   {"a number", dialogues("1"), "state", "NOT_SHOWN", 1},
+                   {"kept", dialogues(R"(state="SHOWN")"), "state", "SHOWN", 0},
+                   {"unknown name", dialogues(R"(state="SEEN")"), "state", "NOT_SHOWN", 1},
+                   {"a number", dialogues(R"(state="1")"), "state", "NOT_SHOWN", 1},
+                   {"missing", dialogues(""), "state", "NOT_SHOWN", 1},
                },
                "dialogues");
 }

@@ -119,7 +119,7 @@ TEST_F(DailyTasksControllerTest, AfterTheLastChainTheFirstComesAgainWithFreshPro
     EXPECT_FALSE(Daily().HasCurrentGoal("BOMB_BAT"));
 }
 
-// Several days away still advance one chain; a day without a saved end is due.
+// Several days away still advance one chain; a day without a saved end waits a whole day.
 TEST_F(DailyTasksControllerTest, ARollOverAdvancesOneChainWhateverTheTimeAway) {
     struct Case {
         const char* what;
@@ -131,7 +131,7 @@ TEST_F(DailyTasksControllerTest, ARollOverAdvancesOneChainWhateverTheTimeAway) {
         {"before midnight", DayElement(0, 1, ""), DateTime(2027, 3, 1, 23, 59, 59), 0},
         {"just after", DayElement(0, 1, ""), DateTime(2027, 3, 2, 0, 0, 1), 1},
         {"five days later", DayElement(0, 1, ""), DateTime(2027, 3, 6, 9, 0, 0), 1},
-        {"no saved end", R"(<daily_tasks current_day_index="0" is_shown="False"/>)", DateTime(2027, 3, 1, 12, 0, 0), 1},
+        {"no saved end", R"(<daily_tasks current_day_index="0" is_shown="False"/>)", DateTime(2027, 3, 2, 11, 0, 0), 0},
     };
     for (const Case& c : cases) {
         SetClock(DateTime(2027, 3, 1, 12, 0, 0));
