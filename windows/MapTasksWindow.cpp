@@ -6,6 +6,7 @@
 #include "platform/ui/RectTransform.h"
 #include "presentation/windows/WindowBackground.h"
 #include "presentation/windows/WindowManager.h"
+#include "state/GameState.h"
 #include "state/episodes/EpisodesController.h"
 #include "state/links/Outlet.h"
 #include "state/tasks/TaskController.h"
@@ -134,6 +135,8 @@ bool MapTasksWindow::OpenEpisodeGift() {
     auto copy = panel ? Engine::Instantiate(panel->Object(), &Object()) : nullptr;
     auto* gift = copy ? copy->GetComponent<GiftRewardWindow>() : nullptr;
     const State::RewardPackItemInfo* pack = nullptr;
+    // The episode and its gift, which pays as it opens, are one save.
+    auto batch = Quenzal::State::GameState::Instance()->BeginUnsaveGroup();
     if (!gift || !State::EpisodesController::Instance()->TryCompleteEpisode(pack)) {
         if (copy) Engine::Destroy(*copy);
         return false;
