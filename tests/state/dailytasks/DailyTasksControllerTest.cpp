@@ -225,6 +225,11 @@ TEST_F(DailyTasksControllerTest, OldSavesCountAcornsAsRaspberriesAndAnEntryWitho
     EXPECT_EQ(Saved("daily_tasks"), Text(DayElement(0, 0, R"(<items_progress id="raspberry" value="6"/>)")));
     StartWith(DayElement(0, 0, items), false, 3130000);
     EXPECT_EQ(Saved("daily_tasks"), Text(DayElement(0, 0, items)));
+    const std::string top =
+        R"(<items_progress id="acorn" value="2147483647"/><items_progress id="raspberry" value="2147483647"/>)";
+    StartWith(DayElement(0, 0, top), false, 3129999);
+    EXPECT_EQ(Saved("daily_tasks"), Text(DayElement(0, 0, R"(<items_progress id="raspberry" value="2147483647"/>)")));
+    EXPECT_EQ(ErrorsLogged("raspberry: 2147483647 + 2147483647 is out of range"), 1u);
 
     StartWith(DayElement(0, 0, R"(<items_progress value="4"/><items_progress id="raspberry" value="2"/>)"));
     EXPECT_EQ(ErrorsLogged("Entry <items_progress id=\"\"> dropped"), 1u);
