@@ -30,12 +30,12 @@ Engine::Routine ShowAndWait(WindowType type, void (*open)()) {
 }  // namespace
 
 Engine::Routine WelcomeBackStep() {
-    // The rate-us question takes this start's turn; the loading screen still
-    // fading out over the map does not.
-    if (State::RateUsController::Instance()->TryShowPopup()) {
+    if (State::RateUsController::Instance()->TryShowPopup())
         WindowManager::ShowWindow<Game::UI::RateUsWindow>([](Game::UI::RateUsWindow& window) { window.Show(); });
-        co_return;
-    }
+    // A window open, queued or loading (the rate-us question among them) has
+    // this start's turn, and the gift's timer runs on. The loading screen has
+    // left the window stack by now, though it still fades out over the map.
+    if (WindowManager::Instance().HasWindows()) co_return;
     auto* welcome = State::WelcomeBackController::Instance();
     const bool due = welcome->CheckNextReward() && !State::WelcomeBackController::Info().RewardPack.Rewards.empty();
     // Scheduled as the gift is paid (it pays as it opens): quitting while it

@@ -8,6 +8,7 @@
 #include "map/MapElementsActivator.h"
 #include "map/MapHolder.h"
 #include "map/StarsChestButton.h"
+#include "map/TimedFeatureSteps.h"
 #include "map/WitchCinemaMainButton.h"
 #include "platform/Application.h"
 #include "platform/Input.h"
@@ -18,6 +19,7 @@
 #include "state/chests/ChestsController.h"
 #include "state/progress/ProgressController.h"
 #include "state/rateus/RateUsController.h"
+#include "state/welcomeback/WelcomeBackController.h"
 #include "state/links/Outlet.h"
 #include "state/witchcinema/WitchCinemaController.h"
 #include "tests/map/BoundMapScene.h"
@@ -185,6 +187,38 @@ TEST_F(TimedFeatureButtonsTest, AfterALongAbsenceTheWelcomeGiftComesOnceNoOtherW
     SeeTodaysDailyWindows();
     NewRun();
     EXPECT_FALSE(WindowManager::Instance().HasWindows());
+}
+
+// The gift's step with a window already open passes and leaves the gift's
+// timer as it was, so the gift stays due; with none it shows the gift and
+// restarts the timer.
+TEST_F(TimedFeatureButtonsTest, TheWelcomeGiftStepPassesWhileAnotherWindowIsOpen) {
+    WinEveryLevel();
+    Velmoran::State::RateUsController::Instance()->NeverShowPopupAgain();
+    NewRun();
+    clock().Advance(3 * kDay);
+    auto* welcome = Velmoran::State::WelcomeBackController::Instance();
+    struct Case {
+        const char* name;
+        bool windowOpen;
+        bool giftShown;
+    };
+    for (const Case& c : {Case{"a window open", true, false}, Case{"no window", false, true}}) {
+        SCOPED_TRACE(c.name);
+        const auto timer = welcome->GetState().NextReward;
+        if (c.windowOpen) {
+            WindowManager::ShowWindow<ChestHintWindow>([](ChestHintWindow& window) { window.Show(); });
+            Run(0.5);
+            ASSERT_NE(Current<ChestHintWindow>(), nullptr);
+        }
+        struct Host : Engine::Component {};
+        auto host = Engine::GameObject::Create("Host");
+        host->AddComponent<Host>().StartRoutine(Velmoran::Game::Map::WelcomeBackStep());
+        Run(1);
+        EXPECT_EQ(Engine::FindFirstOfType<WelcomeBackWindow>() != nullptr, c.giftShown);
+        EXPECT_EQ(welcome->GetState().NextReward.StartTime == timer.StartTime, !c.giftShown) << "restarted";
+        CloseCurrent();
+    }
 }
 
 // The cinema's window opens by itself while the cinema is open, until the
