@@ -33,9 +33,9 @@ Engine::Routine WelcomeBackStep() {
     if (State::RateUsController::Instance()->TryShowPopup())
         WindowManager::ShowWindow<Game::UI::RateUsWindow>([](Game::UI::RateUsWindow& window) { window.Show(); });
     // A window open, queued or loading (the rate-us question among them) has
-    // this start's turn, and the gift's timer runs on. The loading screen has
-    // left the window stack by now, though it still fades out over the map.
-    if (WindowManager::Instance().HasWindows()) co_return;
+    // this start's turn, and the gift's timer runs on. The loading screen
+    // still fading out over the map is on its way out: it has no turn.
+    if (WindowManager::Instance().HasWindowsBut(WindowType::PreLoadingWindow)) co_return;
     auto* welcome = State::WelcomeBackController::Instance();
     const bool due = welcome->CheckNextReward() && !State::WelcomeBackController::Info().RewardPack.Rewards.empty();
     // Scheduled as the gift is paid (it pays as it opens): quitting while it
