@@ -7,7 +7,6 @@
 #include "state/welcomeback/WelcomeBackController.h"
 #include "state/witchcinema/WitchCinemaController.h"
 #include "windows/RateUsWindow.h"
-#include "windows/RewardedVideo.h"
 #include "windows/WaitUntilWindowHide.h"
 #include "windows/WelcomeBackWindow.h"
 #include "windows/WitchCinemaWindow.h"
@@ -49,10 +48,8 @@ Engine::Routine WelcomeBackStep() {
 
 Engine::Routine WitchCinemaForceShow() {
     const auto* cinema = State::WitchCinemaController::Instance();
-    // Without a video to watch the window would offer nothing.
-    if (cinema->GetState().IsSkipped || WindowManager::Instance().HasWindows() || !cinema->CinemaIsReady() ||
-        !Game::UI::RewardedVideo().VideoIsReady())
-        co_return;
+    // Its watch button waits for a video by itself.
+    if (cinema->GetState().IsSkipped || WindowManager::Instance().HasWindows() || !cinema->CinemaIsReady()) co_return;
     co_await ShowAndWait(WindowType::WitchCinema, [] {
         WindowManager::ShowWindow<Game::UI::WitchCinemaWindow>([](Game::UI::WitchCinemaWindow& window) { window.Show(); });
     });

@@ -84,6 +84,7 @@ protected:
         // Today's bonus is taken: its window stays out of the map's chain.
         Quenzal::State::DailyRewardsController::Instance()->SaveTimeAfterRewarded();
         SeeMapIntroductions();
+        SeeTheWitchCinema();
     }
     ~MapTasksTest() override {
         EventManager::Unsubscribe<Tovask::Events::OnTaskAnimationComplete>(this, &MapTasksTest::OnAnimationComplete);

@@ -61,11 +61,6 @@ public:
     int started = 0, disabled = 0;
 };
 
-struct AlwaysVideo : IRewardedVideo {
-    bool VideoIsReady() const override { return true; }
-    void ShowRewardedAd(AdType, std::function<void(bool)> done) override { done(true); }
-};
-
 // The first map of a fresh save, built as the game builds it, its chain run.
 class TimedFeatureButtonsTest : public EngineTest {
 protected:
@@ -168,6 +163,7 @@ TEST_F(TimedFeatureButtonsTest, TheChestStepHoldsTheChainUntilTheIntroducedChest
 // once, and a day later nothing.
 TEST_F(TimedFeatureButtonsTest, AfterALongAbsenceTheWelcomeGiftComesOnceNoOtherWindowIsOpen) {
     WinEveryLevel();
+    SeeTheWitchCinema();
     NewRun();
     clock().Advance(3 * kDay);
     SeeTodaysDailyWindows();
@@ -194,6 +190,7 @@ TEST_F(TimedFeatureButtonsTest, AfterALongAbsenceTheWelcomeGiftComesOnceNoOtherW
 // restarts the timer.
 TEST_F(TimedFeatureButtonsTest, TheWelcomeGiftStepPassesWhileAnotherWindowIsOpen) {
     WinEveryLevel();
+    SeeTheWitchCinema();
     Velmoran::State::RateUsController::Instance()->NeverShowPopupAgain();
     NewRun();
     clock().Advance(3 * kDay);
@@ -221,11 +218,11 @@ TEST_F(TimedFeatureButtonsTest, TheWelcomeGiftStepPassesWhileAnotherWindowIsOpen
     }
 }
 
-// The cinema's window opens by itself while the cinema is open, until the
-// player first closed it; the button then opens it.
+// The cinema's window opens by itself while the cinema is open, no video
+// ready yet (its watch button waits for one), until the player first closed
+// it; the button then opens it.
 TEST_F(TimedFeatureButtonsTest, TheCinemaOpensByItselfOnlyUntilItWasFirstClosed) {
-    AlwaysVideo video;
-    Velmoran::State::Outlet<IRewardedVideo>::Set(&video);
+    ASSERT_FALSE(Velmoran::Game::UI::RewardedVideo().VideoIsReady());
     WinEveryLevel();
     Velmoran::State::RateUsController::Instance()->NeverShowPopupAgain();
     NewRun();
@@ -242,7 +239,6 @@ TEST_F(TimedFeatureButtonsTest, TheCinemaOpensByItselfOnlyUntilItWasFirstClosed)
     Engine::Input::QueuePointerEvent({Engine::PointerEvent::Kind::Up, 0, button, true});
     Run(0.5);
     EXPECT_NE(Current<WitchCinemaWindow>(), nullptr);
-    Velmoran::State::Outlet<IRewardedVideo>::Set(nullptr);
 }
 
 }  // namespace
