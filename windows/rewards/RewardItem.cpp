@@ -25,6 +25,7 @@ void RewardItem::Init(RewardType type, int count, std::string rewardSource) {
     if (auto* text = countValueText.Get())
         text->Init(count, 1, State::RewardController::GetRewardCountFormatString(type));
     std::string sprite;
+    // Logged, not thrown: a window whose reward lacks a picture still opens and pays.
     if (!rewardIconsConfig || !rewardIconsConfig->TryGetValue(type, sprite)) {
         Quenzal::Utils::Log::TraceErrorFormat(Quenzal::Utils::LogTag::UI, "key {0} not found in rewardIconsConfig", type);
         return;
