@@ -11,6 +11,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
 #include "state/episodes/EpisodesController.h"
+#include "state/locale/LocaleController.h"
 #include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
@@ -42,7 +43,7 @@ void EpisodeProgressBar::OnRemoved() {
 }
 
 std::string EpisodeProgressBar::PercentText(float progress) {
-    return std::to_string(static_cast<int>(std::lround(progress * 100))) + "%";
+    return Quenzal::State::LocaleController::Instance()->PercentText(progress);
 }
 
 bool EpisodeProgressBar::InitView(std::function<void()> filled) {

@@ -12,8 +12,9 @@
 namespace Testing {
 namespace {
 
-// A player who has won the first three levels and has never had a hat.
+// A player speaking Russian who has won the first three levels and has never had a hat.
 const std::vector<std::pair<std::string, std::string>> kThreeLevelsWon{
+    {R"(current_locale="English")", R"(current_locale="Russian")"},
     {R"(id="level_001_01" state="DISABLED")", R"(id="level_001_01" state="COMPLETED")"},
     {R"(id="level_002_01" state="DISABLED")", R"(id="level_002_01" state="COMPLETED")"},
     {R"(id="level_003_01" state="DISABLED")", R"(id="level_003_01" state="COMPLETED")"},
@@ -30,8 +31,9 @@ constexpr int kStepPanelY = 1560;
 bool Dark(Rgb c) { return c.r < 120 && c.g < 120 && c.b < 120; }
 
 // Level 4 teaches the hat: the screen darkens over the board and the top
-// panel, the hat's button stands out of the dark, open, and a click on it
-// moves the tutorial to using the hat on a cell, after which it ends.
+// panel, the hat's button stands out of the dark, open, with its free plate
+// in the player's language, and a click on it moves the tutorial to using
+// the hat on a cell, after which it ends.
 TEST(BoosterTutorialWindow, LevelFourDarkensAllButTheHatsButtonAndItsClickLeadsToUsingIt) {
     GameProcess game;
     game.GiveConsent();

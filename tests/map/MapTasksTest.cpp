@@ -84,6 +84,7 @@ protected:
         // Today's bonus is taken: its window stays out of the map's chain.
         Quenzal::State::DailyRewardsController::Instance()->SaveTimeAfterRewarded();
         SeeMapIntroductions();
+        SeeTheWitchCinema();
     }
     ~MapTasksTest() override {
         EventManager::Unsubscribe<Tovask::Events::OnTaskAnimationComplete>(this, &MapTasksTest::OnAnimationComplete);
@@ -626,22 +627,41 @@ TEST_F(MapTasksTest, AZonesDialogueTurnsTheCameraToTheZoneAsItStarts) {
 namespace Testing {
 namespace {
 
-// Once the last task is done the plate that announces more tasks shows, and
-// the camera goes up to it as the chain ends.
-TEST_F(MapTasksTest, WithEveryTaskDoneTheSoonPlateShowsAndTheCameraLooksAtIt) {
+// The plate that announces more to come stays hidden as the chain ends,
+// tasks left or none, also after something showed it; the camera stays.
+// The cases run in turn on one map: once done, the tasks stay done.
+TEST_F(MapTasksTest, TheEndOfTheTasksLeavesTheSoonPlateHiddenAndTheCameraWhereItWas) {
     auto* endContent = MapHolder::Instance()->endConentManager.Get();
     ASSERT_NE(endContent, nullptr);
     Engine::GameObject& plate = *endContent->soonPlateGo.Get();
-    EXPECT_FALSE(plate.ActiveSelf());
-    for (const auto& [id, task] : Velmoran::State::DefsController::Instance()->Defs().TaksInfo)
-        TaskController::Instance()->CompleteTask(task);
-    MapHolder::Instance()->UpdateState();
-    for (int i = 0; i < 600 && !MapHolder::Instance()->IsReady(); ++i) Frames(1);
-    EXPECT_TRUE(MapHolder::Instance()->IsReady());
-    EXPECT_TRUE(plate.ActiveSelf());
-    Frames(60);
-    const Engine::Vec3 camera = ScrollableCamera::Instance()->Object().Position();
-    EXPECT_NEAR(camera.y, plate.Position().y, 1.0f);
+    struct Case {
+        const char* name;
+        bool completeEveryTask;
+        bool focusedBefore;
+    };
+    const std::vector<Case> cases{
+        {"tasks left", false, false},
+        {"the tasks run out", true, false},
+        {"the plate focused on before", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.completeEveryTask)
+            for (const auto& [id, task] : Velmoran::State::DefsController::Instance()->Defs().TaksInfo)
+                TaskController::Instance()->CompleteTask(task);
+        if (c.focusedBefore) {
+            endContent->FocusOnSoonPlate(true);
+            Frames(2);
+            ASSERT_TRUE(plate.ActiveSelf());
+        }
+        const float cameraY = ScrollableCamera::Instance()->Object().Position().y;
+        MapHolder::Instance()->UpdateState();
+        for (int i = 0; i < 600 && !MapHolder::Instance()->IsReady(); ++i) Frames(1);
+        EXPECT_TRUE(MapHolder::Instance()->IsReady());
+        EXPECT_FALSE(plate.ActiveSelf());
+        Frames(60);
+        EXPECT_FLOAT_EQ(ScrollableCamera::Instance()->Object().Position().y, cameraY);
+    }
 }
 
 }  // namespace
