@@ -7,6 +7,7 @@
 
 #include "app/MapStarter.h"
 #include "app/scenes/GameScenes.h"
+#include "core/logging/Log.h"
 #include "events/EventManager.h"
 #include "map/CharacterDiactivator.h"
 #include "map/MapHolder.h"
@@ -345,6 +346,25 @@ TEST_F(MapTasksTest, PayingATaskSpendsItsStarsTheMapObjectReactsAndTheNextTaskSh
     window = OpenTasks();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(RowTasks(*window), std::vector<std::string>{"unlock_characters_zone_01"});
+}
+
+// A tasks window closed earlier, still in the scene, stays out of the
+// completion of a task paid in a later one: only the open window hides.
+TEST_F(MapTasksTest, ATaskPaidInALaterWindowHidesOnlyThatWindow) {
+    Quenzal::Utils::Log::SetActiveTags({Quenzal::Utils::LogTag::Window});
+    WinLevels(3);
+    MapTasksWindow* first = OpenTasks();
+    ASSERT_NE(first, nullptr);
+    first->exitButton->Click();
+    Frames(40);
+    MapTasksWindow* window = OpenTasks();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window, first);
+    window->Rows()[0]->completeButton->Click();
+    Frames(300);
+    EXPECT_TRUE(TaskController::Instance()->TaskIsCompleted("unlock_zone_01"));
+    EXPECT_EQ(ErrorsLogged("Try to hide non-top window"), 0u);
+    EXPECT_FALSE(WindowManager::Instance().HasWindows());
 }
 
 TEST_F(MapTasksTest, WithoutTheStarsTheNotEnoughStarsWindowSendsThePlayerToTheNextLevel) {
