@@ -204,6 +204,10 @@ Engine::Routine LevelStarter::HandleImpactedCells(std::vector<PositionInfo> regi
     return steps_->HandleImpactedCells(std::move(region), matched, delay);
 }
 
+std::vector<State::Common::PositionInfo> LevelStarter::TakeRegion() {
+    return steps_ ? steps_->TakeRegion() : std::vector<State::Common::PositionInfo>{};
+}
+
 void LevelStarter::PlaceMatchedItem(ItemHandle item, PositionInfo pos, float delay) {
     if (credits_) credits_->PlaceItem(item, pos, delay);
 }
