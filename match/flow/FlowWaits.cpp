@@ -13,6 +13,12 @@ Engine::Routine WaitSeconds(float seconds) {
     if (seconds > 0.0f) co_await Engine::WaitForSeconds{seconds};
 }
 
+HandleListsPool GrownHandleLists() {
+    HandleListsPool pool;
+    Tovask::CommonCore::PrefillLists(pool, 24, 16);
+    return pool;
+}
+
 Engine::Routine WaitAll(std::vector<Engine::RoutineHandle> handles, HandleListsPool& pool) {
     for (const Engine::RoutineHandle& handle : handles)
         if (handle.IsRunning()) co_await handle;

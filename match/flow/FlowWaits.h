@@ -24,6 +24,8 @@ Engine::Routine WaitSecondsOrPress(float seconds, bool& pressed);
 
 // The lists of started routines a step waits for, kept for its next one.
 using HandleListsPool = Tovask::CommonCore::ListsPool<Engine::RoutineHandle>;
+// A pool grown for the steps of a long chain of powerups running at once.
+HandleListsPool GrownHandleLists();
 
 // Waits for every handle in order (those already over cost no frame), then
 // gives the emptied list back to `pool`, which must outlive the wait.

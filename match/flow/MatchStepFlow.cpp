@@ -6,6 +6,18 @@ namespace Velmoran::Game::Match {
 
 using State::Common::PositionInfo;
 
+namespace {
+constexpr int kOverlappingImpacts = 24;  // more than a long chain of powerups keeps going at once
+}  // namespace
+
+MatchStepFlow::MatchStepFlow(LevelContext& level, ClearedItems& cleared)
+    : level_(&level), cleared_(&cleared), step_(level.board), impact_(level.board) {
+    const auto cells = static_cast<std::size_t>(level.board.GetField().CellCount());
+    positions_.reserve(cells);
+    Tovask::CommonCore::PrefillLists(regions_, kOverlappingImpacts, cells);
+    Tovask::CommonCore::PrefillLists(clearedLists_, kOverlappingImpacts, cells);
+}
+
 Engine::Routine MatchStepFlow::HandleMatchedCells(std::span<const MatchCells> matches) {
     step_.TakeMatches(matches);
     if (onMatched_) onMatched_(static_cast<int>(step_.Matched().size()));

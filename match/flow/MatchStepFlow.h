@@ -20,7 +20,7 @@ namespace Velmoran::Game::Match {
 // when its items and its blocker hits are done.
 class MatchStepFlow {
 public:
-    MatchStepFlow(LevelContext& level, ClearedItems& cleared) : level_(&level), cleared_(&cleared), step_(level.board), impact_(level.board) {}
+    MatchStepFlow(LevelContext& level, ClearedItems& cleared);
 
     Engine::Routine HandleMatchedCells(std::span<const MatchCells> matches);
     Engine::Routine HandleImpactedCells(std::vector<State::Common::PositionInfo> region, bool matched, float delay);
@@ -35,7 +35,8 @@ private:
     MatchStep step_;    // the cascade's
     MatchStep impact_;  // takes each impact's items; impacts overlap, so each keeps a copy of its list
     std::vector<State::Common::PositionInfo> positions_;
-    // The lists impact steps hold across their waits, given back as each ends.
+    // The lists impact steps hold across their waits, given back as each
+    // ends; grown for a chain of powerups when the level is built.
     Tovask::CommonCore::ListsPool<State::Common::PositionInfo> regions_;
     Tovask::CommonCore::ListsPool<MatchedCell> clearedLists_;
     std::function<void(int)> onMatched_;

@@ -60,7 +60,7 @@ private:
     IBlockerGoals* goals_;
     BlockerHits hits_;
     std::vector<ItemHandle> credited_;
-    HandleListsPool handleLists_;  // the running touches of each event
+    HandleListsPool handleLists_ = GrownHandleLists();  // the running touches of each event
 };
 
 }  // namespace Velmoran::Game::Match

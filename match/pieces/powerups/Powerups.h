@@ -110,7 +110,7 @@ private:
     PowerupTargeting targeting_;
     ComboSequences combos_;
     std::vector<int> cells_;  // scratch of ActivateAll
-    HandleListsPool handleLists_;
+    HandleListsPool handleLists_ = GrownHandleLists();
 };
 
 }  // namespace Velmoran::Game::Match
