@@ -15,7 +15,7 @@ Engine::Routine WaitSeconds(float seconds) {
 
 HandleListsPool GrownHandleLists() {
     HandleListsPool pool;
-    Tovask::CommonCore::PrefillLists(pool, 24, 16);
+    Tovask::CommonCore::PrefillLists(pool, 64, 16);
     return pool;
 }
 

@@ -7,7 +7,7 @@ namespace Velmoran::Game::Match {
 using State::Common::PositionInfo;
 
 namespace {
-constexpr int kOverlappingImpacts = 24;  // more than a long chain of powerups keeps going at once
+constexpr int kOverlappingImpacts = 48;  // more than a long chain of powerups keeps going at once
 }  // namespace
 
 MatchStepFlow::MatchStepFlow(LevelContext& level, ClearedItems& cleared)
