@@ -71,7 +71,7 @@ TEST_F(WheelWindowsTest, TheFreeWheelSpinsItsUsedSpinAndThenOffersThePaidOne) {
 // The paid spin is tied to its own purchase: another product's success
 // leaves the wheel waiting, and it cannot be closed while it waits.
 TEST_F(WheelWindowsTest, ThePaidWheelTurnsOnlyForItsOwnPurchase) {
-    Wheel().SpinFree();
+    Wheel().SpinFree(8);
     auto& window = Shown<PremiumWheelWindow>();
     store.Script(Outcome::Pending);
     window.spinBtn->Click();
@@ -92,7 +92,7 @@ TEST_F(WheelWindowsTest, ThePaidWheelTurnsOnlyForItsOwnPurchase) {
 }
 
 TEST_F(WheelWindowsTest, AFailedPurchaseGivesTheSpinButtonBack) {
-    Wheel().SpinFree();
+    Wheel().SpinFree(8);
     auto& window = Shown<PremiumWheelWindow>();
     store.Script(Outcome::Cancel);
     window.spinBtn->Click();
