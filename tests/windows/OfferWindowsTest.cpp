@@ -247,5 +247,29 @@ TEST_F(OfferWindowsTest, AFullSetOfTheTripleOfferOpensTheGiftWithTheMainReward) 
     EXPECT_EQ(boosters->GetBoosterCount(BoosterName::STARTUP_BOMB), bombs + 2) << "paid once";
 }
 
+// A window whose template lacks the gift still pays the full set's main
+// reward and starts the offer over, logs the fault and closes.
+TEST_F(OfferWindowsTest, WithoutItsGiftTheTripleOfferPaysTheMainRewardAndCloses) {
+    using Velmoran::State::BoosterName;
+    using Velmoran::State::TrippleOfferController;
+    auto& offer = *TrippleOfferController::Instance();
+    for (const auto& [id, element] : TrippleOfferController::Info().OfferElements) offer.BuyElement(element);
+    auto* boosters = Velmoran::State::BoostersController::Instance();
+    const int bombs = boosters->GetBoosterCount(BoosterName::STARTUP_BOMB);
+    ASSERT_TRUE(offer.TryOpenWindow());
+    TrippleOfferWindow* window = nullptr;
+    for (int frame = 0; frame < 60 && window == nullptr; ++frame) {
+        Frames(1);
+        window = Current<TrippleOfferWindow>();
+    }
+    ASSERT_NE(window, nullptr);
+    window->spawnedMapRewardWindow = nullptr;
+    runtime().RunFor(6);
+    EXPECT_EQ(ErrorsLogged("TrippleOfferWindow has no gift to show its reward in"), 1u);
+    EXPECT_EQ(boosters->GetBoosterCount(BoosterName::STARTUP_BOMB), bombs + 2) << "paid";
+    EXPECT_FLOAT_EQ(offer.GetProgressBarValue(), 0) << "started over";
+    EXPECT_EQ(Current<TrippleOfferWindow>(), nullptr) << "closed";
+}
+
 }  // namespace
 }  // namespace Testing
