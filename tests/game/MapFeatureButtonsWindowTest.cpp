@@ -25,14 +25,8 @@ constexpr int kChestX = 540, kChestY = 880, kCollectX = 540, kCollectY = 1370;
 // Levels 2 to 5 won after the first: the cinema, the piggy bank with its
 // gold and the wheel with a free spin join the chest, whose stars suffice.
 void WonUpToLevelFive(pugi::xml_node root) {
-    SeeMapIntroductions(root);
+    WonUpToLevelSix(root);
     SeeTutorials(root, {"map_stars_chest"});
-    SeeStoryDialogues(root);
-    for (const char* level : {"level_002_01", "level_003_01", "level_004_01", "level_005_01"})
-        SetLevelState(root, level, "COMPLETED");
-    SetLevelState(root, "level_006_01", "ACTIVE");
-    SetSaved(root, "daily_tasks", "is_shown", "True");
-    SetSaved(root, "witch_cinema", "is_skipped", "True");
     SetSaved(root, "piggy_bank", "is_active", "True");
     SetSaved(root, "piggy_bank", "collected_gold", "300");
     SetSaved(root, "fortune_wheel", "has_free_spin", "True");
