@@ -46,6 +46,18 @@ bool Same(const std::vector<Rgb>& a, const std::vector<Rgb>& b) {
 
 std::vector<Rgb> ShownGold(unsigned long window) { return Sampled(window, kGoldLeft, kGoldTop, kGoldRight, kGoldBottom); }
 
+// The timer once the window stands still: two samples alike, for up to 3 s.
+std::vector<Rgb> ShownTimer(unsigned long window) {
+    std::vector<Rgb> last = Sampled(window, kTimerLeft, kTimerTop, kTimerRight, kTimerBottom);
+    for (int i = 0; i < 30; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::vector<Rgb> now = Sampled(window, kTimerLeft, kTimerTop, kTimerRight, kTimerBottom);
+        if (Same(now, last)) return now;
+        last = std::move(now);
+    }
+    return last;
+}
+
 pugi::xml_node SavedWheel(pugi::xml_document& save, const GameProcess& game) {
     save.load_file((game.DataFolder() / "velmoran" / "save.xml").c_str());
     return save.child("root").child("fortune_wheel");
@@ -92,7 +104,9 @@ TEST(FortuneWheelWindow, TheFreeWheelIsSpunAndItsPrizeCollected) {
     ASSERT_TRUE(WaitForPixel(window, kPanelX, kPanelY, [](Rgb c) { return Cream(c); }, 60)) << "the wheel's panel";
     ASSERT_TRUE(WaitForPixel(window, kSpinX - 150, kSpinY, isGreen, 10)) << "the spin button";
     SaveWindowPicture(window, KeptPicture("wheel.png"));
-    const std::vector<Rgb> freeTime = Sampled(window, kTimerLeft, kTimerTop, kTimerRight, kTimerBottom);
+    // Faded in whole: the spin button's full green.
+    ASSERT_TRUE(WaitForPixel(window, kSpinX - 150, kSpinY, [](Rgb c) { return c.g > 160 && c.r < 110; }, 5));
+    const std::vector<Rgb> freeTime = ShownTimer(window);
     bool spinning = false;
     for (int i = 0; i < 5 && !spinning; ++i) {
         EXPECT_EQ(std::system(ClickAt(window, kSpinX, kSpinY).c_str()), 0);
@@ -102,7 +116,7 @@ TEST(FortuneWheelWindow, TheFreeWheelIsSpunAndItsPrizeCollected) {
     // Sampled as the wheel turns, the window at rest: the prize is paid but not yet shown.
     const std::vector<Rgb> goldBefore = ShownGold(window);
     SaveWindowPicture(window, KeptPicture("wheel_spinning.png"));
-    EXPECT_TRUE(Same(Sampled(window, kTimerLeft, kTimerTop, kTimerRight, kTimerBottom), freeTime))
+    EXPECT_TRUE(Same(ShownTimer(window), freeTime))
         << "the free spin's time while the wheel turns";
     EXPECT_EQ(std::system(ClickAt(window, kSpinX, kSpinY).c_str()), 0);  // stop
 
