@@ -163,7 +163,8 @@ void RegisterGameWindows() {
         SetUpBuyLives);
     Add<InapPurchasingWindow>("Prefabs/Windows/Shops/InapPurchasingWindow", Spec("inap_purchasing", WindowType::InapPurchasingWindow, {}),
         SetUpInapPurchasing);
-    Add<DailyBonusWindow>("Prefabs/Windows/Shops/DailyBonusWindow", Spec("daily_bonus", WindowType::DailyBonusWindow, {}, false),
+    // Tall enough for the call to tap over the days and the offer under them.
+    Add<DailyBonusWindow>("Prefabs/Windows/Shops/DailyBonusWindow", WithPanel(Spec("daily_bonus", WindowType::DailyBonusWindow, {}, false), {900, 1300}),
         SetUpDailyBonus);
     Add<InapCancelWindow>("Prefabs/Windows/Shops/InapCancelWindow", Spec("inap_cancel", WindowType::InapCancelWindow, {"ok"}),
         SetUpInapCancel);
