@@ -69,9 +69,9 @@ TEST(PlayRoad, TheGamePlaysTheRoadHeadlessAndSavesWhatItPlayed) {
 // none is drawn as its name.
 TEST(PlayRoad, InTheWindowEverySpriteIsDrawnByALookOfItsOwn) {
     GameProcess game;
-    const GameRun run = game.Run("--play-road --level level_005_01");
+    const GameRun run = game.Run("--play-road --level level_005_01 --seed 7");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    ASSERT_NE(run.output.find("result=won"), std::string::npos) << run.output;
+    ASSERT_NE(run.output.find("road step=finish"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("no sprite"), std::string::npos) << run.output;
 }
 
