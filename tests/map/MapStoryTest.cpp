@@ -232,5 +232,36 @@ TEST_F(MapStoryTest, EachOfTheOwlsLinesStaysInsideItsBubbleInEachLanguage) {
     }
 }
 
+// Every phrase of every dialogue, in each language, fits the panel's phrase
+// box (shrunk or wrapped as far as the label allows) and lies on its plate.
+TEST_F(MapStoryTest, EveryDialoguePhraseStaysOnItsPlateInEachLanguage) {
+    Engine::Label& label = *Panel().phrase.Get();
+    Engine::GameObject& plate = *label.Object().Parent();
+    Panel().windowAnimator->Object().SetActive(true);
+    auto* locale = Quenzal::State::LocaleController::Instance();
+    int checked = 0;
+    for (const auto language : {Engine::SystemLanguage::English, Engine::SystemLanguage::Russian}) {
+        locale->SetCurrentLocale(language);
+        for (const auto& [id, dialogue] : Velmoran::State::DefsController::Instance()->Defs().Dialogues)
+            for (const auto& phrase : dialogue.Phrases) {
+                label.SetText(locale->Trans(phrase.Text));
+                Frames(1);
+                const Engine::DrawList frame = Engine::BuildDrawList();
+                const Engine::DrawItem* drawnPlate = frame.Find(plate.Name());
+                const Engine::DrawItem* drawnPhrase = frame.Find(label.Object().Name());
+                ASSERT_TRUE(drawnPlate && drawnPhrase) << id;
+                const Engine::Rect text = drawnPhrase->TextRect();
+                const auto inside = [&](const Engine::Rect& outer) {
+                    return text.x >= outer.x - 0.5f && text.XMax() <= outer.XMax() + 0.5f && text.y >= outer.y - 0.5f &&
+                           text.YMax() <= outer.YMax() + 0.5f;
+                };
+                EXPECT_TRUE(inside(drawnPhrase->unturnedRect) && inside(drawnPlate->screenRect))
+                    << Engine::SystemLanguageName(language) << " " << id << ": \"" << label.Text() << "\"";
+                ++checked;
+            }
+    }
+    EXPECT_GT(checked, 20);
+}
+
 }  // namespace
 }  // namespace Testing
