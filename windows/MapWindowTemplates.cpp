@@ -84,8 +84,16 @@ void SetUpMapLeave(WindowTemplateParts& parts, MapLeaveWindow& window) {
 }
 
 void SetUpLangSelect(WindowTemplateParts& parts, LangSelectWindow& window) {
+    LocalizedText(*parts.content, "Message", "windows/lang_select/message", {780, 200}, {0, 60}, 44, kPanelText);
+    // On the button's top right corner.
+    const auto mark = [](GameObject& button) {
+        const Engine::Vec2 corner = button.GetComponent<Engine::RectTransform>()->Size() * 0.5f;
+        return &Picture(button, "Current", "ui/checkmark", {80, 80}, corner - Engine::Vec2{15, 15}).Object();
+    };
     window.enBtn = ButtonOf(*parts.buttons.at(0));
     window.ruBtn = ButtonOf(*parts.buttons.at(1));
+    window.enMark = mark(*parts.buttons.at(0));
+    window.ruMark = mark(*parts.buttons.at(1));
 }
 
 void SetUpAboutGame(WindowTemplateParts& parts, AboutGameWindow& window) {

@@ -13,7 +13,7 @@ namespace Velmoran::Game::UI {
 void SetUpMapSettings(WindowTemplateParts& parts, MapSettingsWindow& window);
 // Button "leave"; declining is the close button.
 void SetUpMapLeave(WindowTemplateParts& parts, MapLeaveWindow& window);
-// Buttons "english" and "russian".
+// A message and buttons "english" and "russian", the current one ticked.
 void SetUpLangSelect(WindowTemplateParts& parts, LangSelectWindow& window);
 // The version, and the privacy and terms pages; the close button closes it.
 void SetUpAboutGame(WindowTemplateParts& parts, AboutGameWindow& window);

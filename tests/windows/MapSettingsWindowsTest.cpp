@@ -157,7 +157,7 @@ TEST_F(MapSettingsWindowsTest, TheDataSharingOptOutIsOfferedUntilItIsPressed) {
     EXPECT_FALSE(Shown(*about->ccpaParent));
 }
 
-TEST_F(MapSettingsWindowsTest, TheCurrentLanguageIsOffAndTheOtherSwitchesTheTextsAndReloads) {
+TEST_F(MapSettingsWindowsTest, TheCurrentLanguageIsOffAndTickedAndTheOtherSwitchesTheTextsAndReloads) {
     LocaleController::Instance()->SetCurrentLocale(SystemLanguage::English);
     WindowManager::ShowWindow<LangSelectWindow>([](LangSelectWindow& window) { window.Show(); });
     Frames(2);
@@ -165,6 +165,8 @@ TEST_F(MapSettingsWindowsTest, TheCurrentLanguageIsOffAndTheOtherSwitchesTheText
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->enBtn->Interactable());
     EXPECT_TRUE(window->ruBtn->Interactable());
+    EXPECT_TRUE(window->enMark->ActiveSelf());
+    EXPECT_FALSE(window->ruMark->ActiveSelf());
     runtime().RunFor(1);
     window->ruBtn->Click();
     EXPECT_EQ(LocaleController::Instance()->CurrentLocale(), SystemLanguage::Russian);
