@@ -69,9 +69,11 @@ void SetUpDailyTask(WindowTemplateParts& parts, DailyTaskWindow& window) {
     window.titleText = &PlainText(content, "TaskTitle", {760, 70}, {0, 390}, 48, kPanelText);
     AddTaskFace(content, window);
     AddReward(content, window);
-    window.timer = &PlainText(content, "Timer", {500, 70}, {0, -320}, 44, kPanelText);
-    auto& clock = Part(panel, "Clock", {360, 130}, {0, -410});
-    LocalizedText(clock, "TimeLeft", "windows/daily_task/time_left", {360, 130}, {}, 44, kPanelText);
+    // "Time left" and its value read on one line; a clock stands in the get
+    // button's place while the task is not reached.
+    LocalizedText(content, "TimeLeft", "windows/daily_task/time_left", {340, 70}, {-170, -320}, 44, kPanelText);
+    window.timer = &PlainText(content, "Timer", {300, 70}, {150, -320}, 44, kPanelText);
+    auto& clock = Picture(panel, "Clock", "ui/clock", {120, 120}, {0, -410}).Object();
     window.clockGamgeObject = &clock;
     window.getButton = parts.buttons.at(0)->GetComponent<Engine::Button>();
 }
