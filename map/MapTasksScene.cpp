@@ -222,7 +222,7 @@ TaskSettings ObjectTask(const ZoneTable& table, const std::string& taskId, Engin
     return {taskId, &handler, focus, follow};
 }
 
-ZoneViews AddZone(GameObject& world, GameObject& canvas, const ZoneTable& table, QuestsManager& quests,
+ZoneViews AddZone(GameObject& world, const ZoneTable& table, QuestsManager& quests,
                   PetsManager& pets, QuestCustomizationManager& looks, UI::TasksButton& tasksButton,
                   std::vector<std::string>& icons, std::vector<std::string>& lookIcons) {
     auto& zone = *GameObject::Create("Zone_" + table.zoneId, &world);
@@ -240,7 +240,7 @@ ZoneViews AddZone(GameObject& world, GameObject& canvas, const ZoneTable& table,
         icons.push_back(TaskSprite(taskId));
     }
     for (const PetPlace& place : table.pets) {
-        PetHolder& pet = AddPet(zone, canvas, place.petId, place.at);
+        PetHolder& pet = AddPet(zone, place.petId, place.at);
         pets.petHolders.emplace_back(&pet);
         groups.push_back({{ObjectTask(table, place.taskId, pet, place.at)}});
         icons.push_back(TaskSprite(place.taskId));
@@ -278,7 +278,7 @@ MapTasks AddMapTasks(GameObject& root, GameObject& world, GameObject& canvas, Ma
     UI::TasksButton& tasksButton = AddTasksButton(canvas, activator);
     std::vector<std::string> icons, lookIcons;
     for (const ZoneTable& table : ZoneTables()) {
-        const ZoneViews views = AddZone(world, canvas, table, quests, pets, looks, tasksButton, icons, lookIcons);
+        const ZoneViews views = AddZone(world, table, quests, pets, looks, tasksButton, icons, lookIcons);
         manager.steps.emplace_back(&views.steps);
         zones.zoneHolders.emplace_back(&views.zone);
     }
