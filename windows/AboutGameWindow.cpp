@@ -9,7 +9,7 @@
 namespace Velmoran::Game::UI {
 
 void AboutGameWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, privacyButton, termsButton, ccpaButton, ccpaParent, version);
+    RemapRefs(map, privacyButton, termsButton, ccpaButton, ccpaParent, ccpaDone, version);
 }
 
 void AboutGameWindow::Show() {
@@ -30,10 +30,13 @@ void AboutGameWindow::Show() {
     ShowOptOut();
 }
 
-// Offered while the player still shares; pressed once, it is gone for good.
+// Offered while the player still shares; pressed once, it is gone for good
+// and a note in its place says the data is no longer shared.
 void AboutGameWindow::ShowOptOut() {
     using Pallix::PallixGDPR;
     using Preference = PallixGDPR::PallixCCPAUserPreference;
+    const bool optedOut = PallixGDPR::getCurrentCCPAUserPrefrences() == Preference::PallixCCPAUserPreferenceNotSharing;
+    if (auto* done = ccpaDone.Get()) done->SetActive(optedOut);
     auto* parent = ccpaParent.Get();
     auto* button = ccpaButton.Get();
     if (!parent || !button || !PallixGDPR::shouldShowCCPAButton() ||
@@ -42,9 +45,11 @@ void AboutGameWindow::ShowOptOut() {
     parent->SetActive(true);
     button->RemoveAllListeners();
     const Engine::Ref<Engine::GameObject> part = ccpaParent;
-    button->AddListener([part] {
+    const Engine::Ref<Engine::GameObject> note = ccpaDone;
+    button->AddListener([part, note] {
         PallixGDPR::setUserChangedCCPAPrefrences(Preference::PallixCCPAUserPreferenceNotSharing);
         if (auto* shown = part.Get()) shown->SetActive(false);
+        if (auto* done = note.Get()) done->SetActive(true);
     });
 }
 

@@ -15,7 +15,7 @@ using Quenzal::Events::EventManager;
 using Quenzal::State::SocialFacebookController;
 namespace Events = Tovask::Events;
 
-void FacebookButton::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, loginButton, loginingProgress); }
+void FacebookButton::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, loginButton, loginingProgress, failedMessage); }
 
 void FacebookButton::OnCreate() {
     EventManager::Subscribe<Events::Social_LoginDone>(this, &FacebookButton::OnLoginDone);
@@ -57,7 +57,13 @@ void FacebookButton::OnLogin() {
     }
     // The progress first: the sign-in's reply may come within the call.
     ShowFaces(false, true);
+    if (auto* message = failedMessage.Get()) message->SetActive(false);
     if (auto* social = SocialFacebookController::Instance()) social->TryLogin();
+}
+
+void FacebookButton::OnLoginFailed(const Tovask::Events::Social_LoginFailed&) {
+    ShowFaces(true, false);
+    if (auto* message = failedMessage.Get()) message->SetActive(true);
 }
 
 void FacebookButton::ShowFaces(bool login, bool progress) {

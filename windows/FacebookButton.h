@@ -7,11 +7,14 @@
 namespace Velmoran::Game::UI {
 
 // The sign-in button of the settings: its login face while signed out, its
-// progress view while a sign-in runs, neither once signed in.
+// progress view while a sign-in runs, neither once signed in; a failed
+// sign-in says so under it.
 class FacebookButton : public Engine::ClonableComponent<FacebookButton> {
 public:
     // Set on the template.
     Engine::Ref<Engine::GameObject> loginButton, loginingProgress;
+    // Says a sign-in failed, until the next one starts.
+    Engine::Ref<Engine::GameObject> failedMessage;
 
     void RemapAfterClone(const Engine::CloneMap& map) override;
 
@@ -26,7 +29,7 @@ private:
     void ShowFaces(bool login, bool progress);
     void OnInit(const Tovask::Events::Social_FB_Init&) { Init(); }
     void OnLoginDone(const Tovask::Events::Social_LoginDone&) { ShowFaces(false, false); }
-    void OnLoginFailed(const Tovask::Events::Social_LoginFailed&) { ShowFaces(true, false); }
+    void OnLoginFailed(const Tovask::Events::Social_LoginFailed&);
     void OnLogout(const Tovask::Events::Social_Logout&) { Init(); }
 };
 

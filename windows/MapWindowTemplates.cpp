@@ -59,6 +59,11 @@ void AddSignIn(GameObject& panel, MapSettingsWindow& window) {
     auto& facebook = login.AddComponent<FacebookButton>();
     facebook.loginButton = &face;
     facebook.loginingProgress = &progress;
+    // Where the signed-in player's id shows once signed in.
+    auto& failed = LocalizedText(panel, "SignInFailed", "windows/map_settings/sign_in_failed", {800, 70},
+                                 {0, top - kUserIdDepth}, 36, kPanelText);
+    failed.SetActive(false);
+    facebook.failedMessage = &failed;
     window.loginButton = &facebook;
     window.userIdText = &PlainText(panel, "UserId", {800, 70}, {0, top - kUserIdDepth}, 36, kPanelText);
     window.logoutButton = ButtonOf(LabelledButton(panel, "LogoutButton", ButtonTextKey("sign_out"), kWide,
@@ -107,6 +112,10 @@ void SetUpAboutGame(WindowTemplateParts& parts, AboutGameWindow& window) {
     const auto optOut = GameObject::Create("CcpaParent", &panel);
     optOut->SetActive(false);
     window.ccpaParent = optOut.get();
+    auto& done = LocalizedText(panel, "CcpaDone", "common/about_game_window/ccpa_done", {800, 110}, {0, -170}, 38,
+                               kPanelText);
+    done.SetActive(false);
+    window.ccpaDone = &done;
     window.ccpaButton = ButtonOf(LabelledButton(*optOut, "CcpaButton", "common/about_game_window/ccpa_btn", kWide,
                                                 {0, -170}));
 }

@@ -105,13 +105,19 @@ TEST_F(MapSettingsWindowsTest, SigningInShowsTheIdAndTheSignOutWithoutReopeningA
     EXPECT_TRUE(Shown(*settings.loginButton->loginButton));
 }
 
-TEST_F(MapSettingsWindowsTest, AFailedSignInBringsTheLoginFaceBack) {
+TEST_F(MapSettingsWindowsTest, AFailedSignInBringsTheLoginFaceBackAndSaysSoUntilTheNextTry) {
     sdk.loginSucceeds = false;
     MapSettingsWindow& settings = OpenSettings();
+    EXPECT_FALSE(Shown(*settings.loginButton->failedMessage));
     settings.loginButton->Object().GetComponent<Engine::Button>()->Click();
     Frames(2);
     EXPECT_TRUE(Shown(*settings.loginButton->loginButton));
     EXPECT_FALSE(Shown(*settings.loginButton->loginingProgress));
+    EXPECT_TRUE(Shown(*settings.loginButton->failedMessage));
+    sdk.loginSucceeds = true;
+    settings.loginButton->Object().GetComponent<Engine::Button>()->Click();
+    Frames(2);
+    EXPECT_FALSE(Shown(*settings.loginButton->failedMessage));
 }
 
 TEST_F(MapSettingsWindowsTest, OfflineSignInOpensTheNoConnectionWindowAndStartsNoLogin) {
@@ -145,8 +151,10 @@ TEST_F(MapSettingsWindowsTest, TheDataSharingOptOutIsOfferedUntilItIsPressed) {
     AboutGameWindow* about = openAbout();
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(Shown(*about->ccpaParent));
+    EXPECT_FALSE(Shown(*about->ccpaDone));
     about->ccpaButton->Click();
     EXPECT_FALSE(Shown(*about->ccpaParent));
+    EXPECT_TRUE(Shown(*about->ccpaDone)) << "the press says what it did";
     EXPECT_EQ(PallixGDPR::getCurrentCCPAUserPrefrences(),
               PallixGDPR::PallixCCPAUserPreference::PallixCCPAUserPreferenceNotSharing);
     about->Controller()->Hide();
@@ -155,6 +163,7 @@ TEST_F(MapSettingsWindowsTest, TheDataSharingOptOutIsOfferedUntilItIsPressed) {
     about = openAbout();
     ASSERT_NE(about, nullptr);
     EXPECT_FALSE(Shown(*about->ccpaParent));
+    EXPECT_TRUE(Shown(*about->ccpaDone));
 }
 
 TEST_F(MapSettingsWindowsTest, TheCurrentLanguageIsOffAndTickedAndTheOtherSwitchesTheTextsAndReloads) {
