@@ -10,7 +10,6 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/physics/BoxCollider2D.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "windows/WindowTemplate.h"
 
@@ -26,8 +25,8 @@ constexpr Vec2 kCageSize{2.8f, 3.0f};
 constexpr Vec2 kBubbleSize{5.0f, 2.2f};
 constexpr Vec2 kBubbleAt{-3.7f, 1.2f};
 // The line over the bubble's plate (its look's middle 95 % across and 75 %
-// up, above the tail): three short lines or two long
-// ones fit, shrunk as they need.
+// up, above the tail): three short lines or two long ones fit, shrunk as
+// they need.
 constexpr Vec2 kLineSize{260, 86};
 constexpr float kLineFont = 26;
 constexpr Engine::Vec3 kLineOffset{0, 0.165f, 0};
@@ -44,15 +43,10 @@ CageView& AddCage(GameObject& pet) {
 }
 
 // The bubble and its line show between the animator's "show" and "hide".
-// The line has a canvas of its own, not the map's buttons' one, which a
-// story dialogue hides: the bubble never stands empty under the dialogue.
-void AddSpeechBubble(GameObject& pet) {
+void AddSpeechBubble(GameObject& pet, GameObject& canvas) {
     auto& bubble = WorldSprite(pet, "SpeechBubble", "map/world/pet/speech_bubble", kBubbleSize, kBubbleAt,
                                MapLayers::Signs);
     bubble.SetAlpha(0);
-    auto& canvas = *GameObject::Create(pet.Name() + "LineCanvas");
-    Game::UI::Stretch(canvas);
-    canvas.AddComponent<Engine::Canvas>();
     auto& line = Game::UI::PlainText(canvas, pet.Name() + "Line", kLineSize, {}, kLineFont, kLineColour);
     auto& follower = line.Object().AddComponent<ScreenFollower>();
     follower.target = &bubble.Object();
@@ -74,7 +68,7 @@ void AddSpeechBubble(GameObject& pet) {
 
 }  // namespace
 
-PetHolder& AddPet(GameObject& zone, const std::string& petId, Vec2 at) {
+PetHolder& AddPet(GameObject& zone, GameObject& canvas, const std::string& petId, Vec2 at) {
     auto& pet = *GameObject::Create("Pet_" + petId, &zone);
     pet.SetLocalPosition({at.x, at.y, 0});
     auto& body = WorldSprite(pet, "Body", "map/world/pet/" + petId, kPetSize, {}, MapLayers::Characters);
@@ -86,7 +80,7 @@ PetHolder& AddPet(GameObject& zone, const std::string& petId, Vec2 at) {
     auto& animation = pet.AddComponent<MapPetAnimation>();
     animation.skeletonAnimation = &skeleton;
     CageView& cage = AddCage(pet);
-    AddSpeechBubble(pet);
+    AddSpeechBubble(pet, canvas);
 
     pet.AddComponent<Engine::BoxCollider2D>().SetSize(kCageSize);
     auto& click = pet.AddComponent<ManagedClickHandler>();

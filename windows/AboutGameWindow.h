@@ -15,9 +15,7 @@ public:
 
     // Set on the template.
     Engine::Ref<Engine::Button> privacyButton, termsButton, ccpaButton;
-    Engine::Ref<Engine::GameObject> ccpaParent;
-    // In the opt-out's place once the player no longer shares.
-    Engine::Ref<Engine::GameObject> ccpaDone;
+    Engine::Ref<Engine::GameObject> ccpaParent, ccpaDoneText;
     Engine::Ref<Engine::Label> version;
 
     void RemapAfterClone(const Engine::CloneMap& map) override;

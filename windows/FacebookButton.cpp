@@ -15,7 +15,7 @@ using Quenzal::Events::EventManager;
 using Quenzal::State::SocialFacebookController;
 namespace Events = Tovask::Events;
 
-void FacebookButton::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, loginButton, loginingProgress, failedMessage); }
+void FacebookButton::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, loginButton, loginingProgress, loginFailedText); }
 
 void FacebookButton::OnCreate() {
     EventManager::Subscribe<Events::Social_LoginDone>(this, &FacebookButton::OnLoginDone);
@@ -57,18 +57,18 @@ void FacebookButton::OnLogin() {
     }
     // The progress first: the sign-in's reply may come within the call.
     ShowFaces(false, true);
-    if (auto* message = failedMessage.Get()) message->SetActive(false);
     if (auto* social = SocialFacebookController::Instance()) social->TryLogin();
 }
 
 void FacebookButton::OnLoginFailed(const Tovask::Events::Social_LoginFailed&) {
     ShowFaces(true, false);
-    if (auto* message = failedMessage.Get()) message->SetActive(true);
+    if (auto* text = loginFailedText.Get()) text->SetActive(true);
 }
 
 void FacebookButton::ShowFaces(bool login, bool progress) {
     if (auto* face = loginButton.Get()) face->SetActive(login);
     if (auto* view = loginingProgress.Get()) view->SetActive(progress);
+    if (auto* text = loginFailedText.Get()) text->SetActive(false);
 }
 
 }  // namespace Velmoran::Game::UI

@@ -7,14 +7,12 @@
 namespace Velmoran::Game::UI {
 
 // The sign-in button of the settings: its login face while signed out, its
-// progress view while a sign-in runs, neither once signed in; a failed
-// sign-in says so under it.
+// progress view while a sign-in runs, neither once signed in. A failed
+// sign-in says so under the button until the next try.
 class FacebookButton : public Engine::ClonableComponent<FacebookButton> {
 public:
     // Set on the template.
-    Engine::Ref<Engine::GameObject> loginButton, loginingProgress;
-    // Says a sign-in failed, until the next one starts.
-    Engine::Ref<Engine::GameObject> failedMessage;
+    Engine::Ref<Engine::GameObject> loginButton, loginingProgress, loginFailedText;
 
     void RemapAfterClone(const Engine::CloneMap& map) override;
 

@@ -201,12 +201,12 @@ void RegisterGameWindows() {
         SetUpMapTasks);
     Add<IntroduceBoosterWindow>("Prefabs/Windows/IntroduceBoosterWindow", Spec("introduce_booster", WindowType::IntroduceBoosterWindow, {"ok"}),
         SetUpIntroduceBooster);
-    // Closed by the tasks button it lifts over it, the cloud or its close button.
-    Add<IntroduceTasksWindow>("Prefabs/Windows/IntroduceTasksWindow", WithPanel(Spec("introduce_tasks", WindowType::IntroduceTasksWindow, {}), {900, 620}),
+    // No button of its own: the tasks button it points at closes it.
+    Add<IntroduceTasksWindow>("Prefabs/Windows/IntroduceTasksWindow", WithPanel(Spec("introduce_tasks", WindowType::IntroduceTasksWindow, {}), {900, 500}),
         SetUpIntroduceTasks);
     Add<WinStreakWindow>("Prefabs/Windows/WinStreakWindow", Over(Spec("win_streak", WindowType::WinStreakWindow, {"ok"}), kOverWindowOrder),
         SetUpWinStreak);
-    Add<LangSelectWindow>("Prefabs/Windows/LangSelectWindow", WithPanel(Spec("lang_select", WindowType::LangSelectWindow, {"english", "russian"}), {900, 700}),
+    Add<LangSelectWindow>("Prefabs/Windows/LangSelectWindow", WithPanel(Spec("lang_select", WindowType::LangSelectWindow, {"english", "russian"}), {900, 650}),
         SetUpLangSelect);
     Add<NotEnoughtStarsWindow>("Prefabs/Windows/NotEnoughtStarsWindow", Spec("not_enought_stars", WindowType::NotEnoughtStarsWindow, {"play"}),
         SetUpNotEnoughtStars);

@@ -9,7 +9,7 @@ namespace Velmoran::Game::UI {
 using Engine::SystemLanguage;
 using Quenzal::State::LocaleController;
 
-void LangSelectWindow::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, enBtn, ruBtn, enMark, ruMark); }
+void LangSelectWindow::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, enBtn, ruBtn); }
 
 void LangSelectWindow::OnCreate() {
     GameWindow::OnCreate();
@@ -28,8 +28,6 @@ void LangSelectWindow::Show() {
     const SystemLanguage current = LocaleController::Instance()->CurrentLocale();
     if (auto* button = enBtn.Get()) button->SetInteractable(current != SystemLanguage::English);
     if (auto* button = ruBtn.Get()) button->SetInteractable(current != SystemLanguage::Russian);
-    if (auto* mark = enMark.Get()) mark->SetActive(current == SystemLanguage::English);
-    if (auto* mark = ruMark.Get()) mark->SetActive(current == SystemLanguage::Russian);
     GameWindow::Show();
 }
 

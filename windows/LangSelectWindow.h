@@ -6,14 +6,12 @@
 
 namespace Velmoran::Game::UI {
 
-// The language choice: the current language's button is off and ticked;
-// another one switches the texts and draws the scene again in them.
+// The language choice: the current language's button is off; another one
+// switches the texts and draws the scene again in them.
 class LangSelectWindow : public GameWindow<LangSelectWindow> {
 public:
     // Set on the template.
     Engine::Ref<Engine::Button> enBtn, ruBtn;
-    // The tick on each button, shown on the current language's.
-    Engine::Ref<Engine::GameObject> enMark, ruMark;
 
     void RemapAfterClone(const Engine::CloneMap& map) override;
 

@@ -59,13 +59,13 @@ void AddSignIn(GameObject& panel, MapSettingsWindow& window) {
     auto& facebook = login.AddComponent<FacebookButton>();
     facebook.loginButton = &face;
     facebook.loginingProgress = &progress;
-    // Where the signed-in player's id shows once signed in.
+    window.loginButton = &facebook;
+    window.userIdText = &PlainText(panel, "UserId", {800, 70}, {0, top - kUserIdDepth}, 36, kPanelText);
+    // Where the id shows once signed in: signed out, that row is empty.
     auto& failed = LocalizedText(panel, "SignInFailed", "windows/map_settings/sign_in_failed", {800, 70},
                                  {0, top - kUserIdDepth}, 36, kPanelText);
     failed.SetActive(false);
-    facebook.failedMessage = &failed;
-    window.loginButton = &facebook;
-    window.userIdText = &PlainText(panel, "UserId", {800, 70}, {0, top - kUserIdDepth}, 36, kPanelText);
+    facebook.loginFailedText = &failed;
     window.logoutButton = ButtonOf(LabelledButton(panel, "LogoutButton", ButtonTextKey("sign_out"), kWide,
                                                      {0, top - kSignOutDepth}));
 }
@@ -89,16 +89,14 @@ void SetUpMapLeave(WindowTemplateParts& parts, MapLeaveWindow& window) {
 }
 
 void SetUpLangSelect(WindowTemplateParts& parts, LangSelectWindow& window) {
-    LocalizedText(*parts.content, "Message", "windows/lang_select/message", {780, 200}, {0, 60}, 44, kPanelText);
-    // On the button's top right corner.
-    const auto mark = [](GameObject& button) {
-        const Engine::Vec2 corner = button.GetComponent<Engine::RectTransform>()->Size() * 0.5f;
-        return &Picture(button, "Current", "ui/checkmark", {80, 80}, corner - Engine::Vec2{15, 15}).Object();
-    };
+    // Written in each table in its own language, so it names the one in use.
+    LocalizedText(*parts.content, "Message", "windows/lang_select/message", {800, 200}, {0, 40}, 44, kPanelText);
     window.enBtn = ButtonOf(*parts.buttons.at(0));
     window.ruBtn = ButtonOf(*parts.buttons.at(1));
-    window.enMark = mark(*parts.buttons.at(0));
-    window.ruMark = mark(*parts.buttons.at(1));
+}
+
+void SetUpIntroduceTasks(WindowTemplateParts& parts, IntroduceTasksWindow&) {
+    LocalizedText(*parts.content, "Message", "windows/introduce_tasks/message", {800, 240}, {0, -40}, 44, kPanelText);
 }
 
 void SetUpAboutGame(WindowTemplateParts& parts, AboutGameWindow& window) {
@@ -112,12 +110,12 @@ void SetUpAboutGame(WindowTemplateParts& parts, AboutGameWindow& window) {
     const auto optOut = GameObject::Create("CcpaParent", &panel);
     optOut->SetActive(false);
     window.ccpaParent = optOut.get();
-    auto& done = LocalizedText(panel, "CcpaDone", "common/about_game_window/ccpa_done", {800, 110}, {0, -170}, 38,
-                               kPanelText);
-    done.SetActive(false);
-    window.ccpaDone = &done;
     window.ccpaButton = ButtonOf(LabelledButton(*optOut, "CcpaButton", "common/about_game_window/ccpa_btn", kWide,
                                                 {0, -170}));
+    auto& done = LocalizedText(panel, "CcpaDone", "common/about_game_window/ccpa_done", {800, 120}, {0, -170}, 40,
+                               kPanelText);
+    done.SetActive(false);
+    window.ccpaDoneText = &done;
 }
 
 }  // namespace Velmoran::Game::UI

@@ -117,8 +117,4 @@ void SetUpNotEnoughtStars(WindowTemplateParts& parts, NotEnoughtStarsWindow& win
     window.OKButton = parts.buttons.at(0)->GetComponent<Engine::Button>();
 }
 
-void SetUpIntroduceTasks(WindowTemplateParts& parts, IntroduceTasksWindow&) {
-    LocalizedText(*parts.content, "Message", "windows/introduce_tasks/message", {780, 300}, {0, 0}, 46, kPanelText);
-}
-
 }  // namespace Velmoran::Game::UI

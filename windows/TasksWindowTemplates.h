@@ -1,5 +1,4 @@
 #pragma once
-#include "windows/IntroduceTasksWindow.h"
 #include "windows/MapTasksWindow.h"
 #include "windows/NotEnoughtStarsWindow.h"
 #include "windows/WindowTemplate.h"
@@ -12,8 +11,5 @@ namespace Velmoran::Game::UI {
 void SetUpMapTasks(WindowTemplateParts& parts, MapTasksWindow& window);
 // A message and the button "play".
 void SetUpNotEnoughtStars(WindowTemplateParts& parts, NotEnoughtStarsWindow& window);
-// What the tasks are for and how to reach them; the tasks button the
-// introduction lifts over it, the cloud and the close button close it.
-void SetUpIntroduceTasks(WindowTemplateParts& parts, IntroduceTasksWindow& window);
 
 }  // namespace Velmoran::Game::UI

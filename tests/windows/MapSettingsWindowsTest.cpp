@@ -105,19 +105,21 @@ TEST_F(MapSettingsWindowsTest, SigningInShowsTheIdAndTheSignOutWithoutReopeningA
     EXPECT_TRUE(Shown(*settings.loginButton->loginButton));
 }
 
-TEST_F(MapSettingsWindowsTest, AFailedSignInBringsTheLoginFaceBackAndSaysSoUntilTheNextTry) {
+// The login face comes back with a line that says the sign-in failed; the
+// next try takes the line away.
+TEST_F(MapSettingsWindowsTest, AFailedSignInBringsTheLoginFaceBackAndSaysSo) {
     sdk.loginSucceeds = false;
     MapSettingsWindow& settings = OpenSettings();
-    EXPECT_FALSE(Shown(*settings.loginButton->failedMessage));
+    EXPECT_FALSE(Shown(*settings.loginButton->loginFailedText));
     settings.loginButton->Object().GetComponent<Engine::Button>()->Click();
     Frames(2);
     EXPECT_TRUE(Shown(*settings.loginButton->loginButton));
     EXPECT_FALSE(Shown(*settings.loginButton->loginingProgress));
-    EXPECT_TRUE(Shown(*settings.loginButton->failedMessage));
+    EXPECT_TRUE(Shown(*settings.loginButton->loginFailedText));
     sdk.loginSucceeds = true;
     settings.loginButton->Object().GetComponent<Engine::Button>()->Click();
     Frames(2);
-    EXPECT_FALSE(Shown(*settings.loginButton->failedMessage));
+    EXPECT_FALSE(Shown(*settings.loginButton->loginFailedText));
 }
 
 TEST_F(MapSettingsWindowsTest, OfflineSignInOpensTheNoConnectionWindowAndStartsNoLogin) {
@@ -151,10 +153,10 @@ TEST_F(MapSettingsWindowsTest, TheDataSharingOptOutIsOfferedUntilItIsPressed) {
     AboutGameWindow* about = openAbout();
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(Shown(*about->ccpaParent));
-    EXPECT_FALSE(Shown(*about->ccpaDone));
+    EXPECT_FALSE(Shown(*about->ccpaDoneText));
     about->ccpaButton->Click();
     EXPECT_FALSE(Shown(*about->ccpaParent));
-    EXPECT_TRUE(Shown(*about->ccpaDone)) << "the press says what it did";
+    EXPECT_TRUE(Shown(*about->ccpaDoneText)) << "the press says it was taken";
     EXPECT_EQ(PallixGDPR::getCurrentCCPAUserPrefrences(),
               PallixGDPR::PallixCCPAUserPreference::PallixCCPAUserPreferenceNotSharing);
     about->Controller()->Hide();
@@ -163,10 +165,10 @@ TEST_F(MapSettingsWindowsTest, TheDataSharingOptOutIsOfferedUntilItIsPressed) {
     about = openAbout();
     ASSERT_NE(about, nullptr);
     EXPECT_FALSE(Shown(*about->ccpaParent));
-    EXPECT_TRUE(Shown(*about->ccpaDone));
+    EXPECT_TRUE(Shown(*about->ccpaDoneText));
 }
 
-TEST_F(MapSettingsWindowsTest, TheCurrentLanguageIsOffAndTickedAndTheOtherSwitchesTheTextsAndReloads) {
+TEST_F(MapSettingsWindowsTest, TheCurrentLanguageIsOffAndTheOtherSwitchesTheTextsAndReloads) {
     LocaleController::Instance()->SetCurrentLocale(SystemLanguage::English);
     WindowManager::ShowWindow<LangSelectWindow>([](LangSelectWindow& window) { window.Show(); });
     Frames(2);
@@ -174,8 +176,6 @@ TEST_F(MapSettingsWindowsTest, TheCurrentLanguageIsOffAndTickedAndTheOtherSwitch
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->enBtn->Interactable());
     EXPECT_TRUE(window->ruBtn->Interactable());
-    EXPECT_TRUE(window->enMark->ActiveSelf());
-    EXPECT_FALSE(window->ruMark->ActiveSelf());
     runtime().RunFor(1);
     window->ruBtn->Click();
     EXPECT_EQ(LocaleController::Instance()->CurrentLocale(), SystemLanguage::Russian);
