@@ -45,7 +45,8 @@ DailyBonus& AddCell(GameObject& panel, int index, GiftRewardWindow& gift,
     auto& content = Part(cell, "Content", kCellSize, {});
     LocalizedText(content, "Title", "windows/daily_bonus/day_" + day, {190, 60}, {0, 95}, 40, kPanelText);
     auto& item = AddRewardItem(content, "Reward", {0, -25}, icons);
-    auto& check = Picture(cell, "CheckMark", "ui/daily_checkmark_button", {90, 90}, {60, -95}).Object();
+    // In the corner, clear of the reward's count.
+    auto& check = Picture(cell, "CheckMark", "ui/daily_checkmark_button", {70, 70}, {85, -100}).Object();
     // Points at the day while it can be taken.
     auto& hand = Picture(cell, "TapHand", "ui/finger", {100, 100}, {85, -85}).Object();
     auto& bonus = cell.AddComponent<DailyBonus>();

@@ -30,6 +30,8 @@ const auto isGreen = [](Rgb c) { return Green(c); };
 constexpr int kHandX = 305, kHandY = 800;
 const auto isSkin = [](Rgb c) { return c.r > 225 && c.g > 150 && c.g < 215 && c.b > 110 && c.b < 190; };
 constexpr int kPromptY = 530;
+// A point of the first day's tick.
+constexpr int kDay1CheckX = 303, kDay1CheckY = 812;
 // The opened gift in the middle of the reveal's plate.
 const auto isOpenGift = [](Rgb c) { return c.r > 200 && c.g < 150 && c.b > 120; };
 
@@ -114,6 +116,9 @@ TEST(DailyWindow, TheDailyBonusIsTakenFromItsDueDayAndThenTheMapIsReady) {
     SaveWindowPicture(run.window, KeptPicture("daily_bonus_reveal.png"));
     EXPECT_EQ(InkAlong(run.window, kPromptY), 0) << "the call has gone with the claim";
     EXPECT_TRUE(PressUntilGone(run.window, kRevealX, kRevealY)) << "the reveal collected";
+    // The taken day shows its tick once the reveal has gone.
+    EXPECT_TRUE(WaitForPixel(run.window, kDay1CheckX, kDay1CheckY, isGreen, 10)) << "the first day's tick";
+    SaveWindowPicture(run.window, KeptPicture("daily_bonus_taken.png"));
     EXPECT_EQ(std::system(ClickAt(run.window, kBonusCloseX, kBonusCloseY).c_str()), 0);
     EXPECT_TRUE(WaitForPixel(run.window, kMapPlayX - 150, kMapPlayY, isGreen, 20)) << "the map is ready";
 
