@@ -47,7 +47,7 @@ void SetContentInput(Engine::CanvasGroup* content, bool on) {
 
 void DailyBonus::RemapAfterClone(const Engine::CloneMap& map) {
     Game::UI::RemapRefs(map, checkmarkAnimation, giftReward, rewardItem, mainContentCanvasGroup, mainTransform,
-                        readyGlow);
+                        readyGlow, tapHint);
 }
 
 void DailyBonus::OnCreate() {
@@ -64,6 +64,7 @@ void DailyBonus::OnRemoved() { StopIdleAnimation(); }
 void DailyBonus::Init() {
     InitDailyItems();
     if (auto* check = checkmarkAnimation.Get()) check->Init(Controller().DayIsCompleted(day));
+    if (auto* hint = tapHint.Get()) hint->SetActive(DayRewardIsReady());
     TryActiveIdleAnimation();
 }
 
@@ -115,6 +116,7 @@ void DailyBonus::TryGetReward() {
     }
     StopIdleAnimation();
     if (auto* glow = readyGlow.Get()) glow->Stop();
+    if (auto* hint = tapHint.Get()) hint->SetActive(false);
     auto held = Velmoran::State::RewardHold::Collect();
     Controller().TakeReward(packInfo_ ? *packInfo_ : Velmoran::State::RewardPackItemInfo{});
     held.StopCollecting();

@@ -34,6 +34,8 @@ public:
     Engine::Ref<Engine::CanvasGroup> mainContentCanvasGroup;
     Engine::Ref<Engine::GameObject> mainTransform;
     Engine::Ref<Engine::ParticleSystem> readyGlow;
+    // Shown while the day can be taken: the call to tap it.
+    Engine::Ref<Engine::GameObject> tapHint;
 
     void RemapAfterClone(const Engine::CloneMap& map) override;
 
