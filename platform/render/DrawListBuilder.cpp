@@ -9,6 +9,7 @@
 #include "platform/Runtime.h"
 #include "platform/internal/SceneWalk.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawnChanges.h"
 #include "platform/render/MaterialLook.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -114,6 +115,16 @@ void DrawListBuilder::Build(DrawList& into) {
     AddCanvasItems(into);
     into.items_.resize(used_);
     for (DrawItem& item : into.items_) ApplyMaterialLook(item, into.textures_);
+}
+
+bool DrawListBuilder::Update(DrawList& frame) {
+    if (builtAt_ == DrawnChanges::Count()) return false;
+    const bool first = !builtAt_;
+    builtAt_ = DrawnChanges::Count();
+    Build(spare_);
+    if (!first && spare_ == frame) return false;
+    std::swap(spare_, frame);
+    return true;
 }
 
 // Built before the screen's items, which look up the textures drawn this
