@@ -43,6 +43,7 @@
 #include "tutorial/LevelTutorials.h"
 #include "windows/GameWindowList.h"
 #include "windows/PrivacyPolicyWindow.h"
+#include "windows/EntryScreen.h"
 #include "windows/TitleScreen.h"
 #include "windows/links/LevelWindows.h"
 
@@ -65,6 +66,7 @@ Engine::Component* AddHeadlessConsentScreen() {
 Engine::Component* AddConsentScreen() { return &Velmoran::Game::UI::BuildPrivacyPolicyScreen(); }
 
 Engine::Button* AddTitleScreen() { return &Velmoran::Game::UI::BuildTitleScreen(); }
+Engine::Slider* AddEntryScreen() { return &Velmoran::Game::UI::BuildEntryScreen(); }
 
 // The window's render port, or null (and the null port) when headless.
 std::unique_ptr<Engine::Desktop::DesktopRenderPort> OpenWindow(const Engine::Desktop::SdlVideo* video) {
@@ -129,7 +131,8 @@ bool Run(const Velmoran::CommandLine& options) {
     // The road confirms the headless screen by itself, and its level ends
     // without the game's windows.
     const bool realConsent = window && !options.playRoad;
-    Velmoran::RegisterGameScenes({.consentScreen = realConsent ? AddConsentScreen : AddHeadlessConsentScreen,
+    Velmoran::RegisterGameScenes({.entryBar = window ? AddEntryScreen : std::function<Engine::Slider*()>{},
+                                  .consentScreen = realConsent ? AddConsentScreen : AddHeadlessConsentScreen,
                                   .titleScreen = AddTitleScreen,
                                   .soundObjects = Quenzal::Common::EnsureSoundObjects,
                                   .mapScene = Velmoran::BuildBoundMapScene,
