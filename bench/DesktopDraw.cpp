@@ -8,8 +8,9 @@
 // With 0 sprites it is the cost of clearing and showing a frame alone.
 //
 // Beside it, one frame of a shipped level at rest in the window (nothing
-// moves while it waits for the player): its main-thread CPU time, and that
-// as the share of a core 60 such frames a second take.
+// moves while it waits for the player): the CPU time of the whole process
+// (the renderer's own threads included), and that as the share of a core
+// 60 such frames a second take.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -86,6 +87,6 @@ void RestingLevelFrame(benchmark::State& state) {
     state.counters["core_share_at_60fps"] = benchmark::Counter(static_cast<double>(state.iterations()) / 60,
                                                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(RestingLevelFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RestingLevelFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 }  // namespace

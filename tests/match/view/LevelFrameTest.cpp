@@ -50,5 +50,28 @@ TEST_F(LevelFrameTest, EveryFramesKeptListIsTheListBuiltAnew) {
     EXPECT_EQ(moves, 4);
 }
 
+// A board waiting for the player draws the same frame after frame, but for
+// the alpha of the entry arrows and exit marks, which pulse: only they make
+// the window present again.
+TEST_F(LevelFrameTest, AtRestOnlyThePulsingMarksChange) {
+    for (int frame = 0; frame < 60 * 60 && !Waiting(); ++frame) Frames(1);
+    ASSERT_TRUE(Waiting());
+    Frames(60);
+    Engine::DrawList before = Port().LastFrame();
+    for (int frame = 0; frame < 120; ++frame) {
+        Frames(1);
+        const Engine::DrawList& now = Port().LastFrame();
+        ASSERT_EQ(now.Size(), before.Size()) << "frame " << frame;
+        ASSERT_EQ(now.Textures(), before.Textures()) << "frame " << frame;
+        for (std::size_t i = 0; i < now.Size(); ++i) {
+            Engine::DrawItem item = now.Items()[i];
+            const Engine::DrawItem& was = before.Items()[i];
+            if (item.object == "ExitMark" || item.object == "EntryArrow") item.color.a = was.color.a;
+            ASSERT_EQ(item, was) << "frame " << frame << ": " << was.object;
+        }
+        before = now;
+    }
+}
+
 }  // namespace
 
