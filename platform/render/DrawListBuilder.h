@@ -42,8 +42,12 @@ private:
     };
 
     void AddTextureDraws(DrawList& into);
-    // The sprites `camera` sees, as it maps them onto its pixels.
-    void AddSprites(std::vector<DrawItem>& out, const Camera& camera);
+    // The sprites `camera` sees, as it maps them onto its pixels; the
+    // screen's are placed (see placed_).
+    void AddSprites(std::vector<DrawItem>& out, const Camera& camera, bool placing);
+    // The recoloured sprites' items given their colours; false when one has
+    // no item of its own (the list is to be built anew).
+    bool Recolour(DrawList& frame, const std::vector<const Renderer*>& recoloured) const;
     void AddCanvasItems(DrawList& out);
     DrawItem& Next(std::vector<DrawItem>& items, DrawItem::Kind kind, const GameObject& object);
 
@@ -53,6 +57,8 @@ private:
     std::size_t used_ = 0;
     std::optional<std::uint64_t> builtAt_;  // the change count `Update` last built at
     DrawList spare_;                        // the list before, whose storage the next build refills
+    // The screen's sprites' renderers with their items' places, by renderer.
+    std::vector<std::pair<const Renderer*, std::size_t>> placed_;
 };
 
 }  // namespace Engine

@@ -20,9 +20,9 @@ public:
     const std::string& Sprite() const { return sprite_; }
     void SetSprite(std::string name) { DrawnChanges::Set(sprite_, std::move(name), IsActiveAndEnabled()); }
     Color GetColor() const { return color_; }
-    void SetColor(Color color) { DrawnChanges::Set(color_, color, IsActiveAndEnabled()); }
+    void SetColor(Color color);
     float Alpha() const { return color_.a; }
-    void SetAlpha(float alpha) { DrawnChanges::Set(color_.a, alpha, IsActiveAndEnabled()); }
+    void SetAlpha(float alpha) { SetColor({color_.r, color_.g, color_.b, alpha}); }
     // The size before the object's scale; the sprite's own unless set.
     Vec2 Size() const;
     void SetSize(Vec2 size) { DrawnChanges::Set(size_, size, IsActiveAndEnabled()); }

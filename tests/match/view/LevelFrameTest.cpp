@@ -34,43 +34,25 @@ protected:
     static bool Waiting() { return LevelStarter::Instance() && LevelStarter::Instance()->IsWaitingForMove(); }
 };
 
-// The list kept between frames, changed only where something drawn changed,
-// is the list built anew at every frame: through the level's start, its
-// moves' swaps, cascades, flights and panels.
+// The list kept between frames, changed only where something drawn changed
+// (its items alone where sprites only took other colours), is the list built
+// anew at every frame: through the level's start, its moves' swaps,
+// cascades, flights and panels, and the board at rest with its pulsing marks,
+// idle items and hints.
 TEST_F(LevelFrameTest, EveryFramesKeptListIsTheListBuiltAnew) {
-    int moves = 0;
-    for (int frame = 0; frame < 60 * 60 && moves < 4; ++frame) {
-        if (Waiting()) {
+    constexpr int kMoves = 4, kRestFrames = 60 * 8;
+    int moves = 0, rested = 0;
+    for (int frame = 0; frame < 60 * 60 && rested < kRestFrames; ++frame) {
+        if (Waiting() && moves < kMoves) {
             ASSERT_TRUE(LevelStarter::Instance()->PlayFirstPossibleMove());
             ++moves;
         }
+        if (moves == kMoves && Waiting()) ++rested;
         Frames(1);
         ASSERT_EQ(Port().LastFrame(), Engine::BuildDrawList()) << "frame " << frame;
     }
-    EXPECT_EQ(moves, 4);
-}
-
-// A board waiting for the player draws the same frame after frame, but for
-// the alpha of the entry arrows and exit marks, which pulse: only they make
-// the window present again.
-TEST_F(LevelFrameTest, AtRestOnlyThePulsingMarksChange) {
-    for (int frame = 0; frame < 60 * 60 && !Waiting(); ++frame) Frames(1);
-    ASSERT_TRUE(Waiting());
-    Frames(60);
-    Engine::DrawList before = Port().LastFrame();
-    for (int frame = 0; frame < 120; ++frame) {
-        Frames(1);
-        const Engine::DrawList& now = Port().LastFrame();
-        ASSERT_EQ(now.Size(), before.Size()) << "frame " << frame;
-        ASSERT_EQ(now.Textures(), before.Textures()) << "frame " << frame;
-        for (std::size_t i = 0; i < now.Size(); ++i) {
-            Engine::DrawItem item = now.Items()[i];
-            const Engine::DrawItem& was = before.Items()[i];
-            if (item.object == "ExitMark" || item.object == "EntryArrow") item.color.a = was.color.a;
-            ASSERT_EQ(item, was) << "frame " << frame << ": " << was.object;
-        }
-        before = now;
-    }
+    EXPECT_EQ(moves, kMoves);
+    EXPECT_EQ(rested, kRestFrames);
 }
 
 }  // namespace
