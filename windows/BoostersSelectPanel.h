@@ -35,6 +35,8 @@ public:
     void ConfigueBoostButtons(const std::optional<std::vector<State::BoosterName>>& selectByDefault);
     // The chosen ones, in the order the buttons were registered.
     std::vector<State::BoosterName> GetChosenBoosters() const;
+    // Its window hid: a lesson still showing ends unfinished, to begin again.
+    void AbandonLessons();
     UIChooseBoostBtn* Button(State::BoosterName name) const;
 
 protected:
@@ -45,6 +47,8 @@ protected:
 private:
     void OnBoosterClicked(State::BoosterName name, UIChooseBoostBtn& button);
     void OnBoosterCountChange(const Tovask::Events::Booster_CountChange& e);
+    void OnHeldRewardsRelease(const Tovask::Events::HeldRewards_Release& e);
+    static int ShownCount(State::BoosterName name, int count);
 
     // A later entry of a name replaces the earlier one in its place.
     std::vector<std::pair<State::BoosterName, Engine::Ref<UIChooseBoostBtn>>> btnByBoosterName_;

@@ -1,5 +1,6 @@
 #include "windows/rewards/RewardItem.h"
 
+#include "core/logging/Log.h"
 #include "platform/GameObject.h"
 #include "state/links/IAnalytics.h"
 #include "state/links/Outlet.h"
@@ -24,8 +25,12 @@ void RewardItem::Init(RewardType type, int count, std::string rewardSource) {
     if (auto* text = countValueText.Get())
         text->Init(count, 1, State::RewardController::GetRewardCountFormatString(type));
     std::string sprite;
-    if (auto* image = mainImage.Get(); image && rewardIconsConfig && rewardIconsConfig->TryGetValue(type, sprite))
-        image->SetSprite(sprite);
+    // Logged, not thrown: a window whose reward lacks a picture still opens and pays.
+    if (!rewardIconsConfig || !rewardIconsConfig->TryGetValue(type, sprite)) {
+        Quenzal::Utils::Log::TraceErrorFormat(Quenzal::Utils::LogTag::UI, "key {0} not found in rewardIconsConfig", type);
+        return;
+    }
+    if (auto* image = mainImage.Get()) image->SetSprite(sprite);
 }
 
 void RewardItem::GetReward(bool isAnimated) {
@@ -41,10 +46,10 @@ void RewardItem::SetX2Value() {
     if (auto* particles = doubleParticleSystem.Get()) particles->Play();
 }
 
-void RewardItem::FlyRewards() {
+void RewardItem::FlyRewards(std::function<void()> onLanded) {
     if (rewardType == RewardType::CURRENCY) {
         if (auto* coin = _flyingGoldPrebab.Get())
-            FlyingResourcesManager::StartFlyGold(Object().Position(), *coin, GOLD_COINS, 1);
+            FlyingResourcesManager::StartFlyGold(Object().Position(), *coin, GOLD_COINS, 1, std::move(onLanded));
         return;
     }
     auto* target = FlyingResourcesManager::GetTargetTransform(static_cast<int>(rewardType));
@@ -53,7 +58,7 @@ void RewardItem::FlyRewards() {
     if (!target || !icon || !image) return;
     if (auto* picture = icon->_icon.Get()) picture->SetSprite(image->Sprite());
     if (auto* count = icon->_count.Get()) count->SetText(std::to_string(rewardValue));
-    FlyingResourcesManager::StartFlyBonus(image->Object(), *target, *icon);
+    FlyingResourcesManager::StartFlyBonus(image->Object(), *target, *icon, std::move(onLanded));
 }
 
 }  // namespace Velmoran::Game::Rewards

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,13 +33,14 @@ public:
 
     void RemapAfterClone(const Engine::CloneMap& map) override;
 
+    // A kind without a picture is logged and leaves the picture as it was.
     void Init(RewardType type, int count, std::string rewardSource);
     // Pays and reports the reward; flies it when animated.
     void GetReward(bool isAnimated);
     void SetX2Value();
     // Coins to the gold counter, anything else to its counter when the
-    // heads-up display has one.
-    void FlyRewards();
+    // heads-up display has one; `onLanded` runs as the first icon lands.
+    void FlyRewards(std::function<void()> onLanded = {});
 };
 
 }  // namespace Velmoran::Game::Rewards
