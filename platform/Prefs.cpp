@@ -24,5 +24,8 @@ bool HasKey(const std::string& key) { return Store().Has(key); }
 void DeleteKey(const std::string& key) { Store().Delete(key); }
 void DeleteAll() { Store().DeleteAll(); }
 bool Save() { return Store().Save(); }
+void SetWriter(std::function<void(const std::string& fileName, std::string text)> write) {
+    Store().SetWriter(std::move(write));
+}
 
 }  // namespace Engine::Prefs

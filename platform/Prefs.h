@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace Engine {
@@ -26,6 +27,11 @@ bool HasKey(const std::string& key);
 void DeleteKey(const std::string& key);
 void DeleteAll();
 bool Save();
+
+// Hands every later write of the file (its name and its whole text) to
+// `write`, a writer off the main thread, in place of writing it here; Save
+// then is true once handed over. An empty function writes here again.
+void SetWriter(std::function<void(const std::string& fileName, std::string text)> write);
 
 }  // namespace Prefs
 }  // namespace Engine

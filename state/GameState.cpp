@@ -7,6 +7,8 @@
 #include "core/logging/Log.h"
 #include "events/EventManager.h"
 #include "events/records/StateEvents.h"
+#include "platform/Prefs.h"
+#include "platform/Runtime.h"
 #include "platform/Time.h"
 #include "core/config/Configs.h"
 #include "core/config/VersionUtility.h"
@@ -32,9 +34,15 @@ void GameState::Group::Close() {
 GameState::GameState() {
     if (instance_) throw std::logic_error("GameState. Instance already created!");
     instance_ = this;
+    // The preferences reach the disk in turn with the saves, off the main thread.
+    if (Engine::Runtime::Exists())
+        Engine::Prefs::SetWriter([this](const std::string& name, std::string text) {
+            writer_.WriteText(name, std::move(text));
+        });
 }
 
 GameState::~GameState() {
+    if (Engine::Runtime::Exists()) Engine::Prefs::SetWriter({});
     FlushSaves();
     controllers_.clear();
     if (instance_ == this) instance_ = nullptr;

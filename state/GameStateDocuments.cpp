@@ -10,6 +10,7 @@
 #include "core/logging/Log.h"
 #include "core/xml/XmlUtils.h"
 #include "platform/Files.h"
+#include "platform/Prefs.h"
 #include "state/GameState.h"
 #include "state/social/SocialFacebookController.h"
 
@@ -200,6 +201,7 @@ void GameState::SaveBesideDocument() {
             Log::TraceErrorFormat(LogTag::State, "GameState.SaveBeside() Key: '{0}' Error: {1}", key, error.what());
         }
     }
+    Engine::Prefs::Save();
 }
 
 bool GameState::HandToWriter(std::unique_ptr<pugi::xml_document> document, bool localSave) {
@@ -213,6 +215,11 @@ bool GameState::HandToWriter(std::unique_ptr<pugi::xml_document> document, bool 
 
 void GameState::TakeWriteResults() {
     for (const SaveWriter::Result& result : writer_.TakeResults()) {
+        if (result.name != GetStateName(true) && result.name != GetStateName(false)) {
+            if (result.outcome != SaveWriter::Outcome::Written)
+                Log::TraceErrorFormat(LogTag::State, "Prefs. Cannot save {0}: {1}", result.name, result.error);
+            continue;
+        }
         const bool localSave = result.name == GetStateName(true);
         NoteWrite(localSave, ReportWrite(result, localSave));
     }

@@ -2,11 +2,13 @@
 
 #include <atomic>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include <pthread.h>
 
 #include "core/xml/SaveSlot.h"
+#include "platform/Files.h"
 
 namespace Quenzal::State {
 
@@ -42,18 +44,24 @@ SaveWriter::~SaveWriter() {
 }
 
 void SaveWriter::Write(std::string name, std::unique_ptr<pugi::xml_document> document) {
+    Enqueue(Job{std::move(name), std::move(document), {}});
+}
+
+void SaveWriter::WriteText(std::string name, std::string text) { Enqueue(Job{std::move(name), nullptr, std::move(text)}); }
+
+void SaveWriter::Enqueue(Job job) {
     if (InForkedChild()) {
-        results_.push_back(Perform(Job{std::move(name), std::move(document)}));
+        results_.push_back(Perform(job));
         return;
     }
     {
         const std::lock_guard lock(mutex_);
         for (Job& waiting : queue_) {
-            if (waiting.name != name) continue;
-            waiting.document = std::move(document);
+            if (waiting.name != job.name) continue;
+            waiting = std::move(job);
             return;
         }
-        queue_.push_back(Job{std::move(name), std::move(document)});
+        queue_.push_back(std::move(job));
     }
     wake_.notify_one();
 }
@@ -111,6 +119,11 @@ void SaveWriter::DrainOnThisThread() {
 SaveWriter::Result SaveWriter::Perform(const Job& job) {
     Result result{job.name, Outcome::Written, {}};
     try {
+        if (!job.document) {
+            if (!Engine::Files::ReplaceDurably(job.name, job.text, job.name + ".tmp", std::nullopt, &result.error))
+                result.outcome = Outcome::Failed;
+            return result;
+        }
         const std::string text = XmlUtils::SaveSlot::TextOf(*job.document, false);
         if (text.size() > XmlUtils::MaxSaveBytes) {
             result.outcome = Outcome::TooLarge;

@@ -40,6 +40,9 @@ public:
     // Hands a document over for the save file `name`, the replaced version
     // kept as its backup.
     void Write(std::string name, std::unique_ptr<pugi::xml_document> document);
+    // Hands over the whole text of another file (the preferences), replaced
+    // durably without a backup.
+    void WriteText(std::string name, std::string text);
     // Returns once every document handed in so far is written or has failed.
     void Flush();
     // The results finished since the last call, in the order written.
@@ -50,9 +53,11 @@ public:
 private:
     struct Job {
         std::string name;
-        std::unique_ptr<pugi::xml_document> document;
+        std::unique_ptr<pugi::xml_document> document;  // none for a text
+        std::string text;
     };
 
+    void Enqueue(Job job);
     void Run();
     static Result Perform(const Job& job);
     bool InForkedChild() const;

@@ -17,11 +17,13 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
   ctest --test-dir "$root/build-asan" -j "$jobs" --timeout "$timeout" --output-on-failure
 
 # libFuzzer needs clang; only the fuzz target is built. It starts from the
-# shipped saves, and a finding fails the run with its input left in build-fuzz/.
+# shipped saves and the seeds of tools/fuzz/save-seeds (saves at the edges of
+# the counts, never shipped), and a finding fails the run with its input left
+# in build-fuzz/.
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVELMORAN_FUZZ=ON -DVELMORAN_BENCHMARKS=OFF >/dev/null
 cmake --build "$root/build-fuzz" --target fuzz_save
 mkdir -p "$root/build-fuzz/corpus-save"
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 "$root/build-fuzz/tools/fuzz/fuzz_save" -max_total_time=45 \
-  -artifact_prefix="$root/build-fuzz/" "$root/build-fuzz/corpus-save" "$root/content/states"
+  -artifact_prefix="$root/build-fuzz/" "$root/build-fuzz/corpus-save" "$root/content/states" "$root/tools/fuzz/save-seeds"

@@ -8,6 +8,7 @@
 #include "platform/Debug.h"
 #include "platform/tween/UiTweens.h"
 #include "presentation/windows/WindowType.h"
+#include "state/GameState.h"
 #include "state/dailytasks/DailyTasksController.h"
 #include "state/links/IAnalytics.h"
 #include "state/links/Outlet.h"
@@ -113,6 +114,8 @@ void DailyTaskWindow::OnGetButtonClick() {
         Engine::Debug::LogError("cant find active dailyTaskInfo");
         return;
     }
+    // The stage and its reward are one save.
+    auto batch = Quenzal::State::GameState::Instance()->BeginUnsaveGroup();
     if (!Tasks().TryCompleteStage(*task)) return;
     const auto& pack = DailyTasksController::TryGetTaskReward(*task);
     State::RewardController::Instance()->GetRewards(pack);

@@ -6,6 +6,7 @@
 #include "platform/ui/RectTransform.h"
 #include "presentation/windows/WindowBackground.h"
 #include "presentation/windows/WindowManager.h"
+#include "state/GameState.h"
 #include "state/episodes/EpisodesController.h"
 #include "state/links/Outlet.h"
 #include "state/tasks/TaskController.h"
@@ -140,6 +141,8 @@ bool MapTasksWindow::OpenEpisodeGift() {
         if (auto* window = self.Get()) window->OnTasksRewardsClick();
     });
     const State::RewardPackItemInfo* pack = nullptr;
+    // The episode and its gift, which pays as it opens, are one save.
+    auto batch = Quenzal::State::GameState::Instance()->BeginUnsaveGroup();
     if (!gift || !State::EpisodesController::Instance()->TryCompleteEpisode(pack)) {
         if (gift) Engine::Destroy(gift->Object());
         return false;

@@ -1,5 +1,6 @@
 #include "windows/RewardSelectChestWindow.h"
 
+#include "state/GameState.h"
 #include "state/chests/ChestsController.h"
 #include "state/locale/LocaleController.h"
 #include "windows/BindClick.h"
@@ -88,6 +89,9 @@ void RewardSelectChestWindow::Hide() {
     if (const auto onClose = std::move(onCloseWindow_)) onClose();
     onCloseWindow_ = nullptr;
     if (auto* controller = Controller()) controller->Hide();
+    // Taking the chest and granting its reward are one save: a kill between
+    // them never leaves one without the other.
+    auto batch = Quenzal::State::GameState::Instance()->BeginUnsaveGroup();
     if (!ChestsController::Instance()->ApplyRecievedChest()) return;
     if (auto* reward = chestReward.Get()) reward->GetReward();
 }

@@ -59,8 +59,9 @@ void CurlHttpClient::Send(HttpRequest request, Callback callback) {
     transfer->callback = std::move(callback);
     transfer->maxBodyBytes = options_.maxBodyBytes;
     CURL* easy = curl_easy_init();
-    if (!easy || !multi_) return FailNow(transfer->callback, "the HTTP client could not start a transfer");
+    // Held by the transfer first, so a transfer that cannot start frees it.
     transfer->easy = easy;
+    if (!easy || !multi_) return FailNow(transfer->callback, "the HTTP client could not start a transfer");
     const HttpRequest& r = transfer->request;
     curl_easy_setopt(easy, CURLOPT_URL, r.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");

@@ -114,6 +114,11 @@ void PrefsStore::DeleteAll() {
 
 bool PrefsStore::Save() {
     if (!changed_) return true;
+    if (writer_) {
+        writer_(kFileName, Serialize(Values()));
+        changed_ = false;
+        return true;
+    }
     std::string error;
     if (!Files::ReplaceDurably(kFileName, Serialize(Values()), kTempName, std::nullopt, &error)) {
         Debug::LogError(std::string("Prefs. Cannot save ") + kFileName + ": " + error);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,9 +32,11 @@ public:
     bool Has(const std::string& key) { return Values().contains(key); }
     void Delete(const std::string& key);
     void DeleteAll();
-    // Writes the file when a value changed since the last write (or read);
-    // false, logged, when writing fails.
+    // Writes the file when a value changed since the last write (or read),
+    // or hands it to the writer; false, logged, when writing here fails.
     bool Save();
+    using Writer = std::function<void(const std::string& fileName, std::string text)>;
+    void SetWriter(Writer write) { writer_ = std::move(write); }
 
 private:
     static void LogUnreadable(const std::string& key, const Value& value, const char* reason);
@@ -41,6 +44,7 @@ private:
 
     std::optional<std::map<std::string, Value>> values_;
     bool changed_ = false;
+    Writer writer_;
 };
 
 }  // namespace Engine

@@ -38,7 +38,7 @@ constexpr std::array<std::pair<BoosterName, const char*>, 3> kTutorialBoosters{{
 }  // namespace
 
 void BoostersController::Load(pugi::xml_node node) {
-    state_ = Boosters::State{}.Load(node);
+    state_ = Boosters::State{}.Load(node, DefsController::Instance()->Defs().LongestUnlimitedGrant);
     for (const auto& [id, booster] : state_.BoosterStates) FireChange(booster.Name, booster);
 
     const int version = Owner().Version;

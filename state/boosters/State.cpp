@@ -10,12 +10,12 @@ namespace Velmoran::State::Boosters {
 
 namespace XmlUtils = Quenzal::Utils::XmlUtils;
 
-BoosterState& BoosterState::Load(XmlUtils::XmlElement node) {
+BoosterState& BoosterState::Load(XmlUtils::XmlElement node, Quenzal::State::Common::TimeDelta longestGrant) {
     constexpr std::string_view record = "Boosters.BoosterState";
     Count = ReadSavedAttr(node, "count", 0, record);
     Opened = ReadSavedAttr(node, "opened", false, record);
     IsUnlimited = ReadSavedAttr(node, "unlimited", false, record);
-    if (XmlUtils::XmlElement timer = XmlUtils::SelectSingleNode(node, "unlimited")) UnlimitedTimer.Load(timer);
+    ReadSavedUnlimitedTimer(node, UnlimitedTimer, longestGrant, record);
     IsUnlimited = ReadSavedUnlimited(node, IsUnlimited, UnlimitedTimer.DeltaTime, record);
     return *this;
 }
@@ -27,14 +27,14 @@ void BoosterState::Save(XmlUtils::XmlElement elem) const {
     UnlimitedTimer.Save(elem.append_child("unlimited"));
 }
 
-State& State::Load(XmlUtils::XmlElement node) {
+State& State::Load(XmlUtils::XmlElement node, Quenzal::State::Common::TimeDelta longestGrant) {
     BoosterStates.clear();
     XmlUtils::ForEachSavedEntry(node, "booster", "Boosters.State", [&](const std::string& id, XmlUtils::XmlElement child) {
         const auto name = Quenzal::Utils::EnumFromName<BoosterName>(id);
         if (!name) throw XmlUtils::XmlError("no booster of this name");
         BoosterState state;
         state.Name = *name;
-        BoosterStates.insert_or_assign(id, state.Load(child));
+        BoosterStates.insert_or_assign(id, state.Load(child, longestGrant));
     });
     EarlyAccessEnabled = ReadSavedAttr(node, "early_access", false, "Boosters.State");
     return *this;

@@ -19,8 +19,9 @@ struct BoosterState {
     // Child "unlimited": the period's start and length; a zero length never ends.
     Quenzal::State::Common::OffTimer UnlimitedTimer = Quenzal::State::Common::OffTimer::Zero();
 
-    // Whatever is missing keeps its current value.
-    BoosterState& Load(Quenzal::Utils::XmlUtils::XmlElement node);
+    // Whatever is missing keeps its current value. `longestGrant` bounds an
+    // unlimited period saved in the future.
+    BoosterState& Load(Quenzal::Utils::XmlUtils::XmlElement node, Quenzal::State::Common::TimeDelta longestGrant);
     void Save(Quenzal::Utils::XmlUtils::XmlElement elem) const;
 };
 
@@ -29,8 +30,8 @@ struct State {
     Quenzal::Utils::XmlUtils::XmlDict<BoosterState> BoosterStates;  // each "booster"
     bool EarlyAccessEnabled = false;                                // "early_access", only carried along
 
-    // A "booster" child without an id raises XmlError.
-    State& Load(Quenzal::Utils::XmlUtils::XmlElement node);
+    // A "booster" child without an id or a booster's name is dropped, logged.
+    State& Load(Quenzal::Utils::XmlUtils::XmlElement node, Quenzal::State::Common::TimeDelta longestGrant);
     void Save(Quenzal::Utils::XmlUtils::XmlElement elem) const;
 };
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "state/DefsController.h"
 #include "state/GameState.h"
 #include "state/tasks/TaskController.h"
 #include "state/tutorial/TutorialController.h"
@@ -11,7 +12,7 @@ namespace Velmoran::State {
 using QuestCustomization::CustomizationState;
 
 void QuestCustomizationController::Load(pugi::xml_node node) {
-    state_ = QuestCustomization::QuestCustomizationState{}.Load(node);
+    state_ = QuestCustomization::QuestCustomizationState{}.Load(node, DefsController::Instance()->Defs().TaksInfo);
 }
 
 void QuestCustomizationController::Save(pugi::xml_node elem) { state_.Save(elem); }

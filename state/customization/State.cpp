@@ -2,17 +2,19 @@
 
 #include <climits>
 
-#include "core/xml/SavedValues.h"
+#include "state/SavedAttr.h"
 #include "core/xml/XmlAttributes.h"
 
 namespace Velmoran::State::QuestCustomization {
 
 namespace XmlUtils = Quenzal::Utils::XmlUtils;
 
-QuestCustomizationState& QuestCustomizationState::Load(XmlUtils::XmlElement node) {
+QuestCustomizationState& QuestCustomizationState::Load(XmlUtils::XmlElement node,
+                                                       const DefsDict<TaskInfo>& defined) {
     constexpr std::string_view kRecord = "QuestCustomization.CustomizationState";
     XmlUtils::ForEachSavedEntry(node, "customization_progress", kRecord,
                                 [&](const std::string& id, XmlUtils::XmlElement child) {
+                                    DefinitionOf(defined.Find(id));
                                     CustomizationState record(id);
                                     record.InProgress = XmlUtils::ReadSavedBool(child, "in_progress", false, kRecord);
                                     record.SelectedViewIndex =

@@ -4,6 +4,8 @@
 
 #include "common/OrderedDict.h"
 #include "core/xml/XmlRecords.h"
+#include "state/defs/DefsDict.h"
+#include "state/defs/story/TaskInfo.h"
 
 namespace Velmoran::State::QuestCustomization {
 
@@ -22,8 +24,9 @@ struct CustomizationState {
 struct QuestCustomizationState {
     OrderedDict<CustomizationState> QuestStatesDict;
 
-    // An entry without an id is dropped; missing values take their defaults.
-    QuestCustomizationState& Load(Quenzal::Utils::XmlUtils::XmlElement node);
+    // An entry without an id or of a task `defined` does not hold is dropped,
+    // logged; missing values take their defaults.
+    QuestCustomizationState& Load(Quenzal::Utils::XmlUtils::XmlElement node, const DefsDict<TaskInfo>& defined);
     void Save(Quenzal::Utils::XmlUtils::XmlElement elem) const;
 };
 

@@ -10,8 +10,7 @@ namespace XmlUtils = Utils::XmlUtils;
 State& State::Load(XmlUtils::XmlElement node, int lastDay) {
     using namespace Velmoran::State;
     constexpr std::string_view record = "Daily.State";
-    NextRewardTime =
-        ReadSavedTime(node, "next_reward_time", Utils::DateTime::MinValue(), record, kSavedDayAheadSeconds);
+    NextRewardTime = ReadSavedDueTime(node, "next_reward_time", kSavedDay, record, kSavedDayAheadSeconds);
     CurrentDayIndex = ReadSavedInt(node, "rewarded_day_index", 0, {0, lastDay}, record);
     PrevDayIndex = ReadSavedInt(node, "prev_day_index", 0, {0, lastDay}, record);
     return *this;

@@ -36,7 +36,7 @@ bool IsGoal(const TaskGoal& goal, const std::string& key) { return EqualNames(go
 }  // namespace
 
 void DailyTasksController::Load(pugi::xml_node node) {
-    state_ = DailyTask::State{}.Load(node, static_cast<int>(mainInfo().DailyChains.size()));
+    state_ = DailyTask::State{}.Load(node, mainInfo().DailyChains);
     prevTaskIndex_ = state_.DayProgress.CurTaskIndex;
     StateMigrationHelpers::TryMigrateDailyTasks(Owner().Version, state_.DayProgress.ItemsProgressDict);
 }

@@ -10,10 +10,9 @@
 namespace Velmoran::State::DailyTask {
 
 namespace XmlUtils = Quenzal::Utils::XmlUtils;
-using Quenzal::Utils::DateTime;
 
-DayProgress& DayProgress::Load(XmlUtils::XmlElement node) {
-    CurTaskIndex = ReadSavedAttr(node, "cur_task_index", 0, "DailyTask.DayProgress");
+DayProgress& DayProgress::Load(XmlUtils::XmlElement node, int tasks) {
+    CurTaskIndex = ReadSavedInt(node, "cur_task_index", 0, {0, std::max(tasks, 0)}, "DailyTask.DayProgress");
     ItemsProgressDict.clear();
     XmlUtils::ForEachSavedEntry(node, "items_progress", "DailyTask.DayProgress",
                                 [&](const std::string& id, XmlUtils::XmlElement child) {
@@ -27,13 +26,13 @@ void DayProgress::Save(XmlUtils::XmlElement elem) const {
     XmlUtils::SaveNodeDict(elem, "items_progress", ItemsProgressDict);
 }
 
-State& State::Load(XmlUtils::XmlElement node, int chains) {
+State& State::Load(XmlUtils::XmlElement node, const std::vector<DailyChainInfo>& chains) {
     constexpr std::string_view record = "DailyTask.State";
-    // Without a saved time the day is due: the next query rolls over.
-    NextDayTime = ReadSavedTime(node, "next_day_time", DateTime::MinValue(), record, kSavedDayAheadSeconds);
-    CurrentDayIndex = ReadSavedInt(node, "current_day_index", -1, {-1, std::max(chains, 0) - 1}, record);
+    NextDayTime = ReadSavedDueTime(node, "next_day_time", kSavedDay, record, kSavedDayAheadSeconds);
+    CurrentDayIndex = ReadSavedInt(node, "current_day_index", -1, {-1, static_cast<int>(chains.size()) - 1}, record);
+    const int tasks = CurrentDayIndex < 0 ? 0 : static_cast<int>(chains[static_cast<std::size_t>(CurrentDayIndex)].Tasks.size());
     DayProgress = DailyTask::DayProgress{};
-    if (XmlUtils::XmlElement day = XmlUtils::SelectSingleNode(node, "day_progress")) DayProgress.Load(day);
+    if (XmlUtils::XmlElement day = XmlUtils::SelectSingleNode(node, "day_progress")) DayProgress.Load(day, tasks);
     IsShown = ReadSavedAttr(node, "is_shown", false, record);
     return *this;
 }

@@ -1,10 +1,13 @@
 #include "state/defs/DefsHolder.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include "core/config/VelmoranConfigs.h"
 #include "core/xml/XmlDocuments.h"
 #include "state/defs/DefsXml.h"
+#include "state/defs/economy/SingleRewardItemInfo.h"
 
 namespace Velmoran::State {
 namespace {
@@ -20,6 +23,32 @@ auto WithId() {
 std::unique_ptr<pugi::xml_document> LoadDocument() {
     if constexpr (Configs::UseRemoteDefs) return XmlUtils::LoadXmlDocumentFromUrl(Configs::RemoteDefsUrl());
     return XmlUtils::LoadXmlDocumentFromAssets("Configs/Defs");
+}
+
+using Quenzal::State::Common::TimeDelta;
+
+// The unlimited span one reward grants; zero for the other kinds.
+TimeDelta UnlimitedSpanOf(const SingleRewardItemInfo& reward) {
+    using Game::Rewards::RewardType;
+    constexpr std::int64_t kMinuteMs = 60 * 1000;
+    const std::int64_t count = std::max(reward.Count, 0);
+    switch (reward.RewardType) {
+        case RewardType::UNLIMITED_LIVES: return TimeDelta::FromMsLong(count * 60 * kMinuteMs);
+        case RewardType::UNLIMITED_LIVES_MINUTES:
+        case RewardType::UNLIMITED_BOMBS_MINUTES:
+        case RewardType::UNLIMITED_ROCKETS_MINUTES:
+        case RewardType::UNLIMITED_LAMPS_MINUTES: return TimeDelta::FromMsLong(count * kMinuteMs);
+        default: return TimeDelta::Zero;
+    }
+}
+
+// Every element with a "reward_type" is one reward, whichever list holds it.
+TimeDelta LongestUnlimitedGrantIn(pugi::xml_node root, const DefsDict<BoosterInfo>& boosters) {
+    TimeDelta longest = TimeDelta::Zero;
+    for (const pugi::xpath_node reward : root.select_nodes(".//*[@reward_type]"))
+        longest = std::max(longest, UnlimitedSpanOf(SingleRewardItemInfo::FromNode(reward.node())));
+    for (const auto& [name, booster] : boosters) longest = std::max(longest, booster.StartUnlimitedTime);
+    return longest;
 }
 
 }  // namespace
@@ -68,6 +97,7 @@ DefsHolder& DefsHolder::Load(pugi::xml_node root) {
     DailyRewardsInfo = DefsXml::LoadChild<State::DailyRewardsInfo>(root, "daily_rewards");
     TrippleOfferInfo = DefsXml::LoadChild<State::TrippleOfferInfo>(root, "tripple_offer");
     DailyOffer = DefsXml::LoadChild<DailyOfferDefs>(root, "daily_offer");
+    LongestUnlimitedGrant = LongestUnlimitedGrantIn(root, Boosters);
     return *this;
 }
 

@@ -67,6 +67,9 @@ struct DefsHolder {
     State::DailyRewardsInfo DailyRewardsInfo;              // "daily_rewards"
     State::TrippleOfferInfo TrippleOfferInfo;              // "tripple_offer"
     DailyOfferDefs DailyOffer;                             // "daily_offer"
+    // The longest unlimited span (lives or a booster) that one reward or
+    // one booster's opening anywhere in the document grants.
+    Quenzal::State::Common::TimeDelta LongestUnlimitedGrant;
 
     // The resource "Configs/Defs" (or the remote copy when the build asks for
     // it). A missing, empty or malformed resource throws

@@ -16,7 +16,7 @@ void DialoguesContoller::Load(pugi::xml_node node) {
         state_ = Dialogues::State{};
         StateMigrationHelpers::TryMigrateDialogues(markShown);
     } else {
-        state_ = Dialogues::State{}.Load(node);
+        state_ = Dialogues::State{}.Load(node, DefsController::Instance()->Defs().Dialogues);
     }
     StateMigrationHelpers::TryMigrateFirstDialogues(version, markShown);
 }

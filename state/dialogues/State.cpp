@@ -1,17 +1,22 @@
 #include "state/dialogues/State.h"
 
 #include "core/xml/XmlAttributes.h"
-#include "core/xml/SavedValues.h"
+#include "state/SavedAttr.h"
 
 namespace Velmoran::State::Dialogues {
 
 namespace XmlUtils = Quenzal::Utils::XmlUtils;
 
-State& State::Load(XmlUtils::XmlElement node) {
+State& State::Load(XmlUtils::XmlElement node, const DefsDict<DialogueInfo>& defined) {
     constexpr std::string_view kRecord = "Dialogues.State";
     XmlUtils::ForEachSavedEntry(node, "dialogues", kRecord, [&](const std::string& id, XmlUtils::XmlElement child) {
+        DefinitionOf(defined.Find(id));
         DialogueProgress record(id);
-        record.State = XmlUtils::ReadSavedEnum(child, "state", record.State, kRecord);
+        // Every record is made with its state: one without has lost it.
+        if (child.attribute("state"))
+            record.State = XmlUtils::ReadSavedEnum(child, "state", record.State, kRecord);
+        else
+            XmlUtils::SavedValuesDetail::Report(child, "state", "", "missing", "NOT_SHOWN", kRecord);
         Progress.Set(id, std::move(record));
     });
     return *this;

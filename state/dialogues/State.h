@@ -4,6 +4,8 @@
 
 #include "core/xml/XmlRecords.h"
 #include "common/OrderedDict.h"
+#include "state/defs/DefsDict.h"
+#include "state/defs/story/DialogueInfo.h"
 #include "state/defs/story/DialogueState.h"
 
 namespace Velmoran::State {
@@ -24,9 +26,9 @@ namespace Dialogues {
 struct State {
     OrderedDict<DialogueProgress> Progress;
 
-    // A record without an id, or without a "state" naming a dialogue state,
-    // raises XmlError.
-    State& Load(Quenzal::Utils::XmlUtils::XmlElement node);
+    // A record without an id or of a dialogue `defined` does not hold is
+    // dropped, logged; a missing or unknown "state" is NOT_SHOWN, logged.
+    State& Load(Quenzal::Utils::XmlUtils::XmlElement node, const DefsDict<DialogueInfo>& defined);
     void Save(Quenzal::Utils::XmlUtils::XmlElement elem) const;
 };
 

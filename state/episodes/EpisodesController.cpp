@@ -14,7 +14,7 @@ namespace {
 const DefsDict<EpisodesDefs>& EpisodeDefs() { return DefsController::Instance()->Defs().EpisodesDefs; }
 }  // namespace
 
-void EpisodesController::Load(pugi::xml_node node) { state_ = Episodes::EpisodesStates{}.Load(node); }
+void EpisodesController::Load(pugi::xml_node node) { state_ = Episodes::EpisodesStates{}.Load(node, EpisodeDefs()); }
 
 void EpisodesController::Save(pugi::xml_node elem) { state_.Save(elem); }
 

@@ -29,6 +29,11 @@ const Velmoran::State::CommonInfo& Defs() {
     return defs ? defs->Common() : none;
 }
 
+TimeDelta LongestUnlimitedGrant() {
+    const DefsController* defs = DefsController::Instance();
+    return defs ? defs->Defs().LongestUnlimitedGrant : TimeDelta::Zero;
+}
+
 // The notification comes this long before the lives are expected full.
 constexpr TimeDelta kNotificationLead = TimeDelta::FromMsLong(5 * 60 * 1000);
 constexpr TimeDelta kShortestNotifiedPeriod = TimeDelta::FromMsLong(1000);
@@ -45,7 +50,9 @@ void LivesController::PostInit() {
     if (state_.Lives < 0) state_.Lives = MaxLives();
 }
 
-void LivesController::Load(pugi::xml_node node) { state_.Load(node, MaxLives()); }
+void LivesController::Load(pugi::xml_node node) {
+    state_.Load(node, MaxLives(), LongestUnlimitedGrant());
+}
 
 void LivesController::PostLoad() {
     state_.LiveTimer.PostInit(MaxLiveTimer());

@@ -11,12 +11,12 @@ namespace {
 constexpr std::string_view kRecord = "Lives.State";
 }
 
-State& State::Load(XmlUtils::XmlElement node, int maxLives) {
+State& State::Load(XmlUtils::XmlElement node, int maxLives, Common::TimeDelta longestGrant) {
     using Velmoran::State::ReadSavedAttr;
     LiveTimer.Load(node);
     Lives = Velmoran::State::ReadSavedInt(node, "lives", 0, {0, maxLives}, kRecord);
     IsUnlimited = ReadSavedAttr(node, "unlimited", false, kRecord);
-    if (XmlUtils::XmlElement unlimited = node.child("unlimited")) UnlimitedTimer.Load(unlimited);
+    Velmoran::State::ReadSavedUnlimitedTimer(node, UnlimitedTimer, longestGrant, kRecord);
     IsUnlimited = Velmoran::State::ReadSavedUnlimited(node, IsUnlimited, UnlimitedTimer.DeltaTime, kRecord);
     return *this;
 }

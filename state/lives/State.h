@@ -12,8 +12,9 @@ struct State {
     int Lives = -1;            // "lives"; -1 until a new profile gets the maximum
     bool IsUnlimited = false;  // "unlimited"
 
-    // Lives in [0, maxLives]; a broken count is none, never a new profile's full lives.
-    State& Load(Utils::XmlUtils::XmlElement node, int maxLives);
+    // Lives in [0, maxLives]; a broken count is none, never a new profile's
+    // full lives. `longestGrant` bounds an unlimited period saved in the future.
+    State& Load(Utils::XmlUtils::XmlElement node, int maxLives, Common::TimeDelta longestGrant);
     void Save(Utils::XmlUtils::XmlElement elem) const;
 };
 

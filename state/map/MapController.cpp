@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "core/logging/Log.h"
-#include "core/xml/SavedValues.h"
+#include "state/SavedAttr.h"
 #include "state/GameState.h"
 #include "state/DefsController.h"
 #include "state/defs/DefsXml.h"
@@ -50,6 +50,7 @@ void MapController::Load(pugi::xml_node node) {
     namespace XmlUtils = DefsXml::XmlUtils;
     XmlUtils::ForEachSavedEntry(node, "quests_progress", "MapController", [&](const std::string& questId,
                                                                               pugi::xml_node child) {
+        DefinitionOf(Definitions().MapQuests.Find(questId));
         QuestProgress quest;
         quest.Load(child);
         state_.QuestsProgress.Set(questId, std::move(quest));

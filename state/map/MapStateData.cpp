@@ -1,6 +1,6 @@
 #include "state/map/MapStateData.h"
 
-#include "core/xml/SavedValues.h"
+#include "state/SavedAttr.h"
 #include "core/xml/XmlAttributes.h"
 #include "state/defs/DefsXml.h"
 
@@ -53,6 +53,7 @@ MapProgress::MapProgress(const MapDataInfo& map) : Id(map.Name) {
 MapProgress& MapProgress::Load(pugi::xml_node element) {
     Id = XmlUtils::GetAttrValue(element, "id", Id);
     XmlUtils::ForEachSavedEntry(element, "zones_progress", kRecord, [&](const std::string& zoneId, pugi::xml_node child) {
+        DefinitionOf(ZonesProgress.Find(zoneId));
         ZoneProgress zone;
         zone.Load(child);
         ZonesProgress.Set(zoneId, std::move(zone));

@@ -41,8 +41,8 @@ struct MapProgress {
     // DISABLED, with one DISABLED zone per zone of the map, in zone order.
     explicit MapProgress(const MapDataInfo& map);
 
-    // Each saved zone replaces or adds its record; zones the save does not
-    // list keep theirs. "state" is a MapState name in exact case,
+    // Each saved zone replaces its record; zones the save does not list keep
+    // theirs, and one the map does not hold is dropped, logged. "state" is a MapState name in exact case,
     // IN_PROGRESS when absent; any other text throws XmlError.
     MapProgress& Load(pugi::xml_node element);
     void Save(pugi::xml_node element) const;

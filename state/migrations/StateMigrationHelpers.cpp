@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
+#include "core/utils/Saturating.h"
 #include "platform/Debug.h"
 #include "state/DefsController.h"
 #include "state/map/MapController.h"
@@ -128,10 +130,11 @@ bool StateMigrationHelpers::TryMigrateMapStars(int version, int total, int done)
     const int* stars = player.StarsQuantity.Find(player.CurrentMapId);
     // Stars the save does not hold for its map are none to cap.
     if (!stars) return false;
-    const int held = *stars;
-    const int excess = total - done - held;
+    // In 64 bits: a held count far below zero must not wrap into a grant.
+    const std::int64_t held = *stars;
+    const std::int64_t excess = std::int64_t{total} - done - held;
     if (excess < 0) {
-        progress.SetStars(held + excess);
+        progress.SetStars(std::max<std::int64_t>(held + excess, 0));
         Engine::Debug::Log("sucsess migrate stars count:" + std::to_string(excess));
     }
     return true;
@@ -159,10 +162,19 @@ bool StateMigrationHelpers::TryMigrateDailyTasks(int version, std::map<std::stri
     if (version > DAILY_TASKS_LAST_VERSION) return false;
     const auto acorn = itemsProgress.find(kOldDailyItem);
     if (acorn != itemsProgress.end()) {
-        itemsProgress[kNewDailyItem] += acorn->second;
+        int& merged = itemsProgress[kNewDailyItem];
+        merged = MergeCounts(merged, acorn->second, kNewDailyItem);
         itemsProgress.erase(kOldDailyItem);
     }
     return true;
+}
+
+int StateMigrationHelpers::MergeCounts(int held, int added, const std::string& what) {
+    const int merged = Quenzal::Utils::AddToCount(held, added);
+    if (merged != std::int64_t{held} + added)
+        Engine::Debug::LogError("StateMigrationHelpers. " + what + ": " + std::to_string(held) + " + " +
+                                std::to_string(added) + " is out of range, " + std::to_string(merged) + " used");
+    return merged;
 }
 
 }  // namespace Velmoran::State

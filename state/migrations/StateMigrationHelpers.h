@@ -70,6 +70,10 @@ struct StateMigrationHelpers {
     // Up to 3.12.x: the day's "acorn" progress is counted as "raspberry",
     // added to what "raspberry" holds already. True when it applied.
     static bool TryMigrateDailyTasks(int version, std::map<std::string, int>& itemsProgress);
+
+    // Two counts merged into one, held at INT_MAX (logged, naming `what`) where
+    // their sum would pass it.
+    static int MergeCounts(int held, int added, const std::string& what);
 };
 
 template <class States>
@@ -92,7 +96,7 @@ bool StateMigrationHelpers::TryExchangeRocketToLamp(States& states) {
         lamp->second.Name = BoosterName::STARTUP_LAMP;
         lamp->second.Count = 0;
     }
-    lamp->second.Count += old.Count;
+    lamp->second.Count = MergeCounts(lamp->second.Count, old.Count, lampName);
     lamp->second.Opened = lamp->second.Opened || old.Opened;
     return true;
 }

@@ -12,7 +12,7 @@ namespace Velmoran::State {
 
 void PetController::Load(pugi::xml_node node) {
     if (StateMigrationHelpers::NeedResetProgress(Owner().Version)) return;
-    state_ = Pet::PetState{}.Load(node);
+    state_ = Pet::PetState{}.Load(node, MapPetsInfo());
 }
 
 void PetController::Save(pugi::xml_node elem) { state_.Save(elem); }
@@ -20,10 +20,9 @@ void PetController::Save(pugi::xml_node elem) { state_.Save(elem); }
 const MapPetDefs& PetController::MapPetsInfo() { return DefsController::Instance()->Defs().MapPetsInfo; }
 
 const PetInfo& PetController::GetPetInfoById(const std::string& petId) {
-    const auto& pets = MapPetsInfo().Pets;
-    const auto found = std::find_if(pets.begin(), pets.end(), [&](const PetInfo& pet) { return pet.Id == petId; });
-    if (found == pets.end()) throw std::invalid_argument("pet with id " + petId + " dosnt exist");
-    return *found;
+    const PetInfo* pet = MapPetsInfo().Find(petId);
+    if (!pet) throw std::invalid_argument("pet with id " + petId + " dosnt exist");
+    return *pet;
 }
 
 bool PetController::IsPetReceived(const std::string& petId) const {

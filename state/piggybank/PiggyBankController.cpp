@@ -28,7 +28,8 @@ void PiggyBankController::Init() {
 }
 
 void PiggyBankController::Load(pugi::xml_node node) {
-    state_ = PiggyBank::State{}.Load(node, Info().MaxGoldCollect, OVERFLOW_ANIMATIONS);
+    state_ = PiggyBank::State{}.Load(node, Info().MaxGoldCollect, OVERFLOW_ANIMATIONS,
+                                     static_cast<int>(Info().ForceShowIntervals.size()));
     PrevCollectedGold = state_.CollectedGold;
 }
 
@@ -115,9 +116,10 @@ bool PiggyBankController::CheckForceShowFull() {
         state_.ForceShowFullIndex = 0;
         state_.ForceShowTimer = OffTimer::Zero();
     } else {
-        ++state_.ForceShowFullIndex;
-        const auto next = static_cast<std::size_t>(state_.ForceShowFullIndex) % intervals.size();
-        state_.ForceShowTimer = OffTimer(intervals[next]);
+        // Kept at its place in the list, so it never runs past the int.
+        state_.ForceShowFullIndex = static_cast<int>((static_cast<std::size_t>(state_.ForceShowFullIndex) + 1) %
+                                                     intervals.size());
+        state_.ForceShowTimer = OffTimer(intervals[static_cast<std::size_t>(state_.ForceShowFullIndex)]);
     }
     state_.WasOpenedByUser = false;
     if (state_.OverflowAnimCountdown <= 0) state_.OverflowAnimCountdown = 1;

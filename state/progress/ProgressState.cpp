@@ -14,8 +14,7 @@ PlayerProgressData& PlayerProgressData::Load(pugi::xml_node element) {
     CurrentMapId = ReadSavedAttr(element, "current_map_id", std::string(), record);
     CurrentLevelIdInInfinityMode = ReadSavedAttr(element, "infinity_mode_level_id", std::string(), record);
     XmlUtils::ForEachSavedEntry(element, "crystals", record, [&](const std::string& id, pugi::xml_node child) {
-        // Below zero when a task its rule allowed was charged more stars than there were.
-        StarsQuantity.Set(id, ReadSavedInt(child, "value", 0, {INT_MIN, INT_MAX}, record));
+        StarsQuantity.Set(id, ReadSavedAttr(child, "value", 0, record));
     });
     return *this;
 }

@@ -50,6 +50,13 @@ std::optional<std::string> MakeKey(const std::string& keyFile) {
     return key;
 }
 
+// The order's field as text; none when it is missing or not a text.
+std::optional<std::string> TextField(const nlohmann::json& order, const char* key) {
+    const auto found = order.find(key);
+    if (found == order.end() || !found->is_string()) return std::nullopt;
+    return found->get<std::string>();
+}
+
 }  // namespace
 
 std::optional<LocalReceiptValidator> LocalReceiptValidator::Open(const std::string& keyFile) {
@@ -89,8 +96,14 @@ bool LocalReceiptValidator::Validate(const Engine::StoreTransaction& transaction
     if (signature.size() != expected.size() || CRYPTO_memcmp(signature.data(), expected.data(), expected.size()) != 0)
         return false;
     const nlohmann::json order = nlohmann::json::parse(text, nullptr, false);
-    return order.is_object() && order.value("orderId", "") == transaction.transactionId &&
-           order.value("productId", "") == transaction.productId;
+    const auto orderId = order.is_object() ? TextField(order, "orderId") : std::nullopt;
+    const auto productId = order.is_object() ? TextField(order, "productId") : std::nullopt;
+    if (!orderId || !productId) {
+        Log::TraceError(LogTag::Purchase, "LocalReceiptValidator. The signed order of transaction '" +
+                                              transaction.transactionId + "' has no text orderId and productId; refused");
+        return false;
+    }
+    return *orderId == transaction.transactionId && *productId == transaction.productId;
 }
 
 }  // namespace Velmoran::State

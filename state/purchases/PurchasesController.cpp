@@ -139,7 +139,11 @@ void PurchasesController::OnInitialized() {
 
 void PurchasesController::OnInitializeFailed(Engine::InitializationFailureReason reason) {
     const std::string text(Engine::ToString(reason));
-    Log::TraceErrorFormat(LogTag::Purchase, "OnInitializeFailed: error '{0}'", text);
+    // A build or device without a store is as intended, not a failure.
+    if (reason == Engine::InitializationFailureReason::PurchasingUnavailable)
+        Log::TraceFormat(LogTag::Purchase, "OnInitializeFailed: no store here ('{0}'), the shop stays closed", text);
+    else
+        Log::TraceErrorFormat(LogTag::Purchase, "OnInitializeFailed: error '{0}'", text);
     EventManager::Fire(Tovask::Events::Purchase_IAPInitializeFailed{text});
 }
 

@@ -17,8 +17,8 @@ bool State::GetBoolFromPreferences(const std::string& key, bool def) {
 }
 
 void State::SetBoolToPreferences(const std::string& key, bool value) {
+    // Written once with the game state's save, after every preference is set.
     Engine::Prefs::SetInt(key, value ? 1 : 0);
-    Engine::Prefs::Save();
 }
 
 State& State::Load(XmlUtils::XmlElement node) {

@@ -1,5 +1,7 @@
 #include "state/tasks/State.h"
 
+#include <algorithm>
+
 #include "core/xml/XmlAttributes.h"
 #include "core/xml/XmlLists.h"
 #include "state/SavedAttr.h"
@@ -8,13 +10,14 @@ namespace Velmoran::State::Task {
 
 namespace XmlUtils = Quenzal::Utils::XmlUtils;
 
-State& State::Load(XmlUtils::XmlElement node) {
+State& State::Load(XmlUtils::XmlElement node, const DefsDict<TaskInfo>& defined) {
     constexpr std::string_view kRecord = "Task.State";
     XmlUtils::ForEachSavedEntry(node, "reward_received", kRecord, [&](const std::string& id,
                                                                       XmlUtils::XmlElement child) {
+        const TaskInfo& task = DefinitionOf(defined.Find(id));
         TaskProgress record(id);
         record.State = ReadSavedEnum(child, "state", record.State, kRecord);
-        record.ReceivedStars = ReadSavedAttr(child, "stars", 0, kRecord);
+        record.ReceivedStars = ReadSavedInt(child, "stars", 0, {0, std::max(task.ReqStars, 0)}, kRecord);
         Progress.Set(id, std::move(record));
     });
     return *this;

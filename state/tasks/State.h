@@ -4,6 +4,8 @@
 
 #include "core/xml/XmlRecords.h"
 #include "common/OrderedDict.h"
+#include "state/defs/DefsDict.h"
+#include "state/defs/story/TaskInfo.h"
 #include "state/defs/story/TaskState.h"
 
 namespace Velmoran::State::Task {
@@ -12,7 +14,7 @@ namespace Velmoran::State::Task {
 struct TaskProgress {
     std::string Id;
     TaskState State = TaskState::CLOSED;  // "state", by its exact name
-    int ReceivedStars = 0;                // "stars"
+    int ReceivedStars = 0;                // "stars", at most what the task asks
 
     TaskProgress() = default;
     explicit TaskProgress(std::string id) : Id(std::move(id)) {}
@@ -23,9 +25,9 @@ struct TaskProgress {
 struct State {
     OrderedDict<TaskProgress> Progress;
 
-    // A record without an id, or with a "state" that names no task state,
-    // raises XmlError.
-    State& Load(Quenzal::Utils::XmlUtils::XmlElement node);
+    // A record without an id or of a task `defined` does not hold is dropped,
+    // logged.
+    State& Load(Quenzal::Utils::XmlUtils::XmlElement node, const DefsDict<TaskInfo>& defined);
     void Save(Quenzal::Utils::XmlUtils::XmlElement elem) const;
 };
 

@@ -1,6 +1,7 @@
 #include "state/tasks/TaskController.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include "core/utils/Saturating.h"
@@ -44,7 +45,7 @@ void TaskController::Load(pugi::xml_node node) {
             if (const TaskInfo* task = nullptr; TryGetTaskInfo(id, task)) ReceiveReward(*task);
         });
     } else {
-        state_ = Task::State{}.Load(node);
+        state_ = Task::State{}.Load(node, Definitions().TaksInfo);
     }
     StateMigrationHelpers::TryMigrateMapStars(version, TotalStarsByTasks(), GetCompletedStarsCount());
 }
@@ -182,18 +183,18 @@ const TaskInfo& TaskController::LastTaskInfo() const {
 int TaskController::TotalStarsByTasks() const {
     int total = 0;
     for (const TaskInfo* task : GetCurrentMapTasksInfo())
-        if (task->ReqStars > 0) total += task->ReqStars;
+        if (task->ReqStars > 0) total = Quenzal::Utils::AddToCount(total, task->ReqStars);
     return total;
 }
 
 int TaskController::GetCompletedStarsCount() const {
     int stars = 0;
-    for (const auto& [id, record] : state_.Progress) stars += record.ReceivedStars;
+    for (const auto& [id, record] : state_.Progress) stars = Quenzal::Utils::AddToCount(stars, record.ReceivedStars);
     return stars;
 }
 
 bool TaskController::AllStarsIsCollected() const {
-    return GetCompletedStarsCount() + StarsOnMap() >= TotalStarsByTasks();
+    return std::int64_t{GetCompletedStarsCount()} + StarsOnMap() >= TotalStarsByTasks();
 }
 
 TaskProgress& TaskController::Record(const TaskInfo& task) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/logging/Log.h"
 #include "core/xml/XmlAttributes.h"
 #include "state/SavedAttr.h"
 #include "state/time/TimeController.h"
@@ -53,6 +54,12 @@ void OffTimer::Save(Utils::XmlUtils::XmlElement elem) const {
 
 void OffTimer::PostInit(TimeDelta deltaTime) {
     if (DeltaTime.IsZero()) StartTime = CurrentTimerTime();
+    // A shorter saved period is an older build's; a longer one no build gave.
+    if (DeltaTime > deltaTime)
+        Utils::Log::TraceErrorFormat(Utils::LogTag::State,
+                                     "OffTimer. Saved delta_time=\"{0}\" is longer than the period of the "
+                                     "definitions, {1} used",
+                                     DeltaTime.MsLong(), deltaTime.MsLong());
     DeltaTime = deltaTime;
 }
 

@@ -39,7 +39,8 @@ public:
     // The two attributes on `elem`; the start loses its fraction of a second.
     void Save(Utils::XmlUtils::XmlElement elem) const;
 
-    // Imposes the period; an idle timer also starts now.
+    // Imposes the period; an idle timer also starts now. A loaded period
+    // longer than the imposed one is logged as repaired.
     void PostInit(TimeDelta deltaTime);
     void PostInit(Utils::DateTime startTime, TimeDelta deltaTime, bool useTimeZone);
 

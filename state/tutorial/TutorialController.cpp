@@ -7,6 +7,7 @@
 #include "core/logging/Log.h"
 #include "events/EventManager.h"
 #include "events/records/StateEvents.h"
+#include "platform/Application.h"
 #include "platform/Input.h"
 #include "state/DefsController.h"
 #include "state/GameState.h"
@@ -33,8 +34,9 @@ void TutorialController::Load(pugi::xml_node node) { state_ = Tutorial::State{}.
 void TutorialController::Save(pugi::xml_node elem) { state_.Save(elem); }
 
 void TutorialController::Update() {
-    if (Quenzal::Configs::EnableDebugGUI && Engine::Input::GetKeyUp(Engine::Input::KeyCode::S) && IsTutorialActive())
-        FinishTutorial(curTutorialName_, false);
+    // A development control: a release build ignores the key.
+    if (!Quenzal::Configs::EnableDebugGUI || !Engine::Application::IsDevelopmentBuild()) return;
+    if (Engine::Input::GetKeyUp(Engine::Input::KeyCode::S) && IsTutorialActive()) FinishTutorial(curTutorialName_, false);
 }
 
 const TutorialInfo* TutorialController::CurTutorialInfo() const {

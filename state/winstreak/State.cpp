@@ -1,5 +1,7 @@
 #include "state/winstreak/State.h"
 
+#include <algorithm>
+
 #include "state/SavedAttr.h"
 
 namespace Velmoran::State::WinStreak {
@@ -10,11 +12,11 @@ namespace {
 constexpr const char* kRecord = "WinStreak.State";
 }  // namespace
 
-State& State::Load(XmlUtils::XmlElement node, int tiers) {
+State& State::Load(XmlUtils::XmlElement node, int tiers, int dialDegrees) {
     IsActive = ReadSavedAttr(node, "is_active", IsActive, kRecord);
     PrevTier = ReadSavedInt(node, "prev_tier", PrevTier, {0, tiers}, kRecord);
     CurrentTier = ReadSavedInt(node, "current_tier", CurrentTier, {0, tiers}, kRecord);
-    DialProgress = ReadSavedAttr(node, "dial_progress", DialProgress, kRecord);
+    DialProgress = ReadSavedInt(node, "dial_progress", DialProgress, {0, std::max(dialDegrees, 0)}, kRecord);
     return *this;
 }
 

@@ -12,8 +12,9 @@ struct State {
     int DialProgress = 0;   // "dial_progress": degrees of the current tier's dial
 
     // A missing attribute keeps the value above; a broken one too, logged.
-    // Tiers lie in [0, tiers].
-    State& Load(Quenzal::Utils::XmlUtils::XmlElement node, int tiers);
+    // Tiers lie in [0, tiers], the dial in [0, dialDegrees], the most degrees
+    // a tier's dial has.
+    State& Load(Quenzal::Utils::XmlUtils::XmlElement node, int tiers, int dialDegrees);
     void Save(Quenzal::Utils::XmlUtils::XmlElement elem) const;
 };
 

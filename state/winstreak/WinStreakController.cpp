@@ -9,7 +9,11 @@
 
 namespace Velmoran::State {
 
-void WinStreakController::Load(pugi::xml_node node) { state_ = WinStreak::State{}.Load(node, GetTiersCount()); }
+void WinStreakController::Load(pugi::xml_node node) {
+    int dialDegrees = 0;
+    for (const WinStreakTierInfo& tier : GetInfo().Tiers) dialDegrees = std::max(dialDegrees, tier.DegreesCount);
+    state_ = WinStreak::State{}.Load(node, GetTiersCount(), dialDegrees);
+}
 
 void WinStreakController::Save(pugi::xml_node elem) { state_.Save(elem); }
 

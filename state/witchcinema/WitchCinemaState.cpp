@@ -8,6 +8,8 @@ namespace Velmoran::State::WitchCinema {
 namespace XmlUtils = Quenzal::Utils::XmlUtils;
 
 WitchCinemaState& WitchCinemaState::Load(XmlUtils::XmlElement node, int chainViews) {
+    // An unreadable start is taken as now: the cooldown runs its whole period.
+    CooldownTimer.StartTime = Quenzal::State::Common::OffTimer::CurrentTime();
     CooldownTimer.Load(node);
     constexpr std::string_view record = "WitchCinema.State";
     AlreadyWatched = ReadSavedAttr(node, "alredy_started", false, record);

@@ -203,6 +203,26 @@ TEST_F(PrefsTest, SaveWritesOnlyWhenAValueChanged) {
     }
 }
 
+// With a writer the file's text goes to it, once per change, and nothing is
+// written here; without one again, Save writes here.
+TEST_F(PrefsTest, AWriterTakesTheTextInPlaceOfTheFile) {
+    std::vector<std::string> handed;
+    Prefs::SetWriter([&handed](const std::string& name, std::string text) { handed.push_back(name + " " + text); });
+    Prefs::SetInt("a", 1);
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_TRUE(Prefs::Save());
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(handed[0].substr(handed[0].find(' ') + 1)), nlohmann::json({{"a", 1}}));
+    EXPECT_EQ(handed[0].substr(0, handed[0].find(' ')), "prefs.json");
+    EXPECT_FALSE(Files::Exists("prefs.json"));
+
+    Prefs::SetWriter({});
+    Prefs::SetInt("a", 2);
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_TRUE(Files::Exists("prefs.json"));
+    EXPECT_EQ(handed.size(), 1u);
+}
+
 TEST_F(PrefsTest, AFailedSaveIsTriedAgainByTheNextSave) {
     Prefs::SetInt("a", 1);
     Files::SetFaultInjector([](std::string_view step) { return step == "rename"; });

@@ -37,6 +37,8 @@ TEST_F(SavedValuesTest, DailyRewards) {
                    {"year 9999", daily("2", Seconds(DateTime(9999, 1, 1))), "next_reward_time", dayAhead, 1},
                    {"a clock gone back by two days", daily("2", Seconds(kNow.AddSeconds(2 * 24 * 60 * 60))),
                     "next_reward_time", dayAhead, 1},
+                   {"a word: a whole day from now", daily("2", "tomorrow"), "next_reward_time",
+                    Seconds(kNow.AddSeconds(24 * 60 * 60)), 1},
                });
 }
 
@@ -59,6 +61,9 @@ TEST_F(SavedValuesTest, DailyTasks) {
     CheckTable("daily_tasks", kOthers,
                {
                    {"kept", daily("1", "1"), "cur_task_index", "1", 0},
+                   {"the chain done", daily("1", "3"), "cur_task_index", "3", 0},
+                   {"past the chain's three tasks", daily("1", "4"), "cur_task_index", "3", 1},
+                   {"INT_MAX", daily("1", "2147483647"), "cur_task_index", "3", 1},
                    {"negative", daily("1", "-1"), "cur_task_index", "0", 1},
                    {"fraction", daily("1", "0.5"), "cur_task_index", "0", 1},
                },
@@ -70,13 +75,18 @@ TEST_F(SavedValuesTest, DailyTasks) {
                    {"year 9999", daily("1", "1", Seconds(DateTime(9999, 1, 1))), "next_day_time", dayAhead, 1},
                    {"a clock gone back by two days", daily("1", "1", Seconds(kNow.AddSeconds(2 * 24 * 60 * 60))),
                     "next_day_time", dayAhead, 1},
+                   // Unreadable: a whole day from now, never a task day at once.
+                   {"a word", daily("1", "1", "soon"), "next_day_time", Seconds(kNow.AddSeconds(24 * 60 * 60)), 1},
+                   {"past year 9999", daily("1", "1", "253402300800"), "next_day_time",
+                    Seconds(kNow.AddSeconds(24 * 60 * 60)), 1},
                });
 
-    // Without the attribute the day is due, as in a new state, and no error is logged.
-    const std::size_t errors = ErrorsLogged();
+    // Without the attribute the day waits a whole day too, logged.
+    const std::size_t errors = ErrorsLogged("next_day_time=");
     StartOn(3140000, kOthers + R"(<daily_tasks current_day_index="1" is_shown="False"/>)");
-    EXPECT_EQ(SavedAttribute("daily_tasks", "next_day_time"), Seconds(DateTime::MinValue()));
-    EXPECT_EQ(ErrorsLogged(), errors);
+    EXPECT_EQ(SavedAttribute("daily_tasks", "next_day_time"), Seconds(kNow.AddSeconds(24 * 60 * 60)));
+    EXPECT_EQ(SavedAttribute("daily_tasks", "current_day_index"), "1");
+    EXPECT_EQ(ErrorsLogged("next_day_time=") - errors, 1u);
 }
 
 TEST_F(SavedValuesTest, DailyTaskItems) {
@@ -123,7 +133,9 @@ TEST_F(SavedValuesTest, PiggyBank) {
                {
                    {"kept", index("-1"), "force_show_full_index", "-1", 0},
                    {"below none", index("-2"), "force_show_full_index", "-1", 1},
-                   {"INT_MAX", index("2147483647"), "force_show_full_index", "2147483647", 0},
+                   {"the last interval", index("1"), "force_show_full_index", "1", 0},
+                   {"past the two intervals: its place in the list", index("2"), "force_show_full_index", "0", 1},
+                   {"INT_MAX", index("2147483647"), "force_show_full_index", "1", 1},
                    {"word", index("next"), "force_show_full_index", "-1", 1},
                });
     auto countdown = [](const std::string& value) {
@@ -155,6 +167,7 @@ TEST_F(SavedValuesTest, WinStreak) {
     CheckTable("win_streak", kOthers,
                {
                    {"kept", streak("2", "3"), "dial_progress", "3", 0},
+                   {"INT_MAX", streak("2", "2147483647"), "dial_progress", "10", 1},
                    {"negative", streak("2", "-3"), "dial_progress", "0", 1},
                    {"word", streak("2", "half"), "dial_progress", "0", 1},
                });
@@ -183,6 +196,26 @@ TEST_F(SavedValuesTest, WitchCinema) {
                    {"exponent", cinema("2", "1.8e9"), "last_open", Seconds(DateTime()), 1},
                });
 
+    // An unreadable start never makes the cinema ready at once: its cooldown runs from now.
+    auto started = [](const std::string& start, const std::string& period = "300000") {
+        return R"(<witch_cinema start_time=")" + start + R"(" delta_time=")" + period +
+               R"(" alredy_started="True" views_in_chain="2" total_views="7" last_open=")" + Seconds(kNow) +
+               R"(" is_skipped="False"/>)";
+    };
+    const std::string earlier = Seconds(kNow.AddSeconds(-60));
+    CheckTable("witch_cinema", kOthers,
+               {
+                   {"kept", started(earlier), "start_time", earlier, 0},
+                   {"a word", started("soon"), "start_time", Seconds(kNow), 1},
+                   {"past year 9999", started("253402300800"), "start_time", Seconds(kNow), 1},
+               });
+    // A period longer than the definitions give is theirs again, logged.
+    CheckTable("witch_cinema", kOthers,
+               {
+                   {"kept", started(earlier), "delta_time", "300000", 0},
+                   {"2^31", started(earlier, "2147483648"), "delta_time", "300000", 1},
+               });
+
     // The count of all videos stops at the top, and the chain's last video still ends it.
     StartOn(3140000, kOthers + cinema("4", Seconds(kNow), "2147483647"));
     auto& controller = *Velmoran::State::WitchCinemaController::Instance();
@@ -207,6 +240,16 @@ TEST_F(SavedValuesTest, Ads) {
                    {"kept", ads("40", "True"), "consent_sent", "True", 0},
                    {"a number", ads("40", "1"), "consent_sent", "False", 1},
                });
+    auto timer = [](const std::string& period) {
+        return R"(<ads consent_sent="True" offerwall_rewarded_credits="0"><common_ads_timer alredy_started="True" )"
+               R"(start_time=")" + Seconds(kNow) + R"(" delta_time=")" + period + R"("/></ads>)";
+    };
+    CheckTable("ads", kOthers,
+               {
+                   {"kept", timer("300000"), "delta_time", "300000", 0},
+                   {"2^31: the pause of the definitions", timer("2147483648"), "delta_time", "300000", 1},
+               },
+               "common_ads_timer");
 }
 
 TEST_F(SavedValuesTest, Rewards) {

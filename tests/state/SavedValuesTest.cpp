@@ -68,8 +68,26 @@ TEST_F(SavedValuesTest, LivesTimerNeverStartsInTheFuture) {
         {"negative period",
          "<lives start_time=\"" + Seconds(now) + "\" delta_time=\"-5\" lives=\"2\" unlimited=\"False\"/>",
          "lives", "2", 0},
+        {"a period of 2^31 ms: the refill period of the definitions",
+         "<lives start_time=\"" + Seconds(now) + "\" delta_time=\"2147483648\" lives=\"2\" unlimited=\"False\"/>",
+         "delta_time", "1800000", 1},
     };
     for (const Case& c : cases) Check("lives", BalanceWith("100") + kProgress, c);
+
+    // A period saved to start in the future lasts no longer than the longest
+    // grant of the definitions (four hours), never the year a span may hold.
+    auto unlimited = [&](const std::string& start, const std::string& period) {
+        return R"(<lives start_time=")" + Seconds(now) + R"(" delta_time="1800000" lives="5" unlimited="True">)"
+               R"(<unlimited start_time=")" + start + R"(" delta_time=")" + period + R"("/></lives>)";
+    };
+    const std::string year = "31622400000", hour = "3600000";
+    const std::vector<Case> periods{
+        {"a year from now", unlimited(Seconds(now), year), "delta_time", year, 0},
+        {"a year from year 9999", unlimited(far, year), "delta_time", "14400000", 1},
+        {"a year from a day ahead", unlimited(dayAhead, year), "delta_time", "14400000", 1},
+        {"an hour from year 9999", unlimited(far, hour), "delta_time", hour, 0},
+    };
+    for (const Case& c : periods) Check("lives", BalanceWith("100") + kProgress, c, "unlimited");
 }
 
 std::string BoostersWith(const std::string& count, const std::string& opened = "True") {
@@ -86,6 +104,16 @@ TEST_F(SavedValuesTest, Boosters) {
         {"opened as a number", BoostersWith("4", "1"), "opened", "False", 1},
     };
     for (const Case& c : cases) Check("boosters", BalanceWith("100") + kProgress, c, "booster");
+
+    auto unlimited = [](const std::string& start) {
+        return R"(<boosters early_access="False"><booster id="STARTUP_BOMB" count="1" opened="True" unlimited="True">)"
+               R"(<unlimited start_time=")" + start + R"(" delta_time="31622400000"/></booster></boosters>)";
+    };
+    const std::vector<Case> periods{
+        {"a year from now", unlimited(Seconds(kNow)), "delta_time", "31622400000", 0},
+        {"a year from year 9999", unlimited("253402300799"), "delta_time", "14400000", 1},
+    };
+    for (const Case& c : periods) Check("boosters", BalanceWith("100") + kProgress, c, "booster/unlimited");
 }
 
 TEST_F(SavedValuesTest, Chests) {

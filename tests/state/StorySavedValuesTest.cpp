@@ -51,11 +51,12 @@ TEST_F(SavedValuesTest, PlayerProgress) {
     CheckTable("progress", kOthers,
                {
                    {"kept", stars("3"), "value", "3", 0},
-                   {"negative: a task its rule allowed was charged anyway", stars("-2"), "value", "-2", 0},
+                   {"negative", stars("-2"), "value", "0", 1},
                    {"exponent", stars("3e3"), "value", "0", 1},
                    {"fraction", stars("2.5"), "value", "0", 1},
                    {"past int", stars("2147483648"), "value", "2147483647", 1},
-                   {"below int", stars("-2147483649"), "value", "-2147483648", 1},
+                   {"INT_MIN: no excess for an old save's cap to hand out", stars("-2147483648"), "value", "0", 1},
+                   {"below int", stars("-2147483649"), "value", "0", 1},
                },
                "player_progress/crystals");
     auto map = [](const std::string& id) {
@@ -127,20 +128,70 @@ TEST_F(SavedValuesTest, Tasks) {
                    {"kept", tasks("COMPLETED", "1"), "stars", "1", 0},
                    {"negative", tasks("COMPLETED", "-1"), "stars", "0", 1},
                    {"exponent", tasks("COMPLETED", "1e1"), "stars", "0", 1},
-                   {"past int", tasks("COMPLETED", "2147483648"), "stars", "2147483647", 1},
+                   {"more than the task asks", tasks("COMPLETED", "2"), "stars", "1", 1},
+                   {"INT_MAX", tasks("COMPLETED", "2147483647"), "stars", "1", 1},
+                   {"past int", tasks("COMPLETED", "2147483648"), "stars", "1", 1},
                },
                "reward_received");
 }
 
+// Entries the definitions do not hold are dropped, logged, and stay out of
+// every later save, so no save grows past what can be written.
+TEST_F(SavedValuesTest, UndefinedEntriesAreDroppedLoggedAndNeverWrittenBack) {
+    struct Entry {
+        const char* key;
+        std::string element;
+        std::string dropped;  // the entry as the log names it
+    };
+    std::string manyDialogues = "<dialogues>";
+    for (int i = 0; i < 100000; ++i) manyDialogues += "<dialogues id=\"d" + std::to_string(i) + "\" state=\"SHOWN\"/>";
+    manyDialogues += "</dialogues>";
+    const std::vector<Entry> entries{
+        {"pets", R"(<pets><received_pets id="dragon" value="True"/></pets>)", R"(<received_pets id="dragon">)"},
+        {"map",
+         R"(<map><maps_progress id="map_01" state="IN_PROGRESS"><zones_progress id="zone_77" state="2"/>)"
+         R"(</maps_progress></map>)",
+         R"(<zones_progress id="zone_77">)"},
+        {"map", R"(<map><quests_progress id="no_such_quest" state="2"/></map>)", R"(<quests_progress id="no_such_quest">)"},
+        {"tasks", R"(<tasks><reward_received id="no_such_task" state="COMPLETED" stars="2147483647"/></tasks>)",
+         R"(<reward_received id="no_such_task">)"},
+        {"dialogues", R"(<dialogues><dialogues id="no_such_dialogue" state="SHOWN"/></dialogues>)",
+         R"(<dialogues id="no_such_dialogue">)"},
+        {"episodes", R"(<episodes><completed_episodes id="ep_99" value="True"/></episodes>)",
+         R"(<completed_episodes id="ep_99">)"},
+        {"quest_customization_controller",
+         R"(<quest_customization_controller><customization_progress id="no_such_task" in_progress="False" )"
+         R"(view_index="1"/></quest_customization_controller>)",
+         R"(<customization_progress id="no_such_task">)"},
+        // Read under the size limit, yet indented twice its size.
+        {"dialogues", manyDialogues, R"(<dialogues id="d99999">)"},
+    };
+    for (const Entry& e : entries) {
+        const std::size_t before = ErrorsLogged(e.dropped + " dropped: not in the definitions");
+        StartOn(3140000, kOthers + kProgress + e.element);
+        Quenzal::State::GameState::Instance()->Save();
+        StateTesting::FlushSaves();
+        EXPECT_EQ(ErrorsLogged(e.dropped + " dropped: not in the definitions") - before, 1u) << e.dropped;
+        Start();
+        EXPECT_EQ(ErrorsLogged(e.dropped + " dropped") - before, 1u) << e.dropped;
+        const std::string id = e.dropped.substr(e.dropped.find(" id="));
+        EXPECT_EQ(Saved(e.key).find(id.substr(0, id.size() - 1)), std::string::npos) << e.dropped;
+        EXPECT_EQ(Saved("balance"), Text(BalanceWith("100"))) << e.dropped;
+    }
+    EXPECT_EQ(ErrorsLogged("larger than the save limit"), 0u);
+}
+
 TEST_F(SavedValuesTest, Dialogues) {
+    // `state` is the whole attribute, so a case can leave it out.
     auto dialogues = [](const std::string& state) {
-        return R"(<dialogues><dialogues id="unlock_zone_02" state=")" + state + R"("/></dialogues>)";
+        return R"(<dialogues><dialogues id="unlock_zone_02" )" + state + R"(/></dialogues>)";
     };
     CheckTable("dialogues", kOthers + kProgress,
                {
-                   {"kept", dialogues("SHOWN"), "state", "SHOWN", 0},
-                   {"unknown name", dialogues("SEEN"), "state", "NOT_SHOWN", 1},
-                   {"a number", dialogues("1"), "state", "NOT_SHOWN", 1},
+                   {"kept", dialogues(R"(state="SHOWN")"), "state", "SHOWN", 0},
+                   {"unknown name", dialogues(R"(state="SEEN")"), "state", "NOT_SHOWN", 1},
+                   {"a number", dialogues(R"(state="1")"), "state", "NOT_SHOWN", 1},
+                   {"missing", dialogues(""), "state", "NOT_SHOWN", 1},
                },
                "dialogues");
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
+#include <string_view>
 
+#include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
@@ -9,6 +12,7 @@
 #include "state/balance/BalanceController.h"
 #include "state/boosters/BoostersController.h"
 #include "state/chests/ChestsController.h"
+#include "state/GameState.h"
 #include "state/links/Outlet.h"
 #include "state/locale/LocaleController.h"
 #include "state/rateus/RateUsController.h"
@@ -103,6 +107,44 @@ TEST_F(TimedFeatureWindowsTest, AChestNotEarnedGivesNothing) {
     EXPECT_EQ(ChestsController::Instance()->GetState().ReceivedChestsCount, 0);
     EXPECT_EQ(Gold(), gold);
     EXPECT_EQ(Bombs(), bombs);
+}
+
+// Killed at any step of the disk while the chest is collected, the next
+// start finds the chest taken with its bomb given, or neither.
+TEST_F(TimedFeatureWindowsTest, AChestKilledWhileItIsSavedIsTakenWithItsRewardOrNotAtAll) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    bool taken = false, kept = false;
+    for (int kill = 1; kill <= 24; ++kill) {
+        Container::Destroy();
+        Quenzal::State::GameState::DeleteSaveFiles(false);
+        Quenzal::State::GameState::DeleteSaveFiles(true);
+        Container::TryCreate();
+        ChestsController::Instance()->AddReceivedStars(4);
+        Quenzal::State::GameState::Instance()->FlushSaves();
+        const int bombs = Bombs();
+        EXPECT_EXIT(
+            {
+                auto* chest = Shown<RewardSelectChestWindow>([](RewardSelectChestWindow& w) { w.Show({}); });
+                chest->OpenChest();
+                Run(2.1);
+                int steps = 0;
+                Engine::Files::SetFaultInjector([&steps, kill](std::string_view) {
+                    if (++steps == kill) std::raise(SIGKILL);
+                    return false;
+                });
+                chest->openButton->standartGetButgton->Click();
+                Quenzal::State::GameState::Instance()->FlushSaves();
+                std::raise(SIGKILL);
+            },
+            ::testing::KilledBySignal(SIGKILL), "");
+        Container::Destroy();
+        Container::TryCreate();
+        const bool opened = ChestsController::Instance()->GetState().ReceivedChestsCount == 1;
+        EXPECT_EQ(Bombs(), bombs + (opened ? 1 : 0)) << "killed at step " << kill;
+        EXPECT_EQ(ChestsController::Instance()->RecivedStars(), opened ? 1 : 4) << "killed at step " << kill;
+        (opened ? taken : kept) = true;
+    }
+    EXPECT_TRUE(taken && kept) << "the kills fell before and after the save";
 }
 
 TEST_F(TimedFeatureWindowsTest, TheWelcomeBackGiftIsPaidOnceAndTheWindowClosesASecondAfterCollecting) {

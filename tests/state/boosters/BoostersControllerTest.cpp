@@ -266,6 +266,11 @@ TEST_F(BoostersControllerTest, TheSuperRocketBecomesLampsWithOrWithoutALampAlrea
 
     StartOn(3140000, BoostersElement(rocket));
     EXPECT_EQ(Saved("boosters"), Text(BoostersElement(Booster("startup_lamp", 2, true))));
+
+    // Both at the top: the lamps stay there, logged, and never wrap below zero.
+    StartOn(3140000, BoostersElement(Booster("startup_super_rocket", INT_MAX, true) + Booster("startup_lamp", INT_MAX, true)));
+    EXPECT_EQ(Saved("boosters"), Text(BoostersElement(Booster("startup_lamp", INT_MAX, true))));
+    EXPECT_EQ(ErrorsLogged("startup_lamp: 2147483647 + 2147483647 is out of range, 2147483647 used"), 1u);
 }
 
 }  // namespace

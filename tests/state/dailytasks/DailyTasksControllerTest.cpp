@@ -119,7 +119,7 @@ TEST_F(DailyTasksControllerTest, AfterTheLastChainTheFirstComesAgainWithFreshPro
     EXPECT_FALSE(Daily().HasCurrentGoal("BOMB_BAT"));
 }
 
-// Several days away still advance one chain; a day without a saved end is due.
+// Several days away still advance one chain; a day without a saved end waits a whole day.
 TEST_F(DailyTasksControllerTest, ARollOverAdvancesOneChainWhateverTheTimeAway) {
     struct Case {
         const char* what;
@@ -131,7 +131,7 @@ TEST_F(DailyTasksControllerTest, ARollOverAdvancesOneChainWhateverTheTimeAway) {
         {"before midnight", DayElement(0, 1, ""), DateTime(2027, 3, 1, 23, 59, 59), 0},
         {"just after", DayElement(0, 1, ""), DateTime(2027, 3, 2, 0, 0, 1), 1},
         {"five days later", DayElement(0, 1, ""), DateTime(2027, 3, 6, 9, 0, 0), 1},
-        {"no saved end", R"(<daily_tasks current_day_index="0" is_shown="False"/>)", DateTime(2027, 3, 1, 12, 0, 0), 1},
+        {"no saved end", R"(<daily_tasks current_day_index="0" is_shown="False"/>)", DateTime(2027, 3, 2, 11, 0, 0), 0},
     };
     for (const Case& c : cases) {
         SetClock(DateTime(2027, 3, 1, 12, 0, 0));
@@ -225,6 +225,11 @@ TEST_F(DailyTasksControllerTest, OldSavesCountAcornsAsRaspberriesAndAnEntryWitho
     EXPECT_EQ(Saved("daily_tasks"), Text(DayElement(0, 0, R"(<items_progress id="raspberry" value="6"/>)")));
     StartWith(DayElement(0, 0, items), false, 3130000);
     EXPECT_EQ(Saved("daily_tasks"), Text(DayElement(0, 0, items)));
+    const std::string top =
+        R"(<items_progress id="acorn" value="2147483647"/><items_progress id="raspberry" value="2147483647"/>)";
+    StartWith(DayElement(0, 0, top), false, 3129999);
+    EXPECT_EQ(Saved("daily_tasks"), Text(DayElement(0, 0, R"(<items_progress id="raspberry" value="2147483647"/>)")));
+    EXPECT_EQ(ErrorsLogged("raspberry: 2147483647 + 2147483647 is out of range"), 1u);
 
     StartWith(DayElement(0, 0, R"(<items_progress value="4"/><items_progress id="raspberry" value="2"/>)"));
     EXPECT_EQ(ErrorsLogged("Entry <items_progress id=\"\"> dropped"), 1u);

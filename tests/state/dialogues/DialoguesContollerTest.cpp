@@ -33,7 +33,8 @@ const std::vector<std::pair<std::string, bool>> kShipped{
 
 using DialoguesContollerTest = StoryStateTest;
 
-TEST_F(DialoguesContollerTest, AFreshGameHasARecordForEveryDefinedDialogueAndUnknownIdsAreRecordedToo) {
+// An unknown id is recorded for the session; the next load drops it, logged.
+TEST_F(DialoguesContollerTest, AFreshGameHasARecordForEveryDefinedDialogueAndUnknownIdsLastASession) {
     Start();
     EXPECT_EQ(Saved("dialogues"), Text(DialoguesElement(kShipped)));
     try {
@@ -44,10 +45,11 @@ TEST_F(DialoguesContollerTest, AFreshGameHasARecordForEveryDefinedDialogueAndUnk
     }
 
     Dialogues().DialogueShown("never_defined");
+    EXPECT_EQ(Dialogues().GetDialogueProgress("never_defined").State, DialogueState::SHOWN);
     Dialogues().ResetDialogue("unlock_zone_01");
     Start();
-    EXPECT_EQ(Dialogues().GetDialogueProgress("never_defined").State, DialogueState::SHOWN);
-    EXPECT_EQ(Dialogues().GetDialogueState("unlock_zone_01"), DialogueState::NOT_SHOWN);
+    EXPECT_EQ(ErrorsLogged("Entry <dialogues id=\"never_defined\"> dropped: not in the definitions"), 1u);
+    EXPECT_EQ(Saved("dialogues"), Text(DialoguesElement(kShipped)));
 }
 
 TEST_F(DialoguesContollerTest, AnUnknownStateIsNotShownLoggedAndTheOtherRecordsLoad) {

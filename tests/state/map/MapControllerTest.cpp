@@ -71,9 +71,10 @@ TEST_F(MapControllerTest, ZonesAndQuestsMoveThroughTheirLifeCyclesAndAreSaved) {
     EXPECT_STREQ(map.child("zones_progress").attribute("state").value(), "2");
     EXPECT_STREQ(saved.child("quests_progress").attribute("state").value(), "2");
 
+    // A quest of no definition lasts the session; the next load drops it, logged.
     Start();
     EXPECT_EQ(Zone("zone_01"), ZoneState::COMPLETED);
-    EXPECT_EQ(Quest("quest_of_no_definition"), QuestState::COMPLETED);
+    EXPECT_EQ(ErrorsLogged("Entry <quests_progress id=\"quest_of_no_definition\"> dropped"), 1u);
 }
 
 TEST_F(MapControllerTest, ZonesAreFoundByTheirIdAndQuestsByTheZoneThatHoldsThem) {
@@ -104,18 +105,18 @@ TEST_F(MapControllerTest, SavedStatesReadAsNumbersAndNamesWithTheirDefaults) {
     EXPECT_EQ(Quest("dragons_wall_zone_01"), QuestState::DISABLED);
 }
 
-TEST_F(MapControllerTest, AZoneNoLongerDefinedIsLoggedSkippedAndKeptInTheSave) {
+TEST_F(MapControllerTest, AZoneNoLongerDefinedIsDroppedLoggedAndLeftOutOfTheSave) {
     WriteFile("save.xml", SaveText(R"(<progress><player_progress current_map_id="map_01"/></progress>
         <map><maps_progress id="map_01" state="IN_PROGRESS"><zones_progress id="zone_retired" state="-1"/>
         </maps_progress></map>)"));
     Start();
     EXPECT_EQ(Zone("zone_01"), ZoneState::READY_TO_UNLOCK);  // the zones after it are updated still
-    EXPECT_TRUE(LoggedContaining("cant find zone_retired in mapZones dict"));
+    EXPECT_EQ(ErrorsLogged("Entry <zones_progress id=\"zone_retired\"> dropped: not in the definitions"), 1u);
     bool kept = false;
     const pugi::xml_document save = ReadXml("save.xml");
     for (pugi::xml_node zone : save.child("root").child("map").child("maps_progress").children())
         kept = kept || std::string(zone.attribute("id").value()) == "zone_retired";
-    EXPECT_TRUE(kept);
+    EXPECT_FALSE(kept);
 }
 
 TEST_F(MapControllerTest, ASaveOlderThanTheMapFormatLoadsAnEmptyMapState) {

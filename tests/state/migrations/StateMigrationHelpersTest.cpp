@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <string>
 #include <vector>
@@ -89,7 +90,9 @@ TEST_F(StateMigrationHelpersTest, StarsAreCappedByWhatTheMapsTasksStillNeed) {
         int version, held, expected;
         bool applies;
     };
-    for (const Case& c : {Case{3111399, 25, 20, true}, Case{3111399, 15, 15, true}, Case{3111400, 25, 25, false}}) {
+    // Stars far below zero are no excess to hand out.
+    for (const Case& c : {Case{3111399, 25, 20, true}, Case{3111399, 15, 15, true}, Case{3111400, 25, 25, false},
+                          Case{3111399, INT_MIN, INT_MIN, true}, Case{3111399, INT_MAX, 20, true}}) {
         Progress().SetStars(c.held);
         EXPECT_EQ(StateMigrationHelpers::TryMigrateMapStars(c.version, 30, 10), c.applies) << c.version;
         EXPECT_EQ(Progress().GetStarsOnCurrentMap(), c.expected) << c.held;
@@ -132,7 +135,9 @@ TEST_F(StateMigrationHelpersTest, ChestsCountTheCompletedLevelsNeverBelowZeroAnd
     }
 }
 
-TEST(StateMigrationHelpersRecordsTest, TheOldDailyItemCountsAsTheNewOneAndBothMerge) {
+class StateMigrationHelpersRecordsTest : public Testing::EngineTest {};
+
+TEST_F(StateMigrationHelpersRecordsTest, TheOldDailyItemCountsAsTheNewOneAndBothMerge) {
     std::map<std::string, int> alone{{"acorn", 4}, {"apple", 1}};
     EXPECT_TRUE(StateMigrationHelpers::TryMigrateDailyTasks(3129999, alone));
     EXPECT_EQ(alone, (std::map<std::string, int>{{"apple", 1}, {"raspberry", 4}}));
@@ -140,6 +145,12 @@ TEST(StateMigrationHelpersRecordsTest, TheOldDailyItemCountsAsTheNewOneAndBothMe
     std::map<std::string, int> both{{"acorn", 4}, {"raspberry", 2}};
     StateMigrationHelpers::TryMigrateDailyTasks(3129999, both);
     EXPECT_EQ(both, (std::map<std::string, int>{{"raspberry", 6}}));
+    EXPECT_EQ(ErrorsLogged(), 0u);
+
+    std::map<std::string, int> top{{"acorn", INT_MAX}, {"raspberry", INT_MAX}};
+    StateMigrationHelpers::TryMigrateDailyTasks(3129999, top);
+    EXPECT_EQ(top, (std::map<std::string, int>{{"raspberry", INT_MAX}}));
+    EXPECT_EQ(ErrorsLogged("raspberry: 2147483647 + 2147483647 is out of range, 2147483647 used"), 1u);
 
     std::map<std::string, int> newer{{"acorn", 4}};
     EXPECT_FALSE(StateMigrationHelpers::TryMigrateDailyTasks(3130000, newer));
@@ -153,7 +164,7 @@ struct TestBoosterState {
 };
 using BoosterStates = std::map<std::string, TestBoosterState>;
 
-TEST(StateMigrationHelpersRecordsTest, TheSuperRocketMergesIntoTheLampMadeWhenMissing) {
+TEST_F(StateMigrationHelpersRecordsTest, TheSuperRocketMergesIntoTheLampMadeWhenMissing) {
     BoosterStates without{{"startup_bomb", {BoosterName::STARTUP_BOMB, 2, true}}};
     EXPECT_FALSE(StateMigrationHelpers::TryExchangeRocketToLamp(without));
     EXPECT_EQ(without.size(), 1u);
@@ -170,9 +181,16 @@ TEST(StateMigrationHelpersRecordsTest, TheSuperRocketMergesIntoTheLampMadeWhenMi
     EXPECT_TRUE(StateMigrationHelpers::TryExchangeRocketToLamp(both));
     EXPECT_EQ(both.at("startup_lamp").Count, 4);
     EXPECT_TRUE(both.at("startup_lamp").Opened);
+    EXPECT_EQ(ErrorsLogged(), 0u);
+
+    BoosterStates top{{"startup_super_rocket", {BoosterName::STARTUP_SUPER_ROCKET, INT_MAX, true}},
+                      {"startup_lamp", {BoosterName::STARTUP_LAMP, INT_MAX, true}}};
+    StateMigrationHelpers::TryExchangeRocketToLamp(top);
+    EXPECT_EQ(top.at("startup_lamp").Count, INT_MAX);
+    EXPECT_EQ(ErrorsLogged("startup_lamp: 2147483647 + 2147483647 is out of range"), 1u);
 }
 
-TEST(StateMigrationHelpersRecordsTest, SavesUpTo325HaveEveryBoosterClosed) {
+TEST_F(StateMigrationHelpersRecordsTest, SavesUpTo325HaveEveryBoosterClosed) {
     BoosterStates states{{"witch_hat", {BoosterName::WITCH_HAT, 1, true}},
                          {"startup_bomb", {BoosterName::STARTUP_BOMB, 1, true}}};
     EXPECT_FALSE(StateMigrationHelpers::TryMigrateBoosters(3020600, states));

@@ -17,8 +17,9 @@ PetController& Pets() { return *PetController::Instance(); }
 
 using PetControllerTest = StoryStateTest;
 
-TEST_F(PetControllerTest, APetIsReceivedOnceAndTheSaveKeepsWhatItListed) {
-    StartOn(3140000, R"(<pets><received_pets id="fox" value="False"/></pets>)");
+TEST_F(PetControllerTest, APetIsReceivedOnceAndAnUndefinedPetIsDroppedFromTheSave) {
+    StartOn(3140000, R"(<pets><received_pets id="dragon" value="True"/></pets>)");
+    EXPECT_EQ(ErrorsLogged("Entry <received_pets id=\"dragon\"> dropped: not in the definitions"), 1u);
     EXPECT_FALSE(Pets().IsPetReceived("owl"));
     EXPECT_FALSE(Pets().HasAnyReceivedPet());
 
@@ -26,8 +27,7 @@ TEST_F(PetControllerTest, APetIsReceivedOnceAndTheSaveKeepsWhatItListed) {
     Pets().Receive("owl");
     EXPECT_TRUE(Pets().IsPetReceived("owl"));
     EXPECT_TRUE(Pets().HasAnyReceivedPet());
-    EXPECT_EQ(Saved("pets"), Text(R"(<pets><received_pets id="fox" value="False"/>
-        <received_pets id="owl" value="True"/></pets>)"));
+    EXPECT_EQ(Saved("pets"), Text(R"(<pets><received_pets id="owl" value="True"/></pets>)"));
     EXPECT_THROW(Pets().Receive("dragon"), std::invalid_argument);
 }
 

@@ -107,7 +107,7 @@ TEST_F(PiggyBankControllerTest, BecomingBuyableOrFullMakesTheButtonShineAgain) {
 
 TEST_F(PiggyBankControllerTest, TheSavedPotComesBackAndBrokenValuesKeepTheirDefaultsLogged) {
     const std::string full = R"(<piggy_bank is_active="True" collected_gold="1200" was_shown_can_buy="True"
-        was_opened_by_user="False" force_show_full_index="2" overflow_anim_countdown="3">
+        was_opened_by_user="False" force_show_full_index="1" overflow_anim_countdown="3">
         <force_show_timer start_time="1803902400" delta_time="3600000"/></piggy_bank>)";
     struct Case {
         std::string saved, expected;

@@ -106,7 +106,16 @@ INSTANTIATE_TEST_SUITE_P(
                  EXPECT_EQ(purchases.ProcessPurchase(Signed(*key, "t-1", "gold_99")), PurchaseProcessingResult::Pending)
                      << "left unfinished at the store";
              },
-             0, kNothing, 0, 0, 0, 1}),
+             0, kNothing, 0, 0, 0, 1},
+        // A signed order whose fields are not texts is refused, logged, and nothing stops.
+        Case{"OrderIdNotAText", false,
+             [](LocalStore&, Velmoran::State::PurchasesController& purchases) {
+                 const auto key = Velmoran::State::LocalReceiptValidator::Open("store_receipt.key");
+                 const std::string payload = R"({"orderId":7,"productId":"gold_1"})";
+                 const nlohmann::json receipt = {{"Payload", {{"json", payload}, {"signature", key->Sign(payload)}}}};
+                 EXPECT_EQ(purchases.ProcessPurchase({"7", "gold_1", receipt.dump()}), PurchaseProcessingResult::Pending);
+             },
+             0, kNothing, 0, 0, 0, 0}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

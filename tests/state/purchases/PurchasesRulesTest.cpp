@@ -79,7 +79,9 @@ TEST_F(PurchasesRulesTest, AConversionTimeMissingOrUnreadableLoadsAsZero) {
 TEST_F(PurchasesRulesTest, WithoutTheStoreTheShopGivesWayToTheNoConnectionWindow) {
     Restart(false);
     EXPECT_FALSE(Purchases().IsInitialized());
-    EXPECT_GE(ErrorsLogged("OnInitializeFailed: error 'PurchasingUnavailable'"), 1u);
+    // A store absent by design is told, not an error.
+    EXPECT_EQ(ErrorsLogged("OnInitializeFailed"), 0u);
+    EXPECT_TRUE(LoggedContaining("OnInitializeFailed: no store here ('PurchasingUnavailable')"));
     int closed = 0;
     EXPECT_FALSE(Purchases().TryOpenShop([&closed] { ++closed; }));
     EXPECT_EQ(closed, 1) << "the close callback runs at once";

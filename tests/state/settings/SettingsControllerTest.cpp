@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -131,13 +134,16 @@ TEST_F(SettingsControllerTest, BuildingTheGlobalDocumentWritesNoPreference) {
     EXPECT_EQ(Engine::Prefs::GetInt(kMusicPref), 1);
 }
 
-// Each durable write syncs the file's data and its folder once.
-TEST_F(SettingsControllerTest, ASaveWritesThePreferencesOnlyWhenTheyChanged) {
+// Each durable write syncs the file's data and its folder once, on the save
+// writer's thread: the main thread never waits for the disk.
+TEST_F(SettingsControllerTest, ASaveWritesThePreferencesOnlyWhenTheyChangedAndOffTheMainThread) {
     Start();
     state->FlushSaves();
-    int syncs = 0;
-    Engine::Files::SetFaultInjector([&syncs](std::string_view step) {
-        syncs += step == "fsync" || step == "dir-fsync";
+    std::atomic<int> syncs = 0, onTheMainThread = 0;
+    Engine::Files::SetFaultInjector([&, main = std::this_thread::get_id()](std::string_view step) {
+        if (step != "fsync" && step != "dir-fsync") return false;
+        ++syncs;
+        if (std::this_thread::get_id() == main) ++onTheMainThread;
         return false;
     });
     ASSERT_TRUE(state->Save());
@@ -153,6 +159,7 @@ TEST_F(SettingsControllerTest, ASaveWritesThePreferencesOnlyWhenTheyChanged) {
     Settings().SetMusicOn(true);
     state->FlushSaves();
     EXPECT_EQ(syncs, 4);  // the preferences are already on disk
+    EXPECT_EQ(onTheMainThread, 0);
 }
 
 }  // namespace

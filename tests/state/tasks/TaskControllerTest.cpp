@@ -161,7 +161,7 @@ using ShippedTasksTest = StoryStateTest;
 
 TEST_F(ShippedTasksTest, OldSavesRebuildTheirTasksWithTheirRewardsAndCapTheirStars) {
     const std::string saved = R"(<tasks><reward_received id="unlock_zone_01" state="COMPLETED" stars="1"/>
-        <reward_received id="fix_bakery_zone_02" state="COMPLETED" stars="2"/></tasks>)";
+        <reward_received id="light_lanterns_zone_02" state="COMPLETED" stars="2"/></tasks>)";
     // The rebuild stops at the active fourth level: the fifth, completed, pays nothing.
     const auto levels = [](int stars) {
         return Levels({{"level_001_01", "COMPLETED"}, {"level_002_01", "COMPLETED"}, {"level_003_01", "COMPLETED"},

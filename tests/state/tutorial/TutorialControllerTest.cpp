@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "events/records/StateEvents.h"
+#include "platform/Application.h"
+#include "platform/Input.h"
 #include "state/settings/SettingsController.h"
 #include "tests/state/StoryStateTest.h"
 #include "tests/support/HeardEvents.h"
@@ -186,6 +188,21 @@ TEST_F(TutorialControllerTest, CompletingAnUndefinedTutorialRaisesAndTheDevelope
     EXPECT_EQ(Where(), "idle");
     EXPECT_TRUE(Tutorials().IsTutorialFinished("two"));
     EXPECT_TRUE(Tutorials().IsTutorialFinished("dependent"));
+}
+
+TEST_F(TutorialControllerTest, TheSKeyFinishesTheRunningTutorialOnlyInADevelopmentBuild) {
+    for (const bool development : {false, true}) {
+        Engine::Application::SetDevelopmentBuild(development);
+        Start();
+        ASSERT_TRUE(Tutorials().TryBeginTutorial("two", 0, false)) << development;
+        Engine::Input::QueueKeyEvent(Engine::Input::KeyCode::S, true);
+        Tick(1, 0.1);
+        Engine::Input::QueueKeyEvent(Engine::Input::KeyCode::S, false);
+        Tick(1, 0.1);
+        EXPECT_EQ(Tutorials().IsTutorialActive(), !development) << development;
+        EXPECT_EQ(Tutorials().IsTutorialFinished("two"), development) << development;
+    }
+    Engine::Application::SetDevelopmentBuild(false);
 }
 
 // Whole elements: what a saved element reads as, written again.
