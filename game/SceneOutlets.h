@@ -3,8 +3,8 @@
 
 namespace Velmoran {
 
-// The map's objects, with the map holder and its task manager bound to the
-// map's outlets while they live.
+// The map's objects, with the map holder, its task manager and its
+// customization manager bound to the map's outlets while they live.
 void BuildBoundMapScene();
 
 // `build` followed by the level's starter bound to the auto-play and goals

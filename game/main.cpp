@@ -17,6 +17,7 @@
 #include "app/scenes/GameScenes.h"
 #include "game/CommandLine.h"
 #include "game/GameBackend.h"
+#include "game/GameNotifications.h"
 #include "game/GameServices.h"
 #include "game/GameStore.h"
 #include "game/GameWindowOutlets.h"
@@ -125,6 +126,7 @@ bool Run(const Velmoran::CommandLine& options) {
     Velmoran::RegisterShippedAssets();
     const Velmoran::GameBackend backend;
     Engine::GameObject::Create("[PallixManager]")->AddComponent<Velmoran::Tools::PallixManager>();
+    Velmoran::AddBoundNotificationManager();
     if (window) window->Atlas().UseLooks(ReadPlaceholderLooks());
     // The road confirms the headless screen by itself, and its level ends
     // without the game's windows.

@@ -24,11 +24,11 @@
 #include "state/progress/ProgressController.h"
 #include "state/tutorial/TutorialController.h"
 #include "state/winstreak/WinStreakController.h"
-#include "tests/map/BoundMapScene.h"
+#include "tests/map/MapScenes.h"
 #include "tests/map/DailyWindowsAtStart.h"
 #include "tests/support/EngineTest.h"
 #include "tests/windows/SellingStore.h"
-#include "tests/windows/BoundWindowLinks.h"
+#include "game/GameWindowOutlets.h"
 #include "windows/IntroduceBoosterWindow.h"
 #include "windows/MapSettingsWindow.h"
 #include "windows/MapTasksWindow.h"
@@ -52,7 +52,7 @@ using Velmoran::State::TutorialController;
 // sells every product, so the piggy bank's pot can be bought.
 class MapIntroductionsTest : public EngineTest {
 protected:
-    BoundWindowLinks windowLinks_;
+    Velmoran::GameWindowOutlets windowLinks_;
     SellingStore store_;
 
     MapIntroductionsTest() { LoadFirstMap([this](int count) { Frames(count); }); }

@@ -25,10 +25,10 @@
 #include "state/defs/story/TaskInfo.h"
 #include "state/progress/ProgressController.h"
 #include "tests/support/EngineTest.h"
-#include "tests/map/BoundMapScene.h"
+#include "tests/map/MapScenes.h"
 #include "tests/map/DailyWindowsAtStart.h"
 #include "tests/map/SeenIntroductions.h"
-#include "tests/windows/BoundWindowLinks.h"
+#include "game/GameWindowOutlets.h"
 #include "windows/GameWindowList.h"
 #include "windows/DailyBonusWindow.h"
 #include "windows/RateUsWindow.h"
@@ -52,7 +52,7 @@ using Velmoran::Game::UI::StartLevelWindow;
 class MapSceneTest : public EngineTest {
 protected:
     // Bound before the game state comes and after it goes, as in the game.
-    BoundWindowLinks windowLinks_;
+    Velmoran::GameWindowOutlets windowLinks_;
 
     MapSceneTest() {
         Engine::Application::SetDevelopmentBuild(true);

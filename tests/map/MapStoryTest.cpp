@@ -22,10 +22,10 @@
 #include "state/map/MapController.h"
 #include "state/pets/PetController.h"
 #include "state/tasks/TaskController.h"
-#include "tests/map/BoundMapScene.h"
+#include "tests/map/MapScenes.h"
 #include "tests/map/SeenIntroductions.h"
 #include "tests/support/EngineTest.h"
-#include "tests/windows/BoundWindowLinks.h"
+#include "game/GameWindowOutlets.h"
 
 namespace Testing {
 namespace {
@@ -41,7 +41,7 @@ using Velmoran::State::PetController;
 // The shipped first map on a fresh save, with a level scene to start.
 class MapStoryTest : public EngineTest {
 protected:
-    BoundWindowLinks windowLinks_;
+    Velmoran::GameWindowOutlets windowLinks_;
 
     MapStoryTest() {
         Engine::Application::SetDevelopmentBuild(true);

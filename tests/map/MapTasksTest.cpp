@@ -36,10 +36,10 @@
 #include "state/progress/ProgressController.h"
 #include "state/tasks/TaskController.h"
 #include "tests/support/EngineTest.h"
-#include "tests/map/BoundMapScene.h"
+#include "tests/map/MapScenes.h"
 #include "tests/map/DailyWindowsAtStart.h"
 #include "tests/map/SeenIntroductions.h"
-#include "tests/windows/BoundWindowLinks.h"
+#include "game/GameWindowOutlets.h"
 #include "windows/GameWindowList.h"
 #include "windows/GiftRewardWindow.h"
 #include "windows/MapTasksWindow.h"
@@ -71,7 +71,7 @@ using Velmoran::State::TaskInfo;
 class MapTasksTest : public EngineTest {
 protected:
     // Bound before the game state comes and after it goes, as in the game.
-    BoundWindowLinks windowLinks_;
+    Velmoran::GameWindowOutlets windowLinks_;
 
     MapTasksTest() {
         Engine::Application::SetDevelopmentBuild(true);

@@ -16,11 +16,11 @@
 #include "state/customization/QuestCustomizationController.h"
 #include "state/tasks/TaskController.h"
 #include "state/tutorial/TutorialController.h"
-#include "tests/map/BoundMapScene.h"
+#include "tests/map/MapScenes.h"
 #include "tests/map/SeenIntroductions.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/HeardEvents.h"
-#include "tests/windows/BoundWindowLinks.h"
+#include "game/GameWindowOutlets.h"
 #include "windows/IntroduceCustomizationWindow.h"
 #include "windows/MapSettingsWindow.h"
 #include "windows/QuestCustomizationWindow.h"
@@ -40,7 +40,7 @@ constexpr const char* kHouse = "fix_house_zone_01";
 // The shipped first map on a fresh save, the old house's task done.
 class QuestCustomizationTest : public EngineTest {
 protected:
-    BoundWindowLinks windowLinks_;
+    Velmoran::GameWindowOutlets windowLinks_;
 
     QuestCustomizationTest() {
         LoadFirstMap([this](int count) { Frames(count); });

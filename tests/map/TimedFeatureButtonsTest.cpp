@@ -20,11 +20,11 @@
 #include "state/rateus/RateUsController.h"
 #include "state/links/Outlet.h"
 #include "state/witchcinema/WitchCinemaController.h"
-#include "tests/map/BoundMapScene.h"
+#include "tests/map/MapScenes.h"
 #include "tests/map/DailyWindowsAtStart.h"
 #include "tests/map/SeenIntroductions.h"
 #include "tests/support/EngineTest.h"
-#include "tests/windows/BoundWindowLinks.h"
+#include "game/GameWindowOutlets.h"
 #include "windows/ChestHintWindow.h"
 #include "windows/GameWindowList.h"
 #include "windows/RateUsWindow.h"
@@ -67,13 +67,13 @@ struct AlwaysVideo : IRewardedVideo {
 // The first map of a fresh save, built as the game builds it, its chain run.
 class TimedFeatureButtonsTest : public EngineTest {
 protected:
-    BoundWindowLinks windowLinks_;
+    Velmoran::GameWindowOutlets windowLinks_;
 
     TimedFeatureButtonsTest() {
         Engine::Application::SetDevelopmentBuild(true);
         Quenzal::Utils::Log::ResetState();
         Velmoran::RegisterGameScenes(
-            {.consentScreen = {}, .titleScreen = {}, .soundObjects = {}, .mapScene = BuildBoundMapScene, .levelScene = {}});
+            {.consentScreen = {}, .titleScreen = {}, .soundObjects = {}, .mapScene = Velmoran::BuildBoundMapScene, .levelScene = {}});
         Velmoran::Game::UI::RegisterGameWindows();
         Engine::SceneManager::LoadScene("map_01");
         Frames(30);
