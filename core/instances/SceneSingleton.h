@@ -1,23 +1,23 @@
 #pragma once
-#include "core/instances/FindOrCreateInstance.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/SceneManager.h"
 
 namespace Tovask::CommonCore {
 
 // The one component of type T of a scene, reached without holding a reference
-// to it. The first T created takes the slot; a later one stays alive but is
-// not the instance. The slot empties by itself when its component is
-// destroyed (for instance with its scene), and the next lookup finds or
-// creates another.
+// to it. Its scene's builder creates it; the lookup never does. The first T
+// created takes the slot; a later one stays alive but is not the instance.
+// The slot empties by itself when its component is destroyed (for instance
+// with its scene), and the next lookup finds another or answers null, so a
+// lookup while a scene is torn down never makes a second one.
 //   class StarsPanel : public Tovask::CommonCore::SceneSingleton<StarsPanel> { ... };
 template <class T>
 class SceneSingleton : public Engine::Component {
 public:
-    // The stored instance; else an active T of the loaded scenes; else a new
-    // object "[T]" with a new T. Null only when T is abstract and none exists.
+    // The stored instance; else an active T of the loaded scenes; else null.
     static T* Instance() {
-        if (!_instance) _instance = FindOrCreateInstance<T>(false);
+        if (!_instance) _instance = Engine::FindFirstOfType<T>();
         return _instance.Get();
     }
 

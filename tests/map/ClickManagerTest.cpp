@@ -32,7 +32,7 @@ protected:
         camera.SetPosition({0, 0, -10});
         camera.AddComponent<Engine::Camera>();
         clicks = &Engine::GameObject::Create("Clicks")->AddComponent<ClickManager>();
-        MapHolder::Instance()->ChangeReadyState(true);
+        Engine::GameObject::Create("Map")->AddComponent<MapHolder>().ChangeReadyState(true);
         // The pointer rests on the screen's middle: world (0, 0).
         Engine::Input::QueuePointerEvent({Engine::PointerEvent::Kind::Move, 0, {540, 960}, true});
         Frames(1);

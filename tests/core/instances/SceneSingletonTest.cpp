@@ -11,19 +11,21 @@ namespace SceneSingletonTests {
 
 class Compass : public Tovask::CommonCore::SceneSingleton<Compass> {};
 
+// Looks its scene's compass up as it goes, as a tear-down does.
+class CompassReader : public Engine::Component {
+protected:
+    void OnRemoved() override { Compass::Instance(); }
+};
+
 using SceneSingletonTest = Testing::NextSceneTest;
 
-TEST_F(SceneSingletonTest, LookupCreatesANamedHolderOnceAndReturnsItAfterwards) {
-    Compass* compass = Compass::Instance();
-
-    ASSERT_NE(compass, nullptr);
-    EXPECT_EQ(compass->Object().Name(), "[Compass]");
-    EXPECT_FALSE(compass->Object().SurvivesSceneLoads());
-    EXPECT_EQ(Compass::Instance(), compass);
-    EXPECT_EQ(Engine::FindObjectByName("[Compass]"), &compass->Object());
+TEST_F(SceneSingletonTest, LookupWithoutOneAnswersNullAndMakesNone) {
+    EXPECT_EQ(Compass::Instance(), nullptr);
+    EXPECT_EQ(Engine::FindObjectByName("[Compass]"), nullptr);
+    EXPECT_EQ(Engine::FindFirstOfType<Compass>(), nullptr);
 }
 
-TEST_F(SceneSingletonTest, LookupFindsTheSceneComponentInsteadOfCreating) {
+TEST_F(SceneSingletonTest, LookupFindsTheSceneComponent) {
     auto holder = Engine::GameObject::Create("authored");
     Compass& authored = holder->AddComponent<Compass>();
 
@@ -40,14 +42,18 @@ TEST_F(SceneSingletonTest, FirstCreatedStaysTheInstanceWhileItLives) {
     EXPECT_EQ(Compass::Instance(), &second);
 }
 
-TEST_F(SceneSingletonTest, UnloadedSceneInstanceIsReplacedByANewOne) {
-    Engine::Ref<Compass> old(Compass::Instance());
+// A lookup while its scene goes makes no second one for the next scene.
+TEST_F(SceneSingletonTest, AnUnloadedScenesInstanceReadsNullUntilTheNextSceneHasOne) {
+    Engine::Ref<Compass> old(&Engine::GameObject::Create("old")->AddComponent<Compass>());
+    Engine::GameObject::Create("reader")->AddComponent<CompassReader>();
     LoadNextScene();
 
     EXPECT_FALSE(old);
-    Compass* fresh = Compass::Instance();
-    ASSERT_NE(fresh, nullptr);
-    EXPECT_EQ(fresh->Object().GetScene(), Engine::SceneManager::GetSceneByName("Next"));
+    EXPECT_EQ(Engine::FindFirstOfType<Compass>(), nullptr);
+    EXPECT_EQ(Compass::Instance(), nullptr);
+    Compass& fresh = Engine::GameObject::Create("fresh")->AddComponent<Compass>();
+    EXPECT_EQ(Compass::Instance(), &fresh);
+    EXPECT_EQ(fresh.Object().GetScene(), Engine::SceneManager::GetSceneByName("Next"));
 }
 
 }  // namespace SceneSingletonTests
