@@ -25,6 +25,7 @@
 #include "platform/Random.h"
 #include "platform/RenderPort.h"
 #include "platform/Runtime.h"
+#include "platform/SceneManager.h"
 #include "state/VelmoranGameState.h"
 #include "state/level/LevelController.h"
 
@@ -37,7 +38,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kLevel = "level_004_01";  // the plain 9x9 board
 
-bool WaitingForMove() { return LevelStarter::Instance() && LevelStarter::Instance()->IsWaitingForMove(); }
+// The loaded level scene's starter, or null.
+LevelStarter* RunningLevel() { return Engine::FindFirstOfType<LevelStarter>(); }
+
+bool WaitingForMove() { return RunningLevel() && RunningLevel()->IsWaitingForMove(); }
 
 // A runtime with the game state and the drawn level scene.
 struct DrawnLevel {
@@ -92,7 +96,7 @@ void BM_DrawnLevelMove(benchmark::State& state) {
         while (LevelController::Instance()->IsLevelActive() && WaitingForMove()) {
             const auto start = Clock::now();
             const std::uint64_t allocatedBefore = Bench::Allocations();
-            if (!LevelStarter::Instance()->PlayFirstPossibleMove()) break;
+            if (!RunningLevel()->PlayFirstPossibleMove()) break;
             level.runtime.RunUntilIdle(600);
             allocations += Bench::Allocations() - allocatedBefore;
             const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
@@ -132,7 +136,7 @@ void BM_DrawnLevelFrameDuringMove(benchmark::State& state) {
         if (WaitingForMove() || !LevelController::Instance()->IsLevelActive()) {
             state.PauseTiming();
             const bool moved = (LevelController::Instance()->IsLevelActive() || level.Start(seed++)) && WaitingForMove() &&
-                               LevelStarter::Instance()->PlayFirstPossibleMove();
+                               RunningLevel()->PlayFirstPossibleMove();
             state.ResumeTiming();
             if (!moved) {
                 state.SkipWithError("no move played");
@@ -155,7 +159,7 @@ void BM_DrawnLevelFrameWithHint(benchmark::State& state) {
         state.SkipWithError("the level did not start");
         return;
     }
-    HintsController* hints = LevelStarter::Instance()->Hints();
+    HintsController* hints = RunningLevel()->Hints();
     for (int frame = 0; frame < 60 * 30 && hints && !hints->IsHintShowing(); ++frame) level.runtime.RunFrame(1.0 / 60);
     if (hints == nullptr || !hints->IsHintShowing()) {
         state.SkipWithError("no hint showed");

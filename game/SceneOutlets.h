@@ -1,4 +1,5 @@
 #pragma once
+#include "match/level/LevelScene.h"
 #include "platform/SceneManager.h"
 
 namespace Velmoran {
@@ -7,8 +8,10 @@ namespace Velmoran {
 // customization manager bound to the map's outlets while they live.
 void BuildBoundMapScene();
 
-// `build` followed by the level's starter bound to the auto-play and goals
-// outlets while it lives.
-Engine::SceneManager::Builder BoundLevelScene(Engine::SceneManager::Builder build);
+// The level scene built with `options`, its starter bound to the auto-play
+// and goals outlets and, through a StarterLevelFlow beside it, to the
+// windows' level-flow outlet while it lives; then handed to the options'
+// `built`.
+Engine::SceneManager::Builder BoundLevelScene(Game::Match::LevelSceneOptions options);
 
 }  // namespace Velmoran

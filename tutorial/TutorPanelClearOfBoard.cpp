@@ -9,8 +9,8 @@
 
 namespace Velmoran::Game::Tutorial {
 
-std::optional<float> TutorPanelClearOfBoard::BoardBottomOnScreen() {
-    const std::optional<LevelBoardPlace> place = LevelBoardPlace::Find();
+std::optional<float> TutorPanelClearOfBoard::BoardBottomOnScreen() const {
+    const std::optional<LevelBoardPlace> place = LevelBoardPlace::Find(Level());
     const Engine::Camera* camera = Engine::Camera::Main();
     if (!place || !camera) return std::nullopt;
     const Match::IntRect& rect = place->field->CurrentRect();

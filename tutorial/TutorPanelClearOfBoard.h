@@ -18,7 +18,7 @@ public:
 
 private:
     // The board's lower edge in screen pixels; none without a board on the screen.
-    static std::optional<float> BoardBottomOnScreen();
+    std::optional<float> BoardBottomOnScreen() const;
 };
 
 }  // namespace Velmoran::Game::Tutorial
