@@ -14,6 +14,7 @@
 #include "platform/render/Material.h"
 #include "state/VelmoranGameState.h"
 #include "state/dailytasks/DailyTasksController.h"
+#include "tests/map/LoadedMap.h"
 #include "tests/map/MapScenes.h"
 #include "tests/state/OldSaves.h"
 #include "tests/state/SaveFiles.h"
@@ -71,7 +72,7 @@ protected:
         Frames(30);
     }
     static Velmoran::Game::Rewards::DailyQuestMainButton& Button() {
-        return *MapHolder::Instance()->dailyQuestMainButton.Get();
+        return *Testing::LoadedMap()->dailyQuestMainButton.Get();
     }
 };
 

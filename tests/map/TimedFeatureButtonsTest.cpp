@@ -20,6 +20,7 @@
 #include "state/rateus/RateUsController.h"
 #include "state/links/Outlet.h"
 #include "state/witchcinema/WitchCinemaController.h"
+#include "tests/map/LoadedMap.h"
 #include "tests/map/MapScenes.h"
 #include "tests/map/DailyWindowsAtStart.h"
 #include "tests/map/SeenIntroductions.h"
@@ -52,7 +53,7 @@ public:
     bool TryStart() override {
         ++started;
         using Elements = Velmoran::Game::Map::MapElementsActivator::Elements;
-        MapHolder::Instance()->mapElementsActivator->DisableAll({Elements::CHESTS, Elements::TOP_PANEL}, false);
+        Testing::LoadedMap()->mapElementsActivator->DisableAll({Elements::CHESTS, Elements::TOP_PANEL}, false);
         return true;
     }
     void Disable() override { ++disabled; }
@@ -82,7 +83,7 @@ protected:
         Container::Destroy();
         Engine::Application::SetDevelopmentBuild(false);
     }
-    static MapHolder& Holder() { return *MapHolder::Instance(); }
+    static MapHolder& Holder() { return *Testing::LoadedMap(); }
     static StarsChestButton& Chest() { return *Engine::FindFirstOfType<StarsChestButton>(); }
     template <class T>
     static T* Current() {
