@@ -19,6 +19,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/tween/SpriteTweens.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "windows/WindowTemplate.h"
 
@@ -222,7 +223,7 @@ TaskSettings ObjectTask(const ZoneTable& table, const std::string& taskId, Engin
     return {taskId, &handler, focus, follow};
 }
 
-ZoneViews AddZone(GameObject& world, GameObject& canvas, const ZoneTable& table, QuestsManager& quests,
+ZoneViews AddZone(GameObject& world, GameObject& signs, const ZoneTable& table, QuestsManager& quests,
                   PetsManager& pets, QuestCustomizationManager& looks, UI::TasksButton& tasksButton,
                   std::vector<std::string>& icons, std::vector<std::string>& lookIcons) {
     auto& zone = *GameObject::Create("Zone_" + table.zoneId, &world);
@@ -240,7 +241,7 @@ ZoneViews AddZone(GameObject& world, GameObject& canvas, const ZoneTable& table,
         icons.push_back(TaskSprite(taskId));
     }
     for (const PetPlace& place : table.pets) {
-        PetHolder& pet = AddPet(zone, canvas, place.petId, place.at);
+        PetHolder& pet = AddPet(zone, signs, place.petId, place.at);
         pets.petHolders.emplace_back(&pet);
         groups.push_back({{ObjectTask(table, place.taskId, pet, place.at)}});
         icons.push_back(TaskSprite(place.taskId));
@@ -276,9 +277,14 @@ MapTasks AddMapTasks(GameObject& root, GameObject& world, ScrollableCamera& came
     auto& looks = root.AddComponent<QuestCustomizationManager>();
     manager.starsPanel = &starsPanel;
     UI::TasksButton& tasksButton = AddTasksButton(canvas, activator);
+    // The pets' lines follow their bubbles in the world, so they stay when a
+    // story dialogue hides the map's buttons (an empty bubble otherwise).
+    auto& signs = *GameObject::Create("MapSigns");
+    Game::UI::Stretch(signs);
+    signs.AddComponent<Engine::Canvas>();
     std::vector<std::string> icons, lookIcons;
     for (const ZoneTable& table : ZoneTables()) {
-        const ZoneViews views = AddZone(world, canvas, table, quests, pets, looks, tasksButton, icons, lookIcons);
+        const ZoneViews views = AddZone(world, signs, table, quests, pets, looks, tasksButton, icons, lookIcons);
         views.steps.camera = &camera;
         manager.steps.emplace_back(&views.steps);
         zones.zoneHolders.emplace_back(&views.zone);

@@ -9,7 +9,7 @@
 namespace Velmoran::Game::UI {
 
 void AboutGameWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, privacyButton, termsButton, ccpaButton, ccpaParent, version);
+    RemapRefs(map, privacyButton, termsButton, ccpaButton, ccpaParent, ccpaDoneText, version);
 }
 
 void AboutGameWindow::Show() {
@@ -30,21 +30,24 @@ void AboutGameWindow::Show() {
     ShowOptOut();
 }
 
-// Offered while the player still shares; pressed once, it is gone for good.
+// Offered while the player still shares; pressed once, it is gone for good,
+// and a line in its place says the choice was taken.
 void AboutGameWindow::ShowOptOut() {
     using Pallix::PallixGDPR;
     using Preference = PallixGDPR::PallixCCPAUserPreference;
     auto* parent = ccpaParent.Get();
     auto* button = ccpaButton.Get();
-    if (!parent || !button || !PallixGDPR::shouldShowCCPAButton() ||
-        PallixGDPR::getCurrentCCPAUserPrefrences() != Preference::PallixCCPAUserPreferenceShare)
-        return;
+    if (!parent || !button || !PallixGDPR::shouldShowCCPAButton()) return;
+    const bool sharing = PallixGDPR::getCurrentCCPAUserPrefrences() == Preference::PallixCCPAUserPreferenceShare;
+    if (auto* done = ccpaDoneText.Get()) done->SetActive(!sharing);
+    if (!sharing) return;
     parent->SetActive(true);
     button->RemoveAllListeners();
-    const Engine::Ref<Engine::GameObject> part = ccpaParent;
-    button->AddListener([part] {
+    const Engine::Ref<Engine::GameObject> part = ccpaParent, done = ccpaDoneText;
+    button->AddListener([part, done] {
         PallixGDPR::setUserChangedCCPAPrefrences(Preference::PallixCCPAUserPreferenceNotSharing);
         if (auto* shown = part.Get()) shown->SetActive(false);
+        if (auto* line = done.Get()) line->SetActive(true);
     });
 }
 

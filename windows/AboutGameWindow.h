@@ -15,7 +15,7 @@ public:
 
     // Set on the template.
     Engine::Ref<Engine::Button> privacyButton, termsButton, ccpaButton;
-    Engine::Ref<Engine::GameObject> ccpaParent;
+    Engine::Ref<Engine::GameObject> ccpaParent, ccpaDoneText;
     Engine::Ref<Engine::Label> version;
 
     void RemapAfterClone(const Engine::CloneMap& map) override;

@@ -66,12 +66,13 @@ void SetUpDailyTask(WindowTemplateParts& parts, DailyTaskWindow& window) {
     GameObject& panel = *parts.content;
     auto& content = Part(panel, "Content", {900, 1100}, {});
     window.canvasGroup = &content.AddComponent<Engine::CanvasGroup>();
-    window.titleText = &PlainText(content, "TaskTitle", {760, 70}, {0, 390}, 48, kPanelText);
+    window.titleText = &PlainText(content, "TaskTitle", {760, 70}, {0, 372}, 44, kPanelText);
     AddTaskFace(content, window);
     AddReward(content, window);
-    window.timer = &PlainText(content, "Timer", {500, 70}, {0, -320}, 44, kPanelText);
-    auto& clock = Part(panel, "Clock", {360, 130}, {0, -410});
-    LocalizedText(clock, "TimeLeft", "windows/daily_task/time_left", {360, 130}, {}, 44, kPanelText);
+    // "Time left" reads before its value, on one line.
+    window.timer = &PlainText(content, "Timer", {320, 70}, {170, -320}, 44, kPanelText);
+    auto& clock = Part(panel, "Clock", {340, 70}, {-170, -320});
+    LocalizedText(clock, "TimeLeft", "windows/daily_task/time_left", {340, 70}, {}, 44, kPanelText);
     window.clockGamgeObject = &clock;
     window.getButton = parts.buttons.at(0)->GetComponent<Engine::Button>();
 }

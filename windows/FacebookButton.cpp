@@ -15,7 +15,7 @@ using Quenzal::Events::EventManager;
 using Quenzal::State::SocialFacebookController;
 namespace Events = Tovask::Events;
 
-void FacebookButton::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, loginButton, loginingProgress); }
+void FacebookButton::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, loginButton, loginingProgress, loginFailedText); }
 
 void FacebookButton::OnCreate() {
     EventManager::Subscribe<Events::Social_LoginDone>(this, &FacebookButton::OnLoginDone);
@@ -60,9 +60,15 @@ void FacebookButton::OnLogin() {
     if (auto* social = SocialFacebookController::Instance()) social->TryLogin();
 }
 
+void FacebookButton::OnLoginFailed(const Tovask::Events::Social_LoginFailed&) {
+    ShowFaces(true, false);
+    if (auto* text = loginFailedText.Get()) text->SetActive(true);
+}
+
 void FacebookButton::ShowFaces(bool login, bool progress) {
     if (auto* face = loginButton.Get()) face->SetActive(login);
     if (auto* view = loginingProgress.Get()) view->SetActive(progress);
+    if (auto* text = loginFailedText.Get()) text->SetActive(false);
 }
 
 }  // namespace Velmoran::Game::UI

@@ -186,10 +186,12 @@ void RegisterGameWindows() {
         SetUpMapTasks);
     Add<IntroduceBoosterWindow>("Prefabs/Windows/IntroduceBoosterWindow", Spec("introduce_booster", WindowType::IntroduceBoosterWindow, {"ok"}),
         SetUpIntroduceBooster);
-    Add<IntroduceTasksWindow>("Prefabs/Windows/IntroduceTasksWindow", Spec("introduce_tasks", WindowType::IntroduceTasksWindow, {"ok"}));
+    // No button of its own: the tasks button it points at closes it.
+    Add<IntroduceTasksWindow>("Prefabs/Windows/IntroduceTasksWindow", WithPanel(Spec("introduce_tasks", WindowType::IntroduceTasksWindow, {}), {900, 500}),
+        SetUpIntroduceTasks);
     Add<WinStreakWindow>("Prefabs/Windows/WinStreakWindow", Spec("win_streak", WindowType::WinStreakWindow, {"ok"}),
         SetUpWinStreak);
-    Add<LangSelectWindow>("Prefabs/Windows/LangSelectWindow", Spec("lang_select", WindowType::LangSelectWindow, {"english", "russian"}),
+    Add<LangSelectWindow>("Prefabs/Windows/LangSelectWindow", WithPanel(Spec("lang_select", WindowType::LangSelectWindow, {"english", "russian"}), {900, 650}),
         SetUpLangSelect);
     Add<NotEnoughtStarsWindow>("Prefabs/Windows/NotEnoughtStarsWindow", Spec("not_enought_stars", WindowType::NotEnoughtStarsWindow, {"play"}),
         SetUpNotEnoughtStars);

@@ -61,6 +61,11 @@ void AddSignIn(GameObject& panel, MapSettingsWindow& window) {
     facebook.loginingProgress = &progress;
     window.loginButton = &facebook;
     window.userIdText = &PlainText(panel, "UserId", {800, 70}, {0, top - kUserIdDepth}, 36, kPanelText);
+    // Where the id shows once signed in: signed out, that row is empty.
+    auto& failed = LocalizedText(panel, "SignInFailed", "windows/map_settings/sign_in_failed", {800, 70},
+                                 {0, top - kUserIdDepth}, 36, kPanelText);
+    failed.SetActive(false);
+    facebook.loginFailedText = &failed;
     window.logoutButton = ButtonOf(LabelledButton(panel, "LogoutButton", ButtonTextKey("sign_out"), kWide,
                                                      {0, top - kSignOutDepth}));
 }
@@ -84,8 +89,14 @@ void SetUpMapLeave(WindowTemplateParts& parts, MapLeaveWindow& window) {
 }
 
 void SetUpLangSelect(WindowTemplateParts& parts, LangSelectWindow& window) {
+    // Written in each table in its own language, so it names the one in use.
+    LocalizedText(*parts.content, "Message", "windows/lang_select/message", {800, 200}, {0, 40}, 44, kPanelText);
     window.enBtn = ButtonOf(*parts.buttons.at(0));
     window.ruBtn = ButtonOf(*parts.buttons.at(1));
+}
+
+void SetUpIntroduceTasks(WindowTemplateParts& parts, IntroduceTasksWindow&) {
+    LocalizedText(*parts.content, "Message", "windows/introduce_tasks/message", {800, 240}, {0, -40}, 44, kPanelText);
 }
 
 void SetUpAboutGame(WindowTemplateParts& parts, AboutGameWindow& window) {
@@ -101,6 +112,10 @@ void SetUpAboutGame(WindowTemplateParts& parts, AboutGameWindow& window) {
     window.ccpaParent = optOut.get();
     window.ccpaButton = ButtonOf(LabelledButton(*optOut, "CcpaButton", "common/about_game_window/ccpa_btn", kWide,
                                                 {0, -170}));
+    auto& done = LocalizedText(panel, "CcpaDone", "common/about_game_window/ccpa_done", {800, 120}, {0, -170}, 40,
+                               kPanelText);
+    done.SetActive(false);
+    window.ccpaDoneText = &done;
 }
 
 }  // namespace Velmoran::Game::UI

@@ -1,5 +1,6 @@
 #pragma once
 #include "windows/AboutGameWindow.h"
+#include "windows/IntroduceTasksWindow.h"
 #include "windows/LangSelectWindow.h"
 #include "windows/MapLeaveWindow.h"
 #include "windows/MapSettingsWindow.h"
@@ -13,7 +14,9 @@ namespace Velmoran::Game::UI {
 void SetUpMapSettings(WindowTemplateParts& parts, MapSettingsWindow& window);
 // Button "leave"; declining is the close button.
 void SetUpMapLeave(WindowTemplateParts& parts, MapLeaveWindow& window);
-// Buttons "english" and "russian".
+// A line on what the tasks button it points at is for.
+void SetUpIntroduceTasks(WindowTemplateParts& parts, IntroduceTasksWindow& window);
+// Buttons "english" and "russian" under a line naming the language in use.
 void SetUpLangSelect(WindowTemplateParts& parts, LangSelectWindow& window);
 // The version, and the privacy and terms pages; the close button closes it.
 void SetUpAboutGame(WindowTemplateParts& parts, AboutGameWindow& window);

@@ -62,7 +62,8 @@ void SetUpRewardSelectChest(WindowTemplateParts& parts, RewardSelectChestWindow&
     green.standartGetButgton = ButtonOf(&open);
     window.openButton = &green;
     window.greenButtonText = &OwnLabel(open);
-    auto& skip = SpriteButton(panel, "SkipButton", "ui/button", {240, 100}, {300, -250});
+    // Under the chest, over the open button, clear of the panel's edge.
+    auto& skip = SpriteButton(panel, "SkipButton", "ui/button", {240, 100}, {0, -250});
     LocalizedText(skip, "Label", ButtonTextKey("skip"), {240, 100}, {}, 38, Engine::Color::White());
     window.SkipButton = ButtonOf(&skip);
 }

@@ -10,7 +10,8 @@ Button::Button(const Button& other) : ClonableComponent(other), interactable_(ot
 
 void Button::SetInteractable(bool on) {
     interactable_ = on;
-    if (!on) SetPressed(false);
+    if (!on) pressed_ = false;
+    ShowState();
 }
 
 bool Button::IsInteractable() const { return interactable_ && CanvasGroup::AllowsInteraction(Object()); }
@@ -40,7 +41,13 @@ void Button::OnDeactivated() {
 
 void Button::SetPressed(bool pressed) {
     pressed_ = pressed;
-    if (auto* graphic = Object().GetComponent<Graphic>()) graphic->SetTint(pressed ? kPressedTint : Color::White());
+    ShowState();
+}
+
+void Button::ShowState() {
+    auto* graphic = Object().GetComponent<Graphic>();
+    if (graphic == nullptr) return;
+    graphic->SetTint(pressed_ ? kPressedTint : interactable_ ? Color::White() : kDisabledTint);
 }
 
 }  // namespace Engine

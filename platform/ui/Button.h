@@ -11,7 +11,10 @@ namespace Engine {
 // A clickable control. A click of the primary pointer on it (or on a child
 // without a handler of its own) calls its listeners, in the order added,
 // while it is interactable: its own flag on and every canvas group above it
-// interactable. While pressed it tints the graphic on its object darker.
+// interactable. While pressed it tints the graphic on its object darker;
+// while its own flag is off it tints it grey and faint, so a button that
+// cannot be pressed looks it (a canvas group switched off, as a window's is
+// while it animates, leaves the look alone).
 // Its rectangle for hits is that of a graphic on its object or a child.
 //
 // Listeners belong to the button they were added to: a copy made by
@@ -22,6 +25,7 @@ class Button : public ClonableComponent<Button>,
                public PointerClickHandler {
 public:
     static constexpr Color kPressedTint{0.78f, 0.78f, 0.78f, 1};
+    static constexpr Color kDisabledTint{0.7f, 0.7f, 0.7f, 0.55f};
 
     Button() = default;
     Button(const Button& other);
@@ -45,6 +49,7 @@ protected:
 
 private:
     void SetPressed(bool pressed);
+    void ShowState();
 
     std::vector<std::function<void()>> listeners_;
     bool interactable_ = true;

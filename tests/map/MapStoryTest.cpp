@@ -7,6 +7,7 @@
 #include "events/EventManager.h"
 #include "events/records/SceneEvents.h"
 #include "map/DialogueHolder.h"
+#include "map/MapCharacterRandomDialogue.h"
 #include "map/MapHolder.h"
 #include "map/PetHolder.h"
 #include "map/StartLevelButton.h"
@@ -34,6 +35,7 @@ namespace {
 using Container = Quenzal::State::GameStateOf<Velmoran::State::VelmoranGameState>;
 using Quenzal::Events::EventManager;
 using Velmoran::Game::Map::DialogueHolder;
+using Velmoran::Game::Map::MapCharacterRandomDialogue;
 using Velmoran::Game::Map::MapHolder;
 using Velmoran::Game::Map::PetHolder;
 using Velmoran::State::DialogueState;
@@ -157,6 +159,20 @@ TEST_F(MapStoryTest, TheMilestoneDialogueStartsItsLevelOnceShown) {
     // Shown again while that level runs: the start is refused and logged.
     EventManager::Fire(Tovask::Events::OnDialogueShown{"level_004_01_won"});
     EXPECT_EQ(ErrorsLogged("the level level_005_01 after dialogue level_004_01_won did not start"), 1u);
+}
+
+// A dialogue hides the map's buttons while it plays; the owl's line, which
+// follows its bubble in the world, stays, so the bubble never shows empty.
+TEST_F(MapStoryTest, ADialogueHidesTheMapsButtonsButNotTheOwlsLine) {
+    WinActiveLevels(1);
+    ShowEveryDialogueBut({"unlock_zone_01_02"});
+    MapHolder::Instance()->UpdateState();
+    Frames(5);
+    ASSERT_TRUE(Playing());
+    Engine::GameObject& line = Owl().Object().GetComponent<MapCharacterRandomDialogue>()->bubleText->Object();
+    line.SetActive(true);
+    EXPECT_FALSE(Panel().buttonElements->ActiveSelf());
+    EXPECT_TRUE(line.ActiveInHierarchy());
 }
 
 // Freed by its task: received at once, the cage gone 0.2 s later,

@@ -105,13 +105,21 @@ TEST_F(MapSettingsWindowsTest, SigningInShowsTheIdAndTheSignOutWithoutReopeningA
     EXPECT_TRUE(Shown(*settings.loginButton->loginButton));
 }
 
-TEST_F(MapSettingsWindowsTest, AFailedSignInBringsTheLoginFaceBack) {
+// The login face comes back with a line that says the sign-in failed; the
+// next try takes the line away.
+TEST_F(MapSettingsWindowsTest, AFailedSignInBringsTheLoginFaceBackAndSaysSo) {
     sdk.loginSucceeds = false;
     MapSettingsWindow& settings = OpenSettings();
+    EXPECT_FALSE(Shown(*settings.loginButton->loginFailedText));
     settings.loginButton->Object().GetComponent<Engine::Button>()->Click();
     Frames(2);
     EXPECT_TRUE(Shown(*settings.loginButton->loginButton));
     EXPECT_FALSE(Shown(*settings.loginButton->loginingProgress));
+    EXPECT_TRUE(Shown(*settings.loginButton->loginFailedText));
+    sdk.loginSucceeds = true;
+    settings.loginButton->Object().GetComponent<Engine::Button>()->Click();
+    Frames(2);
+    EXPECT_FALSE(Shown(*settings.loginButton->loginFailedText));
 }
 
 TEST_F(MapSettingsWindowsTest, OfflineSignInOpensTheNoConnectionWindowAndStartsNoLogin) {
@@ -145,8 +153,10 @@ TEST_F(MapSettingsWindowsTest, TheDataSharingOptOutIsOfferedUntilItIsPressed) {
     AboutGameWindow* about = openAbout();
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(Shown(*about->ccpaParent));
+    EXPECT_FALSE(Shown(*about->ccpaDoneText));
     about->ccpaButton->Click();
     EXPECT_FALSE(Shown(*about->ccpaParent));
+    EXPECT_TRUE(Shown(*about->ccpaDoneText)) << "the press says it was taken";
     EXPECT_EQ(PallixGDPR::getCurrentCCPAUserPrefrences(),
               PallixGDPR::PallixCCPAUserPreference::PallixCCPAUserPreferenceNotSharing);
     about->Controller()->Hide();
@@ -155,6 +165,7 @@ TEST_F(MapSettingsWindowsTest, TheDataSharingOptOutIsOfferedUntilItIsPressed) {
     about = openAbout();
     ASSERT_NE(about, nullptr);
     EXPECT_FALSE(Shown(*about->ccpaParent));
+    EXPECT_TRUE(Shown(*about->ccpaDoneText));
 }
 
 TEST_F(MapSettingsWindowsTest, TheCurrentLanguageIsOffAndTheOtherSwitchesTheTextsAndReloads) {

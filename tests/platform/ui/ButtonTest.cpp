@@ -60,6 +60,23 @@ TEST_F(ButtonTest, OnlyThePrimaryPointerOfAnInteractableButtonClicks) {
     Engine::Input::SetMultiTouchEnabled(false);
 }
 
+// A button that cannot be pressed looks it; a canvas group switched off
+// (as a window is while it animates) leaves its look alone.
+TEST_F(ButtonTest, ItsGraphicLooksGreyWhileItsOwnFlagIsOff) {
+    button_->SetInteractable(false);
+    EXPECT_EQ(image_->Tint(), Button::kDisabledTint);
+    Pointer(Kind::Down, kCentre);
+    Frames(1);
+    EXPECT_EQ(image_->Tint(), Button::kDisabledTint);
+    Pointer(Kind::Up, kCentre);
+    Frames(1);
+    EXPECT_EQ(Clicks(), 0);
+    button_->SetInteractable(true);
+    EXPECT_EQ(image_->Tint(), Engine::Color::White());
+    image_->Object().Parent()->AddComponent<Engine::CanvasGroup>().SetInteractable(false);
+    EXPECT_EQ(image_->Tint(), Engine::Color::White());
+}
+
 TEST_F(ButtonTest, AChildWithoutItsOwnHandlerClicksItsButton) {
     MakeImage(image_->Object(), "Icon", {}, 40);
     Tap(kCentre);
