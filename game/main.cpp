@@ -12,9 +12,11 @@
 #include <string>
 
 #include "app/ShippedAssets.h"
+#include "app/content/ContentBundles.h"
 #include "app/road/HeadlessConsentScreen.h"
 #include "app/road/RoadPlayer.h"
 #include "app/scenes/GameScenes.h"
+#include "core/config/Configs.h"
 #include "game/CommandLine.h"
 #include "game/GameBackend.h"
 #include "game/GameNotifications.h"
@@ -135,6 +137,7 @@ bool Run(const Velmoran::CommandLine& options) {
     const Velmoran::GameBackend backend;
     Engine::GameObject::Create("[PallixManager]")->AddComponent<Velmoran::Tools::PallixManager>();
     Velmoran::AddBoundNotificationManager();
+    if constexpr (Quenzal::Configs::EnableBundles) Quenzal::Utils::AddContentBundles();
     if (window) window->Atlas().UseLooks(ReadPlaceholderLooks());
     // The road confirms the headless screen by itself, and its level ends
     // without the game's windows.

@@ -1,20 +1,20 @@
 #pragma once
-#include "core/instances/FindOrCreateInstance.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/SceneManager.h"
 
 namespace Quenzal::Utils {
 
-// A single component handed out behind its interface IT. Found in the loaded
-// scenes or, when there is none, created on an object "[T]" that survives
-// scene loads (a component found in a scene keeps its scene's lifetime).
+// A single component handed out behind its interface IT. Its owner creates
+// it (on an object that survives scene loads); the lookup never does: it
+// finds the one in the loaded scenes or answers null.
 //   class ContentLoader : public Quenzal::Utils::SingleBehaviour<ContentLoader, IContentLoader>,
 //                         public IContentLoader { ... };
 template <class T, class IT = T>
 class SingleBehaviour : public Engine::Component {
 public:
     static IT* Instance() {
-        if (!_instance) _instance = Tovask::CommonCore::FindOrCreateInstance<T>(true);
+        if (!_instance) _instance = Engine::FindFirstOfType<T>();
         return _instance.Get();
     }
 

@@ -166,7 +166,7 @@ TEST_F(MapStoryTest, TheMilestoneDialogueStartsItsLevelOnceShown) {
 TEST_F(MapStoryTest, ADialogueHidesTheMapsButtonsButNotTheOwlsLine) {
     WinActiveLevels(1);
     ShowEveryDialogueBut({"unlock_zone_01_02"});
-    MapHolder::Instance()->UpdateState();
+    Testing::LoadedMap()->UpdateState();
     Frames(5);
     ASSERT_TRUE(Playing());
     Engine::GameObject& line = Owl().Object().GetComponent<MapCharacterRandomDialogue>()->bubleText->Object();

@@ -1,4 +1,4 @@
-#include "core/instances/SceneSingleton.h"
+#include "core/instances/SceneInstance.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include "platform/SceneManager.h"
 #include "tests/core/instances/NextSceneTest.h"
 
-namespace SceneSingletonTests {
+namespace SceneInstanceTests {
 
-class Compass : public Tovask::CommonCore::SceneSingleton<Compass> {};
+class Compass : public Tovask::CommonCore::SceneInstance<Compass> {};
 
 // Looks its scene's compass up as it goes, as a tear-down does.
 class CompassReader : public Engine::Component {
@@ -17,15 +17,15 @@ protected:
     void OnRemoved() override { Compass::Instance(); }
 };
 
-using SceneSingletonTest = Testing::NextSceneTest;
+using SceneInstanceTest = Testing::NextSceneTest;
 
-TEST_F(SceneSingletonTest, LookupWithoutOneAnswersNullAndMakesNone) {
+TEST_F(SceneInstanceTest, LookupWithoutOneAnswersNullAndMakesNone) {
     EXPECT_EQ(Compass::Instance(), nullptr);
     EXPECT_EQ(Engine::FindObjectByName("[Compass]"), nullptr);
     EXPECT_EQ(Engine::FindFirstOfType<Compass>(), nullptr);
 }
 
-TEST_F(SceneSingletonTest, LookupFindsTheSceneComponent) {
+TEST_F(SceneInstanceTest, LookupFindsTheSceneComponent) {
     auto holder = Engine::GameObject::Create("authored");
     Compass& authored = holder->AddComponent<Compass>();
 
@@ -33,7 +33,7 @@ TEST_F(SceneSingletonTest, LookupFindsTheSceneComponent) {
     EXPECT_EQ(Engine::FindObjectByName("[Compass]"), nullptr);
 }
 
-TEST_F(SceneSingletonTest, FirstCreatedStaysTheInstanceWhileItLives) {
+TEST_F(SceneInstanceTest, FirstCreatedStaysTheInstanceWhileItLives) {
     Compass& first = Engine::GameObject::Create("first")->AddComponent<Compass>();
     Compass& second = Engine::GameObject::Create("second")->AddComponent<Compass>();
 
@@ -43,7 +43,7 @@ TEST_F(SceneSingletonTest, FirstCreatedStaysTheInstanceWhileItLives) {
 }
 
 // A lookup while its scene goes makes no second one for the next scene.
-TEST_F(SceneSingletonTest, AnUnloadedScenesInstanceReadsNullUntilTheNextSceneHasOne) {
+TEST_F(SceneInstanceTest, AnUnloadedScenesInstanceReadsNullUntilTheNextSceneHasOne) {
     Engine::Ref<Compass> old(&Engine::GameObject::Create("old")->AddComponent<Compass>());
     Engine::GameObject::Create("reader")->AddComponent<CompassReader>();
     LoadNextScene();
@@ -56,4 +56,4 @@ TEST_F(SceneSingletonTest, AnUnloadedScenesInstanceReadsNullUntilTheNextSceneHas
     EXPECT_EQ(fresh.Object().GetScene(), Engine::SceneManager::GetSceneByName("Next"));
 }
 
-}  // namespace SceneSingletonTests
+}  // namespace SceneInstanceTests
