@@ -48,7 +48,7 @@ private:
     State::OutletBinding<State::ILevelAnalytics> levelAnalyticsBinding_{analytics_};
     State::OutletBinding<State::ITutorialFunnel> tutorialFunnelBinding_{tutorialFunnel_};
     State::OutletBinding<State::IAdService> adServiceBinding_{adService_};
-    State::OutletBinding<Game::UI::IRewardedVideo> rewardedVideosBinding_{rewardedVideos_};
+    State::OutletBinding<State::IRewardedVideo> rewardedVideosBinding_{rewardedVideos_};
     State::OutletBinding<Game::UI::IOfferwall> offerwallBinding_{offerwall_};
     State::OutletBinding<Quenzal::Common::UI::IWindowBundles> windowBundlesBinding_{windowBundles_};
     State::OutletBinding<Engine::INotificationCenter> notificationCenterBinding_{notificationCenter_};

@@ -1,23 +1,12 @@
 #pragma once
-#include <functional>
-
 #include "common/AdType.h"
+#include "state/links/IRewardedVideo.h"
 
 namespace Velmoran::Game::UI {
 
 // The placements of the rewarded videos.
 using AdType = Tovask::Tools::Ad::AdType;
-
-// Rewarded videos as the windows offer them. The services layer implements
-// it (State::Outlet<IRewardedVideo>); without it no video is ever ready and
-// none rewards.
-class IRewardedVideo {
-public:
-    virtual ~IRewardedVideo() = default;
-    virtual bool VideoIsReady() const = 0;
-    // `done` hears whether the video was watched to its end.
-    virtual void ShowRewardedAd(AdType type, std::function<void(bool rewarded)> done) = 0;
-};
+using State::IRewardedVideo;
 
 // The implementation set up, else the one that never rewards.
 IRewardedVideo& RewardedVideo();
