@@ -40,7 +40,7 @@ void NotificationManager::ScheduleNotification(const char* titleKey, const char*
     // Whole seconds, truncated toward zero.
     const std::int64_t seconds = delay.MsLong() / 1000;
     if (seconds <= 0) return center->Remove(id);
-    center->Add({id, Trans(titleKey), Trans(bodyKey), seconds});
+    center->Add({id, Trans(titleKey), Trans(bodyKey), seconds, SMALL_ICON, BIG_ICON});
 }
 
 }  // namespace Tovask::Tools

@@ -15,6 +15,8 @@ class NotificationManager : public Quenzal::Common::ImmortalSingleton<Notificati
 public:
     static constexpr int LIVES_NOTIFY_ID = 1;
     static constexpr int DAILY_NOTIFY_ID = 2;
+    static constexpr const char* SMALL_ICON = "notify_icon_small";
+    static constexpr const char* BIG_ICON = "notify_icon_big";
 
     void ScheduleLivesNotification(Quenzal::State::Common::TimeDelta delay) override;
     void ScheduleDailyNotification(Quenzal::State::Common::TimeDelta delay) override;

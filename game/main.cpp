@@ -46,6 +46,7 @@
 #include "tutorial/LevelTutorials.h"
 #include "windows/GameWindowList.h"
 #include "windows/PrivacyPolicyWindow.h"
+#include "windows/EntryScreen.h"
 #include "windows/TitleScreen.h"
 #include "windows/links/LevelWindows.h"
 
@@ -68,6 +69,7 @@ Engine::Component* AddHeadlessConsentScreen() {
 Engine::Component* AddConsentScreen() { return &Velmoran::Game::UI::BuildPrivacyPolicyScreen(); }
 
 Engine::Button* AddTitleScreen() { return &Velmoran::Game::UI::BuildTitleScreen(); }
+Engine::Slider* AddEntryScreen() { return &Velmoran::Game::UI::BuildEntryScreen(); }
 
 // The window's render port, or null (and the null port) when headless.
 std::unique_ptr<Engine::Desktop::DesktopRenderPort> OpenWindow(const Engine::Desktop::SdlVideo* video) {
@@ -143,7 +145,8 @@ bool Run(const Velmoran::CommandLine& options) {
     // without the game's windows.
     const bool realConsent = window && !options.playRoad;
     const Engine::Ref<Velmoran::LevelScreenshots> screenshots = AddLevelScreenshots(window, options.levelScreenshots);
-    Velmoran::RegisterGameScenes({.consentScreen = realConsent ? AddConsentScreen : AddHeadlessConsentScreen,
+    Velmoran::RegisterGameScenes({.entryBar = window ? AddEntryScreen : std::function<Engine::Slider*()>{},
+                                  .consentScreen = realConsent ? AddConsentScreen : AddHeadlessConsentScreen,
                                   .titleScreen = AddTitleScreen,
                                   .soundObjects = Quenzal::Common::EnsureSoundObjects,
                                   .mapScene = Velmoran::BuildBoundMapScene,

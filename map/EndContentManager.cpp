@@ -35,17 +35,14 @@ void EndContentManager::TryShowEndLevels() {
     endLevelsDialogueShown_ = true;
 }
 
-// The plate announces more to come once the tasks have run out; the camera
-// shows it the first time in a run of the game, as the chain ends.
+// Once the tasks have run out the play button stays the way on; the plate
+// is left hidden (only FocusOnSoonPlate shows it).
 void EndContentManager::TryShowEndTasks() {
     if (State::DefsController::Instance()->Defs().TaksInfo.empty()) return;
     const auto* tasks = State::TaskController::Instance();
     if (!tasks->TaskIsCompleted(tasks->LastTaskInfo().Id)) return;
     ShowPlayButton();
-    ShowPlate(true);
-    if (soonPlateFocused_) return;
-    soonPlateFocused_ = true;
-    FocusOnSoonPlate(false);
+    ShowPlate(false);
 }
 
 void EndContentManager::ShowDialogue() {

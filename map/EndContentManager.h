@@ -10,8 +10,8 @@ class ScrollableCamera;
 
 // What the map does once the player has run out of levels or of tasks: the
 // end-of-levels dialogue (once per run of the game) whose closing presses
-// play, and the plate that announces more tasks to come, shown while none
-// is left.
+// play, the play button once the tasks have run out, and the plate that
+// announces more to come, hidden but when focused on.
 class EndContentManager : public Engine::Component {
 public:
     static constexpr const char* kSoonDialogueId = "soon_dialogue";
@@ -26,6 +26,7 @@ public:
     void TryShowEndLevels();
     void TryShowEndTasks();
     void ShowDialogue();
+    // Shows the plate and moves the camera to it.
     void FocusOnSoonPlate(bool instant);
 
     // The end-of-levels dialogue has been shown in this run of the game.
@@ -40,7 +41,6 @@ private:
 
     // Kept for the whole process, across map scenes.
     inline static bool endLevelsDialogueShown_ = false;
-    inline static bool soonPlateFocused_ = false;
 };
 
 }  // namespace Velmoran::Game::Map

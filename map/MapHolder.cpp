@@ -77,8 +77,8 @@ void MapHolder::Setup() {
         if (auto* quests = questsManager.Get()) quests->Setup();
         if (auto* pets = petsManager.Get()) pets->Setup();
         if (auto* tasks = taskManager.Get()) tasks->Setup(true);
-        if (auto* customization = questCustomizationManager.Get()) customization->Setup();
         if (auto* daily = dailyQuestMainButton.Get()) daily->InitView(true);
+        if (auto* customization = questCustomizationManager.Get()) customization->Setup();
     } catch (const std::exception& e) {
         Log::TraceError(LogTag::Map, std::string("map set-up failed: ") + e.what());
     }

@@ -7,7 +7,6 @@
 #include "state/welcomeback/WelcomeBackController.h"
 #include "state/witchcinema/WitchCinemaController.h"
 #include "windows/RateUsWindow.h"
-#include "windows/RewardedVideo.h"
 #include "windows/WaitUntilWindowHide.h"
 #include "windows/WelcomeBackWindow.h"
 #include "windows/WitchCinemaWindow.h"
@@ -30,12 +29,12 @@ Engine::Routine ShowAndWait(WindowType type, void (*open)()) {
 }  // namespace
 
 Engine::Routine WelcomeBackStep() {
-    // The rate-us question takes this start's turn; the loading screen still
-    // fading out over the map does not.
-    if (State::RateUsController::Instance()->TryShowPopup()) {
+    if (State::RateUsController::Instance()->TryShowPopup())
         WindowManager::ShowWindow<Game::UI::RateUsWindow>([](Game::UI::RateUsWindow& window) { window.Show(); });
-        co_return;
-    }
+    // A window open, queued or loading (the rate-us question among them) has
+    // this start's turn, and the gift's timer runs on. The loading screen
+    // still fading out over the map is on its way out: it has no turn.
+    if (WindowManager::Instance().HasWindowsBut(WindowType::PreLoadingWindow)) co_return;
     auto* welcome = State::WelcomeBackController::Instance();
     const bool due = welcome->CheckNextReward() && !State::WelcomeBackController::Info().RewardPack.Rewards.empty();
     // Scheduled as the gift is paid (it pays as it opens): quitting while it
@@ -49,10 +48,8 @@ Engine::Routine WelcomeBackStep() {
 
 Engine::Routine WitchCinemaForceShow() {
     const auto* cinema = State::WitchCinemaController::Instance();
-    // Without a video to watch the window would offer nothing.
-    if (cinema->GetState().IsSkipped || WindowManager::Instance().HasWindows() || !cinema->CinemaIsReady() ||
-        !Game::UI::RewardedVideo().VideoIsReady())
-        co_return;
+    // Its watch button waits for a video by itself.
+    if (cinema->GetState().IsSkipped || WindowManager::Instance().HasWindows() || !cinema->CinemaIsReady()) co_return;
     co_await ShowAndWait(WindowType::WitchCinema, [] {
         WindowManager::ShowWindow<Game::UI::WitchCinemaWindow>([](Game::UI::WitchCinemaWindow& window) { window.Show(); });
     });

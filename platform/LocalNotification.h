@@ -10,6 +10,9 @@ struct LocalNotification {
     std::string title;
     std::string body;
     std::int64_t delaySeconds = 0;
+    // The pictures a phone shows it with, by resource name.
+    std::string icon{};
+    std::string largeIcon{};
 };
 
 }  // namespace Engine

@@ -1,11 +1,15 @@
 #include "tutorial/LevelTutorials.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/logging/Log.h"
+#include "match/view/BoosterButtonView.h"
+#include "match/view/BoosterButtonsRow.h"
+#include "match/view/BoosterTips.h"
 #include "match/view/LevelLayers.h"
 #include "match/view/ViewUi.h"
 #include "platform/CanvasGroup.h"
@@ -69,8 +73,18 @@ Engine::Label& AddText(Engine::GameObject& parent, const std::string& tutorId, i
                                 kText);
 }
 
-// A hidden panel, placed below the board as it opens, letting touches through to the board once open.
-TutorialStepWindow& AddBoardPanel(Engine::GameObject& canvas, const std::string& tutorId, int index) {
+// What a step's panel keeps above, in UI units from the screen's foot: the
+// booster buttons while a booster step lifts one, and the armed booster's
+// tip in the step after it.
+float PanelFloor(bool teachesBooster, bool afterBoosterStep) {
+    float floor = 0;
+    if (teachesBooster) floor = Match::BoosterButtonsRow::Bottom + Match::BoosterButtonView::Size.y;
+    if (afterBoosterStep) floor = std::max(floor, Match::BoosterTips::Bottom + Match::BoosterTips::Height);
+    return floor;
+}
+
+// A hidden panel, placed clear of the board as it opens, letting touches through to the board once open.
+TutorialStepWindow& AddBoardPanel(Engine::GameObject& canvas, const std::string& tutorId, int index, float floor) {
     auto& panel = Match::ViewUi::Image(canvas, "Step" + std::to_string(index), "ui/panel_tip", {1000, 170},
                                        {0, 420}, {0.5f, 0})
                       .Object();
@@ -80,12 +94,12 @@ TutorialStepWindow& AddBoardPanel(Engine::GameObject& canvas, const std::string&
     panel.SetActive(false);
     auto& window = panel.AddComponent<TutorialStepWindow>();
     window.Configure(group, &text);
-    panel.AddComponent<TutorPanelClearOfBoard>();
+    panel.AddComponent<TutorPanelClearOfBoard>().Configure(panel, floor);
     return window;
 }
 
-// A hidden screen-wide darkening that takes every touch, with its tip above the booster buttons.
-TutorialStepWindow& AddBoosterPanel(Engine::GameObject& canvas, const std::string& tutorId, int index) {
+// A hidden screen-wide darkening that takes every touch, with its tip clear of the board.
+TutorialStepWindow& AddBoosterPanel(Engine::GameObject& canvas, const std::string& tutorId, int index, float floor) {
     auto& panel = Match::ViewUi::Stretched(canvas, "Step" + std::to_string(index));
     panel.AddComponent<Engine::Image>().SetColor(kShade);
     auto& tip = Match::ViewUi::Image(panel, "Tip", "ui/panel_tip", {1000, 170}, {0, 420}, {0.5f, 0}).Object();
@@ -94,6 +108,7 @@ TutorialStepWindow& AddBoosterPanel(Engine::GameObject& canvas, const std::strin
     panel.SetActive(false);
     auto& window = panel.AddComponent<TutorialStepWindow>();
     window.Configure(group, &text);
+    panel.AddComponent<TutorPanelClearOfBoard>().Configure(tip, floor);
     return window;
 }
 
@@ -119,14 +134,17 @@ std::optional<State::BoosterName> TaughtBooster(const std::string& tutorId, cons
 
 TutorialSteps AddSteps(Engine::GameObject& canvas, const State::TutorialInfo& tutorial) {
     TutorialSteps steps;
+    bool afterBoosterStep = false;
     for (const State::TutorialStepInfo& step : tutorial.Steps) {
         const std::optional<State::BoosterName> booster = TaughtBooster(tutorial.Id, step);
+        const float floor = PanelFloor(booster.has_value(), afterBoosterStep);
+        afterBoosterStep = booster.has_value();
         if (!booster) {
-            steps.panels.emplace_back(&AddBoardPanel(canvas, tutorial.Id, step.Index));
+            steps.panels.emplace_back(&AddBoardPanel(canvas, tutorial.Id, step.Index, floor));
             continue;
         }
         steps.boosterSteps.emplace_back(steps.panels.size(), *booster);
-        steps.panels.emplace_back(&AddBoosterPanel(canvas, tutorial.Id, step.Index));
+        steps.panels.emplace_back(&AddBoosterPanel(canvas, tutorial.Id, step.Index, floor));
     }
     return steps;
 }

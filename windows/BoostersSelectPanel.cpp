@@ -79,6 +79,11 @@ std::vector<BoosterName> BoostersSelectPanel::GetChosenBoosters() const {
     return chosen;
 }
 
+void BoostersSelectPanel::AbandonLessons() {
+    for (const auto& tutorial : tutorials)
+        if (auto* lesson = tutorial.Get()) lesson->Abandon();
+}
+
 void BoostersSelectPanel::OnBoosterClicked(BoosterName name, UIChooseBoostBtn& button) {
     for (const auto& tutorial : tutorials)
         if (auto* lesson = tutorial.Get()) lesson->Disable();

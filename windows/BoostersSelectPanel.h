@@ -35,6 +35,8 @@ public:
     void ConfigueBoostButtons(const std::optional<std::vector<State::BoosterName>>& selectByDefault);
     // The chosen ones, in the order the buttons were registered.
     std::vector<State::BoosterName> GetChosenBoosters() const;
+    // Its window hid: a lesson still showing ends unfinished, to begin again.
+    void AbandonLessons();
     UIChooseBoostBtn* Button(State::BoosterName name) const;
 
 protected:

@@ -39,12 +39,19 @@ void SetUpQuestCustomization(WindowTemplateParts& parts, QuestCustomizationWindo
     window.applyButton = parts.buttons.at(0)->GetComponent<Engine::Button>();
     window.descriptionText = &PlainText(panel, "Description", {800, 160}, {0, 300}, 44, kPanelText);
     for (int i = 0; i < kLooks; ++i) window.selectViewButtos.emplace_back(&AddLookButton(panel, i));
-    auto& step = Part(panel, "TutorialStep1", {900, 200}, {0, -150});
-    for (int i = 0; i < kLooks; ++i)
-        Picture(step, "Arrow" + std::to_string(i), "ui/tutorial_arrow", {90, 90},
-                {(static_cast<float>(i) - 1) * kLookGap, 0});
-    LocalizedText(step, "Hint", "windows/quest_customization/tutorial", {800, 80}, {0, -90}, 40, kPanelText);
-    step.SetActive(false);
+    auto& stepObject = Part(panel, "TutorialStep1", {900, 200}, {0, -150});
+    auto& step = stepObject.AddComponent<Map::UI::QuestCustomizationTutorialStep1>();
+    for (int i = 0; i < kLooks; ++i) {
+        auto& arrow = Picture(stepObject, "Arrow" + std::to_string(i), "ui/tutorial_arrow", {90, 90},
+                              {(static_cast<float>(i) - 1) * kLookGap, 0});
+        arrow.Object().SetActive(false);
+        step.buttonArrows.emplace_back(&arrow.Object());
+    }
+    auto& hint =
+        LocalizedText(stepObject, "Hint", "windows/quest_customization/tutorial", {800, 80}, {0, -90}, 40, kPanelText);
+    hint.SetActive(false);
+    step.dialogueWindow = &hint;
+    step.closeButton = &window.closeButton->Object();
     window.customizationTutorialStep1 = &step;
 }
 

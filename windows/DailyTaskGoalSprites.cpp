@@ -7,6 +7,7 @@
 #include "match/model/ItemKinds.h"
 #include "match/view/ItemLook.h"
 #include "state/DefsController.h"
+#include "windows/RewardCountText.h"
 
 namespace Velmoran::Game::UI {
 
@@ -39,6 +40,12 @@ std::map<std::string, std::string> DailyTaskGoalSprites() {
     for (const auto& [goal, levelGoal] : kLevelGoals)
         sprites.emplace(goal, Match::ItemLook::GoalIconSprite(kinds, levelGoal));
     return sprites;
+}
+
+std::shared_ptr<const IconsConfig> DailyItemIconsConfig() {
+    std::vector<IconsConfig::IconData> icons;
+    for (const auto& [goal, sprite] : DailyTaskGoalSprites()) icons.push_back({LowerCase(goal), sprite});
+    return std::make_shared<const IconsConfig>("DailyItemIcons", std::move(icons));
 }
 
 }  // namespace Velmoran::Game::UI

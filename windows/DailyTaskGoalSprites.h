@@ -1,6 +1,9 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
+
+#include "windows/IconsConfig.h"
 
 namespace Velmoran::Game::UI {
 
@@ -9,5 +12,7 @@ namespace Velmoran::Game::UI {
 // a task's goal looks as it does on the board. The items come from the
 // loaded definitions.
 std::map<std::string, std::string> DailyTaskGoalSprites();
+// The same pictures as a catalogue by lower-case goal id ("bomb", "apple").
+std::shared_ptr<const IconsConfig> DailyItemIconsConfig();
 
 }  // namespace Velmoran::Game::UI

@@ -11,6 +11,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
 #include "state/episodes/EpisodesController.h"
+#include "state/locale/LocaleController.h"
 #include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
@@ -42,24 +43,26 @@ void EpisodeProgressBar::OnRemoved() {
 }
 
 std::string EpisodeProgressBar::PercentText(float progress) {
-    return std::to_string(static_cast<int>(std::lround(progress * 100))) + "%";
+    return Quenzal::State::LocaleController::Instance()->PercentText(progress);
 }
 
 bool EpisodeProgressBar::InitView(std::function<void()> filled) {
     const float to = EpisodesController::Instance()->GetPercentProgress();
     const bool animated = TryShowAnimateProgress(to, std::move(filled));
-    if (auto* text = progressText.Get()) text->SetText(PercentText(to));
+    // A filling bar's share counts up with its fill from where it stood.
+    if (auto* text = progressText.Get(); text && !animated) text->SetText(PercentText(to));
     SetEpisodeImage();
     return animated;
 }
 
 // A full bar starts the next episode from empty; after the last episode
-// the bar stays full.
+// the bar stays full. Stars only ever go in: the bar never fills backwards.
 bool EpisodeProgressBar::TryShowAnimateProgress(float to, std::function<void()> filled) {
     auto* episodes = EpisodesController::Instance();
     if (auto* gift = giftParticles.Get()) gift->Stop();
     float from = episodes->ShownProgress();
     if (from >= 1 && episodes->GetCurEpisodeId()) from = 0;
+    from = std::min(from, to);
     auto* bar = progressBar.Get();
     if (std::abs(to - from) <= std::numeric_limits<float>::denorm_min() || !bar) {
         if (bar) bar->MaterialInstance().SetFloat(kFill, from);
@@ -109,10 +112,13 @@ bool EpisodeProgressBar::TryShowAnimateProgress(float to, std::function<void()> 
     return true;
 }
 
-// The sparkle stands at the share's place across the bar's width.
+// The sparkle stands at the share's place across the bar's width. What the
+// bar shows is what the next showing fills from, also when this window goes
+// before its fill has ended.
 void EpisodeProgressBar::ShowFill(float progress) {
     auto* bar = progressBar.Get();
     if (!bar) return;
+    EpisodesController::Instance()->SetShownProgress(progress);
     bar->MaterialInstance().SetFloat(kFill, progress);
     if (auto* overlay = shineOverlay.Get()) overlay->SetFillAmount(progress);
     if (auto* text = progressText.Get()) text->SetText(PercentText(progress));

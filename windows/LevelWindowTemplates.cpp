@@ -12,7 +12,9 @@
 #include "core/utils/EnumHelpers.h"
 #include "presentation/helpers/LocaleText.h"
 #include "windows/BoosterSprites.h"
+#include "windows/DailyTaskGoalSprites.h"
 #include "windows/StartLevelBottomPanelTemplate.h"
+#include "windows/rewards/RewardIconsConfig.h"
 #include "windows/tutorials/BoosterLessonTemplates.h"
 #include "windows/widgets/LoseLiveIcon.h"
 
@@ -297,12 +299,15 @@ void SetUpLevelAddMoves(WindowTemplateParts& parts, LevelAddMovesWindow& window)
     missed.iconsParent = &icons;
     missed.streakIcon = &Picture(icons, "Streak", "", {130, 130}, {-300, 0});
     missed.streakSprites = {"", "ui/win_streak_1", "ui/win_streak_2", "ui/win_streak_3"};
+    const auto dailyItems = DailyItemIconsConfig();
     for (int i = 0; i < 3; ++i) {
         auto& icon = Picture(icons, "Daily" + std::to_string(i), "", {110, 110}, {-120.f + i * 170, 10});
-        missed.dailyIcons.push_back({&icon, &Text(icon.Object(), "Count", {110, 40}, {0, -70}, 32)});
+        missed.dailyIcons.push_back({&icon, &Text(icon.Object(), "Count", {110, 40}, {0, -70}, 32), dailyItems});
     }
     auto& almost = Part(miss, "AlmostCompletedTask", {760, 150}, {0, -30});
     auto& task = almost.AddComponent<MissDailyTaskPanel>();
+    task.dailyItemIcons = dailyItems;
+    task.rewardIcons = MakeRewardIconsConfig();
     task.dailyItemImage = &Picture(almost, "Item", "", {110, 110}, {-200, 10});
     task.progress = &Text(almost, "Progress", {200, 50}, {-200, -65}, 34);
     task.rewardImage = &Picture(almost, "Reward", "", {110, 110}, {150, 10});

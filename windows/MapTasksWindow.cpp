@@ -212,9 +212,12 @@ void MapTasksWindow::OnWindowShow(const Quenzal::Events::Window_Appear& e) {
     else controller->HideWhenShown();
 }
 
+// Each opening makes a window of its own and the hidden ones stay in the
+// scene: a hidden window hears no task completion, which would hide it again.
 void MapTasksWindow::OnWindowHide(const Quenzal::Events::Window_Hide& e) {
     const auto* window = e.Window.Get();
-    if (!window || window->Type != WindowType::MapTasksWindow) return;
+    if (!window || window != Controller()) return;
+    UnsubscribeTaskComplete();
     if (auto* copy = newStarsPanel_.Get()) Engine::Destroy(*copy);
     newStarsPanel_ = nullptr;
 }

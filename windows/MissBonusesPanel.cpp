@@ -11,10 +11,6 @@ namespace Velmoran::Game::UI {
 using Quenzal::Utils::Log;
 using Quenzal::Utils::LogTag;
 
-namespace {
-
-}  // namespace
-
 void MissBonusesPanel::RemapAfterClone(const Engine::CloneMap& map) {
     RemapRefs(map, almostCompletedTask, iconsParent, streakIcon);
     for (auto& daily : dailyIcons) RemapRefs(map, daily.icon, daily.counter);
@@ -71,8 +67,11 @@ void MissBonusesPanel::ShowDailyItems(const std::map<std::string, int>& missItem
             continue;
         }
         const DailyIcon& daily = dailyIcons[next++];
+        std::string sprite;
+        if (!daily.sprites || !daily.sprites->TryGetValue(LowerCase(id), sprite))
+            Log::TraceError(LogTag::UI, "MissDialyItemIcon can't find icon with id " + id);
         if (auto* icon = daily.icon.Get()) {
-            icon->SetSprite("items/" + LowerCase(id));
+            if (!sprite.empty()) icon->SetSprite(sprite);
             icon->Object().SetActive(true);
         }
         if (auto* counter = daily.counter.Get()) counter->SetText("x" + std::to_string(count));

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "state/level/LevelAttemptStats.h"
+#include "windows/IconsConfig.h"
 #include "windows/MissDailyTaskPanel.h"
 
 namespace Velmoran::Game::UI {
@@ -30,6 +32,8 @@ public:
     struct DailyIcon {
         Engine::Ref<Engine::Image> icon;
         Engine::Ref<Engine::Label> counter;
+        // Pictures by lower-case item id.
+        std::shared_ptr<const IconsConfig> sprites;
     };
 
     // Set on the template.

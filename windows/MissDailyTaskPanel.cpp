@@ -2,7 +2,6 @@
 
 #include "core/logging/Log.h"
 #include "platform/GameObject.h"
-#include "core/utils/EnumHelpers.h"
 #include "state/dailytasks/DailyTasksController.h"
 #include "windows/CloneRefs.h"
 #include "windows/RewardCountText.h"
@@ -28,7 +27,7 @@ bool MissDailyTaskPanel::TryShow(const std::map<std::string, int>& missItems) {
             if (missed == missItems.end() || !daily->TryGetItemCount(goal.Name, saved)) continue;
             const int needed = DailyTasksController::GetGoalCount(goal);
             if (missed->second + saved < needed) continue;
-            if (auto* image = dailyItemImage.Get()) image->SetSprite("items/" + LowerCase(goal.Name));
+            ShowItem(goal.Name);
             if (auto* text = progress.Get()) text->SetText(std::to_string(needed) + "/" + std::to_string(needed));
             ShowReward(task->RewardPack);
             shown = true;
@@ -39,14 +38,28 @@ bool MissDailyTaskPanel::TryShow(const std::map<std::string, int>& missItems) {
     return shown;
 }
 
+void MissDailyTaskPanel::ShowItem(const std::string& goalId) {
+    const std::string id = LowerCase(goalId);
+    std::string sprite;
+    if (!dailyItemIcons || !dailyItemIcons->TryGetValue(id, sprite)) {
+        Log::TraceError(LogTag::UI, "MissDailyTaskPanel can't find dialy item icon with id " + id);
+        return;
+    }
+    if (auto* image = dailyItemImage.Get()) image->SetSprite(sprite);
+}
+
 void MissDailyTaskPanel::ShowReward(const State::RewardPackItemInfo& pack) {
     if (pack.Rewards.size() != 1) {
         Log::TraceError(LogTag::UI, "MissDailyTaskPanel invalid reward");
         return;
     }
     const auto& reward = pack.Rewards.front();
-    if (auto* image = rewardImage.Get())
-        image->SetSprite("rewards/" + Tovask::Helpers::EnumHelpers::ToLower(reward.RewardType));
+    std::string sprite;
+    if (!rewardIcons || !rewardIcons->TryGetValue(reward.RewardType, sprite))
+        Log::TraceErrorFormat(LogTag::UI, "{0} can't find reward icon with id {1}", "MissDailyTaskPanel",
+                              reward.RewardType);
+    else if (auto* image = rewardImage.Get())
+        image->SetSprite(sprite);
     if (auto* text = count.Get()) text->SetText(RewardCountText(reward.RewardType, reward.Count));
 }
 

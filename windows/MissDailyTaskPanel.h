@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/Component.h"
@@ -7,6 +8,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "state/defs/economy/RewardPackItemInfo.h"
+#include "windows/IconsConfig.h"
+#include "windows/rewards/RewardIconsConfig.h"
 
 namespace Velmoran::Game::UI {
 
@@ -17,6 +20,9 @@ public:
     // Set on the template.
     Engine::Ref<Engine::Image> dailyItemImage, rewardImage;
     Engine::Ref<Engine::Label> progress, count;
+    // The goals' pictures by lower-case id, the rewards' by kind.
+    std::shared_ptr<const IconsConfig> dailyItemIcons;
+    std::shared_ptr<const RewardIconsConfig> rewardIcons;
 
     void RemapAfterClone(const Engine::CloneMap& map) override;
 
@@ -25,6 +31,7 @@ public:
     bool TryShow(const std::map<std::string, int>& missItems);
 
 private:
+    void ShowItem(const std::string& goalId);
     void ShowReward(const State::RewardPackItemInfo& pack);
 };
 

@@ -40,7 +40,6 @@ void PrivacyPolicyWindow::OnCreate() {
 }
 
 void PrivacyPolicyWindow::OnBegin() {
-    Localize();
     Engine::Ref<PrivacyPolicyWindow> self(this);
     auto hook = [self](const Engine::Ref<Engine::Button>& button, auto action) {
         if (auto* b = button.Get())
@@ -128,6 +127,7 @@ PrivacyPolicyWindow& BuildPrivacyPolicyScreen(Engine::GameObject* parent) {
     window.termsTitle = &Text(panel, "TermsTitle", {0, 0}, 40);
     window.termsBtnLabel = &LabelledButton(panel, "TermsButton", {0, -130}, window.termsBtn);
     window.confirmBtnLabel = &LabelledButton(panel, "ConfirmButton", {0, -520}, window.confirmBtn);
+    window.Localize();
     return window;
 }
 

@@ -37,6 +37,9 @@ public:
 
     void Show() override { Object().SetActive(true); }
     bool WasConfirmed() const override { return wasConfirmed_; }
+    // Reads the table and sets every text; the builder calls it, so the
+    // screen is never drawn with empty labels while the table loads.
+    void Localize();
 
 protected:
     void OnCreate() override;
@@ -44,7 +47,6 @@ protected:
     void OnUpdate() override;
 
 private:
-    void Localize();
     void Confirm();
 
     Engine::Ref<Engine::CanvasGroup> canvasGroup_;

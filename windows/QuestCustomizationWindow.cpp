@@ -70,9 +70,15 @@ void QuestCustomizationWindow::SetSelected(int index) {
 
 // While the tutorial's first step runs the close button is away.
 void QuestCustomizationWindow::TryShowTutorial() {
-    const bool tutorial = QuestCustomizationController::Instance()->TryBeginTutorial();
-    if (auto* step = customizationTutorialStep1.Get()) step->SetActive(tutorial);
-    if (auto* close = closeButton.Get()) close->Object().SetActive(!tutorial);
+    auto* step = customizationTutorialStep1.Get();
+    if (!QuestCustomizationController::Instance()->TryBeginTutorial()) {
+        if (step) step->Disable();
+        return;
+    }
+    if (!step) return;
+    std::vector<Engine::Button*> buttons;
+    for (const auto& look : selectViewButtos) buttons.push_back(look ? look->MainButton.Get() : nullptr);
+    step->Show(buttons);
 }
 
 void QuestCustomizationWindow::Apply() {

@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "windows/GameWindow.h"
 #include "windows/QuestCustomizationViewButton.h"
+#include "windows/tutorials/QuestCustomizationTutorialStep1.h"
 
 namespace Velmoran::Game::UI {
 
@@ -16,7 +17,7 @@ namespace Velmoran::Game::UI {
 // its look on the map at once, apply keeps it, close returns the object to
 // its stored look. Exactly one of apply and cancel runs per showing. The
 // first choice begins the customization tutorial, whose step hides the
-// close button so that a look must be applied.
+// close button so that a look must be applied, and points at the looks.
 class QuestCustomizationWindow : public GameWindow<QuestCustomizationWindow> {
 public:
     static constexpr const char* DESCRIPTION_KEY = "map/customization/select_variant_description";
@@ -26,7 +27,7 @@ public:
     // Set on the template.
     Engine::Ref<Engine::Button> closeButton, applyButton;
     std::vector<Engine::Ref<Map::UI::QuestCustomizationViewButton>> selectViewButtos;
-    Engine::Ref<Engine::GameObject> customizationTutorialStep1;
+    Engine::Ref<Map::UI::QuestCustomizationTutorialStep1> customizationTutorialStep1;
     Engine::Ref<Engine::Label> descriptionText;
 
     void RemapAfterClone(const Engine::CloneMap& map) override;

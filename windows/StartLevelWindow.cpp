@@ -191,6 +191,7 @@ void StartLevelWindow::StartLevel() {
 void StartLevelWindow::OnWindowHide(const Quenzal::Events::Window_Hide& e) {
     if (!e.Window || e.Window->Type != WindowType::StartLevelWindow) return;
     if (auto* goals = _levelGoalsPanel.Get()) goals->Clear();
+    if (auto* boosters = _boostersSelectPanel.Get()) boosters->AbandonLessons();
     if (closeCallback_) closeCallback_();
     // The restart closed without playing leaves the level; once played, the
     // level's own scene change closes it.

@@ -8,8 +8,6 @@
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
 #include "platform/ui/RectTransform.h"
-#include "state/locale/LocaleController.h"
-#include "state/time/TimeController.h"
 #include "state/witchcinema/WitchCinemaController.h"
 #include "windows/BindClick.h"
 #include "windows/CloneRefs.h"
@@ -41,7 +39,9 @@ void WitchCinemaWindow::RemapAfterClone(const Engine::CloneMap& map) {
 
 void WitchCinemaWindow::OnCreate() {
     GameWindow::OnCreate();
-    BindClick(watchButton, *this, &WitchCinemaWindow::OnWatch);
+    // The videos drive the watch button; a watched one reaches this window
+    // as the cinema's change of views.
+    if (auto* button = watchButton.Get()) RewardedVideo().MakeWitchCinemaWatchButton(*button, watchText.Get());
     BindClick(tapButton, *this, &WitchCinemaWindow::OnTap);
     EventManager::Subscribe<Tovask::Events::WitchCinemaViewsChange>(this, &WitchCinemaWindow::OnViewsChange);
     EventManager::Subscribe<Quenzal::Events::Window_Hide>(this, &WitchCinemaWindow::OnWindowHide);
@@ -57,7 +57,6 @@ void WitchCinemaWindow::Show() {
     lastViewsCount_ = Cinema()->CurrentViews();
     ConfigureIcons(lastViewsCount_);
     if (auto* bar = progress.Get()) bar->SetFillAmount(GetFillAmount(lastViewsCount_));
-    RefreshWatchButton();
     GameWindow::Show();
     Cinema()->OnWindowShown();
 }
@@ -80,32 +79,6 @@ float WitchCinemaWindow::GetFillAmount(int viewsCount) const {
     return std::clamp(v < count ? fillAmounts[v] : 1.0f, 0.0f, 1.0f);
 }
 
-void WitchCinemaWindow::OnUpdate() {
-    if (!playing_) RefreshWatchButton();
-}
-
-// Also before the window is shown, without a game state.
-void WitchCinemaWindow::RefreshWatchButton() {
-    auto* button = watchButton.Get();
-    const auto* cinema = Cinema();
-    if (!button || !cinema) return;
-    const bool ready = !playing_ && cinema->TimerIsReady();
-    button->SetInteractable(ready && RewardedVideo().VideoIsReady());
-    auto* text = watchText.Get();
-    if (!text) return;
-    if (ready)
-        text->SetText(Quenzal::State::LocaleController::Instance()->Trans("shop/watch"));
-    else
-        text->SetText(Quenzal::State::TimeController::Instance()->ConvertTime(cinema->GetTimeDifference()));
-}
-
-void WitchCinemaWindow::OnWatch() {
-    if (playing_ || !Cinema()->TimerIsReady()) return;
-    RewardedVideo().ShowRewardedAd(AdType::WITCH_CINEMA, [](bool rewarded) {
-        if (auto* cinema = Cinema(); cinema && rewarded) cinema->OnAdWatched();
-    });
-}
-
 // The fifth video resets the chain right after telling it: the count it
 // tells is the step to play.
 void WitchCinemaWindow::OnViewsChange(const Tovask::Events::WitchCinemaViewsChange& e) {
@@ -124,7 +97,6 @@ Engine::Routine WitchCinemaWindow::ApplyRewardThenHideWindow(int viewsCount) {
     playing_ = true;
     const int index = std::clamp(viewsCount - 1, 0, REWARDS_CHAIN_LENGTH - 1);
     SetInput(false);
-    RefreshWatchButton();
     co_await Engine::WaitForSeconds{kStartPause};
     co_await AnimateProgressFillAmount(GetFillAmount(viewsCount));
     const Engine::Ref<Rewards::RewardItem> icon =

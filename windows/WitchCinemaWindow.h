@@ -19,8 +19,9 @@ namespace Velmoran::Game::UI {
 
 // The witch cinema's chain of five videos: each step's reward with its
 // count, a check mark on the steps watched and a bar filled as far as the
-// chain has come. Its watch button plays the next video once the cinema's
-// cooldown is over. The controller pays a watched video's reward at once;
+// chain has come. Its watch button is the videos' (IRewardedVideo), and
+// plays the next video once the cinema's cooldown is over. The controller
+// pays a watched video's reward at once;
 // the window then fills the bar, lifts the reward onto the banner, waits for
 // a tap, flies it to its counter and closes.
 class WitchCinemaWindow : public GameWindow<WitchCinemaWindow> {
@@ -49,16 +50,13 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnUpdate() override;
     void OnRemoved() override;
 
 private:
     void ConfigureIcons(int views);
     void OnViewsChange(const Tovask::Events::WitchCinemaViewsChange& e);
     void OnWindowHide(const Quenzal::Events::Window_Hide& e);
-    void OnWatch();
     void OnTap() { tapped_ = true; }
-    void RefreshWatchButton();
     Engine::Routine ApplyRewardThenHideWindow(int viewsCount);
     Engine::Routine AnimateProgressFillAmount(float to);
     Engine::Routine DetachRewardAndHideContent(Rewards::RewardItem& icon);

@@ -28,6 +28,14 @@ void AddEventSystem() {
     Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
 }
 
+Engine::Slider& AddBareBar() {
+    auto bar = Engine::GameObject::Create("ProgressBar");
+    auto& slider = bar->AddComponent<Engine::Slider>();
+    auto& progress = bar->AddComponent<ProgressBar>();
+    progress.progressValue = &Engine::GameObject::Create("Value", bar.get())->AddComponent<Engine::Label>();
+    return slider;
+}
+
 template <class Starter>
 void BuildStarterScene(Engine::Scene&) {
     AddEventSystem();
@@ -38,13 +46,11 @@ void BuildStarterScene(Engine::Scene&) {
 
 void RegisterGameScenes(const SceneBuilders& builders) {
     int index = 0;
-    Engine::SceneManager::Register(kEntryScene, index++, [consentScreen = builders.consentScreen](Engine::Scene&) {
+    Engine::SceneManager::Register(kEntryScene, index++, [consentScreen = builders.consentScreen,
+                                                          entryBar = builders.entryBar](Engine::Scene&) {
         AddEventSystem();
         auto& entry = Engine::GameObject::Create("Entry")->AddComponent<EntryController>();
-        auto bar = Engine::GameObject::Create("ProgressBar");
-        entry.slider = &bar->AddComponent<Engine::Slider>();
-        auto& progress = bar->AddComponent<ProgressBar>();
-        progress.progressValue = &Engine::GameObject::Create("Value", bar.get())->AddComponent<Engine::Label>();
+        entry.slider = entryBar ? entryBar() : &AddBareBar();
         if (consentScreen) entry.policyWindow = Engine::Ref<Engine::Component>(consentScreen());
     });
     Engine::SceneManager::Register(EntryController::TITLE_SCENE, index++, [titleScreen = builders.titleScreen,

@@ -4,11 +4,15 @@
 #include "platform/Component.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
 
 namespace Velmoran {
 
 // What the layers above the scene flow put into the game's scenes.
 struct SceneBuilders {
+    // Adds the loading bar the entry scene fills to it; returns its slider.
+    // Without it the bar is a slider nothing draws.
+    std::function<Engine::Slider*()> entryBar = {};
     // Adds the consent screen to the entry scene; returns its component (an
     // IConsentScreen).
     std::function<Engine::Component*()> consentScreen;

@@ -53,7 +53,7 @@ BoosterButtonView::BoosterButtonView(Engine::GameObject& parent, State::BoosterN
     count_ = &ViewUi::Label(counter, "Count", "", {90, 80}, {}, 56, kCount);
     counter_ = &counter;
     auto& freePlate = ViewUi::Image(root, "FreePlate", "ui/booster_free_plate", {170, 66}, {0, -95}).Object();
-    ViewUi::Label(freePlate, "FreeText", "Free", {160, 60}, {}, 44, kCount);
+    ViewUi::LocalizedLabel(freePlate, "FreeText", "level/boosters/free", {160, 60}, {}, 44, kCount);
     freePlate_ = &freePlate;
     warningText_ = &ViewUi::Label(root, "LockedWarning", "", {700, 80}, {0, 190}, 48, kWarning);
     warning_ = &warningText_->Object();

@@ -25,7 +25,7 @@ std::vector<BoosterTips::BoosterTipData> BoosterTips::Shipped() {
 }
 
 void BoosterTips::Build(Engine::GameObject& canvas) {
-    auto& panel = ViewUi::Image(canvas, "BoosterTip", "ui/panel_tip", {1000, 220}, {0, 190}, {0.5f, 0}).Object();
+    auto& panel = ViewUi::Image(canvas, "BoosterTip", "ui/panel_tip", {1000, Height}, {0, Bottom}, {0.5f, 0}).Object();
     message_ = &ViewUi::Label(panel, "Message", "", {940, 180}, {0, 0}, 34, kText);
     panel.SetActive(false);
     panel_ = &panel;

@@ -19,6 +19,10 @@ public:
         std::string LocKey;
     };
 
+    // The panel's height and its lower edge above the screen's foot, in UI units.
+    static constexpr float Height = 220;
+    static constexpr float Bottom = 190;
+
     explicit BoosterTips(std::vector<BoosterTipData> tips) : tipsData(std::move(tips)) {}
     // The tips of the hat, the wand and the potion.
     static std::vector<BoosterTipData> Shipped();

@@ -285,6 +285,11 @@ bool WindowManager::HasWindows() const {
     return CurrentWindow() != nullptr || !queue_.empty() || loadRoutine_.IsRunning() || isLoading_;
 }
 
+bool WindowManager::HasWindowsBut(WindowType type) const {
+    const bool other = std::any_of(windows_.begin(), windows_.end(), [&](const auto& w) { return w && w->Type != type; });
+    return other || !queue_.empty() || loadRoutine_.IsRunning() || isLoading_;
+}
+
 bool WindowManager::HasWindow(WindowType type) const {
     return std::any_of(windows_.begin(), windows_.end(), [&](const auto& w) { return w && w->Type == type; });
 }

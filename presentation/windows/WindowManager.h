@@ -122,6 +122,8 @@ public:
     WindowBackground* Background();
     WindowController* CurrentWindow() const;
     bool HasWindows() const;
+    // As HasWindows, an open window of `type` not counted.
+    bool HasWindowsBut(WindowType type) const;
     bool HasWindow(WindowType type) const;
     bool IsQueueEmpty() const { return queue_.empty(); }
     // The open windows, bottom first.

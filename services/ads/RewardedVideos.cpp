@@ -3,7 +3,10 @@
 #include <utility>
 
 #include "core/logging/Log.h"
+#include "platform/GameObject.h"
 #include "services/ads/AdManager.h"
+#include "services/ads/RewardAdView.h"
+#include "services/ads/RewardVideoWitchCinemaViews.h"
 #include "services/ads/RewardedAdResult.h"
 #include "state/ads/AdController.h"
 
@@ -27,6 +30,16 @@ void RewardedVideos::ShowRewardedAd(AdType type, std::function<void(bool rewarde
     }
     AdManager::ShowRewardedAd(
         [type, done = std::move(done)](AdManager::Result result) { SettleRewardedAd(type, result, done); }, type);
+}
+
+void RewardedVideos::MakeWitchCinemaWatchButton(Engine::Button& button, Engine::Label* label) {
+    Engine::GameObject& object = button.Object();
+    if (object.GetComponent<Velmoran::Game::Ad::RewardVideoWitchCinemaViews>()) return;
+    // The view first: the button finds it as it is made.
+    auto& view = object.AddComponent<RewardAdView>();
+    view.mainButton = &button;
+    view.buttonText = label;
+    object.AddComponent<Velmoran::Game::Ad::RewardVideoWitchCinemaViews>().rewardAdType = AdType::WITCH_CINEMA;
 }
 
 }  // namespace Tovask::Tools::Ad

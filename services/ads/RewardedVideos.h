@@ -13,6 +13,8 @@ class RewardedVideos final : public Velmoran::State::IRewardedVideo {
 public:
     bool VideoIsReady() const override;
     void ShowRewardedAd(AdType type, std::function<void(bool rewarded)> done) override;
+    // Places the cinema's own watch-a-video button on it, with its view.
+    void MakeWitchCinemaWatchButton(Engine::Button& button, Engine::Label* label) override;
 };
 
 }  // namespace Tovask::Tools::Ad

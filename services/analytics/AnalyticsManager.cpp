@@ -224,8 +224,14 @@ void AnalyticsManager::OnAppQuit(ApplicationQuitTypes quitType, ApplicationSourc
 }
 
 void AnalyticsManager::GoldFlow(int amount, INVENTORY_GOLD_FLOW_SOURCES source) {
-    FireAnalitics("gold_flow",
-                  {{"level", ActiveLevelId()}, {"amount", amount}, {"source", source}, {"current_value", HardCurrency()}});
+    GoldFlow(amount, source, ActiveLevelId());
+}
+
+void AnalyticsManager::GoldFlow(int amount, INVENTORY_GOLD_FLOW_SOURCES source, std::string_view level) {
+    FireAnalitics("gold_flow", {{"level", std::string(level)},
+                                {"amount", amount},
+                                {"source", source},
+                                {"current_value", HardCurrency()}});
 }
 
 void AnalyticsManager::BoosterFlow(BoosterName booster, int amount, INVENTORY_GOLD_FLOW_SOURCES source,

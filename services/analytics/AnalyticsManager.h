@@ -71,6 +71,8 @@ public:
 
     // Amounts without sign: the source tells earned from spent.
     static void GoldFlow(int amount, INVENTORY_GOLD_FLOW_SOURCES source);
+    // The same for gold that belongs to another level than the active one.
+    static void GoldFlow(int amount, INVENTORY_GOLD_FLOW_SOURCES source, std::string_view level);
     static void BoosterFlow(BoosterName booster, int amount, INVENTORY_GOLD_FLOW_SOURCES source,
                             std::string_view purchaseId = {});
     static void BoosterGoldFlow(BoosterName booster, int amount);

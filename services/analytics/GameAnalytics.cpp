@@ -27,6 +27,10 @@ void GameAnalytics::GoldFlow(int amount, std::string_view source) {
     if (auto known = Source(source)) AnalyticsManager::GoldFlow(amount, *known);
 }
 
+void GameAnalytics::WinGoldFlow(int amount, std::string_view levelId) {
+    AnalyticsManager::GoldFlow(amount, INVENTORY_GOLD_FLOW_SOURCES::win, levelId);
+}
+
 void GameAnalytics::BoosterGoldFlow(State::BoosterName name, int hardCurrency) {
     AnalyticsManager::BoosterGoldFlow(name, hardCurrency);
 }

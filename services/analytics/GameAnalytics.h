@@ -11,6 +11,7 @@ namespace Velmoran::Tools {
 class GameAnalytics final : public State::IAnalytics, public State::ILevelAnalytics {
 public:
     void GoldFlow(int amount, std::string_view source) override;
+    void WinGoldFlow(int amount, std::string_view levelId) override;
     void BoosterGoldFlow(State::BoosterName name, int hardCurrency) override;
     void BoosterFlow(State::BoosterName name, int count, std::string_view source) override;
     void RewardFlow(Game::Rewards::RewardType type, int count, std::string_view source,

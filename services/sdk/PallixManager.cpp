@@ -1,5 +1,6 @@
 #include "services/sdk/PallixManager.h"
 
+#include <memory>
 #include <string>
 
 #include "core/xml/XmlAttributes.h"
@@ -7,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
+#include "platform/PallixLog.h"
 #include "platform/PallixService.h"
 
 namespace Velmoran::Tools {
@@ -32,7 +34,15 @@ void PallixManager::OnCreate() {
     Pallix::PallixExternalSDKParams external;
     external.SennlogParams = {key("sennlog_app_id"), true, debug};
     external.AppsFlyerParams = {key("appsflyer_dev_key"), Engine::Application::BundleId(), debug};
-    Pallix::PallixService::getInstance().initWithParams(params, external);
+    Pallix::PallixService::getInstance().initWithParams(std::make_shared<LoadServerDataDelegate>(), params, external);
+}
+
+void PallixManager::OnApplicationFocus(bool focused) {
+    if (!focused && Engine::Application::IsDevelopmentBuild()) Pallix::PallixService::getInstance().checkIntegration({});
+}
+
+void PallixManager::LoadServerDataDelegate::loadServerDataDidFinished(const std::string& json) {
+    Pallix::PallixLog::getInstance().addLog("Received server data: " + json);
 }
 
 }  // namespace Velmoran::Tools

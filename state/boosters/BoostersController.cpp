@@ -256,13 +256,13 @@ bool BoostersController::TryBuy(BoosterName name, const PriceInfo& price, int co
     if (!HasBoosterInfo(name)) return false;
     BalanceController& balance = *BalanceController::Instance();
     if (!balance.IsEnough(price)) return false;
-    balance.SubBalance(price);
-    AddBooster(name, count);
-    // Reported after the purchase, so the events quote the gold and boosters it left.
+    // Reported before the purchase: the events quote the gold and boosters held as it was made.
     if (IAnalytics* analytics = Outlet<IAnalytics>::Get()) {
         analytics->BoosterGoldFlow(name, price.HardCurrency());
         analytics->BoosterFlow(name, count, kBuySource);
     }
+    balance.SubBalance(price);
+    AddBooster(name, count);
     return true;
 }
 

@@ -18,6 +18,9 @@ public:
     // level's reward, "win_bonus" for what was left on the board, "lives" for a
     // bought refill).
     virtual void GoldFlow(int amount, std::string_view source) = 0;
+    // A won level's gold ("win"), naming the level won: the active level has
+    // moved on by the time it is paid.
+    virtual void WinGoldFlow(int amount, std::string_view /*levelId*/) { GoldFlow(amount, "win"); }
     // Gold spent on a booster, and boosters gained from a source
     // ("booster_level_buy" for the level's buy window).
     virtual void BoosterGoldFlow(BoosterName /*name*/, int /*hardCurrency*/) {}

@@ -1,5 +1,7 @@
 #include "state/locale/LocaleController.h"
 
+#include <cmath>
+
 #include "core/logging/Log.h"
 #include "events/EventManager.h"
 #include "events/records/StateEvents.h"
@@ -33,6 +35,11 @@ void LocaleController::SetCurrentLocale(SystemLanguage language) {
     currentLocale_.Load(fixed);
     Events::EventManager::Fire(Events::Settings_LanguageChange{fixed});
     Owner().Save();
+}
+
+std::string LocaleController::PercentText(double share) {
+    const std::string number = std::to_string(std::lround(share * 100));
+    return Locale::Utils::FixLanguage(CurrentLocale()) == SystemLanguage::Russian ? number + " %" : number + "%";
 }
 
 const LocaleTable& LocaleController::LookupTable() const {

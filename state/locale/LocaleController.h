@@ -50,6 +50,10 @@ public:
         return TransFormat(key, Utils::FormatArgs(packed, sizeof...(A)));
     }
 
+    // A share (0.45 for 45 %) as a whole percent written the language's way:
+    // "45%" in English, "45 %" in Russian; a half rounds away from zero.
+    std::string PercentText(double share);
+
     const Locale::State& GetState() const { return state_; }
 
 private:

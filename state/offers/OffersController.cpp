@@ -151,8 +151,10 @@ void OffersController::BuyOffer() {
 }
 
 Engine::Routine OffersController::TryForceShowOffer() {
-    OfferInfo offer;
     auto* windows = Outlet<IOfferWindows>::Get();
+    // Another window has this start's turn: nothing changes, the marks stay.
+    if (windows != nullptr && windows->HasWindows()) co_return;
+    OfferInfo offer;
     if (!TryGetCurOfferInfo(offer) || !OfferIsReady(offer) || !IsAvailableToPurchase(offer) || windows == nullptr) {
         ResetRegisterShortageMoneyState();
         ResetRegisterLoseOnLevel();

@@ -50,7 +50,8 @@ public:
     // The current offer's product was bought.
     void BuyOffer();
 
-    // The map's start-up step: shows a ready offer once while it is current.
+    // The map's start-up step, while no window is open: shows a ready offer
+    // once while it is current.
     Engine::Routine TryForceShowOffer();
 
     // An unknown id throws ("cant find id:<id> in offers dict").

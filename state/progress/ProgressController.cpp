@@ -215,7 +215,7 @@ void ProgressController::OnLevelEnded(const LevelResultInfo& result, const Level
     const Common::PriceInfo reward =
         rewards ? rewards->CalcRewardForLevel(repeated, levelInfo.DifficultyLevel) : Common::PriceInfo::Zero();
     BalanceController::Instance()->AddBalance(reward);
-    if (IAnalytics* analytics = Outlet<IAnalytics>::Get()) analytics->GoldFlow(reward.HardCurrency(), "win");
+    if (IAnalytics* analytics = Outlet<IAnalytics>::Get()) analytics->WinGoldFlow(reward.HardCurrency(), result.Id);
 }
 
 void ProgressController::AddStars(int value) {

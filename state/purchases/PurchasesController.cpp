@@ -9,6 +9,7 @@
 #include "core/logging/Log.h"
 #include "events/EventManager.h"
 #include "events/records/EconomyEvents.h"
+#include "platform/PallixMetrics.h"
 #include "platform/store/IReceiptValidator.h"
 #include "platform/store/IStore.h"
 #include "state/DefsController.h"
@@ -164,6 +165,7 @@ bool PurchasesController::FinishPurchase(const StoreTransaction& transaction) {
     if (info == nullptr) {
         Log::TraceErrorFormat(LogTag::Purchase, "FinishPurchase: product '{0}' has no definition; left unfinished",
                               productId);
+        ReportToPublisher(transaction);
         return false;
     }
     const auto* validator = Outlet<Engine::IReceiptValidator>::Get();
@@ -207,7 +209,17 @@ bool PurchasesController::Grant(const StoreTransaction& transaction, const Purch
     Log::TraceFormat(LogTag::Purchase, "ProcessPurchase: purchasedProduct '{0}'", info.Name);
     EventManager::Fire(Tovask::Events::Purchase_Success{info.Name});
     DeliverPendingEffects();
+    ReportToPublisher(transaction);
     return true;
+}
+
+// Once per grant, and for a product without a definition each time the store
+// hands it over; a receipt that did not validate is no purchase.
+void PurchasesController::ReportToPublisher(const StoreTransaction& transaction) const {
+    Engine::StoreProduct unlisted;
+    unlisted.id = transaction.productId;
+    const Engine::StoreProduct* product = GetProductInfo(transaction.productId);
+    Pallix::PallixMetrics::getInstance().AddPurchase(product ? *product : unlisted, transaction);
 }
 
 void PurchasesController::DeliverPendingEffects() {

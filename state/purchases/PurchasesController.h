@@ -75,6 +75,8 @@ private:
     // True when the store may finish the transaction.
     bool FinishPurchase(const Engine::StoreTransaction& transaction);
     bool Grant(const Engine::StoreTransaction& transaction, const PurchaseInfo& info);
+    // Tells the publisher SDK's purchase metrics.
+    void ReportToPublisher(const Engine::StoreTransaction& transaction) const;
     void DeliverPendingEffects();
     // Nothing of the state waits to be written.
     bool IsSaved() const;

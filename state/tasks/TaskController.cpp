@@ -110,6 +110,9 @@ bool TaskController::TryComplete(const TaskInfo& task, int& reqStars) {
 void TaskController::ReceiveReward(const TaskInfo& task) {
     Record(task).State = TaskState::COMPLETED;
     BalanceController::Instance()->AddBalance(task.Reward);
+    // Reported after the credit, so the event quotes the balance it made.
+    if (const int gold = task.Reward.HardCurrency(); gold > 0)
+        if (IAnalytics* analytics = Outlet<IAnalytics>::Get()) analytics->GoldFlow(gold, "task_reward");
     Owner().Save();
 }
 

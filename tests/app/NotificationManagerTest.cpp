@@ -24,7 +24,7 @@ using Tovask::Tools::NotificationManager;
 struct RecordedCenter : Engine::INotificationCenter {
     void Add(const Engine::LocalNotification& n) override {
         heard.push_back("add " + std::to_string(n.id) + " " + std::to_string(n.delaySeconds) + " " + n.title + " / " +
-                        n.body);
+                        n.body + " [" + n.icon + ", " + n.largeIcon + "]");
     }
     void Remove(int id) override { heard.push_back("remove " + std::to_string(id)); }
     void Pump() override { ++pumps; }
@@ -54,11 +54,11 @@ protected:
     NotificationManager* manager = nullptr;
 };
 
-TEST_F(NotificationManagerTest, SchedulesByIdWithTheTextsOfTheLanguageInWholeSeconds) {
+TEST_F(NotificationManagerTest, SchedulesByIdWithTheTextsOfTheLanguageAndTheIconsInWholeSeconds) {
     manager->ScheduleLivesNotification(TimeDelta::FromMsLong(59'900));
     manager->ScheduleDailyNotification(TimeDelta::FromMsLong(3'600'000));
     manager->ScheduleLivesNotification(TimeDelta::FromMsLong(-5'000));
-    const std::string body = Text("notifications/live_description");
+    const std::string body = Text("notifications/live_description") + " [notify_icon_small, notify_icon_big]";
     EXPECT_EQ(center->heard, (std::vector<std::string>{"add 1 59 " + Text("notifications/live_title") + " / " + body,
                                                        "add 2 3600 " + Text("notifications/daily_title") + " / " + body,
                                                        "remove 1"}));

@@ -12,8 +12,9 @@
 namespace Testing {
 namespace {
 
-// A player who has won the first three levels and has never had a hat.
+// A player speaking Russian who has won the first three levels and has never had a hat.
 const std::vector<std::pair<std::string, std::string>> kThreeLevelsWon{
+    {R"(current_locale="English")", R"(current_locale="Russian")"},
     {R"(id="level_001_01" state="DISABLED")", R"(id="level_001_01" state="COMPLETED")"},
     {R"(id="level_002_01" state="DISABLED")", R"(id="level_002_01" state="COMPLETED")"},
     {R"(id="level_003_01" state="DISABLED")", R"(id="level_003_01" state="COMPLETED")"},
@@ -24,14 +25,21 @@ const std::vector<std::pair<std::string, std::string>> kThreeLevelsWon{
 // bottom) and the top panel.
 constexpr int kHatX = 420, kHatY = 1770;
 constexpr int kPanelX = 540, kPanelY = 60;
-// The step panel below the board.
-constexpr int kStepPanelY = 1560;
+// The steps' panels, clear of the board: above it, as below it the booster
+// buttons and then the armed hat's tip leave no room; the board's bottom
+// row, and the gap between the board and the hat's tip (points of the
+// panels beside their text).
+constexpr int kStepPanelY = 400;
+constexpr int kBottomRowY = 1460, kUnderBoardY = 1560;
+constexpr int kHatTipY = 1660;
 
 bool Dark(Rgb c) { return c.r < 120 && c.g < 120 && c.b < 120; }
 
 // Level 4 teaches the hat: the screen darkens over the board and the top
-// panel, the hat's button stands out of the dark, open, and a click on it
-// moves the tutorial to using the hat on a cell, after which it ends.
+// panel, the hat's button stands out of the dark, open, with its free plate
+// in the player's language, and a click on it moves the tutorial to using
+// the hat on a cell, after which it ends. Each step's panel keeps clear of
+// the board and of the armed hat's tip.
 TEST(BoosterTutorialWindow, LevelFourDarkensAllButTheHatsButtonAndItsClickLeadsToUsingIt) {
     GameProcess game;
     game.GiveConsent();
@@ -44,12 +52,16 @@ TEST(BoosterTutorialWindow, LevelFourDarkensAllButTheHatsButtonAndItsClickLeadsT
     EXPECT_TRUE(Dark(ShownAt(window, kBoardMiddleX, kBoardMiddleY))) << "the dark board";
     EXPECT_TRUE(SaveWindowPicture(window, KeptPicture("tutorial-booster-step.png")));
     EXPECT_FALSE(Dark(ShownAt(window, kHatX, kHatY))) << "the hat's button above the dark";
+    EXPECT_TRUE(Cream(ShownAt(window, kPanelX, kStepPanelY))) << "the step's tip above the board";
+    EXPECT_TRUE(Dark(ShownAt(window, kBoardMiddleX, kBottomRowY))) << "the board's bottom row uncovered";
 
     EXPECT_EQ(std::system(ClickAt(window, kHatX, kHatY).c_str()), 0);
     EXPECT_TRUE(WaitForPixel(window, kPanelX, kPanelY, [](Rgb c) { return Cream(c); }, 5)) << "the dark goes";
     // The armed hat's tip shows at once, the next step's panel above it a moment later.
     EXPECT_TRUE(WaitForPixel(window, kPanelX, kStepPanelY, [](Rgb c) { return Cream(c); }, 5)) << "the next step";
     EXPECT_TRUE(SaveWindowPicture(window, KeptPicture("tutorial-booster-use.png")));
+    EXPECT_TRUE(Cream(ShownAt(window, kPanelX, kHatTipY))) << "the armed hat's tip";
+    EXPECT_FALSE(Cream(ShownAt(window, kPanelX, kUnderBoardY))) << "no panel on the hat's tip";
     EXPECT_EQ(std::system(ClickAt(window, kBoardMiddleX, kBoardMiddleY).c_str()), 0);
     EXPECT_TRUE(WaitForPixel(window, kPanelX, kStepPanelY, [](Rgb c) { return !Cream(c); }, 5))
         << "the hat's use closes the step";

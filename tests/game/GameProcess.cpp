@@ -68,20 +68,22 @@ unsigned long WaitForGameWindow() {
     return window;
 }
 
-std::pair<int, int> WindowSize(unsigned long window) {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return {0, 0};
-    XWindowAttributes attributes{};
-    const bool read = XGetWindowAttributes(display, window, &attributes);
-    XCloseDisplay(display);
-    return read ? std::pair{attributes.width, attributes.height} : std::pair{0, 0};
-}
-
-// A close sent again after the window went away draws a BadWindow error,
-// which must not end the test.
+// A window that went away (a close sent again, a size read as the game
+// quits) draws a BadWindow error, which must not end the test run.
 namespace {
 int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 }  // namespace
+
+std::pair<int, int> WindowSize(unsigned long window) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return {0, 0};
+    const auto previousHandler = XSetErrorHandler(IgnoreXError);
+    XWindowAttributes attributes{};
+    const bool read = XGetWindowAttributes(display, window, &attributes);
+    XSetErrorHandler(previousHandler);
+    XCloseDisplay(display);
+    return read ? std::pair{attributes.width, attributes.height} : std::pair{0, 0};
+}
 
 void CloseWindow(unsigned long window) {
     Display* display = XOpenDisplay(nullptr);

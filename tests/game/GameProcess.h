@@ -47,6 +47,13 @@ bool SaveWithReplaced(const GameProcess& game, const std::vector<std::pair<std::
 // the save untouched) when the run or the save is not as expected.
 bool SaveWithBoosters(const GameProcess& game, const std::string& boosters);
 
+// Whether the game under test has its development store and videos: every
+// build but Release, by the same switch the game itself is built with. Tests
+// of purchases and videos skip elsewhere, saying so.
+inline constexpr bool kDevelopmentGame = VELMORAN_DEVELOPMENT_BUILD;
+inline constexpr const char* kNeedsDevelopmentGame =
+    "needs the development store and videos, which a Release build of the game has not";
+
 // The X window of the game's title "Velmoran", waiting up to ten seconds for it; 0 if none shows.
 unsigned long WaitForGameWindow();
 // The window's inner size in pixels; zeros when it cannot be read.

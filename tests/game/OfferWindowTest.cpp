@@ -90,6 +90,7 @@ bool WaitForSaved(const GameProcess& game, const std::function<bool(pugi::xml_no
 // by itself. Bought through the local store's question, the offer is marked
 // bought with its product's gold, and the window closes.
 TEST(OfferWindow, TheDueSaleOfferOpensAtTheMapsStartAndABoughtOneClosesIt) {
+    if (!kDevelopmentGame) GTEST_SKIP() << kNeedsDevelopmentGame;
     GameProcess game;
     MapRun run;
     StartOnTheMap(game, [](pugi::xml_node root) {
@@ -129,6 +130,7 @@ TEST(OfferWindow, TheDueSaleOfferOpensAtTheMapsStartAndABoughtOneClosesIt) {
 // at the map's start-up. Taking the free card fills a third of the bar and
 // closes the window; the card stays taken in the save.
 TEST(OfferWindow, TheTripleOfferOpensWithNoLivesAndTheFreeCardFillsAThirdOfTheBar) {
+    if (!kDevelopmentGame) GTEST_SKIP() << kNeedsDevelopmentGame;
     GameProcess game;
     MapRun run;
     StartOnTheMap(game, [](pugi::xml_node root) {

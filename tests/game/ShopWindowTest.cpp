@@ -92,6 +92,7 @@ bool BuyTheFirstGoldAmount(unsigned long window, const std::string& shop, const 
 // selection. The first gold amount's button asks the local store, which
 // asks the player; confirmed, the gold is granted and saved.
 TEST(ShopWindow, TheMapsGoldPlateOpensTheShopAndAConfirmedPurchaseAddsTheGold) {
+    if (!kDevelopmentGame) GTEST_SKIP() << kNeedsDevelopmentGame;
     GameProcess game;
     game.GiveConsent();
     std::future<GameRun> running = std::async(std::launch::async, [&game] { return game.Run(""); });
@@ -127,6 +128,7 @@ TEST(ShopWindow, TheMapsGoldPlateOpensTheShopAndAConfirmedPurchaseAddsTheGold) {
 // the five moves with it. The level goes on; the gold left is saved as the
 // game quits.
 TEST(ShopWindow, GoldBoughtInTheShopBuysTheFiveMovesOfALostLevel) {
+    if (!kDevelopmentGame) GTEST_SKIP() << kNeedsDevelopmentGame;
     GameProcess game;
     game.GiveConsent();
     ASSERT_TRUE(game.EditDefinitions([](pugi::xml_node root) {

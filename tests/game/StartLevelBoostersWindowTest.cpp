@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "tests/game/EditedSaves.h"
 #include "tests/game/GameClicks.h"
 #include "tests/game/GameProcess.h"
 #include "tests/game/WindowPicture.h"
@@ -87,6 +88,78 @@ TEST(StartLevelBoostersWindow, TheButtonsShowTheirStatesAndTheChosenBoosterGoesT
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(SavedCount(save, "startup_bomb"), 1) << "the level took the chosen bomb";
     EXPECT_EQ(SavedCount(save, "startup_rocket"), 0);
+    const GameRun run = CloseUntilQuit(window, running);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+// The middle of the start-level window's cross, red also under a lesson's dark.
+constexpr int kCrossX = 929, kCrossY = 467;
+bool Red(Rgb c) { return c.r > c.g + 60 && c.r > c.b + 60; }
+
+// Presses the map's play button until the start-level window shows.
+bool OpenTheStartWindow(unsigned long window) {
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(std::system(ClickAt(window, kMapPlayX, kMapPlayY).c_str()), 0);
+        if (WaitForPixel(window, kCrossX, kCrossY, Red, 3)) return true;
+    }
+    return false;
+}
+
+// The lesson's message on its plate, below the booster row: a point beside
+// its text, where the window's panel lies under the lesson's dark.
+constexpr int kLessonPlateX = 230, kLessonPlateY = 1437;
+
+// The lesson's dark over the window, then its message.
+bool WaitForTheLesson(unsigned long window) {
+    return WaitForPixel(window, 540, 700, [](Rgb c) { return DimmedCream(c); }, 5) &&
+           WaitForPixel(window, kLessonPlateX, kLessonPlateY, [](Rgb c) { return Cream(c); }, 3);
+}
+
+bool Dark(Rgb c) { return c.r < 120 && c.g < 120 && c.b < 120; }
+
+// The bomb's lesson left with the back key: the window closes, the next one
+// teaches the bomb again with its button lit in its slot, the skipped lesson
+// leaves the bomb's button with its stock, and the next level's own lesson
+// (the hat's, on level 4) runs. The lesson's message leaves the goals in sight.
+TEST(StartLevelBoostersWindow, ALessonLeftByTheBackKeyKeepsItsButtonAndTheLaterLessons) {
+    GameProcess game;
+    game.GiveConsent();
+    ASSERT_TRUE(SaveWithReplaced(game, {}));
+    ASSERT_TRUE(EditSaves(game, [](pugi::xml_node root) {
+        for (const char* level : {"level_001_01", "level_002_01", "level_003_01"}) SetLevelState(root, level, "COMPLETED");
+        SetLevelState(root, "level_004_01", "ACTIVE");
+        SeeTutorials(root, {"intro_startup_bomb"});
+    }));
+    const auto save = game.DataFolder() / "velmoran" / "save.xml";
+    auto running = std::async(std::launch::async, [&] { return game.Run(""); });
+    const unsigned long window = WaitForTitle(save);
+    ASSERT_NE(window, 0u) << "the game showed no window";
+    ClickThroughToTheMap(window);
+    ASSERT_TRUE(OpenTheStartWindow(window)) << "the start-level window";
+    const auto isCream = [](Rgb c) { return Cream(c); };
+    const bool taught = WaitForTheLesson(window);
+    EXPECT_TRUE(SaveWindowPicture(window, KeptPicture("start-level-lesson.png")));
+    ASSERT_TRUE(taught) << "the bomb's lesson";
+    EXPECT_TRUE(DimmedCream(ShownAt(window, 540, 700))) << "the goals plate in sight under the dark";
+    EXPECT_EQ(std::system(PressBackKey(window).c_str()), 0);
+    EXPECT_TRUE(WaitForPixel(window, kMapPlayX - 150, kMapPlayY, [](Rgb c) { return Green(c); }, 10))
+        << "the back key closes the window";
+
+    ASSERT_TRUE(OpenTheStartWindow(window)) << "the start-level window again";
+    EXPECT_TRUE(WaitForTheLesson(window)) << "the bomb taught again";
+    EXPECT_TRUE(Cream(ShownAt(window, kBombX - 60, kRowY - 60))) << "the bomb's button lit in its slot";
+    EXPECT_TRUE(SaveWindowPicture(window, KeptPicture("start-level-lesson-again.png")));
+    for (int i = 0; i < 10 && Cream(ShownAt(window, kLessonPlateX, kLessonPlateY)); ++i) {
+        EXPECT_EQ(std::system(ClickAt(window, 540, 700).c_str()), 0);
+        WaitForPixel(window, 540, 700, isCream, 1);
+    }
+    EXPECT_TRUE(WaitForPixel(window, kBombX + kCornerDx - 28, kRowY + kCornerDy - 30, Brown, 5)) << "the bomb's count";
+
+    EXPECT_TRUE(TapUntil(window, kLevelPlayX, kLevelPlayY, kLevelPlayX - 150, kLevelPlayY,
+                         [](Rgb c) { return !Green(c); }))
+        << "the window's play button leads to the level";
+    EXPECT_TRUE(WaitForPixel(window, 540, 60, isCream, 30)) << "the level's top panel";
+    EXPECT_TRUE(WaitForPixel(window, 540, 60, Dark, 30)) << "the hat's lesson darkens the level";
     const GameRun run = CloseUntilQuit(window, running);
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }

@@ -132,6 +132,7 @@ TEST(TimedFeatureWindow, TheCinemaButtonOpensTheCinemasWindow) {
 // it, and the tap on the lifted reward closes the window without paying
 // again.
 TEST(TimedFeatureWindow, AWatchedVideoAdvancesTheCinemasStepAndPaysItsReward) {
+    if (!kDevelopmentGame) GTEST_SKIP() << kNeedsDevelopmentGame;
     GameProcess game;
     MapRun run = AfterTheFirstLevel(game, WonUpToTheCinema);
     ASSERT_NE(run.window, 0u) << "the game showed no window";

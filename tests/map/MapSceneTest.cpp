@@ -131,6 +131,7 @@ TEST_F(MapSceneTest, WhileTheMapIsNotReadyThePlayButtonTakesNoPress) {
 // tasks that complete while the map sets up ask for no run of their own.
 TEST_F(MapSceneTest, AMapLoadedAgainHasOneHolderAndOneRunOfItsChain) {
     SeeMapIntroductions();
+    SeeTheWitchCinema();
     SeeTodaysDailyWindows();
     mapInited = 0;
     const Engine::Ref<MapHolder> first(Testing::LoadedMap());
@@ -158,6 +159,7 @@ TEST_F(MapSceneTest, AMapLoadedAgainHasOneHolderAndOneRunOfItsChain) {
 
 TEST_F(MapSceneTest, WithEveryLevelCompletedThePlayButtonPlaysTheRepeatLevel) {
     SeeMapIntroductions();
+    SeeTheWitchCinema();
     auto* progress = Velmoran::State::ProgressController::Instance();
     progress->CompleteAllLevels();
     // It reloads the map through the loading screen, behind which the
@@ -195,6 +197,7 @@ TEST_F(MapSceneTest, TheDailyWindowsOpenInTurnAndTheBonusIsKeptFromTheTap) {
     using Quenzal::Common::UI::WindowType;
     auto* balance = Velmoran::State::BalanceController::Instance();
     SeeMapIntroductions();
+    SeeTheWitchCinema();
     Velmoran::State::ProgressController::Instance()->CompleteAllLevels();
     Frames(150);
     auto* window = WindowManager::Instance().CurrentWindow();
@@ -244,6 +247,7 @@ TEST_F(MapSceneTest, TheDailyWindowsOpenInTurnAndTheBonusIsKeptFromTheTap) {
 TEST_F(MapSceneTest, ADayNotDueOpensTheIntroductionAndClosingTheBonusGivesTheMapBack) {
     using Quenzal::Common::UI::WindowType;
     SeeMapIntroductions();
+    SeeTheWitchCinema();
     Velmoran::State::ProgressController::Instance()->CompleteAllLevels();
     Frames(150);
     WindowManager::Instance().CurrentWindow()->HideButton->Click();

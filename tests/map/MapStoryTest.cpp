@@ -65,6 +65,7 @@ protected:
         // Today's bonus is taken: its window stays out of the map's chain.
         Quenzal::State::DailyRewardsController::Instance()->SaveTimeAfterRewarded();
         SeeMapIntroductions();
+        SeeTheWitchCinema();
     }
     // Through the loading screen, as after a level.
     void ReloadMap() {

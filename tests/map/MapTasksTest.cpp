@@ -7,6 +7,7 @@
 
 #include "app/MapStarter.h"
 #include "app/scenes/GameScenes.h"
+#include "core/logging/Log.h"
 #include "events/EventManager.h"
 #include "map/CharacterDiactivator.h"
 #include "map/MapHolder.h"
@@ -85,6 +86,7 @@ protected:
         // Today's bonus is taken: its window stays out of the map's chain.
         Quenzal::State::DailyRewardsController::Instance()->SaveTimeAfterRewarded();
         SeeMapIntroductions();
+        SeeTheWitchCinema();
     }
     ~MapTasksTest() override {
         EventManager::Unsubscribe<Tovask::Events::OnTaskAnimationComplete>(this, &MapTasksTest::OnAnimationComplete);
@@ -234,6 +236,40 @@ TEST_F(MapTasksTest, TheEpisodeBarFillsFromWhatItShowedAndAFullEpisodeOffersItsG
     EXPECT_FLOAT_EQ(window->mainContentCanvasGroup->Alpha(), 1);
 }
 
+// A window closed while its bar fills, then a star put in: the next window's
+// bar and share count up from where the first stood, never down.
+TEST_F(MapTasksTest, TheEpisodeBarNeverGoesBackAsStarsArePutIn) {
+    WinLevels(5);
+    CloseTheDailyWindows([this](int n) { Frames(n); });
+    TaskController::Instance()->AddStars(Task("unlock_zone_01"), 1);
+    MapTasksWindow* window = OpenTasks();
+    ASSERT_NE(window, nullptr);
+    float fill = window->episodeBar->progressBar->MaterialInstance().GetFloat("_Fill");
+    int percent = std::stoi(window->episodeBar->progressText->Text());
+    ASSERT_GT(fill, 0);
+    ASSERT_LT(fill, 0.25f) << "closed while it fills";
+    window->exitButton->Click();
+    Frames(40);
+    TaskController::Instance()->AddStars(Task("unlock_zone_01"), 1);
+    Button().Object().GetComponent<Engine::Button>()->Click();
+    for (int frame = 0; frame < 240; ++frame) {
+        SCOPED_TRACE(frame);
+        Frames(1);
+        auto* open = WindowManager::Instance().CurrentWindow();
+        auto* tasks = open ? open->Object().GetComponent<MapTasksWindow>() : nullptr;
+        if (!tasks) continue;
+        const auto& bar = *tasks->episodeBar;
+        const float shown = bar.progressBar->MaterialInstance().GetFloat("_Fill");
+        const int text = std::stoi(bar.progressText->Text());
+        EXPECT_GE(shown, fill);
+        EXPECT_GE(text, percent) << bar.progressText->Text();
+        fill = shown;
+        percent = text;
+    }
+    EXPECT_FLOAT_EQ(fill, 0.5f);
+    EXPECT_EQ(percent, 50);
+}
+
 TEST_F(MapTasksTest, AfterTheLastEpisodeTheTasksWindowOpensWithoutErrorAndShowsItFull) {
     WinLevels(5);
     // By the fifth win the daily tasks are unlocked: the chain opens their window.
@@ -312,6 +348,25 @@ TEST_F(MapTasksTest, PayingATaskSpendsItsStarsTheMapObjectReactsAndTheNextTaskSh
     window = OpenTasks();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(RowTasks(*window), std::vector<std::string>{"unlock_characters_zone_01"});
+}
+
+// A tasks window closed earlier, still in the scene, stays out of the
+// completion of a task paid in a later one: only the open window hides.
+TEST_F(MapTasksTest, ATaskPaidInALaterWindowHidesOnlyThatWindow) {
+    Quenzal::Utils::Log::SetActiveTags({Quenzal::Utils::LogTag::Window});
+    WinLevels(3);
+    MapTasksWindow* first = OpenTasks();
+    ASSERT_NE(first, nullptr);
+    first->exitButton->Click();
+    Frames(40);
+    MapTasksWindow* window = OpenTasks();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window, first);
+    window->Rows()[0]->completeButton->Click();
+    Frames(300);
+    EXPECT_TRUE(TaskController::Instance()->TaskIsCompleted("unlock_zone_01"));
+    EXPECT_EQ(ErrorsLogged("Try to hide non-top window"), 0u);
+    EXPECT_FALSE(WindowManager::Instance().HasWindows());
 }
 
 TEST_F(MapTasksTest, WithoutTheStarsTheNotEnoughStarsWindowSendsThePlayerToTheNextLevel) {
@@ -627,22 +682,41 @@ TEST_F(MapTasksTest, AZonesDialogueTurnsTheCameraToTheZoneAsItStarts) {
 namespace Testing {
 namespace {
 
-// Once the last task is done the plate that announces more tasks shows, and
-// the camera goes up to it as the chain ends.
-TEST_F(MapTasksTest, WithEveryTaskDoneTheSoonPlateShowsAndTheCameraLooksAtIt) {
+// The plate that announces more to come stays hidden as the chain ends,
+// tasks left or none, also after something showed it; the camera stays.
+// The cases run in turn on one map: once done, the tasks stay done.
+TEST_F(MapTasksTest, TheEndOfTheTasksLeavesTheSoonPlateHiddenAndTheCameraWhereItWas) {
     auto* endContent = Testing::LoadedMap()->endConentManager.Get();
     ASSERT_NE(endContent, nullptr);
     Engine::GameObject& plate = *endContent->soonPlateGo.Get();
-    EXPECT_FALSE(plate.ActiveSelf());
-    for (const auto& [id, task] : Velmoran::State::DefsController::Instance()->Defs().TaksInfo)
-        TaskController::Instance()->CompleteTask(task);
-    Testing::LoadedMap()->UpdateState();
-    for (int i = 0; i < 600 && !Testing::LoadedMap()->IsReady(); ++i) Frames(1);
-    EXPECT_TRUE(Testing::LoadedMap()->IsReady());
-    EXPECT_TRUE(plate.ActiveSelf());
-    Frames(60);
-    const Engine::Vec3 camera = Testing::MapCamera()->Object().Position();
-    EXPECT_NEAR(camera.y, plate.Position().y, 1.0f);
+    struct Case {
+        const char* name;
+        bool completeEveryTask;
+        bool focusedBefore;
+    };
+    const std::vector<Case> cases{
+        {"tasks left", false, false},
+        {"the tasks run out", true, false},
+        {"the plate focused on before", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.completeEveryTask)
+            for (const auto& [id, task] : Velmoran::State::DefsController::Instance()->Defs().TaksInfo)
+                TaskController::Instance()->CompleteTask(task);
+        if (c.focusedBefore) {
+            endContent->FocusOnSoonPlate(true);
+            Frames(2);
+            ASSERT_TRUE(plate.ActiveSelf());
+        }
+        const float cameraY = Testing::MapCamera()->Object().Position().y;
+        Testing::LoadedMap()->UpdateState();
+        for (int i = 0; i < 600 && !Testing::LoadedMap()->IsReady(); ++i) Frames(1);
+        EXPECT_TRUE(Testing::LoadedMap()->IsReady());
+        EXPECT_FALSE(plate.ActiveSelf());
+        Frames(60);
+        EXPECT_FLOAT_EQ(Testing::MapCamera()->Object().Position().y, cameraY);
+    }
 }
 
 }  // namespace

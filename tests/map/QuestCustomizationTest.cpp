@@ -47,6 +47,7 @@ protected:
         LoadFirstMap([this](int count) { Frames(count); });
         ShowEveryDialogue();
         SeeMapIntroductions();
+        SeeTheWitchCinema();
         // The daily bonus of the first opening, taken.
         if (auto* bonus = WindowManager::Instance().CurrentWindow()) bonus->Hide();
         Frames(40);

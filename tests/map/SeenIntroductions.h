@@ -1,5 +1,6 @@
 #pragma once
 #include "state/tutorial/TutorialController.h"
+#include "state/witchcinema/WitchCinemaController.h"
 
 namespace Testing {
 
@@ -11,5 +12,9 @@ inline void SeeMapIntroductions() {
                            "map_introduce_piggy_bank", "map_introduce_tasks"})
         tutorials->CompleteTutorial(id);
 }
+
+// The witch cinema's window saved as closed once, so that it no longer
+// opens by itself at the map's start.
+inline void SeeTheWitchCinema() { Velmoran::State::WitchCinemaController::Instance()->OnWindowClosed(); }
 
 }  // namespace Testing

@@ -8,6 +8,7 @@
 #include "map/MapElementsActivator.h"
 #include "map/MapHolder.h"
 #include "map/StarsChestButton.h"
+#include "map/TimedFeatureSteps.h"
 #include "map/WitchCinemaMainButton.h"
 #include "platform/Application.h"
 #include "platform/Input.h"
@@ -18,6 +19,7 @@
 #include "state/chests/ChestsController.h"
 #include "state/progress/ProgressController.h"
 #include "state/rateus/RateUsController.h"
+#include "state/welcomeback/WelcomeBackController.h"
 #include "state/links/Outlet.h"
 #include "state/witchcinema/WitchCinemaController.h"
 #include "tests/map/LoadedMap.h"
@@ -58,11 +60,6 @@ public:
     }
     void Disable() override { ++disabled; }
     int started = 0, disabled = 0;
-};
-
-struct AlwaysVideo : IRewardedVideo {
-    bool VideoIsReady() const override { return true; }
-    void ShowRewardedAd(AdType, std::function<void(bool)> done) override { done(true); }
 };
 
 // The first map of a fresh save, built as the game builds it, its chain run.
@@ -167,6 +164,7 @@ TEST_F(TimedFeatureButtonsTest, TheChestStepHoldsTheChainUntilTheIntroducedChest
 // once, and a day later nothing.
 TEST_F(TimedFeatureButtonsTest, AfterALongAbsenceTheWelcomeGiftComesOnceNoOtherWindowIsOpen) {
     WinEveryLevel();
+    SeeTheWitchCinema();
     NewRun();
     clock().Advance(3 * kDay);
     SeeTodaysDailyWindows();
@@ -188,11 +186,44 @@ TEST_F(TimedFeatureButtonsTest, AfterALongAbsenceTheWelcomeGiftComesOnceNoOtherW
     EXPECT_FALSE(WindowManager::Instance().HasWindows());
 }
 
-// The cinema's window opens by itself while the cinema is open, until the
-// player first closed it; the button then opens it.
+// The gift's step with a window already open passes and leaves the gift's
+// timer as it was, so the gift stays due; with none it shows the gift and
+// restarts the timer.
+TEST_F(TimedFeatureButtonsTest, TheWelcomeGiftStepPassesWhileAnotherWindowIsOpen) {
+    WinEveryLevel();
+    SeeTheWitchCinema();
+    Velmoran::State::RateUsController::Instance()->NeverShowPopupAgain();
+    NewRun();
+    clock().Advance(3 * kDay);
+    auto* welcome = Velmoran::State::WelcomeBackController::Instance();
+    struct Case {
+        const char* name;
+        bool windowOpen;
+        bool giftShown;
+    };
+    for (const Case& c : {Case{"a window open", true, false}, Case{"no window", false, true}}) {
+        SCOPED_TRACE(c.name);
+        const auto timer = welcome->GetState().NextReward;
+        if (c.windowOpen) {
+            WindowManager::ShowWindow<ChestHintWindow>([](ChestHintWindow& window) { window.Show(); });
+            Run(0.5);
+            ASSERT_NE(Current<ChestHintWindow>(), nullptr);
+        }
+        struct Host : Engine::Component {};
+        auto host = Engine::GameObject::Create("Host");
+        host->AddComponent<Host>().StartRoutine(Velmoran::Game::Map::WelcomeBackStep());
+        Run(1);
+        EXPECT_EQ(Engine::FindFirstOfType<WelcomeBackWindow>() != nullptr, c.giftShown);
+        EXPECT_EQ(welcome->GetState().NextReward.StartTime == timer.StartTime, !c.giftShown) << "restarted";
+        CloseCurrent();
+    }
+}
+
+// The cinema's window opens by itself while the cinema is open, no video
+// ready yet (its watch button waits for one), until the player first closed
+// it; the button then opens it.
 TEST_F(TimedFeatureButtonsTest, TheCinemaOpensByItselfOnlyUntilItWasFirstClosed) {
-    AlwaysVideo video;
-    Velmoran::State::Outlet<IRewardedVideo>::Set(&video);
+    ASSERT_FALSE(Velmoran::Game::UI::RewardedVideo().VideoIsReady());
     WinEveryLevel();
     Velmoran::State::RateUsController::Instance()->NeverShowPopupAgain();
     NewRun();
@@ -209,7 +240,6 @@ TEST_F(TimedFeatureButtonsTest, TheCinemaOpensByItselfOnlyUntilItWasFirstClosed)
     Engine::Input::QueuePointerEvent({Engine::PointerEvent::Kind::Up, 0, button, true});
     Run(0.5);
     EXPECT_NE(Current<WitchCinemaWindow>(), nullptr);
-    Velmoran::State::Outlet<IRewardedVideo>::Set(nullptr);
 }
 
 }  // namespace

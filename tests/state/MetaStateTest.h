@@ -121,6 +121,10 @@ struct OutletRecorder : Velmoran::State::IAnalytics,
         const auto* balance = Velmoran::State::BalanceController::Instance();
         goldFlowBalances.push_back(balance ? balance->GetHardCurrency() : -1);
     }
+    void WinGoldFlow(int amount, std::string_view levelId) override {
+        wonLevels.emplace_back(levelId);
+        GoldFlow(amount, "win");
+    }
     void ScheduleLivesNotification(TimeDelta delay) override { livesNotifications.push_back(delay); }
     void ScheduleDailyNotification(TimeDelta delay) override { dailyNotifications.push_back(delay); }
     void Show() override { ++windowsShown; }
@@ -128,6 +132,7 @@ struct OutletRecorder : Velmoran::State::IAnalytics,
 
     std::vector<std::pair<int, std::string>> goldFlows;
     std::vector<int> goldFlowBalances;  // the hard currency each flow was reported with
+    std::vector<std::string> wonLevels;  // the levels named by the wins' gold
     std::vector<TimeDelta> livesNotifications;
     std::vector<TimeDelta> dailyNotifications;
     int windowsShown = 0;

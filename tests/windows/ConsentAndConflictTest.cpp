@@ -4,6 +4,8 @@
 #include "platform/Input.h"
 #include "platform/Time.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "presentation/windows/WindowManager.h"
 #include "state/GameStateOf.h"
 #include "state/download/DownloadController.h"
@@ -11,6 +13,7 @@
 #include "state/links/Outlet.h"
 #include "tests/support/EngineTest.h"
 #include "game/GameWindowOutlets.h"
+#include "windows/EntryScreen.h"
 #include "windows/GameWindowList.h"
 #include "windows/PrivacyPolicyWindow.h"
 #include "windows/SaveResolveConflictsWindow.h"
@@ -86,10 +89,13 @@ TEST_F(ConsentAndConflictTest, ConfirmingConsentAcceptsThePolicyAndFadesTheScree
     int privacy = 0;
     PrivacyPolicyWindow::Actions = {[&] { ++privacy; }, {}};
     PrivacyPolicyWindow& window = BuildPrivacyPolicyScreen();
+    // Its texts come with it: no frame shows its buttons empty.
+    for (const auto* label : {window.confirmBtnLabel.Get(), window.welcomeTitle.Get()}) {
+        EXPECT_FALSE(label->Text().empty());
+        EXPECT_NE(label->Text(), "---");
+    }
     window.Show();
     Frames(1);
-    EXPECT_NE(window.confirmBtnLabel->Text(), "---");
-    EXPECT_NE(window.welcomeTitle->Text(), "---");
     window.privacyBtn->Click();
     EXPECT_EQ(privacy, 1);
     EXPECT_FALSE(window.WasConfirmed());
@@ -99,6 +105,15 @@ TEST_F(ConsentAndConflictTest, ConfirmingConsentAcceptsThePolicyAndFadesTheScree
     EXPECT_EQ(Velmoran::Consent::PolicyState(), Velmoran::PolicyStateType::Accepted);
     runtime().RunFor(0.3);
     EXPECT_FLOAT_EQ(window.Object().GetComponent<Engine::CanvasGroup>()->Alpha(), 0);
+}
+
+// The entry scene's bar fills with the load and writes its percentage.
+TEST_F(ConsentAndConflictTest, TheEntryBarFillsAsItsSliderGrows) {
+    Engine::Slider& slider = BuildEntryScreen();
+    slider.SetValue(0.46f);
+    const Engine::GameObject& screen = *slider.Object().Parent();
+    EXPECT_FLOAT_EQ(screen.FindChild("Fill")->GetComponent<Engine::Image>()->FillAmount(), 0.46f);
+    EXPECT_EQ(screen.FindChild("Value")->GetComponent<Engine::Label>()->Text(), "46%");
 }
 
 TEST_F(ConsentAndConflictTest, TheBackKeyOnTheConsentScreenQuits) {

@@ -23,6 +23,8 @@
 #include "windows/LevelWinWindow.h"
 #include "windows/RewardCountText.h"
 #include "windows/RewardedVideo.h"
+#include "windows/DailyTaskGoalSprites.h"
+#include "windows/rewards/RewardIconsConfig.h"
 #include "windows/StartLevelWindow.h"
 #include "windows/links/LevelWindows.h"
 
@@ -180,7 +182,7 @@ TEST_F(LevelFlowWindowsTest, TheFirstCloseShowsWhatGivingUpLosesAndTheSecondGive
     EXPECT_FALSE(panel.almostCompletedTask->Object().ActiveSelf()) << "four apples complete no goal";
     EXPECT_EQ(panel.streakIcon->Sprite(), "ui/win_streak_2");
     EXPECT_EQ(panel.dailyIcons[0].counter->Text(), "x4");
-    EXPECT_EQ(panel.dailyIcons[0].icon->Sprite(), "items/apple");
+    EXPECT_EQ(panel.dailyIcons[0].icon->Sprite(), DailyTaskGoalSprites().at("apple"));
     EXPECT_FALSE(panel.dailyIcons[1].icon->Object().ActiveSelf());
     EXPECT_EQ(window.Controller()->State(), WindowState::Shown);
     EXPECT_TRUE(level.restarts.empty());
@@ -191,28 +193,58 @@ TEST_F(LevelFlowWindowsTest, TheFirstCloseShowsWhatGivingUpLosesAndTheSecondGive
     EXPECT_EQ(level.restarts[0], std::nullopt);
 }
 
-TEST_F(LevelFlowWindowsTest, AnAttemptThatWouldCompleteADailyGoalShowsThatTaskInsteadOfTheIcons) {
-    WinTheDailyTasksLevel();
+// Today's first daily task, whose first goal an earlier win brought one of
+// and the attempt would bring the rest of.
+const Velmoran::State::DailyTaskInfo& AttemptCompletingADailyGoal(Velmoran::State::LevelAttemptStats& stats) {
     auto* daily = Velmoran::State::DailyTasksController::Instance();
     const Velmoran::State::DailyTaskInfo* task = nullptr;
-    ASSERT_TRUE(daily->TryGetCurTaskInfo(task));
+    EXPECT_TRUE(daily->TryGetCurTaskInfo(task));
     const auto& goal = task->Goals.at(0);
-    const int needed = Velmoran::State::DailyTasksController::GetGoalCount(goal);
-    // An earlier win brought one; this attempt would bring the rest.
     Velmoran::State::LevelAttemptStats earlier{"level_001_01", 1, 20};
     earlier.AddMatchedItem(goal.Name, 1);
     daily->SetLevelProgress(earlier);
-    stats.AddMatchedItem(goal.Name, needed - 1);
+    stats.AddMatchedItem(goal.Name, Velmoran::State::DailyTasksController::GetGoalCount(goal) - 1);
+    return *task;
+}
+
+TEST_F(LevelFlowWindowsTest, AnAttemptThatWouldCompleteADailyGoalShowsThatTaskInsteadOfTheIcons) {
+    WinTheDailyTasksLevel();
+    const auto* task = &AttemptCompletingADailyGoal(stats);
+    const auto& goal = task->Goals.at(0);
+    const int needed = Velmoran::State::DailyTasksController::GetGoalCount(goal);
     LevelAddMovesWindow& window = OpenAddMoves();
     window.closeButton->Click();
     MissBonusesPanel& panel = *window.missBonusesPanel;
     ASSERT_TRUE(panel.almostCompletedTask->Object().ActiveSelf());
     EXPECT_FALSE(panel.iconsParent->ActiveSelf());
     EXPECT_EQ(panel.almostCompletedTask->progress->Text(), std::to_string(needed) + "/" + std::to_string(needed));
-    EXPECT_EQ(panel.almostCompletedTask->dailyItemImage->Sprite(), "items/" + LowerCase(goal.Name));
+    EXPECT_EQ(panel.almostCompletedTask->dailyItemImage->Sprite(), DailyTaskGoalSprites().at(goal.Name));
     if (task->RewardPack.Rewards.size() == 1) {
-        EXPECT_EQ(panel.almostCompletedTask->count->Text(),
-                  RewardCountText(task->RewardPack.Rewards[0].RewardType, task->RewardPack.Rewards[0].Count));
+        const auto& reward = task->RewardPack.Rewards[0];
+        EXPECT_EQ(panel.almostCompletedTask->count->Text(), RewardCountText(reward.RewardType, reward.Count));
+        EXPECT_EQ(panel.almostCompletedTask->rewardImage->Sprite(),
+                  (*Velmoran::Game::MakeRewardIconsConfig())[reward.RewardType]);
+    }
+    EXPECT_EQ(ErrorsLogged("can't find"), 0u);
+}
+
+// Catalogues without the pictures: each missing one is logged by its id.
+TEST_F(LevelFlowWindowsTest, TheDailyTasksMissingPicturesAreLogged) {
+    WinTheDailyTasksLevel();
+    const auto& task = AttemptCompletingADailyGoal(stats);
+    LevelAddMovesWindow& window = OpenAddMoves();
+    MissDailyTaskPanel& panel = *window.missBonusesPanel->almostCompletedTask;
+    panel.dailyItemIcons = std::make_shared<const Velmoran::Game::IconsConfig>(
+        "Empty", std::vector<Velmoran::Game::IconsConfig::IconData>{});
+    panel.rewardIcons = nullptr;
+    window.closeButton->Click();
+    ASSERT_TRUE(panel.Object().ActiveSelf());
+    EXPECT_EQ(ErrorsLogged("MissDailyTaskPanel can't find dialy item icon with id " + LowerCase(task.Goals.at(0).Name)),
+              1u);
+    if (task.RewardPack.Rewards.size() == 1) {
+        EXPECT_EQ(ErrorsLogged("MissDailyTaskPanel can't find reward icon with id " +
+                               std::string(Quenzal::Utils::EnumName(task.RewardPack.Rewards[0].RewardType))),
+                  1u);
     }
 }
 

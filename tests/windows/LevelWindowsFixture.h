@@ -27,8 +27,10 @@ struct FakeVideo : Velmoran::Game::UI::IRewardedVideo {
         shown.push_back(type);
         done(rewards);
     }
+    void MakeWitchCinemaWatchButton(Engine::Button& button, Engine::Label*) override { watchButtons.push_back(&button); }
     bool rewards = true;
     std::vector<Velmoran::Game::UI::AdType> shown;
+    std::vector<Engine::Button*> watchButtons;
 };
 
 // The whole game state on a fresh save, the game's scenes (an empty level

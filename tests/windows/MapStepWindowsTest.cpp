@@ -68,22 +68,21 @@ protected:
     Host* routines_ = nullptr;
 };
 
-// The sale step asks for its window while another window loads, and the
-// window manager drops the request: the step passes on, logged, once that
-// window has closed, and leaves the offer unshown; the next start shows it
-// and waits until it closes.
-TEST_F(MapStepWindowsTest, TheSaleStepPassesOnWhenItsWindowNeverOpens) {
+// The sale step's turn comes while another window loads: it passes at once
+// and leaves the offer unshown; the next start, with no window open, shows
+// it and waits until it closes.
+TEST_F(MapStepWindowsTest, TheSaleStepPassesWhileAnotherWindowLoads) {
     auto& offers = *OffersController::Instance();
     Velmoran::State::BalanceController::Instance()->SetHardCurrency(0);
     offers.RegisterLoseOnLevel();
     ASSERT_TRUE(offers.OfferButtonIsReady());
     WindowManager::ShowWindow<RateUsWindow>();
     auto step = Start(offers.TryForceShowOffer());
-    ASSERT_NE(Up<RateUsWindow>(), nullptr);
-    EXPECT_TRUE(WaitedWhileUp(step));
     EXPECT_FALSE(step.IsRunning());
-    EXPECT_TRUE(LoggedContaining("the sale window of special_offer_01 did not open"));
+    ASSERT_NE(Up<RateUsWindow>(), nullptr);
+    WaitedWhileUp(step);
     EXPECT_FALSE(offers.GetState().IsShowed);
+    EXPECT_TRUE(offers.GetState().LoseOnLevel) << "the marks stay";
 
     step = Start(offers.TryForceShowOffer());
     ASSERT_NE(Up<OfferWindow>(), nullptr);

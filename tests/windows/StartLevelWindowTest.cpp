@@ -352,3 +352,70 @@ TEST_F(StartLevelWindowTest, TheWindowTeachesTheFirstBoosterWhoseIntroductionWas
 
 }  // namespace
 }  // namespace Testing
+
+namespace Testing {
+namespace {
+
+// However the window goes while the bomb's lesson shows (closed, hidden at
+// once for a scene change, or closed before the dark has come), the bomb's
+// button is back in its row where it was, no tutorial is left running, and
+// the next opening teaches the bomb again.
+TEST_F(StartLevelWindowTest, ALessonLeftByItsWindowGivesItsButtonBackAndBeginsAgain) {
+    using Velmoran::Game::Tutorial::SelectPowerUpsTutorial;
+    struct Case {
+        const char* name;
+        double shownFor;  // seconds the lesson shows before the window goes
+        bool atOnce;
+    };
+    const Case cases[] = {
+        {"closed", 0.8, false},
+        {"hidden at once", 0.8, true},
+        {"closed before the dark", 0.2, false},
+    };
+    Velmoran::State::ProgressController::Instance()->CompleteAllLevels();
+    auto& tutorials = *Velmoran::State::TutorialController::Instance();
+    tutorials.CompleteTutorial("intro_startup_bomb");
+    Frames(150);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartLevelWindow& window = Show("level_004_01");
+        Engine::GameObject& bomb = Button(window, BoosterName::STARTUP_BOMB).Object();
+        Engine::GameObject* row = bomb.Parent();
+        const Engine::Vec3 place = bomb.LocalPosition();
+        SelectPowerUpsTutorial& lesson = *window._boostersSelectPanel->tutorials.front();
+        ASSERT_TRUE(lesson.IsShown());
+        runtime().RunFor(c.shownFor);
+        if (c.atOnce) {
+            window.Controller()->ForceHide();
+        } else {
+            window.Controller()->Hide();
+        }
+        runtime().RunFor(1.5);
+        ASSERT_EQ(window.Controller()->State(), WindowState::Hidden);
+        EXPECT_FALSE(lesson.IsShown());
+        EXPECT_EQ(bomb.Parent(), row);
+        EXPECT_EQ(bomb.LocalPosition().x, place.x);
+        EXPECT_EQ(bomb.LocalPosition().y, place.y);
+        EXPECT_FALSE(lesson.blackLayer->Object().ActiveSelf());
+        EXPECT_FALSE(lesson.tapToSkip->ActiveSelf());
+        EXPECT_FALSE(tutorials.IsTutorialActive()) << tutorials.CurTutorialName();
+        EXPECT_FALSE(tutorials.IsTutorialFinished(lesson.tutorId));
+        StartLevelWindow& again = Show("level_004_01");
+        SelectPowerUpsTutorial& next = *again._boostersSelectPanel->tutorials.front();
+        EXPECT_TRUE(next.IsShown()) << "taught again";
+        runtime().RunFor(0.8);
+        EXPECT_EQ(Button(again, BoosterName::STARTUP_BOMB).Object().Parent(), &next.blackLayer->Object());
+        again.Controller()->Hide();
+        runtime().RunFor(1.5);
+    }
+    // Once skipped it is over for good.
+    Show("level_004_01");
+    SelectPowerUpsTutorial& lesson = *Current<StartLevelWindow>()->_boostersSelectPanel->tutorials.front();
+    runtime().RunFor(0.8);
+    lesson.OnPointerClick({});
+    EXPECT_TRUE(tutorials.IsTutorialFinished(lesson.tutorId));
+    EXPECT_FALSE(tutorials.IsTutorialActive());
+}
+
+}  // namespace
+}  // namespace Testing

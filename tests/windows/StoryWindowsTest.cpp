@@ -37,22 +37,32 @@ protected:
         EXPECT_NE(window, nullptr);
         return *window;
     }
+    static std::vector<bool> ShownArrows(const Velmoran::Game::Map::UI::QuestCustomizationTutorialStep1& step) {
+        std::vector<bool> shown;
+        for (const auto& arrow : step.buttonArrows) shown.push_back(arrow->ActiveSelf());
+        return shown;
+    }
     static bool Hidden(const QuestCustomizationWindow& window) {
         return window.Controller()->State() != WindowState::Shown;
     }
     std::vector<std::string> told;
 };
 
-// The first choice runs the tutorial, whose step takes the close button away.
+// The first choice runs the tutorial, whose step takes the close button away
+// and points at every look until one is pressed.
 TEST_F(StoryWindowsTest, TheFirstChoiceMarksTheDefaultLookAndIsApplied) {
     QuestCustomizationWindow& window = OpenChoice();
     EXPECT_EQ(window.SelectedIndex(), 0);
-    EXPECT_TRUE(window.customizationTutorialStep1->ActiveSelf());
+    auto& step = *window.customizationTutorialStep1;
+    EXPECT_TRUE(step.dialogueWindow->ActiveSelf());
+    EXPECT_EQ(ShownArrows(step), (std::vector<bool>{true, true, true}));
     EXPECT_FALSE(window.closeButton->Object().ActiveSelf());
     EXPECT_EQ(window.descriptionText->Text(),
               "Pick a look for it: <color=#8e20ff>hold the finished building</color> to change it later.");
     window.selectViewButtos[1]->MainButton->Click();
+    EXPECT_EQ(ShownArrows(step), (std::vector<bool>{false, true, false})) << "only the pressed look's arrow";
     window.selectViewButtos[2]->MainButton->Click();
+    EXPECT_EQ(ShownArrows(step), (std::vector<bool>{false, false, true}));
     EXPECT_TRUE(window.selectViewButtos[2]->buttonEffect->ActiveSelf());
     EXPECT_FALSE(window.selectViewButtos[1]->buttonEffect->ActiveSelf());
     window.applyButton->Click();
@@ -66,7 +76,8 @@ TEST_F(StoryWindowsTest, ALaterChoiceMarksTheStoredLookAndClosingCancels) {
     QuestCustomizationController::Instance()->ApplyCustomization(kHouse, 2);
     QuestCustomizationWindow& window = OpenChoice();
     EXPECT_EQ(window.SelectedIndex(), 2);
-    EXPECT_FALSE(window.customizationTutorialStep1->ActiveSelf());
+    EXPECT_FALSE(window.customizationTutorialStep1->dialogueWindow->ActiveSelf());
+    EXPECT_EQ(ShownArrows(*window.customizationTutorialStep1), (std::vector<bool>{false, false, false}));
     ASSERT_TRUE(window.closeButton->Object().ActiveSelf());
     window.selectViewButtos[0]->MainButton->Click();
     window.closeButton->Click();

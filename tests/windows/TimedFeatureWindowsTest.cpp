@@ -125,16 +125,17 @@ TEST_F(TimedFeatureWindowsTest, RatingOrRefusingEndsThePromptForGood) {
     EXPECT_TRUE(Velmoran::State::RateUsController::Instance()->GetState().NeverShowPopup);
 }
 
-// The video is paid by the controller; the window fills the bar, lifts the
-// reward, waits for the tap, flies it and closes, granting nothing itself.
+// The window hands its watch button to the videos. A watched video is paid
+// by the controller; the window fills the bar, lifts the reward, waits for
+// the tap, flies it and closes, granting nothing itself.
 TEST_F(TimedFeatureWindowsTest, TheCinemaPlaysAWatchedStepAndClosesAfterTheTap) {
     FakeVideo video;
     Velmoran::State::Outlet<IRewardedVideo>::Set(&video);
     auto* cinema = Shown<WitchCinemaWindow>([](WitchCinemaWindow& w) { w.Show(); });
+    EXPECT_EQ(video.watchButtons, std::vector<Engine::Button*>{cinema->watchButton.Get()});
     EXPECT_FLOAT_EQ(cinema->progress->FillAmount(), 0);
     const int gold = Gold();
-    cinema->watchButton->Click();
-    EXPECT_EQ(video.shown, std::vector<AdType>{AdType::WITCH_CINEMA});
+    WitchCinemaController::Instance()->OnAdWatched();  // as the watch button does
     EXPECT_EQ(Gold(), gold + 25);
     EXPECT_TRUE(cinema->IsPlayingReward());
     Run(6);

@@ -1,5 +1,6 @@
 #include "windows/rewards/RewardItem.h"
 
+#include "core/logging/Log.h"
 #include "platform/GameObject.h"
 #include "state/links/IAnalytics.h"
 #include "state/links/Outlet.h"
@@ -24,8 +25,12 @@ void RewardItem::Init(RewardType type, int count, std::string rewardSource) {
     if (auto* text = countValueText.Get())
         text->Init(count, 1, State::RewardController::GetRewardCountFormatString(type));
     std::string sprite;
-    if (auto* image = mainImage.Get(); image && rewardIconsConfig && rewardIconsConfig->TryGetValue(type, sprite))
-        image->SetSprite(sprite);
+    // Logged, not thrown: a window whose reward lacks a picture still opens and pays.
+    if (!rewardIconsConfig || !rewardIconsConfig->TryGetValue(type, sprite)) {
+        Quenzal::Utils::Log::TraceErrorFormat(Quenzal::Utils::LogTag::UI, "key {0} not found in rewardIconsConfig", type);
+        return;
+    }
+    if (auto* image = mainImage.Get()) image->SetSprite(sprite);
 }
 
 void RewardItem::GetReward(bool isAnimated) {

@@ -32,6 +32,7 @@ public:
 
     void RemapAfterClone(const Engine::CloneMap& map) override;
 
+    // A kind without a picture is logged and leaves the picture as it was.
     void Init(RewardType type, int count, std::string rewardSource);
     // Pays and reports the reward; flies it when animated.
     void GetReward(bool isAnimated);

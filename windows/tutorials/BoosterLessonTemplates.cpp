@@ -13,7 +13,9 @@ namespace {
 
 constexpr Engine::Color kMessageText{0.3f, 0.2f, 0.12f, 1};
 
-// Above its booster: the message on its plate, and the arrow pointing down at it.
+// Below its booster, clear of the level's goals: the arrow pointing up at it
+// and the message on its plate over the play button, which the lesson's
+// dark holds back anyway.
 Tutorial::SelectPowerUpsTutorial& AddLesson(Engine::GameObject& window, State::BoosterName name,
                                             UIChooseBoostBtn& button) {
     const std::string id = Tovask::Helpers::EnumHelpers::ToLower(name);
@@ -29,11 +31,10 @@ Tutorial::SelectPowerUpsTutorial& AddLesson(Engine::GameObject& window, State::B
     lesson.messageNode = "level/boosters/" + id + "/use_description";
 
     const Engine::Vec3 at = button.Object().Position();
-    auto& message = Picture(layer, "Message", "ui/tooltip_plate", {700, 200}, {0, at.y + 420});
+    auto& message = Picture(layer, "Message", "ui/tooltip_plate", {700, 200}, {0, at.y - 290});
     lesson.messageText = &PlainText(message.Object(), "Text", {640, 160}, {}, 40, kMessageText);
     lesson.tutorialMessage = &message.Object().AddComponent<Engine::Animator>();
-    lesson.arrow = &Picture(layer, "Arrow", "ui/tutorial_arrow", {120, 120}, {at.x, at.y + 200});
-    lesson.arrow->Object().SetLocalRotation(180);
+    lesson.arrow = &Picture(layer, "Arrow", "ui/tutorial_arrow", {120, 120}, {at.x, at.y - 150});
     lesson.tapToSkip = &LocalizedText(layer, "TapToSkip", "level/tap_to_skip", {700, 80}, {0, -700}, 40,
                                       Engine::Color::White());
     for (Engine::GameObject* part : {&message.Object(), &lesson.arrow->Object(), lesson.tapToSkip.Get()})

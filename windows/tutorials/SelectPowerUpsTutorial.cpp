@@ -51,8 +51,10 @@ void SelectPowerUpsTutorial::ShowOverlay() {
         return;
     }
     if (auto* rect = highlight.Get()) {
-        cachedParent_ = rect->Object().Parent();
-        rect->Object().SetParent(&layer->Object(), true);
+        Engine::GameObject& button = rect->Object();
+        cachedParent_ = button.Parent();
+        cachedPlace_ = {button.LocalPosition(), button.LocalScale(), button.LocalRotation(), button.SiblingIndex()};
+        button.SetParent(&layer->Object(), true);
     }
     Engine::Color color = layer->GetColor();
     color.a = 0;
@@ -97,14 +99,44 @@ void SelectPowerUpsTutorial::Disable() {
     shown_ = false;
     Kill();
     readyToSkip_ = false;
-    if (auto* rect = highlight.Get(); rect && cachedParent_) {
-        rect->Object().SetParent(cachedParent_.Get(), true);
-        cachedParent_ = nullptr;
-    }
+    RestoreHighlight();
     HideBlackLayer();
     if (auto* image = arrow.Get()) ShrinkAndHide(image->Object(), false);
     if (auto* message = tutorialMessage.Get()) ShrinkAndHide(message->Object(), true);
     SkipTutorial();
+}
+
+void SelectPowerUpsTutorial::Abandon() {
+    if (!shown_) return;
+    shown_ = false;
+    readyToSkip_ = false;
+    Kill();
+    if (fade_) fade_->Kill();
+    fade_ = nullptr;
+    RestoreHighlight();
+    if (auto* layer = blackLayer.Get()) {
+        Engine::Color color = layer->GetColor();
+        color.a = 0;
+        layer->SetColor(color);
+        layer->Object().SetActive(false);
+    }
+    if (auto* image = arrow.Get()) image->Object().SetActive(false);
+    HideMessage();
+    LeaveUnfinished();
+}
+
+// The button goes back to the place it had in its row, wherever the window's
+// panel has moved meanwhile (a window hiding slides it away).
+void SelectPowerUpsTutorial::RestoreHighlight() {
+    auto* rect = highlight.Get();
+    if (!rect || !cachedParent_) return;
+    Engine::GameObject& button = rect->Object();
+    button.SetParent(cachedParent_.Get(), false);
+    button.SetLocalPosition(cachedPlace_.position);
+    button.SetLocalScale(cachedPlace_.scale);
+    button.SetLocalRotation(cachedPlace_.rotation);
+    button.SetSiblingIndex(cachedPlace_.siblingIndex);
+    cachedParent_ = nullptr;
 }
 
 void SelectPowerUpsTutorial::ShrinkAndHide(Engine::GameObject& object, bool alsoTapToSkip) {

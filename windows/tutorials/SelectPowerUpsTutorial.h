@@ -42,6 +42,9 @@ public:
     // Begins the lesson when the state machine lets it; true when it did.
     bool TryActivate();
     void Disable();
+    // Its window went away before the lesson ended: the overlay is undone at
+    // once and the lesson left to begin again.
+    void Abandon();
     bool IsShown() const { return shown_; }
     bool ReadyToSkip() const { return readyToSkip_; }
     void OnPointerClick(const Engine::PointerEventData& data) override;
@@ -51,6 +54,7 @@ protected:
 
 private:
     void HideBlackLayer();
+    void RestoreHighlight();
     void ShowOverlay();
     void ShowMessage();
     void HideMessage();
@@ -59,7 +63,14 @@ private:
 
     bool shown_ = false;
     bool readyToSkip_ = false;
+    struct Place {
+        Engine::Vec3 position;
+        Engine::Vec3 scale{1, 1, 1};
+        float rotation = 0;
+        int siblingIndex = 0;
+    };
     Engine::Ref<Engine::GameObject> cachedParent_;
+    Place cachedPlace_;
     Engine::TweenHandle delay_, fade_;
 };
 

@@ -22,7 +22,8 @@ void TutorialImplementation::SkipTutorial() {
     if (!IsTutorDone() && IsRunning()) TutorialController::Instance()->EmitEvent("skip");
 }
 
-void TutorialImplementation::OnRemoved() {
+void TutorialImplementation::LeaveUnfinished() {
     auto* tutorials = TutorialController::Instance();
     if (started_ && tutorials) tutorials->ForgetTutorial(TutorId());
+    started_ = false;
 }

@@ -18,7 +18,8 @@ public:
 
 protected:
     // A tutorial of its own still running stops unsaved, to be offered again.
-    void OnRemoved() override;
+    void LeaveUnfinished();
+    void OnRemoved() override { LeaveUnfinished(); }
 
 private:
     bool IsRunning() const;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "match/view/BoosterButtonView.h"
 #include "match/view/LevelBanners.h"
 #include "match/view/LevelTopPanel.h"
 #include "platform/GameObject.h"
@@ -11,7 +12,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "state/VelmoranGameState.h"
+#include "state/boosters/BoostersController.h"
 #include "state/locale/LocaleController.h"
+#include "tests/match/flow/boosters/OpenLevel.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -20,7 +23,8 @@ using namespace Velmoran::Game::Match;
 using Container = Quenzal::State::GameStateOf<Velmoran::State::VelmoranGameState>;
 using Engine::SystemLanguage;
 
-// The level's panel and banners built in English, with the shipped tables, all showing.
+// The level's panel, banners and a booster button built in English, with
+// the shipped tables, all showing.
 class LevelScreenTextsTest : public Testing::EngineTest {
 protected:
     LevelScreenTextsTest() {
@@ -34,6 +38,11 @@ protected:
         banners.ShowNoMoves(100);
         banners.ShowFinal(0.5f);
         banners.ShowTapToSkip();
+        // Unlimited, as in the booster lessons: its plate shows.
+        Velmoran::State::BoostersController::Instance()->AddUnlimitedTime(
+            Velmoran::State::BoosterName::WITCH_HAT, Quenzal::State::Common::TimeDelta::FromHours(1));
+        booster.emplace(screen, Velmoran::State::BoosterName::WITCH_HAT, Engine::Vec2{0, 200}, level,
+                        BoosterButtonView::OpenShop{});
         Frames(1);
     }
     ~LevelScreenTextsTest() override { Container::Destroy(); }
@@ -46,6 +55,8 @@ protected:
 
     LevelTopPanel panel;
     LevelBanners banners;
+    Testing::OpenLevel level;
+    std::optional<BoosterButtonView> booster;
 };
 
 // Every text the level screen shows is the player's language, and follows
@@ -64,6 +75,7 @@ TEST_F(LevelScreenTextsTest, EveryTextIsInThePlayersLanguage) {
         {"NoMoveAnim", "Text", "No more moves!", "Ходов больше нет!"},
         {"WinBanner", "Text", "Level complete!", "Уровень пройден!"},
         {"WinBanner", "TapToSkip", "Tap to skip", "Нажмите, чтобы пропустить"},
+        {"FreePlate", "FreeText", "Free", "Бесплатно"},
     };
     for (const Case& c : cases) EXPECT_EQ(Text(c.holder, c.name), c.english) << c.holder << "/" << c.name;
     Quenzal::State::LocaleController::Instance()->SetCurrentLocale(SystemLanguage::Russian);

@@ -16,8 +16,8 @@ protected:
 };
 
 TEST_F(DesktopNotificationCenterTest, ALaterNotificationOfAnIdTakesThePlaceOfThePendingOne) {
-    center.Add({1, "first", "body", 60});
-    center.Add({1, "-Lives are full!", "Come back; $(rm -rf x)", 120});
+    center.Add({.id = 1, .title = "first", .body = "body", .delaySeconds = 60});
+    center.Add({.id = 1, .title = "-Lives are full!", .body = "Come back; $(rm -rf x)", .delaySeconds = 120});
     clock().Advance(119);
     center.Pump();
     EXPECT_FALSE(LoggedContaining("Notification 1: "));
@@ -29,7 +29,7 @@ TEST_F(DesktopNotificationCenterTest, ALaterNotificationOfAnIdTakesThePlaceOfThe
 }
 
 TEST_F(DesktopNotificationCenterTest, ATakenBackNotificationIsNeverShown) {
-    center.Add({2, "daily", "body", 10});
+    center.Add({.id = 2, .title = "daily", .body = "body", .delaySeconds = 10});
     center.Remove(2);
     clock().Advance(3600);
     center.Pump();

@@ -44,6 +44,20 @@ TEST_F(WindowManagerTest, AnAsynchronousOpenDropsOtherOpensAndCountsAsAWindowUnt
     EXPECT_EQ(betaShows, 0);
 }
 
+// A window of the type left out does not count; any other open or loading one does.
+TEST_F(WindowManagerTest, WindowsButOneTypeCountEveryOtherOpenOrLoadingWindow) {
+    Define<AlphaWindow>("Alpha", {.type = WindowType::PreLoadingWindow});
+    OpenNow<AlphaWindow>();
+    Frames(1);
+    EXPECT_FALSE(Manager().HasWindowsBut(WindowType::PreLoadingWindow)) << "the loading screen alone";
+    EXPECT_TRUE(Manager().HasWindowsBut(WindowType::RateUsWindow));
+    WindowManager::ShowWindow<BetaWindow>([](BetaWindow& w) { w.Show(); });
+    EXPECT_TRUE(Manager().HasWindowsBut(WindowType::PreLoadingWindow)) << "another loading";
+    Frames(1);
+    EXPECT_EQ(StackNames(), (Strings{"Alpha", "Beta"}));
+    EXPECT_TRUE(Manager().HasWindowsBut(WindowType::PreLoadingWindow)) << "another open";
+}
+
 TEST_F(WindowManagerTest, AMissingTemplateOrClassIsReportedAndReleasesTheLoad) {
     WindowManager::ShowWindow<MissingWindow>();
     Frames(2);

@@ -13,6 +13,7 @@
 #include "services/ads/AdService.h"
 #include "services/ads/RewardVideoPanelDiactivator.h"
 #include "services/ads/RewardVideoWitchCinemaViews.h"
+#include "services/ads/RewardedVideos.h"
 #include "state/VelmoranGameState.h"
 #include "state/ads/AdController.h"
 #include "state/links/Outlet.h"
@@ -175,17 +176,25 @@ TEST_F(RewardButtonTest, AVideoElementFollowsItsButtonUnlessSwitchedOff) {
     }
 }
 
-// The cinema's button counts a finished video as the chain's next step and
-// waits on the cinema's own cooldown.
+// The cinema's window hands its button and label to the videos, which make
+// it the cinema's button, once: it counts a finished video as the chain's
+// next step and waits on the cinema's own cooldown, its label telling.
 TEST_F(RewardButtonTest, TheWitchCinemaButtonCountsFinishedVideosOnTheCinemasCooldown) {
     auto& root = *Engine::GameObject::Create("Cinema");
-    auto& cinemaView = root.AddComponent<RewardAdView>();
-    cinemaView.mainButton = &root.AddComponent<Engine::Button>();
-    auto& cinemaButton = root.AddComponent<Velmoran::Game::Ad::RewardVideoWitchCinemaViews>();
-    cinemaButton.rewardAdType = AdType::WITCH_CINEMA;
+    auto& watch = root.AddComponent<Engine::Button>();
+    auto& watchLabel = root.AddComponent<Engine::Label>();
+    Tovask::Tools::Ad::RewardedVideos videos;
+    videos.MakeWitchCinemaWatchButton(watch, &watchLabel);
+    videos.MakeWitchCinemaWatchButton(watch, &watchLabel);
+    ASSERT_EQ(root.GetComponents<Velmoran::Game::Ad::RewardVideoWitchCinemaViews>().size(), 1u);
+    auto& cinemaView = *root.GetComponent<RewardAdView>();
+    auto& cinemaButton = *root.GetComponent<Velmoran::Game::Ad::RewardVideoWitchCinemaViews>();
+    EXPECT_EQ(cinemaButton.RewardAdType(), AdType::WITCH_CINEMA);
     Frames(1);
     auto& cinema = *Velmoran::State::WitchCinemaController::Instance();
     ASSERT_TRUE(cinemaButton.IsTimerReady());
+    EXPECT_EQ(watchLabel.Text(), Quenzal::State::LocaleController::Instance()->Trans("shop/watch"));
+    EXPECT_TRUE(watch.IsInteractable());
 
     cinemaView.MainButton()->Click();
     mediation.listener->OnRewardedVideoClosed();
@@ -196,6 +205,9 @@ TEST_F(RewardButtonTest, TheWitchCinemaButtonCountsFinishedVideosOnTheCinemasCoo
     EXPECT_EQ(mediation.shown, (std::vector<std::string>{"witch_cinema", "witch_cinema"}));
     EXPECT_FALSE(cinemaButton.IsTimerReady());
     EXPECT_EQ(cinemaButton.GetTimeDifference(), cinema.Cooldown());
+    Frames(1);
+    EXPECT_FALSE(watch.IsInteractable());
+    EXPECT_EQ(watchLabel.Text(), cinemaButton.GetTimeDifference().Pretty());
 }
 
 }  // namespace

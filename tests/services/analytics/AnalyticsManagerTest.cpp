@@ -306,12 +306,15 @@ TEST_F(AnalyticsManagerTest, TheGameStatesOutletsReachTheFacadeAndUnknownTextsSe
     outlets.OnAppQuit("RAGEQUIT", "LEVEL");
     outlets.GoldFlow(15, "jackpot");
     outlets.OnAppQuit("SETTINGS_QUIT", "SHOP");
+    // A win's gold names the won level, not the active one it unlocked.
+    outlets.WinGoldFlow(30, "level_000_09");
     const auto events = Events();
     // The quit also lands in Amplitude's user property.
-    ASSERT_EQ(events.size(), 3u) << testing::PrintToString(events);
+    ASSERT_EQ(events.size(), 4u) << testing::PrintToString(events);
     EXPECT_EQ(events[0], "gold_flow level=level_001_01 amount=15 source=win_bonus current_value=1000");
     EXPECT_EQ(events[1].rfind("application_quit level=level_001_01 quit_type=ragequit source_type=level", 0), 0u)
         << events[1];
+    EXPECT_EQ(events[3], "gold_flow level=level_000_09 amount=30 source=win current_value=1000");
     EXPECT_EQ(ErrorsLogged("Unknown analytics value 'jackpot'"), 1u);
     EXPECT_EQ(ErrorsLogged("Unknown analytics value 'SHOP'"), 1u);
 }

@@ -67,5 +67,30 @@ TEST_F(PallixManagerTest, ADevelopmentBuildTurnsTheDebugFlagsOnAndAMissingSettin
     EXPECT_EQ(ErrorsLogged("Publisher SDK: no settings"), 1u);
 }
 
+// The server's data go to the SDK's log; losing the focus checks the SDK's
+// integration in a development build only.
+TEST_F(PallixManagerTest, ServerDataAreLoggedAndAFocusLossChecksTheIntegrationInADevelopmentBuild) {
+    Start();
+    const auto checks = [this] {
+        std::size_t count = 0;
+        for (const auto& line : Logged()) count += line.text == "Publisher SDK: integration checked";
+        return count;
+    };
+    struct Case {
+        bool development;
+        std::size_t checks;
+    };
+    for (const Case& c : {Case{false, 0}, Case{true, 1}}) {
+        SCOPED_TRACE(c.development ? "development" : "release");
+        Engine::Application::SetDevelopmentBuild(c.development);
+        const std::size_t before = checks();
+        Engine::Application::SetFocus(false);
+        Engine::Application::SetFocus(true);
+        EXPECT_EQ(checks() - before, c.checks);
+    }
+    Pallix::PallixService::getInstance().DeliverServerData(R"({"ab":1})");
+    EXPECT_TRUE(LoggedContaining(R"([Pallix] Received server data: {"ab":1})"));
+}
+
 }  // namespace
 }  // namespace ServicesTesting

@@ -169,46 +169,56 @@ TEST_F(BoostersControllerTest, ADefinitionWithoutAStartCountOpensEmptyAndOneWith
     EXPECT_EQ(Boosters().GetState().BoosterStates.at("startup_bomb").Count, 1);
 }
 
+// Each flow as it was reported, with the gold or the boosters held then.
 struct BuyRecorder : Velmoran::State::IAnalytics {
     void GoldFlow(int, std::string_view) override {}
     void BoosterGoldFlow(BoosterName, int gold) override {
-        goldSpent += gold;
-        goldLeft = Velmoran::State::BalanceController::Instance()->GetHardCurrency();
+        flows.push_back("gold " + std::to_string(gold) + " holding " +
+                        std::to_string(Velmoran::State::BalanceController::Instance()->GetHardCurrency()));
     }
     void BoosterFlow(BoosterName name, int count, std::string_view source) override {
-        boosters += count;
-        sources.emplace_back(source);
-        held = Velmoran::State::BoostersController::Instance()->GetBoosterCount(name);
+        flows.push_back("boosters " + std::to_string(count) + " " + std::string(source) + " holding " +
+                        std::to_string(Velmoran::State::BoostersController::Instance()->GetBoosterCount(name)));
     }
-    int goldSpent = 0;
-    int goldLeft = -1;  // the balance the last gold flow was reported with
-    int boosters = 0;
-    int held = -1;  // the count the last booster flow was reported with
-    std::vector<std::string> sources;
+    std::vector<std::string> flows;
 };
 
-TEST_F(BoostersControllerTest, ASetBoughtWithExactlyItsPriceLeavesNoGoldAndNoGoldBuysNothing) {
-    BuyRecorder analytics;
-    Velmoran::State::Outlet<Velmoran::State::IAnalytics>::Set(&analytics);
-    Start();
-    auto& balance = *Velmoran::State::BalanceController::Instance();
-    balance.UpdateBalance(PriceInfo::FromHardCurrency(1000));
-    const auto* set = Velmoran::State::DefsController::Instance()->GetBoosterPackInfo("witch_hat_x3");
-    ASSERT_NE(set, nullptr);
+// The flows go out first, quoting what the player held as the purchase was
+// made; then the gold is taken and the boosters are added.
+TEST_F(BoostersControllerTest, APurchaseReportsItsFlowsBeforeItTakesTheGold) {
+    struct Case {
+        const char* name;
+        int gold;
+        bool set;  // the witch hat set of 3 for 1000, else one witch hat for 400
+        bool bought;
+        std::vector<std::string> flows;
+        int goldAfter, hatsAfter;
+    };
+    const std::vector<Case> cases{
+        {"a set for exactly its price", 1000, true, true,
+         {"gold 1000 holding 1000", "boosters 3 booster_level_buy holding 0"}, 0, 3},
+        {"one booster", 1000, false, true, {"gold 400 holding 1000", "boosters 1 booster_level_buy holding 0"}, 600, 1},
+        {"a set short of gold", 999, true, false, {}, 999, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuyRecorder analytics;
+        Velmoran::State::Outlet<Velmoran::State::IAnalytics>::Set(&analytics);
+        StartOn(3140000, "");  // a fresh save each time
+        auto& balance = *Velmoran::State::BalanceController::Instance();
+        balance.UpdateBalance(PriceInfo::FromHardCurrency(c.gold));
+        const auto* set = Velmoran::State::DefsController::Instance()->GetBoosterPackInfo("witch_hat_x3");
+        ASSERT_NE(set, nullptr);
+        HeardEvents<Tovask::Events::NotEnoughBalance> refused;
 
-    EXPECT_TRUE(Boosters().TryBuyBoosterSet(*set));
-    EXPECT_EQ(balance.GetHardCurrency(), 0);
-    EXPECT_EQ(Boosters().GetBoosterCount(BoosterName::WITCH_HAT), 3);
-
-    HeardEvents<Tovask::Events::NotEnoughBalance> refused;
-    EXPECT_FALSE(Boosters().TryBuyOneBooster(BoosterName::WITCH_HAT));
-    EXPECT_EQ(refused.records.size(), 1u);
-    EXPECT_EQ(Boosters().GetBoosterCount(BoosterName::WITCH_HAT), 3);
-    EXPECT_EQ(analytics.goldSpent, 1000);
-    EXPECT_EQ(analytics.goldLeft, 0) << "reported after the spend";
-    EXPECT_EQ(analytics.held, 3) << "reported after the boosters were added";
-    EXPECT_EQ(analytics.sources, std::vector<std::string>{"booster_level_buy"});
-    Velmoran::State::Outlet<Velmoran::State::IAnalytics>::Set(nullptr);
+        EXPECT_EQ(c.set ? Boosters().TryBuyBoosterSet(*set) : Boosters().TryBuyOneBooster(BoosterName::WITCH_HAT),
+                  c.bought);
+        EXPECT_EQ(analytics.flows, c.flows);
+        EXPECT_EQ(refused.records.size(), c.bought ? 0u : 1u);
+        EXPECT_EQ(balance.GetHardCurrency(), c.goldAfter);
+        EXPECT_EQ(Boosters().GetBoosterCount(BoosterName::WITCH_HAT), c.hatsAfter);
+        Velmoran::State::Outlet<Velmoran::State::IAnalytics>::Set(nullptr);
+    }
 }
 
 TEST_F(BoostersControllerTest, InLevelBoostersOpenOnceTheirTutorialLevelIsCompleted) {

@@ -93,6 +93,26 @@ TEST_F(LocaleControllerTest, FormattedTextsFillTheirPlaceholdersOrShowTheMissing
     EXPECT_TRUE(LoggedContaining("Locale id 'nothing' not found"));
 }
 
+// The episode bar's percent, as each language writes it; a German device
+// speaks English and writes it so.
+TEST_F(LocaleControllerTest, APercentIsWrittenTheLanguagesWay) {
+    struct Case {
+        SystemLanguage language;
+        double share;
+        const char* text;
+    };
+    const Case cases[] = {
+        {SystemLanguage::English, 0.45, "45%"},   {SystemLanguage::Russian, 0.45, "45 %"},
+        {SystemLanguage::English, 0.999, "100%"},{SystemLanguage::Russian, 1, "100 %"},
+        {SystemLanguage::German, 0, "0%"},        {SystemLanguage::Ukrainian, 0.125, "13 %"},
+    };
+    Start();
+    for (const Case& c : cases) {
+        Locale().SetCurrentLocale(c.language);
+        EXPECT_EQ(Locale().PercentText(c.share), c.text) << c.share;
+    }
+}
+
 TEST_F(LocaleControllerTest, TheSavedLanguageIsReadByExactNameOrNumberAndTableRecordsAreKept) {
     struct Case {
         const char* saved;

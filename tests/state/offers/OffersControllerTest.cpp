@@ -142,6 +142,36 @@ TEST_F(OffersControllerTest, WithoutAReadyOfferTheMapStepClearsTheMarks) {
     EXPECT_EQ(Offers().GetState().CurId, "special_offer_01") << "started, though never ready";
 }
 
+// With another window open the step leaves everything as it was, whether or
+// not an offer is ready.
+TEST_F(OffersControllerTest, TheMapStepWaitsItsTurnWhileAWindowIsOpen) {
+    struct Case {
+        const char* stateOfA;  // "COMPLETED" makes the first offer ready
+        bool windowOpen;
+        std::vector<std::string> sales;
+        bool marksKept;
+    };
+    const std::vector<Case> cases{
+        {"COMPLETED", true, {}, true},
+        {"ACTIVE", true, {}, true},
+        {"COMPLETED", false, {"special_offer_01"}, true},
+        {"ACTIVE", false, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stateOfA) + (c.windowOpen ? " with a window open" : " alone"));
+        offerWindows.sales.clear();
+        offerWindows.saleOpen = false;
+        StartWith(c.stateOfA, "ACTIVE", 100);
+        Offers().RegisterLoseOnLevel();
+        offerWindows.busy = c.windowOpen;
+        RunStep(Offers().TryForceShowOffer());
+        EXPECT_EQ(offerWindows.sales, c.sales);
+        EXPECT_EQ(Offers().GetState().LoseOnLevel, c.marksKept);
+        EXPECT_FALSE(Offers().GetState().IsShowed);
+        offerWindows.busy = false;
+    }
+}
+
 TEST_F(OffersControllerTest, TheSaveRoundTripsAndABrokenValueIsLoggedAndDefaulted) {
     StartWith("COMPLETED", "ACTIVE", 100);
     Offers().RegisterLoseOnLevel();

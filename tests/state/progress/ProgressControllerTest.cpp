@@ -85,6 +85,7 @@ TEST_F(ProgressControllerTest, AFirstWinCompletesTheLevelUnlocksOnlyTheNextAddsT
     EXPECT_EQ(story->rewardsAsked, (std::vector<std::pair<bool, int>>{{false, 0}}));
     EXPECT_EQ(outlets.goldFlows, (std::vector<std::pair<int, std::string>>{{30, "win"}}));
     EXPECT_EQ(outlets.goldFlowBalances, std::vector<int>{1030}) << "reported after the credit";
+    EXPECT_EQ(outlets.wonLevels, std::vector<std::string>{"level_001_01"}) << "the won level, not the next";
     EXPECT_EQ(Balance().GetHardCurrency(), 1030);
     EXPECT_EQ(Progress().GetActiveLevelId(), "level_002_01");
 

@@ -36,6 +36,7 @@ struct Case {
     std::string saved;
     std::size_t unfinished;  // left at the store
     int successes, failures;
+    int reported;  // to the publisher's purchase metrics
 };
 
 class PurchasesControllerTable : public PurchasesTest, public ::testing::WithParamInterface<Case> {};
@@ -62,6 +63,12 @@ TEST_P(PurchasesControllerTable, GrantsOnlyAValidatedTransactionOfAKnownProductO
     EXPECT_EQ(static_cast<int>(failures.records.size()), c.failures);
     EXPECT_EQ(windows.cancelled, c.failures) << "each failure shows the purchase-cancelled window";
     EXPECT_EQ(ErrorsLogged("\"signature\""), 0u) << "no receipt is logged";
+    int reported = 0;
+    for (const auto& line : Logged()) {
+        reported += line.text.find("Publisher SDK: purchase of '") != std::string::npos;
+        EXPECT_EQ(line.text.find("signature"), std::string::npos) << line.text;
+    }
+    EXPECT_EQ(reported, c.reported);
 }
 
 const std::string kNothing = "granted=0 pending_effects=0";
@@ -70,17 +77,17 @@ const std::string kOneGold = "gold_1=1 granted=1 pending_effects=0";
 INSTANTIATE_TEST_SUITE_P(
     Store, PurchasesControllerTable,
     ::testing::Values(
-        Case{"Success", false, buyGold(Outcome::Succeed), 1000, kOneGold, 0, 1, 0},
-        Case{"Cancel", false, buyGold(Outcome::Cancel), 0, kNothing, 0, 0, 1},
-        Case{"Failure", false, buyGold(Outcome::Fail), 0, kNothing, 0, 0, 1},
-        Case{"Pending", false, buyGold(Outcome::Pending), 0, kNothing, 0, 0, 0},
+        Case{"Success", false, buyGold(Outcome::Succeed), 1000, kOneGold, 0, 1, 0, 1},
+        Case{"Cancel", false, buyGold(Outcome::Cancel), 0, kNothing, 0, 0, 1, 0},
+        Case{"Failure", false, buyGold(Outcome::Fail), 0, kNothing, 0, 0, 1, 0},
+        Case{"Pending", false, buyGold(Outcome::Pending), 0, kNothing, 0, 0, 0, 0},
         Case{"LateCompletion", false,
              [](LocalStore& store, Velmoran::State::PurchasesController& purchases) {
                  buyGold(Outcome::Pending)(store, purchases);
                  store.CompleteDeferred();
              },
-             1000, kOneGold, 0, 1, 0},
-        Case{"ForgedReceipt", true, buyGold(Outcome::Succeed), 0, kNothing, 1, 0, 0},
+             1000, kOneGold, 0, 1, 0, 1},
+        Case{"ForgedReceipt", true, buyGold(Outcome::Succeed), 0, kNothing, 1, 0, 0, 0},
         Case{"ReplayedTransactionId", false,
              [](LocalStore& store, Velmoran::State::PurchasesController& purchases) {
                  store.Script(Outcome::Succeed);
@@ -92,14 +99,14 @@ INSTANTIATE_TEST_SUITE_P(
                  EXPECT_EQ(purchases.ProcessPurchase(Signed(*key, granted, "gold_1")),
                            PurchaseProcessingResult::Complete) << "finished again, not granted again";
              },
-             1000, kOneGold, 0, 1, 0},
+             1000, kOneGold, 0, 1, 0, 1},
         Case{"UnknownProduct", false,
              [](LocalStore&, Velmoran::State::PurchasesController& purchases) {
                  const auto key = Velmoran::State::LocalReceiptValidator::Open("store_receipt.key");
                  EXPECT_EQ(purchases.ProcessPurchase(Signed(*key, "t-1", "gold_99")), PurchaseProcessingResult::Pending)
                      << "left unfinished at the store";
              },
-             0, kNothing, 0, 0, 0}),
+             0, kNothing, 0, 0, 0, 1}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

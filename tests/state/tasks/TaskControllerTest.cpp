@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "events/records/SceneEvents.h"
 #include "state/balance/BalanceController.h"
+#include "state/links/IAnalytics.h"
+#include "state/links/Outlet.h"
 #include "state/progress/ProgressController.h"
 #include "tests/state/StoryStateTest.h"
 #include "tests/support/HeardEvents.h"
@@ -28,6 +31,21 @@ const TaskInfo& Task(const std::string& id) {
     EXPECT_TRUE(TaskController::TryGetTaskInfo(id, task)) << id;
     return *task;
 }
+
+// The gold flows reported: amount, source and the balance quoted.
+class GoldHeard : public Velmoran::State::IAnalytics {
+public:
+    struct Flow {
+        int amount;
+        std::string source;
+        int balance;
+        bool operator==(const Flow&) const = default;
+    };
+    GoldHeard() { Velmoran::State::Outlet<IAnalytics>::Set(this); }
+    ~GoldHeard() override { Velmoran::State::Outlet<IAnalytics>::Set(nullptr); }
+    void GoldFlow(int amount, std::string_view source) override { flows.push_back({amount, std::string(source), Gold()}); }
+    std::vector<Flow> flows;
+};
 
 // A balance of 500 gold whose start balance was granted long ago.
 const std::string kBalance = R"(<balance start_balance_applied="True" softCurrency="0" hardCurrency="500"/>)";
@@ -56,6 +74,7 @@ protected:
 
 TEST_F(TaskControllerTest, TasksCompleteWithTheirStarsOrTheirRuleAndPayTheirGold) {
     HeardEvents<Tovask::Events::OnTaskComplete> completed;
+    GoldHeard heard;
     int reqStars = 99;
     EXPECT_TRUE(Tasks().TryComplete(Task("free"), reqStars));
     EXPECT_EQ(reqStars, -1);
@@ -81,6 +100,8 @@ TEST_F(TaskControllerTest, TasksCompleteWithTheirStarsOrTheirRuleAndPayTheirGold
     EXPECT_EQ(Tasks().GetStarsProgress(Task("by_rule")), 2);
     ASSERT_EQ(completed.records.size(), 3u);
     EXPECT_EQ(&completed.records[2].taskInfo, &Task("by_rule"));
+    // Each task's gold is reported once it is in the balance; a task without gold reports none.
+    EXPECT_EQ(heard.flows, (std::vector<GoldHeard::Flow>{{15, "task_reward", 515}, {100, "task_reward", 615}}));
 
     // Neither a completed task nor one never shown completes.
     for (const char* id : {"paid", "hidden"}) {

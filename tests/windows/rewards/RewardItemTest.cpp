@@ -145,6 +145,24 @@ TEST_F(RewardItemTest, EveryKindIsPaidToItsOwnHoldingAndShowsItsPictureAndCount)
     }
 }
 
+// A kind the catalogue has no picture for, or no catalogue at all: logged,
+// the count shown, the picture left as the template had it.
+TEST_F(RewardItemTest, AKindWithoutAPictureIsLoggedAndStillCounted) {
+    using Velmoran::Game::RewardIconsConfig;
+    const auto livesOnly = std::make_shared<const RewardIconsConfig>(
+        "LivesOnly", std::vector<RewardIconsConfig::IconData>{{RewardType::LIVE, "ui/heart"}});
+    for (const auto& config : {livesOnly, std::shared_ptr<const RewardIconsConfig>()}) {
+        RewardItem& item = Item();
+        item.rewardIconsConfig = config;
+        item.mainImage->SetSprite("ui/template");
+        const std::size_t before = ErrorsLogged("key CURRENCY not found in rewardIconsConfig");
+        item.Init(RewardType::CURRENCY, 5, "test_source");
+        EXPECT_EQ(ErrorsLogged("key CURRENCY not found in rewardIconsConfig"), before + 1);
+        EXPECT_EQ(item.countValueText->valueText->Text(), "+5");
+        EXPECT_EQ(item.mainImage->Sprite(), "ui/template");
+    }
+}
+
 TEST_F(RewardItemTest, GoldFliesAsTenCoinsAndOtherKindsAsTheirPictureWithTheirCount) {
     RewardItem& gold = Item();
     gold.Init(RewardType::CURRENCY, 40, "test_source");

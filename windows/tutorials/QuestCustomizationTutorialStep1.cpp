@@ -1,4 +1,4 @@
-#include "map/tutorials/QuestCustomizationTutorialStep1.h"
+#include "windows/tutorials/QuestCustomizationTutorialStep1.h"
 
 #include <stdexcept>
 
