@@ -5,11 +5,13 @@
 // that allocates inside its timed loop reports an error.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "match/flow/hints/HintChoice.h"
@@ -155,6 +157,108 @@ void BM_RefillOf20Items(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_RefillOf20Items);
+
+// The reference: the same round written the plain way on a bare 9x9 grid of
+// item slots: passes that let every item fall one cell and then spawn one
+// item on each empty top cell, until a pass moves nothing; every step is
+// recorded on the item's path. A spawned colour is drawn by weight over five
+// colours, each weight raised by the lucky factor for the neighbours of
+// equal colour around the cell the item will land on, as the game's draw is.
+class PlainRefill {
+public:
+    explicit PlainRefill(unsigned seed) : random_(seed) {
+        for (int slot = 0; slot < kSlots; ++slot) {
+            paths_[slot].reserve(32);
+            free_.push_back(kSlots - 1 - slot);
+        }
+        free_.reserve(kSlots);
+        cells_.fill(-1);
+        for (int cell = 0; cell < kCells; ++cell) cells_[cell] = Spawn(cell % 9);
+    }
+
+    void Round(int round) {
+        const int low = (round % 4) * 2;
+        for (int col = 0; col < 9; ++col)
+            for (int row = low; row < low + 2; ++row) Take(col, row);
+        Take(4, low + 2);
+        Take(5, low + 2);
+        for (int cell = 0; cell < kCells; ++cell)
+            if (cells_[cell] >= 0) paths_[cells_[cell]].clear();
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (int row = 1; row < 9; ++row)
+                for (int col = 0; col < 9; ++col) {
+                    int& from = cells_[row * 9 + col];
+                    int& to = cells_[(row - 1) * 9 + col];
+                    if (from < 0 || to >= 0) continue;
+                    paths_[from].push_back({PathStepKind::Fall, {col, row}, {col, row - 1}});
+                    to = std::exchange(from, -1);
+                    moved = true;
+                }
+            for (int col = 0; col < 9; ++col) {
+                int& top = cells_[8 * 9 + col];
+                if (top >= 0) continue;
+                top = Spawn(col);
+                paths_[top].push_back({PathStepKind::Spawn, {col, 9}, {col, 8}});
+                moved = true;
+            }
+        }
+    }
+
+private:
+    static constexpr int kCells = 81;
+    static constexpr int kSlots = 128;
+    static constexpr std::array<float, 5> kWeights = {1, 1, 1, 1, 1};
+    static constexpr float kLuck = 0.25f;
+
+    void Take(int col, int row) { free_.push_back(std::exchange(cells_[row * 9 + col], -1)); }
+    // The colour at (col, row), -1 for none or off the grid.
+    int ColourAt(int col, int row) const {
+        if (col < 0 || col >= 9 || row < 0 || row >= 9) return -1;
+        const int slot = cells_[row * 9 + col];
+        return slot < 0 ? -1 : static_cast<int>(colours_[slot]);
+    }
+    int Spawn(int col) {
+        int landing = 8;
+        while (landing > 0 && cells_[(landing - 1) * 9 + col] < 0) --landing;
+        std::array<float, 5> weights = kWeights;
+        for (const auto& [dCol, dRow] : {std::pair{-1, 0}, {1, 0}, {0, 1}, {0, -1}}) {
+            const int near = ColourAt(col + dCol, landing + dRow);
+            if (near < 0) continue;
+            float factor = 0.75f;
+            if (ColourAt(col + 2 * dCol, landing + 2 * dRow) == near) factor += 0.25f;
+            weights[static_cast<std::size_t>(near)] += kLuck * weights[static_cast<std::size_t>(near)] * factor;
+        }
+        float sum = 0.0f;
+        for (float weight : weights) sum += weight;
+        const int slot = free_.back();
+        free_.pop_back();
+        float drawn = random_.Range(0.0f, sum);
+        colours_[slot] = 0;
+        while (colours_[slot] < 4 && (drawn -= weights[colours_[slot]]) > 0.0f) ++colours_[slot];
+        return slot;
+    }
+
+    Engine::RandomStream random_;
+    std::array<int, kCells> cells_{};
+    std::array<std::vector<PathStep>, kSlots> paths_;
+    std::array<std::size_t, kSlots> colours_{};
+    std::vector<int> free_;
+};
+
+void BM_ReferencePlainRefillOf20Items(benchmark::State& state) {
+    std::vector<std::unique_ptr<PlainRefill>> boards;
+    for (unsigned seed = 1; seed <= 16; ++seed) boards.push_back(std::make_unique<PlainRefill>(seed));
+    int round = 0;
+    const long before = allocations.load();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        boards[next]->Round(round++);
+        next = (next + 1) % boards.size();
+    }
+    state.counters["allocations"] = static_cast<double>(allocations.load() - before);
+}
+BENCHMARK(BM_ReferencePlainRefillOf20Items);
 
 // Forty-one colours, none on more than two cells: no arrangement has a
 // move, so every one of the ten attempts runs to its end and fails.

@@ -2,6 +2,7 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
+#include <pugixml.hpp>
 
 #include "core/xml/XmlDocuments.h"
 #include "platform/Resources.h"
@@ -9,7 +10,8 @@
 #include "state/defs/DefsHolder.h"
 
 // Loading the shipped definitions document, as the game does once when its
-// state is created: the whole cost, and the record graph alone.
+// state is created: the whole cost, and the record graph alone, beside the
+// XML library's own parse of the same text.
 namespace {
 
 namespace XmlUtils = Quenzal::Utils::XmlUtils;
@@ -54,5 +56,17 @@ void BM_LoadDefsRecords(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadDefsRecords)->Unit(benchmark::kMillisecond);
+
+// The reference: the XML library's parse alone, with none of the loader's checks.
+void BM_PlainParseReference(benchmark::State& state) {
+    const Engine::Runtime runtime;
+    const std::string& text = ShippedText();
+    for (auto _ : state) {
+        pugi::xml_document document;
+        benchmark::DoNotOptimize(document.load_buffer(text.data(), text.size()));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_PlainParseReference)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,7 +9,8 @@
 // a level's closing move (its saves handed to the writer thread), the same
 // move with the wait for those writes (what it costs when the main thread
 // writes them itself), the moves per second and the allocations per move
-// before a level's last.
+// before a level's last, in all and by case: moves that set off no powerup,
+// moves whose powerups went off alone, and moves with a combo.
 //
 // Three players on the plain board: the level's automatic player (the first
 // possible move, else a double tap on a powerup); a player after powerups
@@ -84,9 +85,13 @@ public:
         Quenzal::Events::EventManager::Unsubscribe<Tovask::Events::Level_PowerupsComboActivated>(
             this, &PowerupCounts::OnCombo);
     }
-    void OnKind(const Tovask::Events::Level_PowerupActivated& e) { ++kinds[std::string(PowerupKindName(e.PowerupKind))]; }
+    void OnKind(const Tovask::Events::Level_PowerupActivated& e) {
+        ++kinds[std::string(PowerupKindName(e.PowerupKind))];
+        ++kindsSetOff;
+    }
     void OnCombo(const Tovask::Events::Level_PowerupsComboActivated& e) {
         ++combos[std::string(ComboKindName(e.ComboKind))];
+        ++combosSetOff;
     }
     // Each kind and combo as a counter, 0 for those never set off.
     void Report(benchmark::State& state) const {
@@ -112,6 +117,35 @@ private:
     }
     std::map<std::string, int> kinds;
     std::map<std::string, int> combos;
+
+public:
+    // Every kind and combo set off so far, counted together.
+    int kindsSetOff = 0;
+    int combosSetOff = 0;
+};
+
+// The allocations of the moves before a level's last, by what the move set off.
+class AllocationsByCase {
+public:
+    // `kindsBefore` and `combosBefore`: the counts as the move began.
+    void Add(int kindsBefore, int combosBefore, const PowerupCounts& after, std::uint64_t allocations) {
+        Case& into = after.combosSetOff > combosBefore ? combo_ : after.kindsSetOff > kindsBefore ? powerups_ : plain_;
+        into.allocations += allocations;
+        ++into.moves;
+    }
+    void Report(benchmark::State& state) const {
+        state.counters["allocs_per_plain_move"] = plain_.PerMove();
+        state.counters["allocs_per_powerup_move"] = powerups_.PerMove();
+        state.counters["allocs_per_combo_move"] = combo_.PerMove();
+    }
+
+private:
+    struct Case {
+        std::uint64_t allocations = 0;
+        std::uint64_t moves = 0;
+        double PerMove() const { return moves == 0 ? 0.0 : static_cast<double>(allocations) / static_cast<double>(moves); }
+    };
+    Case plain_, powerups_, combo_;
 };
 
 // The player after powerups: the strongest combo on the board, else the
@@ -205,6 +239,7 @@ void PlayLevels(benchmark::State& state, const char* levelId, const Player& play
                                   .levelScene = LevelSceneBuilder()});
     Container::TryCreate();
     PowerupCounts counts;
+    AllocationsByCase byCase;
 
     std::vector<double> moves;
     std::vector<double> movesBeforeLast;
@@ -223,6 +258,8 @@ void PlayLevels(benchmark::State& state, const char* levelId, const Player& play
         double levelSeconds = 0.0;
         while (LevelController::Instance()->IsLevelActive() && WaitingForMove()) {
             const auto start = Clock::now();
+            const int kindsBefore = counts.kindsSetOff;
+            const int combosBefore = counts.combosSetOff;
             const std::uint64_t allocatedBefore = Bench::Allocations();
             if (!play(*RunningLevel())) break;
             runtime.RunUntilIdle(600);
@@ -232,7 +269,9 @@ void PlayLevels(benchmark::State& state, const char* levelId, const Player& play
             if (LevelController::Instance()->IsLevelActive()) {
                 slowest = std::max(slowest, seconds);
                 movesBeforeLast.push_back(seconds);
-                allocationsBeforeLast += Bench::Allocations() - allocatedBefore;
+                const std::uint64_t allocated = Bench::Allocations() - allocatedBefore;
+                allocationsBeforeLast += allocated;
+                byCase.Add(kindsBefore, combosBefore, counts, allocated);
             } else {
                 closingMoves.push_back(seconds);
                 Quenzal::State::GameState::Instance()->FlushSaves();
@@ -255,6 +294,7 @@ void PlayLevels(benchmark::State& state, const char* levelId, const Player& play
     state.counters["moves"] = static_cast<double>(moves.size());
     state.counters["moves_per_s"] = static_cast<double>(moves.size()) / total;
     counts.Report(state);
+    byCase.Report(state);
     Container::Destroy();
     std::filesystem::remove_all(data);
 }

@@ -1,7 +1,12 @@
 // What copies made in advance save at the moment of need: handing out 50
 // waiting copies of a board item against cloning its template 50 times.
+// Each beside its reference: the same tree (an object, four children and a
+// component) as plain structs, taken from a list of copies made before, and
+// copied node by node.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,5 +59,91 @@ void FromWaitingCopies(benchmark::State& state) { TakeItems(state, true); }
 void ByCloning(benchmark::State& state) { TakeItems(state, false); }
 BENCHMARK(FromWaitingCopies);
 BENCHMARK(ByCloning);
+
+// --- References -------------------------------------------------------------
+
+struct PlainComponent {
+    virtual ~PlainComponent() = default;
+    virtual std::unique_ptr<PlainComponent> Clone() const = 0;
+};
+struct PlainPiece final : PlainComponent {
+    std::string id = "red";
+    std::unique_ptr<PlainComponent> Clone() const override { return std::make_unique<PlainPiece>(*this); }
+};
+struct PlainObject {
+    std::string name;
+    float position[3] = {}, scale[3] = {1, 1, 1}, rotation[4] = {0, 0, 0, 1};
+    bool active = true;
+    PlainObject* parent = nullptr;
+    std::vector<std::unique_ptr<PlainObject>> children;
+    std::vector<std::unique_ptr<PlainComponent>> components;
+
+    std::unique_ptr<PlainObject> Copy() const {
+        auto copy = std::make_unique<PlainObject>();
+        copy->name = name;
+        std::copy(std::begin(position), std::end(position), copy->position);
+        std::copy(std::begin(scale), std::end(scale), copy->scale);
+        std::copy(std::begin(rotation), std::end(rotation), copy->rotation);
+        copy->active = active;
+        for (const auto& component : components) copy->components.push_back(component->Clone());
+        for (const auto& child : children) {
+            copy->children.push_back(child->Copy());
+            copy->children.back()->parent = copy.get();
+        }
+        return copy;
+    }
+};
+
+std::unique_ptr<PlainObject> PlainTemplate() {
+    auto templ = std::make_unique<PlainObject>();
+    templ->name = "piece";
+    for (int child = 0; child < 4; ++child) {
+        templ->children.push_back(std::make_unique<PlainObject>());
+        templ->children.back()->name = "part";
+        templ->children.back()->parent = templ.get();
+    }
+    templ->components.push_back(std::make_unique<PlainPiece>());
+    return templ;
+}
+
+// Each round takes 50 waiting copies into a scene list, switched on, and
+// puts them back untimed.
+void ReferenceFromWaitingCopies(benchmark::State& state) {
+    const auto templ = PlainTemplate();
+    std::vector<std::unique_ptr<PlainObject>> waiting;
+    std::vector<std::unique_ptr<PlainObject>> scene;
+    for (int i = 0; i < kCopies; ++i) {
+        waiting.push_back(templ->Copy());
+        waiting.back()->active = false;
+    }
+    for (auto _ : state) {
+        for (int i = 0; i < kCopies; ++i) {
+            scene.push_back(std::move(waiting.back()));
+            waiting.pop_back();
+            scene.back()->active = true;
+        }
+        state.PauseTiming();
+        for (auto& copy : scene) {
+            copy->active = false;
+            waiting.push_back(std::move(copy));
+        }
+        scene.clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ReferenceFromWaitingCopies);
+
+// Each round copies the tree 50 times and frees the copies untimed.
+void ReferenceByCopying(benchmark::State& state) {
+    const auto templ = PlainTemplate();
+    std::vector<std::unique_ptr<PlainObject>> scene;
+    for (auto _ : state) {
+        for (int i = 0; i < kCopies; ++i) scene.push_back(templ->Copy());
+        state.PauseTiming();
+        scene.clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ReferenceByCopying);
 
 }  // namespace

@@ -1,5 +1,9 @@
-// A full save (both documents built from all 39 controllers and written
-// durably) and a full load (both documents read back into them).
+// A full save (both documents built from all 39 controllers) and a full
+// load (both documents read back into them). A save hands its documents to
+// the writer thread, and most are replaced before they are written: the
+// hand-off alone is timed beside building and serialising both documents on
+// the main thread, and the save followed by the wait for its writes beside
+// building them and writing them durably, each with its backup, by hand.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -7,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "core/xml/SaveSlot.h"
 #include "platform/Debug.h"
 #include "platform/Runtime.h"
 #include "state/VelmoranGameState.h"
@@ -38,11 +43,50 @@ private:
     std::optional<Engine::Runtime> runtime_;
 };
 
+namespace XmlUtils = Quenzal::Utils::XmlUtils;
+using Quenzal::State::GameState;
+
+// One document built and serialised as the writer does; empty when it could not be built.
+std::string BuildAndSerialise(GameState& state, bool localSave) {
+    const auto document = state.GenerateStateXmlDoc(localSave);
+    return document ? XmlUtils::SaveSlot::TextOf(*document, false) : std::string();
+}
+
 void BM_FullSave(benchmark::State& state) {
     StartedGame game;
     for (auto _ : state) benchmark::DoNotOptimize(game.State().Save());
+    game.State().FlushSaves();
 }
 BENCHMARK(BM_FullSave)->Unit(benchmark::kMicrosecond);
+
+void BM_ReferenceBuildAndSerialise(benchmark::State& state) {
+    StartedGame game;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(BuildAndSerialise(game.State(), true));
+        benchmark::DoNotOptimize(BuildAndSerialise(game.State(), false));
+    }
+}
+BENCHMARK(BM_ReferenceBuildAndSerialise)->Unit(benchmark::kMicrosecond);
+
+void BM_FullSaveWritten(benchmark::State& state) {
+    StartedGame game;
+    for (auto _ : state) {
+        game.State().Save();
+        benchmark::DoNotOptimize(game.State().FlushSaves());
+    }
+}
+BENCHMARK(BM_FullSaveWritten)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_ReferenceDurableWrite(benchmark::State& state) {
+    StartedGame game;
+    for (auto _ : state) {
+        for (const bool localSave : {true, false}) {
+            const std::string text = BuildAndSerialise(game.State(), localSave);
+            benchmark::DoNotOptimize(XmlUtils::SaveSlot(GameState::GetStateName(localSave)).WriteText(text, true));
+        }
+    }
+}
+BENCHMARK(BM_ReferenceDurableWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_FullLoad(benchmark::State& state) {
     StartedGame game;

@@ -22,12 +22,14 @@ using Engine::Vec2;
 
 constexpr Vec2 kPetSize{2.0f, 2.0f};
 constexpr Vec2 kCageSize{2.8f, 3.0f};
-constexpr Vec2 kBubbleSize{4.4f, 1.8f};
-constexpr Vec2 kBubbleAt{-3.4f, 1.0f};
-// The line over the bubble, on the map's canvas, a little above its tail.
-constexpr Vec2 kLineSize{200, 90};
+constexpr Vec2 kBubbleSize{5.0f, 2.2f};
+constexpr Vec2 kBubbleAt{-3.7f, 1.2f};
+// The line over the bubble's plate (its look's middle 95 % across and 75 %
+// up, above the tail): three short lines or two long ones fit, shrunk as
+// they need.
+constexpr Vec2 kLineSize{260, 86};
 constexpr float kLineFont = 26;
-constexpr Engine::Vec3 kLineOffset{0, 0.15f, 0};
+constexpr Engine::Vec3 kLineOffset{0, 0.165f, 0};
 constexpr Engine::Color kLineColour{0.30f, 0.20f, 0.12f, 1};
 
 CageView& AddCage(GameObject& pet) {

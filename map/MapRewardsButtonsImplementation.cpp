@@ -115,7 +115,11 @@ void MapRewardsButtonsImplementation::PlayReadyAnimation(bool shine) {
     SetShine(shine);
 }
 
-void MapRewardsButtonsImplementation::PlayActivateAnimation() { SetTrigger("Activate"); }
+// The button settles back from its ready look: its shine goes with it.
+void MapRewardsButtonsImplementation::PlayActivateAnimation() {
+    SetTrigger("Activate");
+    SetShine(false);
+}
 
 void MapRewardsButtonsImplementation::PlayActivateInstant(bool shine) {
     SetTrigger("show_instant");

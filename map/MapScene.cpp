@@ -166,18 +166,18 @@ UI::UILeavingAppWindow& AddLeavingAppPanel() {
     return window;
 }
 
-// Its gold under the pot.
+// Its gold on the plate under the pot, whichever of the plates shows.
 void AddPiggyBankButton(FeatureColumn& column) {
-    auto& button = AddFeatureButton<Rewards::PiggyBankButton>(column, MapElementsActivator::Elements::PIGGY_BANK_BUTTON, "PiggyBankButton", "ui/piggy_bank_pot",
-                                                              "map/buttons/piggy_bank");
-    button.goldValue = &Game::UI::PlainText(button.mainButton->Object(), "Gold", {170, 40}, {0, 75}, 30,
-                                            Engine::Color::White());
+    auto& button = AddFeatureButton<Rewards::PiggyBankButton>(
+        column, MapElementsActivator::Elements::PIGGY_BANK_BUTTON, "PiggyBankButton", "ui/piggy_bank_pot");
+    button.goldValue = &Game::UI::PlainText(button.mainButton->Object(), "Gold", kFeaturePlateSize,
+                                            kFeaturePlateAt, 26, kFeaturePlateText);
 }
 
 // The offer's hours on the heart, in place of a title.
 void AddUnlimitedLivesButton(FeatureColumn& column) {
     auto& button = AddFeatureButton<Rewards::UnlimitedLivesButton>(
-        column, MapElementsActivator::Elements::UNLIMITED_LIVES_BUTTON, "UnlimitedLivesButton", "ui/heart", "");
+        column, MapElementsActivator::Elements::UNLIMITED_LIVES_BUTTON, "UnlimitedLivesButton", "ui/heart");
     button.durationText = &Game::UI::PlainText(button.mainButton->Object(), "Duration", {130, 50}, {0, 10}, 34,
                                                Engine::Color::White());
 }
@@ -192,7 +192,7 @@ void AddFeatureColumn(GameObject& canvas, MapHolder& holder, MapElementsActivato
     AddPiggyBankButton(column);
     AddUnlimitedLivesButton(column);
     AddFeatureButton<Rewards::WheelButton>(column, MapElementsActivator::Elements::FORTUNE_WHEEL_BUTTON, "WheelButton",
-                                           "ui/fortune_wheel_icon", "map/buttons/wheel");
+                                           "ui/fortune_wheel_icon");
 }
 
 }  // namespace

@@ -11,10 +11,8 @@ using Step = MapStartupChain::Step;
 
 Rewards::SaleButton& AddOfferButtons(FeatureColumn& column) {
     using Elements = MapElementsActivator::Elements;
-    auto& sale = AddFeatureButton<Rewards::SaleButton>(column, Elements::SALE_BUTTON, "SaleButton", "ui/map_button_sale",
-                                                       "map/buttons/sale");
-    AddFeatureButton<Rewards::TrippleOfferButton>(column, Elements::TRIPPLE_OFFER_BUTTON, "TrippleOfferButton", "ui/map_button_tripple",
-                                                  "map/buttons/tripple_offer");
+    auto& sale = AddFeatureButton<Rewards::SaleButton>(column, Elements::SALE_BUTTON, "SaleButton", "ui/map_button_sale");
+    AddFeatureButton<Rewards::TrippleOfferButton>(column, Elements::TRIPPLE_OFFER_BUTTON, "TrippleOfferButton", "ui/map_button_tripple");
     return sale;
 }
 

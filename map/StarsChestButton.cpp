@@ -68,7 +68,9 @@ void StarsChestButton::RefreshChestInfo() {
     const int received = ReceivedCount();
     RefreshTimerText(std::to_string(std::min(received, price)) + "/" + std::to_string(price));
     const bool ready = ReadyToOpen();
+    // An opened chest takes its counting look at once, not at the next map load.
     if (ready) PlayReadyAnimation(true);
+    else SetShine(false);
     SetActiveButtonElements(ready);
     const float d = static_cast<float>(received == 1 ? price : price + 1);
     const float fill = std::clamp((static_cast<float>(received) + 1) / d, 0.0f, 1.0f);

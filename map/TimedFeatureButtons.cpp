@@ -20,19 +20,19 @@ using Step = MapStartupChain::Step;
 
 void AddTimedFeatureButtons(FeatureColumn& column, MapHolder& holder) {
     using Elements = MapElementsActivator::Elements;
-    auto& chest = AddFeatureButton<Rewards::StarsChestButton>(column, Elements::CHESTS, "StarsChestButton", "ui/treasure_chest",
-                                                              "");
+    auto& chest = AddFeatureButton<Rewards::StarsChestButton>(column, Elements::CHESTS, "StarsChestButton", "ui/treasure_chest");
     chest.anim = &chest.Object().AddComponent<Engine::Animator>();
     chest.map = &holder;
-    auto& ring = Game::UI::Picture(chest.mainButton->Object(), "Slider", "ui/chest_ring", {150, 150}, {});
-    // Under the counter and the ready mark, which it would hide.
-    ring.Object().SetSiblingIndex(0);
+    auto& ring = Game::UI::Picture(chest.mainButton->Object(), "Slider", "ui/chest_ring", kFeatureIconSize + Engine::Vec2{20, 20},
+                                    kFeatureIconAt);
+    // Round the chest, under the state plates, which it would hide.
+    ring.Object().SetSiblingIndex(2);
     ring.SetMaterial(std::make_shared<Engine::Material>("ui/chest_ring"));
     ring.MaterialInstance().SetFloat(Rewards::StarsChestButton::FILL, 0);
     chest.sliderImage = &ring;
     chest.readyText->Object().AddComponent<Quenzal::Common::LocaleText>().Id = "rewards/open";
     auto& cinema = AddFeatureButton<Rewards::WitchCinemaMainButton>(column, Elements::WITCH_CINEMA, "WitchCinemaButton",
-                                                                    "ui/witch_cinema", "");
+                                                                    "ui/witch_cinema");
     cinema.anim = &cinema.Object().AddComponent<Engine::Animator>();
     cinema.map = &holder;
 

@@ -1,9 +1,10 @@
 #include "state/SaveWriter.h"
 
+#include <atomic>
 #include <exception>
 #include <utility>
 
-#include <unistd.h>
+#include <pthread.h>
 
 #include "core/xml/SaveSlot.h"
 
@@ -11,7 +12,25 @@ namespace Quenzal::State {
 
 namespace XmlUtils = Utils::XmlUtils;
 
-SaveWriter::SaveWriter() : owner_(getpid()), thread_([this] { Run(); }) {}
+namespace {
+
+// Forks this process has gone through, counted in each child as it starts:
+// asking it costs no system call, unlike the process id, and a writer is
+// asked on every frame.
+std::atomic<unsigned> forks{0};
+
+unsigned ForksSoFar() {
+    static const bool counting = [] {
+        pthread_atfork(nullptr, nullptr, [] { forks.fetch_add(1, std::memory_order_relaxed); });
+        return true;
+    }();
+    (void)counting;
+    return forks.load(std::memory_order_relaxed);
+}
+
+}  // namespace
+
+SaveWriter::SaveWriter() : owner_(ForksSoFar()), thread_([this] { Run(); }) {}
 
 SaveWriter::~SaveWriter() {
     {
@@ -78,7 +97,7 @@ void SaveWriter::Run() {
 // A forked child (the kill tests fork the running game) has no writer
 // thread, and its lock may have been copied held: it writes on its own
 // thread without the lock.
-bool SaveWriter::InForkedChild() const { return getpid() != owner_; }
+bool SaveWriter::InForkedChild() const { return ForksSoFar() != owner_; }
 
 void SaveWriter::DrainOnThisThread() {
     while (!queue_.empty()) {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include <pugixml.hpp>
-#include <sys/types.h>
 
 namespace Quenzal::State {
 
@@ -66,7 +65,7 @@ private:
     std::vector<Result> results_;
     bool busy_ = false;
     bool stopping_ = false;
-    pid_t owner_;
+    unsigned owner_;  // the process's count of forks when the writer was made
     std::thread thread_;
 };
 

@@ -1,10 +1,13 @@
 #include "windows/BoostersSelectPanel.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "events/EventManager.h"
 #include "presentation/windows/WindowManager.h"
 #include "state/boosters/BoostersController.h"
+#include "state/rewards/RewardController.h"
+#include "state/rewards/RewardHold.h"
 #include "windows/LevelBuyBoostersWindow.h"
 
 namespace Velmoran::Game::UI {
@@ -38,12 +41,13 @@ void BoostersSelectPanel::OnCreate() {
 
 void BoostersSelectPanel::OnActivated() {
     EventManager::Subscribe<Tovask::Events::Booster_CountChange>(this, &BoostersSelectPanel::OnBoosterCountChange);
+    EventManager::Subscribe<Tovask::Events::HeldRewards_Release>(this, &BoostersSelectPanel::OnHeldRewardsRelease);
 }
 
 void BoostersSelectPanel::OnDeactivated() {
-    if (EventManager::Exists())
-        EventManager::Unsubscribe<Tovask::Events::Booster_CountChange>(this,
-                                                                       &BoostersSelectPanel::OnBoosterCountChange);
+    if (!EventManager::Exists()) return;
+    EventManager::Unsubscribe<Tovask::Events::Booster_CountChange>(this, &BoostersSelectPanel::OnBoosterCountChange);
+    EventManager::Unsubscribe<Tovask::Events::HeldRewards_Release>(this, &BoostersSelectPanel::OnHeldRewardsRelease);
 }
 
 UIChooseBoostBtn* BoostersSelectPanel::Button(BoosterName name) const {
@@ -67,7 +71,7 @@ void BoostersSelectPanel::ConfigueBoostButtons(const std::optional<std::vector<B
             unlimited || (selectByDefault && std::find(selectByDefault->begin(), selectByDefault->end(), name) !=
                                                  selectByDefault->end());
         button->SetAvailable(opened);
-        button->SetBoostersCount(count, unlimited, minutes);
+        button->SetBoostersCount(ShownCount(name, count), unlimited, minutes);
         button->SetChecked(checked, unlimited);
     }
 }
@@ -104,7 +108,26 @@ void BoostersSelectPanel::OnBoosterCountChange(const Tovask::Events::Booster_Cou
     auto* button = Button(e.BoosterName);
     if (!button) return;
     const int minutes = e.IsUnlimited ? State::BoostersController::Instance()->GetUnlimitedMinutes(e.BoosterName) : 0;
-    button->SetBoostersCount(e.Count, e.IsUnlimited, minutes);
+    button->SetBoostersCount(ShownCount(e.BoosterName, e.Count), e.IsUnlimited, minutes);
+}
+
+void BoostersSelectPanel::OnHeldRewardsRelease(const Tovask::Events::HeldRewards_Release&) {
+    const auto& boosters = *State::BoostersController::Instance();
+    for (const auto& [name, ref] : btnByBoosterName_)
+        if (auto* button = ref.Get(); button && boosters.IsBoosterOpened(name)) {
+            const bool unlimited = boosters.IsUnlimitedBooster(name);
+            button->SetBoostersCount(ShownCount(name, boosters.GetBoosterCount(name)), unlimited,
+                                     unlimited ? boosters.GetUnlimitedMinutes(name) : 0);
+        }
+}
+
+// Boosters paid but still flying to the window are not counted yet.
+int BoostersSelectPanel::ShownCount(BoosterName name, int count) {
+    try {
+        return State::RewardHold::Shown(State::RewardController::GetRewardTypeByBoosterName(name), count);
+    } catch (const std::invalid_argument&) {
+        return count;  // no reward pays this booster
+    }
 }
 
 }  // namespace Velmoran::Game::UI

@@ -47,6 +47,8 @@ protected:
 private:
     void OnBoosterClicked(State::BoosterName name, UIChooseBoostBtn& button);
     void OnBoosterCountChange(const Tovask::Events::Booster_CountChange& e);
+    void OnHeldRewardsRelease(const Tovask::Events::HeldRewards_Release& e);
+    static int ShownCount(State::BoosterName name, int count);
 
     // A later entry of a name replaces the earlier one in its place.
     std::vector<std::pair<State::BoosterName, Engine::Ref<UIChooseBoostBtn>>> btnByBoosterName_;

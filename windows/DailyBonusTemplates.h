@@ -6,8 +6,9 @@
 // What the daily bonus's windows show beyond their panel and title.
 namespace Velmoran::Game::UI {
 
-// Seven day cells (DAY7 the last), the reveal of a taken day, the close
-// button shown after the claim and the place of the daily offer.
+// The call to tap the due day, seven day cells (DAY7 the last) with a hand
+// pointing at the due one, the reveal of a taken day on a plate of its own,
+// the close button shown after the claim and the place of the daily offer.
 void SetUpDailyBonus(WindowTemplateParts& parts, DailyBonusWindow& window);
 // Its message; button "ok" and the close button hide it.
 void SetUpIntroduceDailyBonus(WindowTemplateParts& parts, IntroduceDailyBonusWindow& window);

@@ -9,7 +9,7 @@ namespace Velmoran::Game::UI {
 using Quenzal::Events::EventManager;
 
 void DailyBonusWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, closeButton, dailyRewardsView, dailyOffer);
+    RemapRefs(map, closeButton, tapPrompt, dailyRewardsView, dailyOffer);
 }
 
 void DailyBonusWindow::OnCreate() {
@@ -29,6 +29,7 @@ void DailyBonusWindow::Show() {
         for (auto& cell : view->dailyBonus)
             if (auto* day = cell.Get()) day->Init();
     if (auto* close = closeButton.Get()) close->Object().SetActive(false);
+    if (auto* prompt = tapPrompt.Get()) prompt->SetActive(true);
     if (auto* offer = dailyOffer.Get()) offer->Refresh();
 }
 
@@ -38,6 +39,7 @@ void DailyBonusWindow::Hide() {
 
 void DailyBonusWindow::OnDailyRewardCompleted(const Tovask::Events::DailyRewardCompleted&) {
     if (auto* close = closeButton.Get()) close->Object().SetActive(true);
+    if (auto* prompt = tapPrompt.Get()) prompt->SetActive(false);
 }
 
 }  // namespace Velmoran::Game::UI

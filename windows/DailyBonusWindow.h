@@ -10,12 +10,14 @@
 namespace Velmoran::Game::UI {
 
 // The seven days of the daily login reward. It opens with its close button
-// hidden and shows it once the day's reward has been taken, so it is left
-// only after the claim.
+// hidden and a call to tap the due day, and swaps the call for the close
+// button once the day's reward has been taken, so it is left only after the
+// claim and the player is told how.
 class DailyBonusWindow : public GameWindow<DailyBonusWindow> {
 public:
     // Set on the template.
     Engine::Ref<Engine::Button> closeButton;
+    Engine::Ref<Engine::GameObject> tapPrompt;
     Engine::Ref<Rewards::DailyRewardsView> dailyRewardsView;
     // The day's offer under the days, shown until it is bought.
     Engine::Ref<DailyOfferPanel> dailyOffer;

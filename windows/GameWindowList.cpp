@@ -58,6 +58,20 @@ WindowTemplateSpec WithPanel(WindowTemplateSpec spec, Engine::Vec2 size) {
     return spec;
 }
 
+// Windows that open over another open window sort above it, so the dimming
+// between them covers the one below (its parts outside the new panel too).
+// Over the start-level window, the daily bonus or a level window:
+constexpr int kOverWindowOrder = 20;
+// The shop, which those can open:
+constexpr int kShopOrder = 30;
+// The store's questions and answers, which can come over the shop:
+constexpr int kStoreDialogOrder = 40;
+
+WindowTemplateSpec Over(WindowTemplateSpec spec, int order) {
+    spec.order = order;
+    return spec;
+}
+
 // An overlay over the map: no panel, no dimming.
 WindowTemplateSpec IntroduceSpec() {
     WindowTemplateSpec spec = Spec("introduce_customization", WindowType::IntroduceCustomizationWindow, {}, false);
@@ -153,24 +167,25 @@ void RegisterGameWindows() {
         SetUpFortuneWheel);
     Add<PremiumWheelWindow>("Prefabs/Windows/Rewards/PremiumWheelWindow", Spec("premium_wheel", WindowType::PremiumWheelWindow, {"spin"}),
         SetUpPremiumWheel);
-    Add<RewardSelectChestWindow>("Prefabs/Windows/Rewards/RewardSelectChestWindow", Spec("reward_select_chest", WindowType::MapSelectChestWindow, {"open"}),
+    Add<RewardSelectChestWindow>("Prefabs/Windows/Rewards/RewardSelectChestWindow", Over(Spec("reward_select_chest", WindowType::MapSelectChestWindow, {"open"}), kOverWindowOrder),
         SetUpRewardSelectChest);
     Add<WitchCinemaWindow>("Prefabs/Windows/Rewards/WitchCinema", Spec("witch_cinema", WindowType::WitchCinema, {"watch"}),
         SetUpWitchCinema);
     Add<WelcomeBackWindow>("Prefabs/Windows/Rewards/WelcomeBackWindow", Spec("welcome_back", WindowType::WelcomeBackWindow, {}, false),
         SetUpWelcomeBack);
-    Add<BuyLivesWindow>("Prefabs/Windows/Shops/BuyLivesWindow", Spec("buy_lives", WindowType::LoadingWindow, {"buy", "watch"}),
+    Add<BuyLivesWindow>("Prefabs/Windows/Shops/BuyLivesWindow", Over(Spec("buy_lives", WindowType::LoadingWindow, {"buy", "watch"}), kOverWindowOrder),
         SetUpBuyLives);
-    Add<InapPurchasingWindow>("Prefabs/Windows/Shops/InapPurchasingWindow", Spec("inap_purchasing", WindowType::InapPurchasingWindow, {}),
+    Add<InapPurchasingWindow>("Prefabs/Windows/Shops/InapPurchasingWindow", Over(Spec("inap_purchasing", WindowType::InapPurchasingWindow, {}), kShopOrder),
         SetUpInapPurchasing);
-    Add<DailyBonusWindow>("Prefabs/Windows/Shops/DailyBonusWindow", Spec("daily_bonus", WindowType::DailyBonusWindow, {}, false),
+    // Tall enough for the call to tap over the days and the offer under them.
+    Add<DailyBonusWindow>("Prefabs/Windows/Shops/DailyBonusWindow", WithPanel(Spec("daily_bonus", WindowType::DailyBonusWindow, {}, false), {900, 1300}),
         SetUpDailyBonus);
-    Add<InapCancelWindow>("Prefabs/Windows/Shops/InapCancelWindow", Spec("inap_cancel", WindowType::InapCancelWindow, {"ok"}),
+    Add<InapCancelWindow>("Prefabs/Windows/Shops/InapCancelWindow", Over(Spec("inap_cancel", WindowType::InapCancelWindow, {"ok"}), kStoreDialogOrder),
         SetUpInapCancel);
-    Add<NoInternetConnectionWindow>("Prefabs/Windows/Shops/NoInternetConnectionWindow", Spec("no_internet_connection", WindowType::NoInternetConnectionWindow, {"ok"}),
+    Add<NoInternetConnectionWindow>("Prefabs/Windows/Shops/NoInternetConnectionWindow", Over(Spec("no_internet_connection", WindowType::NoInternetConnectionWindow, {"ok"}), kStoreDialogOrder),
         SetUpNoInternetConnection);
     // The local store's question; no window type of its own.
-    Add<LocalStoreConfirmWindow>("Prefabs/Windows/Shops/LocalStoreConfirmWindow", Spec("local_store_confirm", WindowType::MapSelectScrollWindow, {"buy", "cancel"}),
+    Add<LocalStoreConfirmWindow>("Prefabs/Windows/Shops/LocalStoreConfirmWindow", Over(Spec("local_store_confirm", WindowType::MapSelectScrollWindow, {"buy", "cancel"}), kStoreDialogOrder),
         SetUpLocalStoreConfirm);
     // As tall as its rows.
     Add<MapSettingsWindow>("Prefabs/Windows/MapSettingsWindow", WithPanel(Spec("map_settings", WindowType::MapSettingsWindow, {}), {900, 950}),
@@ -178,7 +193,7 @@ void RegisterGameWindows() {
     Add<MapLeaveWindow>("Prefabs/Windows/MapLeaveWindow", Spec("map_leave", WindowType::MapLeaveWindow, {"leave"}),
         SetUpMapLeave);
     Add<OfferWindow>("Prefabs/Windows/OfferWindow", Spec("offer", WindowType::OfferWindow, {}), SetUpOffer);
-    Add<DailyTaskWindow>("Prefabs/Windows/DailyTaskWindow", Spec("daily_task", WindowType::DailyTaskWindow, {"claim"}),
+    Add<DailyTaskWindow>("Prefabs/Windows/DailyTaskWindow", Over(Spec("daily_task", WindowType::DailyTaskWindow, {"claim"}), kOverWindowOrder),
         SetUpDailyTask);
     Add<LevelLastLiveWindow>("Prefabs/Windows/Shops/LevelLastLiveWindow", Spec("level_last_live", WindowType::SelectChapterWindow, {"play"}),
         SetUpLevelLastLive);
@@ -189,15 +204,15 @@ void RegisterGameWindows() {
     // No button of its own: the tasks button it points at closes it.
     Add<IntroduceTasksWindow>("Prefabs/Windows/IntroduceTasksWindow", WithPanel(Spec("introduce_tasks", WindowType::IntroduceTasksWindow, {}), {900, 500}),
         SetUpIntroduceTasks);
-    Add<WinStreakWindow>("Prefabs/Windows/WinStreakWindow", Spec("win_streak", WindowType::WinStreakWindow, {"ok"}),
+    Add<WinStreakWindow>("Prefabs/Windows/WinStreakWindow", Over(Spec("win_streak", WindowType::WinStreakWindow, {"ok"}), kOverWindowOrder),
         SetUpWinStreak);
     Add<LangSelectWindow>("Prefabs/Windows/LangSelectWindow", WithPanel(Spec("lang_select", WindowType::LangSelectWindow, {"english", "russian"}), {900, 650}),
         SetUpLangSelect);
     Add<NotEnoughtStarsWindow>("Prefabs/Windows/NotEnoughtStarsWindow", Spec("not_enought_stars", WindowType::NotEnoughtStarsWindow, {"play"}),
         SetUpNotEnoughtStars);
-    Add<ChestHintWindow>("Prefabs/Windows/ChestHintWindow", Spec("chest_hint", WindowType::ChestHintWindow, {"ok"}),
+    Add<ChestHintWindow>("Prefabs/Windows/ChestHintWindow", Over(Spec("chest_hint", WindowType::ChestHintWindow, {"ok"}), kOverWindowOrder),
         SetUpChestHint);
-    Add<IntroduceDailyBonusWindow>("Prefabs/Windows/IntroduceDailyBonusWindow", Spec("introduce_daily_bonus", WindowType::IntroduceDailyBonusWindow, {"ok"}),
+    Add<IntroduceDailyBonusWindow>("Prefabs/Windows/IntroduceDailyBonusWindow", Over(Spec("introduce_daily_bonus", WindowType::IntroduceDailyBonusWindow, {"ok"}), kOverWindowOrder),
         SetUpIntroduceDailyBonus);
     Add<SaveResolveConflictsWindow>("Prefabs/Windows/SaveResolveConflictsWindow", Spec("save_resolve_conflicts", WindowType::SaveResolveConflictsWindow, {"local", "remote"}),
         SetUpSaveConflict);

@@ -10,9 +10,12 @@
 #include "platform/ui/RectTransform.h"
 #include "presentation/helpers/AnimHelper.h"
 #include "presentation/helpers/TweenHelper.h"
+#include "core/logging/Log.h"
 #include "windows/CloneRefs.h"
 
 using Quenzal::Common::TweenHelper;
+using Quenzal::Utils::Log;
+using Quenzal::Utils::LogTag;
 using Velmoran::Game::Rewards::RewardItem;
 
 namespace {
@@ -53,7 +56,23 @@ void GiftRewardWindow::OpenGift(const Velmoran::State::RewardPackItemInfo& pack,
     Open(static_cast<int>(pack.Rewards.size()));
 }
 
-void GiftRewardWindow::ShowPaidGift(const Velmoran::State::RewardPackItemInfo& pack, const std::string& source) {
+GiftRewardWindow* GiftRewardWindow::Spawn(const GiftRewardWindow* original, Engine::GameObject* parent,
+                                          std::string_view owner, std::function<void()> onCollect) {
+    auto copy = original ? Engine::Instantiate(original->Object(), parent) : nullptr;
+    auto* gift = copy ? copy->GetComponent<GiftRewardWindow>() : nullptr;
+    if (gift == nullptr || gift->MainButton() == nullptr) {
+        if (copy) Engine::Destroy(*copy);
+        Log::TraceErrorFormat(LogTag::UI, "{0} has no gift to show its reward in", owner);
+        return nullptr;
+    }
+    copy->SetActive(true);
+    gift->MainButton()->AddListener(std::move(onCollect));
+    return gift;
+}
+
+void GiftRewardWindow::ShowPaidGift(const Velmoran::State::RewardPackItemInfo& pack, const std::string& source,
+                                    Velmoran::State::RewardHold held) {
+    held_ = std::make_shared<Velmoran::State::RewardHold>(std::move(held));
     ConfigureRewards(pack, source);
     Open(static_cast<int>(pack.Rewards.size()));
 }
@@ -93,8 +112,10 @@ void GiftRewardWindow::ConfigureReward(std::size_t index, RewardType type, int c
 }
 
 void GiftRewardWindow::PayItems() {
+    held_ = std::make_shared<Velmoran::State::RewardHold>(Velmoran::State::RewardHold::Collect());
     for (auto& item : rewardedItems_)
         if (auto* reward = item.Get()) reward->GetReward(false);
+    held_->StopCollecting();
 }
 
 void GiftRewardWindow::Open(int count) {
@@ -213,6 +234,12 @@ void GiftRewardWindow::DisableGiftWindowAndGetRewards() {
         banner->Hide([self] {
             if (auto* gift = self.Get()) Engine::Destroy(gift->Object());
         });
+    // The flights keep the hold: the first to land releases it, and with no
+    // flight at all it goes as this step ends.
+    const std::shared_ptr<Velmoran::State::RewardHold> held = std::move(held_);
+    const auto landed = [held] {
+        if (held) held->Release();
+    };
     for (auto& item : rewardedItems_)
-        if (auto* reward = item.Get()) reward->FlyRewards();
+        if (auto* reward = item.Get()) reward->FlyRewards(landed);
 }

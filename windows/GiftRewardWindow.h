@@ -1,5 +1,8 @@
 #pragma once
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Component.h"
@@ -12,6 +15,7 @@
 #include "platform/ui/Label.h"
 #include "state/defs/economy/RewardPackItemInfo.h"
 #include "state/defs/economy/SingleRewardItemInfo.h"
+#include "state/rewards/RewardHold.h"
 #include "windows/rewards/RewardItem.h"
 #include "windows/widgets/RewardBackground.h"
 
@@ -19,7 +23,8 @@
 // centre, shakes and opens into the row of its rewards. The rewards are paid
 // as the gift opens, so closing the window, or the game, while it plays
 // loses nothing; collecting (DisableGiftWindowAndGetRewards) only flies them
-// to their counters, once.
+// to their counters, once. The counters show them as the first of the
+// flying icons lands (the gift's hold on them is released then).
 class GiftRewardWindow : public Engine::ClonableComponent<GiftRewardWindow> {
 public:
     using RewardType = Velmoran::Game::Rewards::RewardType;
@@ -41,13 +46,22 @@ public:
 
     void RemapAfterClone(const Engine::CloneMap& map) override;
 
+    // A copy of `original` under `parent`, shown and ready to open, its
+    // collect button calling `onCollect`. None, with an error logged for
+    // `owner`, when there is no template or it is no gift with a collect
+    // button: the caller keeps the reward and lets its window be closed.
+    static GiftRewardWindow* Spawn(const GiftRewardWindow* original, Engine::GameObject* parent,
+                                   std::string_view owner, std::function<void()> onCollect);
+
     Engine::Button* MainButton() const { return mainButton.Get(); }
     // More rewards than reward items throw std::out_of_range before any is paid.
     void OpenGift(const Velmoran::State::RewardPackItemInfo& pack, const std::string& source);
     void OpenGift(const Velmoran::State::SingleRewardItemInfo& reward, const std::string& source);
     void OpenGift(RewardType rewardType, int count, const std::string& source);
-    // The same opening for a prize its opener has paid already: nothing is paid here.
-    void ShowPaidGift(const Velmoran::State::RewardPackItemInfo& pack, const std::string& source);
+    // The same opening for a prize its opener has paid already, held from
+    // the counters by `held`: nothing is paid here.
+    void ShowPaidGift(const Velmoran::State::RewardPackItemInfo& pack, const std::string& source,
+                      Velmoran::State::RewardHold held = {});
     void DisableGiftWindowAndGetRewards();
     bool IsRewarded() const { return isRewarded_; }
     // The spacing of the reward row, as the opening runs it.
@@ -70,6 +84,8 @@ private:
     void PlaceItems();
 
     std::vector<Engine::Ref<Velmoran::Game::Rewards::RewardItem>> rewardedItems_;
+    // Shared so that the component stays copyable; a template holds nothing.
+    std::shared_ptr<Velmoran::State::RewardHold> held_;
     Engine::SequenceHandle seq_;
     float spacing_ = 0;
     bool isRewarded_ = false;

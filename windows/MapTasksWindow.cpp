@@ -122,30 +122,30 @@ Engine::Routine MapTasksWindow::GetRewardsRoutine(Engine::Ref<MapTasksWindow> se
         if (auto* window = self.Get())
             if (auto* content = window->mainContentCanvasGroup.Get()) content->SetInteractable(false);
         co_await Engine::WaitForSeconds{kRewardDelay};
-        if (auto* window = self.Get(); window && window->OpenEpisodeGift()) co_await Engine::WaitForSeconds{kRewardOpened};
+        const bool opened = self.Get() && self.Get()->OpenEpisodeGift();
+        if (opened) co_await Engine::WaitForSeconds{kRewardOpened};
         if (auto* window = self.Get())
-            if (auto* content = window->mainContentCanvasGroup.Get()) FadeContent(*content, 0, 0);
+            if (auto* content = window->mainContentCanvasGroup.Get()) {
+                // Without its gift the episode stays full, its reward kept for a later opening.
+                if (opened) FadeContent(*content, 0, 0);
+                else content->SetInteractable(true);
+            }
     }
     LockMap(false);
 }
 
 bool MapTasksWindow::OpenEpisodeGift() {
-    auto* panel = mapTaskReward.Get();
-    auto copy = panel ? Engine::Instantiate(panel->Object(), &Object()) : nullptr;
-    auto* gift = copy ? copy->GetComponent<GiftRewardWindow>() : nullptr;
+    Engine::Ref<MapTasksWindow> self(this);
+    auto* gift = GiftRewardWindow::Spawn(mapTaskReward.Get(), &Object(), "MapTasksWindow", [self] {
+        if (auto* window = self.Get()) window->OnTasksRewardsClick();
+    });
     const State::RewardPackItemInfo* pack = nullptr;
     if (!gift || !State::EpisodesController::Instance()->TryCompleteEpisode(pack)) {
-        if (copy) Engine::Destroy(*copy);
+        if (gift) Engine::Destroy(gift->Object());
         return false;
     }
-    copy->SetActive(true);
     spawnedTasksRewardWindow_ = gift;
     gift->OpenGift(*pack, EPISODE_REWARD_SOURCE);
-    Engine::Ref<MapTasksWindow> self(this);
-    if (auto* button = gift->MainButton())
-        button->AddListener([self] {
-            if (auto* window = self.Get()) window->OnTasksRewardsClick();
-        });
     return true;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
+#include <memory>
+
 #include "platform/CanvasGroup.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/GameObject.h"
+#include "state/rewards/RewardHold.h"
 #include "windows/GiftRewardWindow.h"
 
 namespace Velmoran::Game::Ad {
@@ -33,10 +36,12 @@ protected:
     void OnRemoved() override;
 
 private:
-    void ShowReward(int gold);
-    void OpenGift(int gold);
-    void CloseGift(GiftRewardWindow& gift);
+    void ShowReward(int gold, std::shared_ptr<State::RewardHold> held);
+    void OpenGift(int gold, State::RewardHold held);
+    void CloseGift();
+    void ShowContentAgain(float delay);
 
+    Engine::Ref<GiftRewardWindow> gift_;
     int checkToken_ = -1;
 };
 

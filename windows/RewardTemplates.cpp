@@ -29,8 +29,8 @@ Engine::ParticleSystem& Particles(GameObject& parent, const std::string& name) {
 }
 
 // The ribbon over the row with the title typed in and a glow running along it.
-Map::UI::RewardBackground& Banner(GameObject& panel) {
-    auto& object = Part(panel, "RewardBackground", {900, 200}, {0, 330});
+Map::UI::RewardBackground& Banner(GameObject& panel, float y) {
+    auto& object = Part(panel, "RewardBackground", {900, 200}, {0, y});
     object.AddComponent<Engine::CanvasGroup>();
     auto& banner = object.AddComponent<Map::UI::RewardBackground>();
     banner._canvasGroup = object.GetComponent<Engine::CanvasGroup>();
@@ -68,12 +68,16 @@ Rewards::RewardItem& AddRewardItem(GameObject& parent, const std::string& name, 
 
 namespace Velmoran::Game::UI {
 
-GiftRewardWindow& AddGiftPanel(GameObject& parent, int slots) {
+GiftRewardWindow& AddGiftPanel(GameObject& parent, int slots, const GiftPlaces& places) {
     auto& object = *GameObject::Create("GiftRewardWindow", &parent);
     Stretch(object);
+    if (places.plateSize.x > 0) {
+        auto& frame = Picture(object, "Plate", "ui/reveal_frame", places.plateSize, {0, places.plateY});
+        Picture(frame.Object(), "Inner", "ui/reveal_panel", places.plateSize - Vec2{30, 30}, {});
+    }
     auto& gift = object.AddComponent<GiftRewardWindow>();
-    gift.rewardBackground = &Banner(object);
-    auto& row = Part(object, "Rewards", {}, {0, 40});
+    gift.rewardBackground = &Banner(object, places.ribbonY);
+    auto& row = Part(object, "Rewards", {}, {0, places.rowY});
     gift.rewardsLayout = &row;
     auto icons = MakeRewardIconsConfig();
     for (int i = 0; i < slots; ++i) {
@@ -81,21 +85,22 @@ GiftRewardWindow& AddGiftPanel(GameObject& parent, int slots) {
         item.Object().SetActive(false);
         gift.rewardsItems.push_back(&item);
     }
-    gift.giftImage = &Picture(object, "Gift", "ui/gift_box", {320, 320}, {0, -560});
+    gift.giftImage = &Picture(object, "Gift", "ui/gift_box", {320, 320}, {0, places.giftY});
     gift.swapImage = &Picture(gift.giftImage->Object(), "Opened", "ui/gift_box_open", {320, 320}, {});
     gift.swapImage->SetAlpha(0);
-    auto& get = LocalizedText(object, "GetText", "windows/gift/get", {800, 70}, {0, -230}, 44, Engine::Color::White());
+    auto& get = LocalizedText(object, "GetText", "windows/gift/get", {800, 70}, {0, places.getTextY}, 44,
+                              places.getTextColour);
     gift.getText = get.GetComponent<Engine::Label>();
     gift.getText->SetAlpha(0);
     gift.startParticles = &Particles(object, "StartParticles");
     gift.splodeParticles = &Particles(object, "SplodeParticles");
     gift.textGlow = &Particles(object, "TextGlow");
-    auto& button = SpriteButton(object, "MainButton", "ui/button", {360, 130}, {0, -400});
+    auto& button = SpriteButton(object, "MainButton", "ui/button", {360, 130}, {0, places.buttonY});
     LocalizedText(button, "Label", ButtonTextKey("claim"), {360, 130}, {}, 44, Engine::Color::White());
     gift.mainButton = button.GetComponent<Engine::Button>();
     return gift;
 }
 
-Map::UI::RewardBackground& AddRewardBanner(GameObject& parent) { return Banner(parent); }
+Map::UI::RewardBackground& AddRewardBanner(GameObject& parent) { return Banner(parent, GiftPlaces{}.ribbonY); }
 
 }  // namespace Velmoran::Game::UI

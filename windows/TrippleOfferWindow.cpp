@@ -11,7 +11,11 @@
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
 #include "platform/ui/RectTransform.h"
+#include "core/logging/Log.h"
 #include "state/GameState.h"
+#include "state/links/IAnalytics.h"
+#include "state/links/Outlet.h"
+#include "state/rewards/RewardController.h"
 #include "state/trippleoffer/TrippleOfferController.h"
 #include "windows/BindClick.h"
 #include "windows/CloneRefs.h"
@@ -19,6 +23,8 @@
 namespace Velmoran::Game::UI {
 
 using Quenzal::Events::EventManager;
+using Quenzal::Utils::Log;
+using Quenzal::Utils::LogTag;
 using State::TrippleOfferController;
 
 namespace {
@@ -206,12 +212,18 @@ void TrippleOfferWindow::ShakeGift() {
 
 // The gift pays as it opens; the offer starts over in the same saved step,
 // so a close or a kill after it neither loses nor repeats the main reward.
+// Without its gift the reward is paid all the same and the window closes.
 Engine::Routine TrippleOfferWindow::GetRewardsRoutine() {
     rewarding_ = true;
     if (auto* content = mainContentCanvasGroup.Get()) content->SetInteractable(false);
     co_await Engine::WaitForSeconds{kRewardDelay};
+    if (Offer() == nullptr) co_return;
     auto* gift = spawnedMapRewardWindow.Get();
-    if (gift == nullptr || Offer() == nullptr) co_return;
+    if (gift == nullptr || gift->MainButton() == nullptr) {
+        Log::TraceError(LogTag::UI, "TrippleOfferWindow has no gift to show its reward in");
+        PayWithoutGift();
+        co_return;
+    }
     gift->Object().SetActive(true);
     {
         auto batch = Quenzal::State::GameState::Instance()->BeginUnsaveGroup();
@@ -224,6 +236,21 @@ Engine::Routine TrippleOfferWindow::GetRewardsRoutine() {
     }
     co_await Engine::WaitForSeconds{kGiftDelay};
     if (auto* content = mainContentCanvasGroup.Get()) Engine::Tweens::Fade(*content, 0, 0.25f);
+}
+
+void TrippleOfferWindow::PayWithoutGift() {
+    {
+        auto batch = Quenzal::State::GameState::Instance()->BeginUnsaveGroup();
+        const auto& reward = TrippleOfferController::MainReward();
+        State::RewardController::Instance()->GetRewards(reward);
+        if (auto* analytics = State::Outlet<State::IAnalytics>::Get())
+            for (const auto& item : reward.Rewards)
+                analytics->RewardFlow(item.RewardType, item.Count, "tripple_offer_reward", "");
+        Offer()->ResetOfferAfterReward();
+    }
+    if (auto* content = mainContentCanvasGroup.Get()) content->SetInteractable(true);
+    rewarding_ = false;
+    Hide();
 }
 
 void TrippleOfferWindow::OnTasksRewardsClick() {

@@ -81,6 +81,7 @@ private:
     void SetShine(bool active);
     void ShakeGift();
     Engine::Routine GetRewardsRoutine();
+    void PayWithoutGift();
     void OnTasksRewardsClick();
 
     Engine::SequenceHandle bar_;

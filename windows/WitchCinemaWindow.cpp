@@ -57,6 +57,8 @@ void WitchCinemaWindow::Show() {
     lastViewsCount_ = Cinema()->CurrentViews();
     ConfigureIcons(lastViewsCount_);
     if (auto* bar = progress.Get()) bar->SetFillAmount(GetFillAmount(lastViewsCount_));
+    // The video's reward is paid as it is watched; the counters show it as it lands.
+    held_ = std::make_shared<State::RewardHold>(State::RewardHold::Collect());
     GameWindow::Show();
     Cinema()->OnWindowShown();
 }
@@ -86,11 +88,14 @@ void WitchCinemaWindow::OnViewsChange(const Tovask::Events::WitchCinemaViewsChan
     auto* controller = Controller();
     if (!controller || !controller->IsVisible()) return;
     lastViewsCount_ = e.ViewsCount;
+    if (held_) held_->StopCollecting();
     StartRoutine(ApplyRewardThenHideWindow(e.ViewsCount));
 }
 
 void WitchCinemaWindow::OnWindowHide(const Quenzal::Events::Window_Hide& e) {
-    if (auto* cinema = Cinema(); cinema && e.Window.Get() == Controller()) cinema->OnWindowClosed();
+    if (e.Window.Get() != Controller()) return;
+    held_.reset();  // a reward still held and not flown shows now
+    if (auto* cinema = Cinema()) cinema->OnWindowClosed();
 }
 
 Engine::Routine WitchCinemaWindow::ApplyRewardThenHideWindow(int viewsCount) {
@@ -112,7 +117,9 @@ Engine::Routine WitchCinemaWindow::ApplyRewardThenHideWindow(int viewsCount) {
     co_await Engine::WaitUntil{[this] { return tapped_; }};
     SetInput(false);
     if (auto* item = icon.Get()) {
-        item->FlyRewards();
+        item->FlyRewards([held = std::move(held_)] {
+            if (held) held->Release();
+        });
         // The coins fly in its place.
         if (item->rewardType == Rewards::RewardType::CURRENCY) item->Object().SetActive(false);
     }

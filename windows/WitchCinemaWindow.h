@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "events/records/EconomyEvents.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "state/rewards/RewardHold.h"
 #include "windows/GameWindow.h"
 #include "windows/rewards/RewardItem.h"
 #include "windows/widgets/RewardBackground.h"
@@ -65,6 +67,9 @@ private:
     int lastViewsCount_ = 0;
     bool tapped_ = false;
     bool playing_ = false;
+    // What the video paid, held from the counters until its flight lands;
+    // shared so that the component stays copyable.
+    std::shared_ptr<State::RewardHold> held_;
 };
 
 }  // namespace Velmoran::Game::UI

@@ -47,6 +47,17 @@ private:
 
 template <class TItem>
 using ListsPool = CollectionsPool<std::vector<TItem>>;
+// Puts `count` empty lists of `capacity` items each into `pool`, so that its
+// first takers find them grown.
+template <class TItem>
+void PrefillLists(ListsPool<TItem>& pool, int count, std::size_t capacity) {
+    for (int i = 0; i < count; ++i) {
+        std::vector<TItem> list;
+        list.reserve(capacity);
+        pool.Return(std::move(list));
+    }
+}
+
 template <class TItem>
 using HashSetsPool = CollectionsPool<std::unordered_set<TItem>>;
 template <class TKey, class TValue>

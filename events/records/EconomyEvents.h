@@ -37,6 +37,8 @@ struct FortuneWheelChange {};
 struct OfferChange {};
 struct PiggyBankChange {};
 struct StarsChest_CountChange {};
+// Rewards paid earlier are shown now: their flying icons have landed.
+struct HeldRewards_Release {};
 
 struct Purchase_IAPInitialized {};
 

@@ -14,7 +14,7 @@ constexpr LevelSound AllVoices[] = {LevelSound::OpenEyes_1, LevelSound::OpenEyes
                                     LevelSound::OpenEyes_7, LevelSound::OpenEyes_8, LevelSound::OpenEyes_9};
 }  // namespace
 
-Engine::Routine ClearedItems::Handle(std::vector<MatchedCell> items) {
+Engine::Routine ClearedItems::Handle(std::span<const MatchedCell> items) {
     if (!items.empty()) {
         level_->view.PlaySound(LevelSound::Merge);
         level_->Start(PlayVoice());
@@ -28,7 +28,7 @@ Engine::Routine ClearedItems::Handle(std::vector<MatchedCell> items) {
             Tovask::Events::Level_ItemMatched{level_->board.Kinds().Name(item->Id), cleared.Pos, delay});
         credits_->PlaceItem(cleared.Item, cleared.Pos, delay);
     }
-    co_await WaitSeconds(level_->timings().CascadeWaitAfterCredits);
+    return WaitSeconds(level_->timings().CascadeWaitAfterCredits);
 }
 
 void ClearedItems::PreloadSounds() {

@@ -18,9 +18,9 @@ class ClearedItems {
 public:
     ClearedItems(LevelContext& level, GoalCredits& credits) : level_(&level), credits_(&credits) {}
 
-    // Ends the cascade's wait after the last item was handed on, also when
-    // there was none.
-    Engine::Routine Handle(std::vector<MatchedCell> items);
+    // Hands the items on in the call; the routine is the cascade's wait
+    // after the last of them, also when there was none.
+    Engine::Routine Handle(std::span<const MatchedCell> items);
     // Every voice in order, then the match sound.
     void PreloadSounds();
 

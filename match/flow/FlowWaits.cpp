@@ -13,6 +13,19 @@ Engine::Routine WaitSeconds(float seconds) {
     if (seconds > 0.0f) co_await Engine::WaitForSeconds{seconds};
 }
 
+HandleListsPool GrownHandleLists() {
+    HandleListsPool pool;
+    Tovask::CommonCore::PrefillLists(pool, 64, 16);
+    return pool;
+}
+
+Engine::Routine WaitAll(std::vector<Engine::RoutineHandle> handles, HandleListsPool& pool) {
+    for (const Engine::RoutineHandle& handle : handles)
+        if (handle.IsRunning()) co_await handle;
+    handles.clear();
+    pool.Return(std::move(handles));
+}
+
 Engine::Routine WaitUntilOrTimeout(std::function<bool()> condition, float timeout, std::string what) {
     if (condition()) co_return;
     const double deadline = Engine::Time::TimeSinceStart() + timeout;

@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "core/pools/CollectionsPool.h"
 #include "platform/Routine.h"
 
 namespace Velmoran::Game::Match {
@@ -18,6 +20,15 @@ Engine::Routine WaitUntilOrTimeout(std::function<bool()> condition, float timeou
 // Waits `seconds` of game time, a frame at a time, or until a key, a button
 // or a touch went down; true when a press cut it short.
 Engine::Routine WaitSecondsOrPress(float seconds, bool& pressed);
+
+// The lists of started routines a step waits for, kept for its next one.
+using HandleListsPool = Tovask::CommonCore::ListsPool<Engine::RoutineHandle>;
+// A pool grown for the steps of a long chain of powerups running at once.
+HandleListsPool GrownHandleLists();
+
+// Waits for every handle in order (those already over cost no frame), then
+// gives the emptied list back to `pool`, which must outlive the wait.
+Engine::Routine WaitAll(std::vector<Engine::RoutineHandle> handles, HandleListsPool& pool);
 
 // A key, a button or a touch went down in this frame.
 bool AnyPressThisFrame();

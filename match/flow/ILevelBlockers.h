@@ -28,10 +28,13 @@ public:
     virtual void HandleSpreadByImpaction(PositionInfo from, std::span<const PositionInfo> region,
                                          bool isDirectional) = 0;
     // The blockers' hits of one match step: every position reached (with
-    // the item taken off there, or none) and the items taken off.
-    virtual Engine::Routine HandleMatch(std::vector<MatchedCell> matched, std::vector<MatchedCell> cleared) = 0;
-    // The blockers' hits of one impact region; `matched`: it counts as a match.
-    virtual Engine::Routine HandleExplosion(std::vector<PositionInfo> region, std::vector<MatchedCell> cleared,
+    // the item taken off there, or none) and the items taken off. The hits
+    // are chosen and started in the call, so the lists are read there only;
+    // the routine ends when the last hit has ended.
+    virtual Engine::Routine HandleMatch(std::span<const MatchedCell> matched, std::span<const MatchedCell> cleared) = 0;
+    // The blockers' hits of one impact region, read in the call as above;
+    // `matched`: it counts as a match.
+    virtual Engine::Routine HandleExplosion(std::span<const PositionInfo> region, std::span<const MatchedCell> cleared,
                                             bool matched) = 0;
     virtual Engine::Routine HandleMoveComplete() = 0;
     // An item left the board through an exit; its delivery blocker is

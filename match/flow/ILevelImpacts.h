@@ -23,6 +23,9 @@ public:
     // `matched`), shows the impact effects and hands the cleared items to
     // the goals; ends when the items and the blockers are done.
     virtual Engine::Routine HandleImpactedCells(std::vector<PositionInfo> region, bool matched, float delay) = 0;
+    // An empty region to fill and hand to HandleImpactedCells, which keeps
+    // its storage for the next one, so impacts stop allocating their lists.
+    virtual std::vector<PositionInfo> TakeRegion() { return {}; }
     // A colour item a lamp combo took off `pos` to put a powerup there: the
     // goals credit it and its match shows after `delay`; the level destroys
     // it when done.

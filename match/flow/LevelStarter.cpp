@@ -190,7 +190,7 @@ void LevelStarter::ApplyInLevelBooster(State::BoosterName booster, int cell) {
     Board& board = context_->board;
     const Field& field = board.GetField();
     const PositionInfo pos = field.Cell(cell).Pos;
-    std::vector<PositionInfo> region;
+    std::vector<PositionInfo> region = steps_->TakeRegion();
     CalcBoosterImpactRegion(booster, pos, field.CurrentRect(), region);
     if (!board.HasAnyTouchableByPowerup(region)) return;
     if (auto* stock = State::BoostersController::Instance()) stock->SubBooster(booster, 1);
@@ -202,6 +202,10 @@ void LevelStarter::ApplyInLevelBooster(State::BoosterName booster, int cell) {
 
 Engine::Routine LevelStarter::HandleImpactedCells(std::vector<PositionInfo> region, bool matched, float delay) {
     return steps_->HandleImpactedCells(std::move(region), matched, delay);
+}
+
+std::vector<State::Common::PositionInfo> LevelStarter::TakeRegion() {
+    return steps_ ? steps_->TakeRegion() : std::vector<State::Common::PositionInfo>{};
 }
 
 void LevelStarter::PlaceMatchedItem(ItemHandle item, PositionInfo pos, float delay) {

@@ -89,6 +89,7 @@ public:
 
     // The pieces' impact step.
     Engine::Routine HandleImpactedCells(std::vector<PositionInfo> region, bool matched, float delay) override;
+    std::vector<PositionInfo> TakeRegion() override;
     void PlaceMatchedItem(ItemHandle item, PositionInfo pos, float delay) override;
     bool LevelWon() const override { return finale_ && finale_->LevelWon(); }
     Engine::Component& Host() override { return *this; }

@@ -12,7 +12,9 @@ using Quenzal::Events::EventManager;
 
 MoveLoop::MoveLoop(LevelContext& level, MatchStepFlow& steps, PossibleMove& possible, LevelFinale& finale,
                    std::function<bool(IdIndex)> isBlockerGoal)
-    : level_(&level), steps_(&steps), possible_(&possible), finale_(&finale), isBlockerGoal_(std::move(isBlockerGoal)) {}
+    : level_(&level), steps_(&steps), possible_(&possible), finale_(&finale), isBlockerGoal_(std::move(isBlockerGoal)) {
+    matches_.reserve(16);  // more matches than one step ever makes
+}
 
 void MoveLoop::OnMoveStart(bool decCounter) {
     level_->lock.Set();

@@ -13,7 +13,7 @@ using Quenzal::Utils::Log;
 using Quenzal::Utils::LogTag;
 using State::Common::PositionInfo;
 
-Field::Field(const State::LevelFieldInfo& info, std::span<const State::SublevelInfo> sublevels) : info_(&info) {
+Field::Field(const State::LevelFieldInfo& info, std::span<const State::SublevelInfo> sublevels) : info_(&info), cols_(info.Cols), rows_(info.Rows) {
     // A match holds at most a row and a column of cells.
     if (Cols() + Rows() > MatchCells::Capacity)
         throw FieldBuildError("Field '" + info_->Id + "' - frame " + std::to_string(Cols()) + "x" +
@@ -28,14 +28,6 @@ Field::Field(const State::LevelFieldInfo& info, std::span<const State::SublevelI
     ConfigureSublevel(0);
 }
 
-bool Field::IsValidWayCellPos(PositionInfo pos) const {
-    return pos.Col >= 0 && pos.Col < Cols() && pos.Row >= 0 && pos.Row < Rows();
-}
-
-int Field::CellIndexAt(PositionInfo pos) const {
-    return IsValidWayCellPos(pos) ? cellAt_[static_cast<std::size_t>(FrameIndex(pos))] : -1;
-}
-
 WayCell* Field::TryGetWayCell(PositionInfo pos) {
     const int index = CellIndexAt(pos);
     return index < 0 ? nullptr : &cells_[static_cast<std::size_t>(index)];
@@ -44,12 +36,6 @@ WayCell* Field::TryGetWayCell(PositionInfo pos) {
 const WayCell* Field::TryGetWayCell(PositionInfo pos) const {
     const int index = CellIndexAt(pos);
     return index < 0 ? nullptr : &cells_[static_cast<std::size_t>(index)];
-}
-
-SpawnCell* Field::SpawnAt(PositionInfo target) {
-    if (!IsValidWayCellPos(target)) return nullptr;
-    const int index = spawnAt_[static_cast<std::size_t>(FrameIndex(target))];
-    return index < 0 ? nullptr : &spawns_[static_cast<std::size_t>(index)];
 }
 
 void Field::CreateWayCells() {
@@ -137,11 +123,6 @@ void Field::ConfigureSublevel(int index) {
     for (const PositionInfo& pos : spawnPositions_)
         if (IsInsideCurrentRect(pos)) curSpawnPositions_.push_back(pos);
     CalcFallOrder();
-}
-
-bool Field::IsCurrentDestination(PositionInfo pos) const {
-    const int index = CellIndexAt(pos);
-    return index >= 0 && isCurrentDestination_[static_cast<std::size_t>(index)] != 0;
 }
 
 // Breadth first from the spawn points along the ways items travel. The walk

@@ -31,14 +31,18 @@ public:
     Field(const State::LevelFieldInfo& info, std::span<const State::SublevelInfo> sublevels);
 
     const State::LevelFieldInfo& Info() const { return *info_; }
-    int Cols() const { return info_->Cols; }
-    int Rows() const { return info_->Rows; }
+    int Cols() const { return cols_; }
+    int Rows() const { return rows_; }
 
     // Cells of the whole board.
-    bool IsValidWayCellPos(State::Common::PositionInfo pos) const;
+    bool IsValidWayCellPos(State::Common::PositionInfo pos) const {
+        return pos.Col >= 0 && pos.Col < cols_ && pos.Row >= 0 && pos.Row < rows_;
+    }
     bool HasWayCell(State::Common::PositionInfo pos) const { return CellIndexAt(pos) >= 0; }
     // -1 where no cell is.
-    int CellIndexAt(State::Common::PositionInfo pos) const;
+    int CellIndexAt(State::Common::PositionInfo pos) const {
+        return IsValidWayCellPos(pos) ? cellAt_[static_cast<std::size_t>(FrameIndex(pos))] : -1;
+    }
     WayCell* TryGetWayCell(State::Common::PositionInfo pos);
     const WayCell* TryGetWayCell(State::Common::PositionInfo pos) const;
     WayCell& Cell(int index) { return cells_[static_cast<std::size_t>(index)]; }
@@ -52,7 +56,11 @@ public:
     int GetCellOrdering(State::Common::PositionInfo pos) const { return pos.Col + Cols() * (Rows() - pos.Row); }
 
     // The spawn point feeding the cell at `target`, or null.
-    SpawnCell* SpawnAt(State::Common::PositionInfo target);
+    SpawnCell* SpawnAt(State::Common::PositionInfo target) {
+        if (!IsValidWayCellPos(target)) return nullptr;
+        const int index = spawnAt_[static_cast<std::size_t>(FrameIndex(target))];
+        return index < 0 ? nullptr : &spawns_[static_cast<std::size_t>(index)];
+    }
     std::span<SpawnCell> Spawns() { return spawns_; }
 
     // World coordinates, with the board object at `boardPos`.
@@ -77,7 +85,10 @@ public:
     std::span<const State::Common::PositionInfo> CurCellsPositions() const { return curPositions_; }
     std::span<const int> CurDestinationCells() const { return curDestinations_; }
     std::span<const State::Common::PositionInfo> CurSpawnPositions() const { return curSpawnPositions_; }
-    bool IsCurrentDestination(State::Common::PositionInfo pos) const;
+    bool IsCurrentDestination(State::Common::PositionInfo pos) const {
+        const int index = CellIndexAt(pos);
+        return index >= 0 && isCurrentDestination_[static_cast<std::size_t>(index)] != 0;
+    }
     // Cells nearer the current spawn points in steps of fall first.
     std::span<const int> CurFallOrder() const { return fallOrder_; }
 
@@ -86,9 +97,12 @@ private:
     void CreateSpawnCells();
     void CalcDestinationCells();
     void CalcFallOrder();
-    int FrameIndex(State::Common::PositionInfo pos) const { return pos.Row * Cols() + pos.Col; }
+    int FrameIndex(State::Common::PositionInfo pos) const { return pos.Row * cols_ + pos.Col; }
 
     const State::LevelFieldInfo* info_;
+    // The frame's size, read on every lookup.
+    int cols_;
+    int rows_;
     std::vector<IntRect> sublevels_;
     std::vector<WayCell> cells_;
     std::vector<State::Common::PositionInfo> allPositions_;

@@ -59,7 +59,8 @@ void Gravity::CacheCells() {
         cached.flags = static_cast<uint8_t>((board_.ItemInCell(cell) != nullptr ? kOccupied : 0) |
                                             (blockers.CanFallFromPos(way.Pos) ? kFallFromOpen : 0) |
                                             (blockers.CanFallToPos(way.Pos) ? kFallToOpen : 0) |
-                                            (field.IsCurrentCell(cell) ? kCurrent : 0));
+                                            (field.IsCurrentCell(cell) ? kCurrent : 0) |
+                                            (way.HasPortal ? kPortal : 0));
         cached.next = field.CellIndexAt(way.NextPos);
         cached.slideOrtho = field.CellIndexAt(way.NextPos + way.GravityOrtho);
         cached.slideBack = field.CellIndexAt(way.NextPos - way.GravityOrtho);
@@ -124,11 +125,10 @@ bool Gravity::TryApplyDirectGravity() {
 // a cell that the current sublevel does not show.
 bool Gravity::TryApplyDirectGravity(int cell) {
     if (!CanFallFrom(cell)) return false;
-    const WayCell& from = board_.GetField().Cell(cell);
     const int next = cells_[static_cast<std::size_t>(cell)].next;
     if (next < 0 || !CanFallInto(next)) return false;
-    if (!Guard(next, from.CurrentItem)) return false;
-    MoveItem(cell, next, from.HasPortal ? PathStepKind::Portal : PathStepKind::Fall);
+    if (!Guard(next, board_.GetField().Cell(cell).CurrentItem)) return false;
+    MoveItem(cell, next, (Flags(cell) & kPortal) ? PathStepKind::Portal : PathStepKind::Fall);
     return true;
 }
 
@@ -201,7 +201,7 @@ bool Gravity::TryApplyDiagonalGravity() {
 // First towards GravityOrtho (a quarter turn counter-clockwise from gravity),
 // then the other side.
 bool Gravity::TryApplyDiagonalGravity(int cell) {
-    if (board_.GetField().Cell(cell).HasPortal || !CanFallFrom(cell)) return false;
+    if ((Flags(cell) & kPortal) || !CanFallFrom(cell)) return false;
     const RefillCell& from = cells_[static_cast<std::size_t>(cell)];
     return TrySlideTo(cell, from.slideOrtho) || TrySlideTo(cell, from.slideBack);
 }
@@ -267,8 +267,9 @@ PositionInfo Gravity::FindFallFinalPos(PositionInfo pos) {
 }
 
 std::optional<int> Gravity::CalcDirectDistToDestination(PositionInfo pos) {
-    NextStamp(walkStamp_, visited_);
     const Field& field = board_.GetField();
+    if (field.CurDestinationCells().empty()) return std::nullopt;
+    NextStamp(walkStamp_, visited_);
     if (field.IsCurrentDestination(pos)) return 0;
     for (int steps = 1;; ++steps) {
         const int cell = field.CellIndexAt(pos);

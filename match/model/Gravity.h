@@ -86,6 +86,7 @@ private:
     static constexpr uint8_t kFallFromOpen = 2;
     static constexpr uint8_t kFallToOpen = 4;
     static constexpr uint8_t kCurrent = 8;
+    static constexpr uint8_t kPortal = 16;
     // A cell as the refill sees it: its flags and the cells its next position
     // and the two slides past it lead to (-1 for none).
     struct RefillCell {

@@ -8,10 +8,18 @@ namespace {
 constexpr std::size_t PathCapacity = 32;
 }
 
+ItemStore::ItemStore(std::size_t capacity) : slots_(capacity), spareSteps_(capacity) {
+    for (std::vector<PathStep>& steps : spareSteps_) steps.reserve(PathCapacity);
+}
+
 ItemHandle ItemStore::Create(const FieldItem& item) {
-    return slots_.Create([&item](FieldItem& slot) {
+    return slots_.Create([this, &item](FieldItem& slot) {
         // Keep the slot's path storage: copy everything but the steps.
         std::vector<PathStep> steps = std::move(slot.Path.Steps);
+        if (steps.capacity() == 0 && !spareSteps_.empty()) {
+            steps = std::move(spareSteps_.back());
+            spareSteps_.pop_back();
+        }
         steps.reserve(PathCapacity);
         slot = item;
         slot.Path.Steps = std::move(steps);

@@ -9,11 +9,11 @@ namespace Velmoran::Game::Match {
 
 // Owns the items of one board in reusable slots. Destroying an item frees its
 // slot for the next item and leaves every handle to it finding nothing; a
-// reused slot keeps its path storage, so items made during a move allocate
-// nothing once the store has warmed up.
+// reused slot keeps its path storage, and a new slot takes storage grown
+// with the store, so items made during a move allocate nothing.
 class ItemStore {
 public:
-    explicit ItemStore(std::size_t capacity = 128) : slots_(capacity) {}
+    explicit ItemStore(std::size_t capacity = 128);
 
     // A fresh item with an empty path.
     ItemHandle Create(const FieldItem& item);
@@ -27,6 +27,7 @@ public:
 
 private:
     SlotStore<FieldItem, ItemHandle> slots_;
+    std::vector<std::vector<PathStep>> spareSteps_;  // for slots not made yet
 };
 
 }  // namespace Velmoran::Game::Match

@@ -9,6 +9,23 @@ namespace Velmoran::Game::Match {
 
 using State::Common::PositionInfo;
 
+namespace {
+constexpr std::size_t kGrownGroups = 8;       // matches of one step
+constexpr std::size_t kGrownGroupCells = 32;  // a long row and column
+}  // namespace
+
+// Every list is grown for a whole board at once.
+MatchStep::MatchStep(Board& board) : board_(board) {
+    const auto cells = static_cast<std::size_t>(board.GetField().CellCount());
+    matched_.reserve(cells);
+    cleared_.reserve(cells);
+    groups_.resize(kGrownGroups);
+    for (MatchGroup& group : groups_) {
+        group.Cells.reserve(kGrownGroupCells);
+        group.ClearedCells.reserve(kGrownGroupCells);
+    }
+}
+
 void MatchStep::Clear() {
     matched_.clear();
     cleared_.clear();

@@ -31,7 +31,7 @@ struct MatchGroup {
 // step object and are reused by its next step.
 class MatchStep {
 public:
-    explicit MatchStep(Board& board) : board_(board) {}
+    explicit MatchStep(Board& board);
 
     // Takes the items of the matches in the finder's order. A match's pivot
     // is chosen before any item leaves: the cell whose item came the longest

@@ -22,13 +22,13 @@ void LevelBlockers::HandleSpreadByImpaction(PositionInfo from, std::span<const P
     spreading_.HandleSpreadByImpaction(from, region, isDirectional, BombsAndRocketsChainDelay);
 }
 
-Engine::Routine LevelBlockers::HandleMatch(std::vector<MatchedCell> matched, std::vector<MatchedCell> cleared) {
-    return touches_.HandleMatch(std::move(matched), std::move(cleared));
+Engine::Routine LevelBlockers::HandleMatch(std::span<const MatchedCell> matched, std::span<const MatchedCell> cleared) {
+    return touches_.HandleMatch(matched, cleared);
 }
 
-Engine::Routine LevelBlockers::HandleExplosion(std::vector<PositionInfo> region, std::vector<MatchedCell> cleared,
-                                               bool matched) {
-    return touches_.HandleExplosion(std::move(region), std::move(cleared), matched);
+Engine::Routine LevelBlockers::HandleExplosion(std::span<const PositionInfo> region,
+                                               std::span<const MatchedCell> cleared, bool matched) {
+    return touches_.HandleExplosion(region, cleared, matched);
 }
 
 // No kind of cell blocker does anything at the end of a move.

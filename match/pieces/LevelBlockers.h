@@ -18,8 +18,8 @@ public:
     void HandleSpreadBySwap(int fromCell, int toCell) override;
     void HandleSpreadByMatch(std::span<const PositionInfo> clearedCells, float delay) override;
     void HandleSpreadByImpaction(PositionInfo from, std::span<const PositionInfo> region, bool isDirectional) override;
-    Engine::Routine HandleMatch(std::vector<MatchedCell> matched, std::vector<MatchedCell> cleared) override;
-    Engine::Routine HandleExplosion(std::vector<PositionInfo> region, std::vector<MatchedCell> cleared,
+    Engine::Routine HandleMatch(std::span<const MatchedCell> matched, std::span<const MatchedCell> cleared) override;
+    Engine::Routine HandleExplosion(std::span<const PositionInfo> region, std::span<const MatchedCell> cleared,
                                     bool matched) override;
     Engine::Routine HandleMoveComplete() override;
     void HandleDelivered(ItemHandle item) override;

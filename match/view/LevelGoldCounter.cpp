@@ -7,6 +7,8 @@
 #include "platform/Ref.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
+#include "state/balance/BalanceController.h"
+#include "state/rewards/RewardHold.h"
 
 namespace Velmoran::Game::Match {
 
@@ -15,14 +17,24 @@ using Quenzal::Events::EventManager;
 void LevelGoldCounter::OnCreate() {
     Component::OnCreate();
     EventManager::Subscribe<Tovask::Events::Balance_Change>(this, &LevelGoldCounter::OnBalanceChange);
+    EventManager::Subscribe<Tovask::Events::HeldRewards_Release>(this, &LevelGoldCounter::OnHeldRewardsRelease);
 }
 
 void LevelGoldCounter::OnRemoved() {
     EventManager::Unsubscribe<Tovask::Events::Balance_Change>(this, &LevelGoldCounter::OnBalanceChange);
+    EventManager::Unsubscribe<Tovask::Events::HeldRewards_Release>(this, &LevelGoldCounter::OnHeldRewardsRelease);
     Component::OnRemoved();
 }
 
-void LevelGoldCounter::OnBalanceChange(const Tovask::Events::Balance_Change& e) { CountTo(e.Balance.HardCurrency()); }
+// Gold paid but still flying to the panel counts once it lands.
+void LevelGoldCounter::OnBalanceChange(const Tovask::Events::Balance_Change& e) {
+    CountTo(State::RewardHold::Shown(Rewards::RewardType::CURRENCY, e.Balance.HardCurrency()));
+}
+
+void LevelGoldCounter::OnHeldRewardsRelease(const Tovask::Events::HeldRewards_Release&) {
+    if (const auto* balance = State::BalanceController::Instance())
+        CountTo(State::RewardHold::Shown(Rewards::RewardType::CURRENCY, balance->GetHardCurrency()));
+}
 
 void LevelGoldCounter::Show(int gold) {
     Engine::Tweens::Kill(*this);

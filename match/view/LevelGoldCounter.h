@@ -22,6 +22,7 @@ protected:
 
 private:
     void OnBalanceChange(const Tovask::Events::Balance_Change& e);
+    void OnHeldRewardsRelease(const Tovask::Events::HeldRewards_Release& e);
     void Display(int gold);
 
     int shown_ = 0;   // on the label now

@@ -63,10 +63,8 @@ void WinStreakDialView::SetupIcon(int tier) {
         Log::TraceErrorFormat(LogTag::Match, "{0} icon for tier {1} not found", "PetDial", tier);
         return;
     }
-    if (auto* icon = icon_.Get()) {
-        icon->SetSprite(IconSprites[static_cast<std::size_t>(tier)]);
-        icon->SetNativeSize();
-    }
+    // The icon keeps the dial's size: the pictures carry no size of their own.
+    if (auto* icon = icon_.Get()) icon->SetSprite(IconSprites[static_cast<std::size_t>(tier)]);
 }
 
 // The ring's material holds the fill; the image's own fill amount follows

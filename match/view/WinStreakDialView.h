@@ -23,7 +23,7 @@ public:
     static constexpr float FillDuration = 0.5f;
 
     // Icons by tier number from 0.
-    std::vector<std::string> IconSprites = {"dial/tier_0", "dial/tier_1", "dial/tier_2", "dial/tier_3"};
+    inline static const std::vector<std::string> IconSprites = {"dial/tier_0", "dial/tier_1", "dial/tier_2", "dial/tier_3"};
 
     // Under `canvas` (a screen canvas); `onTap` runs when the dial is tapped.
     WinStreakDialView(Engine::GameObject& canvas, std::function<void()> onTap);

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/Debug.h"
+
 namespace Engine::Desktop {
 
 namespace {
@@ -189,6 +191,9 @@ SurfacePtr Paint(const Shape& shape, Rgb color, std::optional<Rgb> rimColour = s
 bool PlaceholderArt::HasShape(std::string_view shape) { return FindShape(shape) != nullptr; }
 
 SurfacePtr PlaceholderArt::Draw(std::string_view name) const {
+    // Once per name: the atlas keeps the picture.
+    if (looks_.DrawsItsName(name))
+        Debug::LogError("Sprites: no sprite look for \"" + std::string(name) + "\", its name is drawn");
     const std::string lower = Lower(name);
     const std::string_view tinted = looks_.tintedPrefix;
     if (!tinted.empty() && lower.starts_with(tinted)) return DrawTinted(name);

@@ -119,6 +119,15 @@ bool PlaceholderLooks::Holds(std::string_view name, std::string_view word) {
     return name.find(word) != std::string_view::npos;
 }
 
+bool PlaceholderLooks::DrawsItsName(std::string_view name) const {
+    const std::string lower = Lower(std::string(name));
+    const bool tinted = !tintedPrefix.empty() && lower.starts_with(tintedPrefix);
+    const auto holds = [&](const auto& look) { return Holds(lower, look.word); };
+    const auto tintedShape = [&](const ShapeLook& look) { return look.word.starts_with(tintedPrefix) && holds(look); };
+    if (tinted) return std::none_of(shapes.begin(), shapes.end(), tintedShape);
+    return std::none_of(shapes.begin(), shapes.end(), holds) && std::none_of(plates.begin(), plates.end(), holds);
+}
+
 PlaceholderLooks PlaceholderLooks::Parse(std::string_view json) {
     const Json table = Json::parse(json, nullptr, false);
     const bool reads = table.is_object() && table.value("shapes", Json()).is_array() &&

@@ -46,6 +46,10 @@ struct PlaceholderLooks {
     static PlaceholderLooks Parse(std::string_view json);
     // Whether the lower-case `name` holds `word` as a look means it.
     static bool Holds(std::string_view name, std::string_view word);
+    // Whether the sprite `name` has no look of its own, so its picture shows
+    // its name: no shape or plate holds it, or it lies under the tinted
+    // prefix and no shape there holds it.
+    bool DrawsItsName(std::string_view name) const;
 };
 
 }  // namespace Engine::Desktop

@@ -1,5 +1,7 @@
 #include "platform/internal/ObjectCloner.h"
 
+#include <algorithm>
+
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "platform/internal/ComponentAccess.h"
@@ -10,6 +12,8 @@ namespace Engine {
 
 std::shared_ptr<GameObject> ObjectCloner::Clone(const GameObject& original) {
     auto copy = CopyTree(original);
+    std::sort(objects_.begin(), objects_.end());
+    std::sort(components_.begin(), components_.end());
     ObjectAccess::RefreshActivity(*copy);
     for (Component* c : copies_) c->RemapAfterClone(*this);
     return copy;
@@ -22,8 +26,9 @@ std::shared_ptr<GameObject> ObjectCloner::CopyTree(const GameObject& original) {
     copy->localRotation_ = original.localRotation_;
     copy->layer_ = original.layer_;
     copy->active_ = original.active_;
-    objects_[&original] = copy.get();
+    objects_.emplace_back(&original, copy.get());
     CopyComponents(original, *copy);
+    copy->children_.reserve(original.children_.size());
     for (auto& child : original.children_) {
         if (child->IsGone()) continue;
         auto childCopy = CopyTree(*child);
@@ -34,26 +39,30 @@ std::shared_ptr<GameObject> ObjectCloner::CopyTree(const GameObject& original) {
 }
 
 void ObjectCloner::CopyComponents(const GameObject& original, GameObject& copy) {
+    copy.components_.reserve(original.components_.size());
     for (auto& component : original.components_) {
         if (ComponentAccess::IsGone(*component)) continue;
         auto clone = component->Clone();
         if (!clone) continue;
         ComponentAccess::SetObject(*clone, &copy);
-        components_[component.get()] = clone.get();
+        components_.emplace_back(component.get(), clone.get());
         copies_.push_back(clone.get());
         copy.components_.push_back(std::move(clone));
     }
 }
 
-GameObject* ObjectCloner::Find(const GameObject* original) const {
-    auto it = objects_.find(original);
-    return it == objects_.end() ? nullptr : it->second;
+namespace {
+template <class T>
+T* FindCopy(const std::vector<std::pair<const T*, T*>>& copies, const T* original) {
+    const auto it = std::lower_bound(copies.begin(), copies.end(), original,
+                                     [](const auto& entry, const T* key) { return entry.first < key; });
+    return it != copies.end() && it->first == original ? it->second : nullptr;
 }
+}  // namespace
 
-Component* ObjectCloner::Find(const Component* original) const {
-    auto it = components_.find(original);
-    return it == components_.end() ? nullptr : it->second;
-}
+GameObject* ObjectCloner::Find(const GameObject* original) const { return FindCopy(objects_, original); }
+
+Component* ObjectCloner::Find(const Component* original) const { return FindCopy(components_, original); }
 
 std::shared_ptr<GameObject> ObjectCloner::Instantiate(const GameObject& original, GameObject* parent,
                                                       const Vec3* position) {

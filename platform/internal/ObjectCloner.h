@@ -1,6 +1,6 @@
 #pragma once
 #include <memory>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/Component.h"
@@ -27,8 +27,10 @@ private:
     std::shared_ptr<GameObject> CopyTree(const GameObject& original);
     void CopyComponents(const GameObject& original, GameObject& copy);
 
-    std::unordered_map<const GameObject*, GameObject*> objects_;
-    std::unordered_map<const Component*, Component*> components_;
+    // Original to copy, in copying order while the tree is copied and sorted
+    // by original for the lookups after: a copy costs no node per entry.
+    std::vector<std::pair<const GameObject*, GameObject*>> objects_;
+    std::vector<std::pair<const Component*, Component*>> components_;
     std::vector<Component*> copies_;
 };
 

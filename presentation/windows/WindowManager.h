@@ -108,6 +108,8 @@ public:
     static void RegisterWindow(const WindowClass& window, const std::string& path, const std::string& templateName);
     static bool PathesInited() { return pathesInited_; }
     static const std::vector<std::string>& ResourcePathes() { return resourcePathes_; }
+    // Every window class registered, in the order of registration.
+    static const std::vector<WindowClass>& RegisteredWindows() { return registered_; }
     // Kept alive (instances reused) and preloaded by the map and the level.
     static void SetKeepAliveWindows(std::vector<WindowClass> windows) { keepAliveWindows_ = std::move(windows); }
     static void SetMapPreloadWindows(std::vector<WindowClass> windows) { mapPreloadWindows_ = std::move(windows); }

@@ -117,11 +117,13 @@ FortuneWheelController::TimeDelta FortuneWheelController::GetSpinAvailabilityTim
     return timer ? std::max(timer->NextTickDelta(), TimeDelta{}) : TimeDelta{};
 }
 
-int FortuneWheelController::RollSector(int sectors) { return Engine::Random::Range(0, std::max(sectors, 1)); }
+int FortuneWheelController::RollSector(int sectors, std::size_t defined) {
+    return Engine::Random::Range(0, std::clamp(sectors, 1, std::max(static_cast<int>(defined), 1)));
+}
 
-std::optional<int> FortuneWheelController::SpinFree() {
+std::optional<int> FortuneWheelController::SpinFree(int sectors) {
     if (!HasFreeSpin()) return std::nullopt;
-    const int sector = RollSector(static_cast<int>(Info().FreeRewards.size()));
+    const int sector = RollSector(sectors, Info().FreeRewards.size());
     auto batch = Owner().BeginUnsaveGroup();
     Grant(GetFreeRewardInfo(sector), FREE_SOURCE);
     HandleFreeSpin();
@@ -131,7 +133,8 @@ std::optional<int> FortuneWheelController::SpinFree() {
 // Runs inside the purchase's save batch, once per transaction: a spin paid
 // for is granted even when its offer has run out meanwhile.
 void FortuneWheelController::OnPaidSpinBought() {
-    const int sector = RollSector(static_cast<int>(Info().PaidRewards.size()));
+    const std::size_t defined = Info().PaidRewards.size();
+    const int sector = RollSector(paidSectors_.value_or(static_cast<int>(defined)), defined);
     for (const SingleRewardItemInfo& reward : GetPaidRewardInfo(sector).Rewards) Grant(reward, PAID_SOURCE);
     HandlePaidSpin();
     paidResult_ = sector;

@@ -54,9 +54,13 @@ public:
     // The free spin's time left, else the paid spin's, else zero; never below zero.
     TimeDelta GetSpinAvailabilityTime() const;
 
-    // The free spin, rolled: its prize granted and the spin used in one
-    // save; the sector, or nothing without a free spin.
-    std::optional<int> SpinFree();
+    // The free spin, rolled over the first `sectors` rewards (the sectors its
+    // wheel shows): its prize granted and the spin used in one save; the
+    // sector, or nothing without a free spin.
+    std::optional<int> SpinFree(int sectors);
+    // Paid spins from now on roll over the first `sectors` rewards (the paid
+    // wheel's sectors, once it is set up); until then over all of them.
+    void SetPaidSectors(int sectors) { paidSectors_ = sectors; }
     // The sector of the last paid spin delivered in this run that no wheel
     // has shown yet; taking it leaves none.
     std::optional<int> TakePaidSpinResult();
@@ -67,12 +71,14 @@ public:
     const FortuneWheel::State& GetState() const { return state_; }
 
 private:
-    static int RollSector(int sectors);
+    // Over `sectors` of the `defined` rewards, never more.
+    static int RollSector(int sectors, std::size_t defined);
     void OnPaidSpinBought();
     void OnStateChange();
 
     FortuneWheel::State state_;
     std::optional<int> paidResult_;
+    std::optional<int> paidSectors_;
 };
 
 }  // namespace Velmoran::State

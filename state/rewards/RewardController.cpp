@@ -10,6 +10,7 @@
 #include "state/balance/BalanceController.h"
 #include "state/boosters/BoostersController.h"
 #include "state/lives/LivesController.h"
+#include "state/rewards/RewardHold.h"
 #include "state/locale/LocaleController.h"
 
 namespace Velmoran::State {
@@ -42,8 +43,12 @@ void RewardController::GetReward(RewardType rewardType, int value) {
     auto& boosters = *BoostersController::Instance();
     const auto minutes = [value] { return TimeDelta::FromMin(static_cast<float>(value)); };
     switch (rewardType) {
-        case RewardType::LIVE: lives.ForceAddLive(value); return;
+        case RewardType::LIVE:
+            RewardHold::OnPaid(rewardType, value);
+            lives.ForceAddLive(value);
+            return;
         case RewardType::CURRENCY:
+            RewardHold::OnPaid(rewardType, value);
             BalanceController::Instance()->AddBalance(Common::PriceInfo::FromHardCurrency(value));
             return;
         case RewardType::UNLIMITED_LIVES: lives.AddUnlimitedTime(TimeDelta::FromHours(static_cast<float>(value))); return;
@@ -53,7 +58,12 @@ void RewardController::GetReward(RewardType rewardType, int value) {
             boosters.AddUnlimitedTime(BoosterName::STARTUP_ROCKET, minutes());
             return;
         case RewardType::UNLIMITED_LAMPS_MINUTES: boosters.AddUnlimitedTime(BoosterName::STARTUP_LAMP, minutes()); return;
-        default: boosters.AddBooster(GetBoosterNameByRewardType(rewardType), value); return;
+        default: {
+            const BoosterName booster = GetBoosterNameByRewardType(rewardType);
+            RewardHold::OnPaid(rewardType, value);
+            boosters.AddBooster(booster, value);
+            return;
+        }
     }
 }
 

@@ -26,6 +26,24 @@ constexpr int kDailyIconX = 540, kDailyIconY = 1600;
 constexpr int kGoalX = 540, kGoalY = 760;
 
 const auto isGreen = [](Rgb c) { return Green(c); };
+// The hand pointing at the day to take, and the call to tap it over the days.
+constexpr int kHandX = 305, kHandY = 800;
+const auto isSkin = [](Rgb c) { return c.r > 225 && c.g > 150 && c.g < 215 && c.b > 110 && c.b < 190; };
+constexpr int kPromptY = 530;
+// A point of the first day's tick.
+constexpr int kDay1CheckX = 303, kDay1CheckY = 812;
+// The opened gift in the middle of the reveal's plate.
+const auto isOpenGift = [](Rgb c) { return c.r > 200 && c.g < 150 && c.b > 120; };
+
+// Dark text's pixels along a line of the window.
+int InkAlong(unsigned long window, int y) {
+    int ink = 0;
+    for (int x = 200; x < 880; x += 4) {
+        const Rgb c = ShownAt(window, x, y);
+        ink += c.r < 120 && c.g < 100;
+    }
+    return ink;
+}
 const auto isCream = [](Rgb c) { return Cream(c); };
 
 std::string UnixSecondsFromNow(int seconds) {
@@ -73,6 +91,9 @@ TEST(DailyWindow, TheDailyBonusIsTakenFromItsDueDayAndThenTheMapIsReady) {
     const auto dayShown = [](Rgb c) { return c.b > 200 && c.b > c.r + 15 && c.g > 180 && c.r > 150; };
     ASSERT_TRUE(WaitForPixel(run.window, 130, 650, dayShown, 30)) << "the daily bonus window";
     SaveWindowPicture(run.window, KeptPicture("daily_bonus.png"));
+    // The player is told what to do: the call over the days, the hand at the due day.
+    EXPECT_TRUE(WaitForPixel(run.window, kHandX, kHandY, isSkin, 5)) << "the hand at the first day";
+    EXPECT_GT(InkAlong(run.window, kPromptY), 5) << "the call to tap the day";
     pugi::xml_document before;
     const int gold = SavedElement(game, before, "balance").attribute("hardCurrency").as_int();
 
@@ -90,9 +111,15 @@ TEST(DailyWindow, TheDailyBonusIsTakenFromItsDueDayAndThenTheMapIsReady) {
     EXPECT_TRUE(dayTaken());
     EXPECT_EQ(SavedElement(game, taken, "balance").attribute("hardCurrency").as_int(), gold + 50);
     EXPECT_TRUE(WaitForPixel(run.window, kRevealX - 100, kRevealY, isGreen, 10)) << "the reveal's button";
+    // The gift opens on the reveal's own plate, clear of the title, the call gone.
+    EXPECT_TRUE(WaitForPixel(run.window, 540, 960, isOpenGift, 10)) << "the gift opened";
     SaveWindowPicture(run.window, KeptPicture("daily_bonus_reveal.png"));
+    EXPECT_EQ(InkAlong(run.window, kPromptY), 0) << "the call has gone with the claim";
     EXPECT_TRUE(PressUntilGone(run.window, kRevealX, kRevealY)) << "the reveal collected";
-    EXPECT_EQ(std::system(ClickAt(run.window, kCloseX, kCloseY).c_str()), 0);
+    // The taken day shows its tick once the reveal has gone.
+    EXPECT_TRUE(WaitForPixel(run.window, kDay1CheckX, kDay1CheckY, isGreen, 10)) << "the first day's tick";
+    SaveWindowPicture(run.window, KeptPicture("daily_bonus_taken.png"));
+    EXPECT_EQ(std::system(ClickAt(run.window, kBonusCloseX, kBonusCloseY).c_str()), 0);
     EXPECT_TRUE(WaitForPixel(run.window, kMapPlayX - 150, kMapPlayY, isGreen, 20)) << "the map is ready";
 
     const GameRun quit = CloseUntilQuit(run.window, run.running);

@@ -51,6 +51,19 @@ inline void SeeStoryDialogues(pugi::xml_node root) {
     for (pugi::xml_node dialogue : root.child("dialogues").children()) dialogue.attribute("state").set_value("SHOWN");
 }
 
+// Levels 2 to 5 won after the first, with the map's other start-up windows
+// seen: the introductions, the story, the daily task window (open at the
+// map's start once the tasks unlock) and the cinema's own opening.
+inline void WonUpToLevelSix(pugi::xml_node root) {
+    SeeMapIntroductions(root);
+    SeeStoryDialogues(root);
+    for (const char* level : {"level_002_01", "level_003_01", "level_004_01", "level_005_01"})
+        SetLevelState(root, level, "COMPLETED");
+    SetLevelState(root, "level_006_01", "ACTIVE");
+    SetSaved(root, "daily_tasks", "is_shown", "True");
+    SetSaved(root, "witch_cinema", "is_skipped", "True");
+}
+
 // The road's player wins the first level; the game then runs in the window.
 struct MapRun {
     std::future<GameRun> running;

@@ -69,8 +69,8 @@ unsigned long WaitForTitle(const std::filesystem::path& save);
 void ClickThroughToTheMap(unsigned long window);
 // Where the daily bonus's first day and its reveal's button sit, and its close button.
 inline constexpr int kDay1X = 210, kDay1Y = 710;
-inline constexpr int kRevealX = 540, kRevealY = 1360;
-inline constexpr int kBonusCloseX = 930, kBonusCloseY = 470;
+inline constexpr int kRevealX = 540, kRevealY = 1290;
+inline constexpr int kBonusCloseX = 930, kBonusCloseY = 370;
 // Real clicks on the play buttons of the title, the map and the start-level
 // window, until the level loads.
 void ClickThroughToTheLevel(unsigned long window);

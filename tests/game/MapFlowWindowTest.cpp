@@ -11,6 +11,7 @@
 #include "tests/game/EditedSaves.h"
 #include "tests/game/GameClicks.h"
 #include "tests/game/GameProcess.h"
+#include "tests/game/WindowPicture.h"
 
 namespace Testing {
 namespace {
@@ -71,6 +72,9 @@ TEST(MapFlowWindow, AfterLevelsOneAndTwoAreWonTheMapIsReadyAndTheBackKeyClosesWh
 
 // The start-level window is kept for reuse and the buy-lives window is made
 // afresh: the one opened last is drawn on top and its close button closes it.
+// A point of the start-level window's strip under its panel, beside the chest's icon.
+constexpr int kStripX = 160, kStripY = 1600;
+
 TEST(MapFlowWindow, WithoutLivesTheBuyLivesWindowOpensOverTheStartLevelWindowAndClosesBackToIt) {
     GameProcess game;
     MapRun run = AfterTheFirstLevel(game, [](pugi::xml_node root) { root.child("lives").attribute("lives").set_value(0); });
@@ -85,6 +89,10 @@ TEST(MapFlowWindow, WithoutLivesTheBuyLivesWindowOpensOverTheStartLevelWindowAnd
     }
     EXPECT_TRUE(offered) << "the buy-lives window's heart, over the start-level window";
     EXPECT_TRUE(WaitForPixel(run.window, kLevelPlayX, kLevelPlayY, isCream, 10)) << "the buy-lives window's panel";
+    // The start-level window's strip under the buy-lives panel lies under its dimming too.
+    EXPECT_TRUE(WaitForPixel(run.window, kStripX, kStripY, [](Rgb c) { return !Cream(c); }, 5))
+        << "the start-level window's strip dimmed";
+    SaveWindowPicture(run.window, KeptPicture("buy_lives_over_start_level.png"));
 
     EXPECT_EQ(std::system(ClickAt(run.window, kCloseX, kCloseY).c_str()), 0);
     EXPECT_TRUE(WaitForPixel(run.window, kHeartX, kHeartY, [](Rgb c) { return !Red(c); }, 10)) << "the heart gone";

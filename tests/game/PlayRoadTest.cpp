@@ -64,6 +64,17 @@ TEST(PlayRoad, TheGamePlaysTheRoadHeadlessAndSavesWhatItPlayed) {
     EXPECT_GT(save.child("root").child("balance").attribute("hardCurrency").as_int(), 1000 + 30) << lines[4];
 }
 
+// In the window the road draws the title, the map and a level with cakes and
+// bubbles: every sprite it asks for is known and has a look of its own, so
+// none is drawn as its name.
+TEST(PlayRoad, InTheWindowEverySpriteIsDrawnByALookOfItsOwn) {
+    GameProcess game;
+    const GameRun run = game.Run("--play-road --level level_005_01 --seed 7");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NE(run.output.find("road step=finish"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("no sprite"), std::string::npos) << run.output;
+}
+
 // The seed the run's level logged at its start; empty when none.
 std::string LoggedSeed(const std::string& output) {
     const std::string mark = "' starts from seed ";

@@ -21,7 +21,7 @@ namespace {
 // portraits, and the caged owl on the first zone as the map looks at it.
 constexpr int kLeftX = 290, kRightX = 790, kPortraitY = 1150;
 constexpr int kOwlX = 821, kOwlY = 318;
-constexpr int kBubbleX = 560, kBubbleY = 250;
+constexpr int kBubbleX = 700, kBubbleY = 180;
 
 bool Purple(Rgb c) { return c.b > c.g + 60 && c.r > c.g + 30; }
 bool Blue(Rgb c) { return c.b > c.r + 80 && c.b > c.g + 40; }

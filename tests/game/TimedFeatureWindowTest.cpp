@@ -59,15 +59,7 @@ bool WaitFor(const std::function<bool()>& done, int seconds) {
 // start-up windows seen: the daily task window (open at the map's start once
 // the tasks unlock, closed only by its own buttons) and the cinema's own
 // opening at the map's start, so that the cinema opens from its button.
-void WonUpToTheCinema(pugi::xml_node root) {
-    SeeMapIntroductions(root);
-    SeeStoryDialogues(root);
-    for (const char* level : {"level_002_01", "level_003_01", "level_004_01", "level_005_01"})
-        SetLevelState(root, level, "COMPLETED");
-    SetLevelState(root, "level_006_01", "ACTIVE");
-    SetSaved(root, "daily_tasks", "is_shown", "True");
-    SetSaved(root, "witch_cinema", "is_skipped", "True");
-}
+void WonUpToTheCinema(pugi::xml_node root) { WonUpToLevelSix(root); }
 
 // Three stars in the chest once the first level is won (its introduction
 // seen): the player taps the chest's button, taps the chest, collects the

@@ -14,12 +14,16 @@
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
+#include "platform/SystemLanguage.h"
 #include "platform/animation/SkeletonAnimation.h"
+#include "platform/render/DrawList.h"
+#include "platform/ui/Label.h"
 #include "state/GameStateOf.h"
 #include "state/VelmoranGameState.h"
 #include "state/daily/DailyRewardsController.h"
 #include "state/dialogues/DialoguesContoller.h"
 #include "state/level/LevelController.h"
+#include "state/locale/LocaleController.h"
 #include "state/map/MapController.h"
 #include "state/pets/PetController.h"
 #include "state/tasks/TaskController.h"
@@ -203,6 +207,77 @@ TEST_F(MapStoryTest, TheOwlIsFreedByItsTaskAndNoLongerCagedOnTheNextMap) {
 
     ReloadMap();
     EXPECT_FALSE(Owl().Object().ActiveSelf()) << "the next map has no owl";
+}
+
+// Each of the owl's lines, in each language, lies inside the body of its
+// bubble (the bubble's plate above its tail), shrunk or wrapped to fit.
+TEST_F(MapStoryTest, EachOfTheOwlsLinesStaysInsideItsBubbleInEachLanguage) {
+    WinActiveLevels(1);
+    ShowEveryDialogue();
+    ReloadMap();
+    ASSERT_TRUE(Owl().Object().ActiveSelf());
+    Engine::GameObject& bubble = *Owl().Object().FindChild("SpeechBubble");
+    auto* label = Owl().Object().GetComponent<Velmoran::Game::Map::MapCharacterRandomDialogue>()->bubleText.Get();
+    ASSERT_NE(label, nullptr);
+    Engine::GameObject* line = &label->Object();
+    auto* locale = Quenzal::State::LocaleController::Instance();
+    for (const auto language : {Engine::SystemLanguage::English, Engine::SystemLanguage::Russian}) {
+        locale->SetCurrentLocale(language);
+        for (const char* key : {"pets/owl/phrase_1", "pets/owl/phrase_2", "pets/owl/phrase_3"}) {
+            line->SetActive(true);
+            label->SetText(locale->Trans(key));
+            Frames(1);
+            const Engine::DrawList frame = Engine::BuildDrawList();
+            const Engine::DrawItem* drawnBubble = nullptr;
+            const Engine::DrawItem* drawnLine = nullptr;
+            for (const auto& item : frame.Items()) {
+                if (item.source == &bubble) drawnBubble = &item;
+                if (item.source == line) drawnLine = &item;
+            }
+            ASSERT_TRUE(drawnBubble && drawnLine) << key;
+            // The plate of the bubble's look: its middle 95 % across, 75 % of
+            // its height a little above its middle.
+            const Engine::Rect whole = drawnBubble->screenRect;
+            const Engine::Rect body{whole.x + whole.width * 0.025f, whole.y + whole.height * 0.2f, whole.width * 0.95f,
+                                    whole.height * 0.75f};
+            const Engine::Rect text = drawnLine->TextRect();
+            EXPECT_TRUE(text.x >= body.x && text.XMax() <= body.XMax() && text.y >= body.y && text.YMax() <= body.YMax())
+                << Engine::SystemLanguageName(language) << " " << key << ": \"" << label->Text() << "\" at " << text.x
+                << "," << text.y << " " << text.width << "x" << text.height << " in " << body.x << "," << body.y << " "
+                << body.width << "x" << body.height;
+        }
+    }
+}
+
+// Every phrase of every dialogue, in each language, fits the panel's phrase
+// box (shrunk or wrapped as far as the label allows) and lies on its plate.
+TEST_F(MapStoryTest, EveryDialoguePhraseStaysOnItsPlateInEachLanguage) {
+    Engine::Label& label = *Panel().phrase.Get();
+    Engine::GameObject& plate = *label.Object().Parent();
+    Panel().windowAnimator->Object().SetActive(true);
+    auto* locale = Quenzal::State::LocaleController::Instance();
+    int checked = 0;
+    for (const auto language : {Engine::SystemLanguage::English, Engine::SystemLanguage::Russian}) {
+        locale->SetCurrentLocale(language);
+        for (const auto& [id, dialogue] : Velmoran::State::DefsController::Instance()->Defs().Dialogues)
+            for (const auto& phrase : dialogue.Phrases) {
+                label.SetText(locale->Trans(phrase.Text));
+                Frames(1);
+                const Engine::DrawList frame = Engine::BuildDrawList();
+                const Engine::DrawItem* drawnPlate = frame.Find(plate.Name());
+                const Engine::DrawItem* drawnPhrase = frame.Find(label.Object().Name());
+                ASSERT_TRUE(drawnPlate && drawnPhrase) << id;
+                const Engine::Rect text = drawnPhrase->TextRect();
+                const auto inside = [&](const Engine::Rect& outer) {
+                    return text.x >= outer.x - 0.5f && text.XMax() <= outer.XMax() + 0.5f && text.y >= outer.y - 0.5f &&
+                           text.YMax() <= outer.YMax() + 0.5f;
+                };
+                EXPECT_TRUE(inside(drawnPhrase->unturnedRect) && inside(drawnPlate->screenRect))
+                    << Engine::SystemLanguageName(language) << " " << id << ": \"" << label.Text() << "\"";
+                ++checked;
+            }
+    }
+    EXPECT_GT(checked, 20);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@
 #include "tests/map/SeenIntroductions.h"
 #include "game/GameWindowOutlets.h"
 #include "windows/GameWindowList.h"
+#include "core/logging/Log.h"
 #include "windows/GiftRewardWindow.h"
 #include "windows/MapTasksWindow.h"
 #include "windows/NotEnoughtStarsWindow.h"
@@ -185,6 +186,28 @@ TEST_F(MapTasksTest, TheWindowListsTheAvailablePaidTasksWithTheirTitlesAndPrices
     Frames(40);
     EXPECT_FALSE(WindowManager::Instance().HasWindows());
     EXPECT_EQ(window->StarsPanelCopy(), nullptr);
+}
+
+// A full episode in a window whose template lacks the gift: the fault is
+// logged, the episode stays full with its reward for a later opening, and
+// the window's content stays in use.
+TEST_F(MapTasksTest, WithoutItsGiftAFullEpisodeKeepsItsRewardAndTheWindowItsContent) {
+    const auto tags = Quenzal::Utils::Log::ActiveTags();
+    Quenzal::Utils::Log::SetActiveTags({Quenzal::Utils::LogTag::UI});
+    WinLevels(5);
+    CloseTheDailyWindows([this](int n) { Frames(n); });
+    TaskController::Instance()->AddStars(Task("unlock_zone_01"), 4);
+    MapTasksWindow* window = OpenTasks();
+    ASSERT_NE(window, nullptr);
+    window->mapTaskReward = nullptr;
+    Frames(200);
+    EXPECT_EQ(ErrorsLogged("MapTasksWindow has no gift to show its reward in"), 1u);
+    EXPECT_FALSE(Velmoran::State::EpisodesController::Instance()->IsCompleted("ep_01"));
+    EXPECT_TRUE(window->mainContentCanvasGroup->Interactable());
+    EXPECT_FLOAT_EQ(window->mainContentCanvasGroup->Alpha(), 1);
+    EXPECT_FALSE(Velmoran::MapStarter::Instance()->IsControlsLocked());
+    if (tags) Quenzal::Utils::Log::SetActiveTags(*tags);
+    else Quenzal::Utils::Log::ResetState();
 }
 
 // The first episode needs 4 stars and the second 6 beyond them.

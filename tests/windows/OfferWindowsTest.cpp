@@ -74,6 +74,17 @@ protected:
         return seen;
     }
 
+    // Every element bought: the main reward (two bombs among it) is due.
+    static Velmoran::State::TrippleOfferController& BuyTheWholeTripleOffer() {
+        using Velmoran::State::TrippleOfferController;
+        auto& triple = *TrippleOfferController::Instance();
+        for (const auto& [id, element] : TrippleOfferController::Info().OfferElements) triple.BuyElement(element);
+        return triple;
+    }
+    static int Bombs() {
+        return Velmoran::State::BoostersController::Instance()->GetBoosterCount(Velmoran::State::BoosterName::STARTUP_BOMB);
+    }
+
     OfferInfo offer;
     int closes = 0;
     SellingStore selling;
@@ -213,12 +224,8 @@ TEST_F(OfferWindowsTest, TheTripleOffersGiftShakesEveryThreeSecondsAndSparkles) 
 // A full set opens the gift at once: the main reward is paid and the offer
 // starts over as the gift opens; collecting it closes the window.
 TEST_F(OfferWindowsTest, AFullSetOfTheTripleOfferOpensTheGiftWithTheMainReward) {
-    using Velmoran::State::BoosterName;
-    using Velmoran::State::TrippleOfferController;
-    auto& offer = *TrippleOfferController::Instance();
-    for (const auto& [id, element] : TrippleOfferController::Info().OfferElements) offer.BuyElement(element);
-    auto* boosters = Velmoran::State::BoostersController::Instance();
-    const int bombs = boosters->GetBoosterCount(BoosterName::STARTUP_BOMB);
+    auto& offer = BuyTheWholeTripleOffer();
+    const int bombs = Bombs();
     ASSERT_TRUE(offer.TryOpenWindow());
     // The filling bar sets the gift sparkling 0.05 s before its 2.75 s fill
     // would end, besides the shakes' bursts: frames counted from the bar's start.
@@ -239,12 +246,32 @@ TEST_F(OfferWindowsTest, AFullSetOfTheTripleOfferOpensTheGiftWithTheMainReward) 
         << testing::PrintToString(bursts);
     GiftRewardWindow* gift = window->spawnedMapRewardWindow.Get();
     ASSERT_TRUE(gift->Object().ActiveSelf()) << "the gift opened";
-    EXPECT_EQ(boosters->GetBoosterCount(BoosterName::STARTUP_BOMB), bombs + 2);
+    EXPECT_EQ(Bombs(), bombs + 2);
     EXPECT_FLOAT_EQ(offer.GetProgressBarValue(), 0) << "started over";
     gift->MainButton()->Click();
     runtime().RunFor(2);
     EXPECT_EQ(Current<TrippleOfferWindow>(), nullptr);
-    EXPECT_EQ(boosters->GetBoosterCount(BoosterName::STARTUP_BOMB), bombs + 2) << "paid once";
+    EXPECT_EQ(Bombs(), bombs + 2) << "paid once";
+}
+
+// A window whose template lacks the gift still pays the full set's main
+// reward and starts the offer over, logs the fault and closes.
+TEST_F(OfferWindowsTest, WithoutItsGiftTheTripleOfferPaysTheMainRewardAndCloses) {
+    auto& offer = BuyTheWholeTripleOffer();
+    const int bombs = Bombs();
+    ASSERT_TRUE(offer.TryOpenWindow());
+    TrippleOfferWindow* window = nullptr;
+    for (int frame = 0; frame < 60 && window == nullptr; ++frame) {
+        Frames(1);
+        window = Current<TrippleOfferWindow>();
+    }
+    ASSERT_NE(window, nullptr);
+    window->spawnedMapRewardWindow = nullptr;
+    runtime().RunFor(6);
+    EXPECT_EQ(ErrorsLogged("TrippleOfferWindow has no gift to show its reward in"), 1u);
+    EXPECT_EQ(Bombs(), bombs + 2) << "paid";
+    EXPECT_FLOAT_EQ(offer.GetProgressBarValue(), 0) << "started over";
+    EXPECT_EQ(Current<TrippleOfferWindow>(), nullptr) << "closed";
 }
 
 }  // namespace

@@ -238,5 +238,25 @@ TEST_F(ShopWindowsTest, TheOfferwallsNewCreditsBecomeGoldOnce) {
     Outlet<Velmoran::State::IAdService>::Set(nullptr);
 }
 
+// A shop whose template lacks the offerwall's gift keeps the gold, logs
+// the fault and gives its content back at once.
+TEST_F(ShopWindowsTest, WithoutItsGiftTheOfferwallKeepsTheGoldAndGivesTheShopBack) {
+    CreditingService service;
+    Outlet<Velmoran::State::IAdService>::Set(&service);
+    ASSERT_TRUE(PurchasesController::Instance()->TryOpenShop({}));
+    InapPurchasingWindow* shop = Shop();
+    ASSERT_NE(shop, nullptr);
+    auto* wall = shop->offerwall->GetComponent<Velmoran::Game::Ad::OfferwallPanel>();
+    wall->offerwallReward = nullptr;
+    service.credits = 40;
+    EXPECT_TRUE(wall->CheckCredits());
+    runtime().RunFor(2);
+    EXPECT_EQ(ErrorsLogged("OfferwallPanel has no gift to show its reward in"), 1u);
+    EXPECT_EQ(Gold(), 40);
+    EXPECT_TRUE(wall->mainContentCanvasGroup->Interactable());
+    EXPECT_FLOAT_EQ(wall->mainContentCanvasGroup->Alpha(), 1);
+    Outlet<Velmoran::State::IAdService>::Set(nullptr);
+}
+
 }  // namespace
 }  // namespace Testing

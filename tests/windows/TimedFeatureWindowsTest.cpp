@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "state/balance/BalanceController.h"
 #include "state/boosters/BoostersController.h"
@@ -17,6 +20,7 @@
 #include "windows/WelcomeBackWindow.h"
 #include "windows/WinStreakWindow.h"
 #include "windows/WitchCinemaWindow.h"
+#include "windows/widgets/CurrentGoldText.h"
 
 namespace Testing {
 namespace {
@@ -131,10 +135,14 @@ TEST_F(TimedFeatureWindowsTest, RatingOrRefusingEndsThePromptForGood) {
 TEST_F(TimedFeatureWindowsTest, TheCinemaPlaysAWatchedStepAndClosesAfterTheTap) {
     FakeVideo video;
     Velmoran::State::Outlet<IRewardedVideo>::Set(&video);
+    auto& hud = *Engine::GameObject::Create("Gold");
+    auto& shownGold = hud.AddComponent<Engine::Label>();
+    hud.AddComponent<CurrentGoldText>();
     auto* cinema = Shown<WitchCinemaWindow>([](WitchCinemaWindow& w) { w.Show(); });
     EXPECT_EQ(video.watchButtons, std::vector<Engine::Button*>{cinema->watchButton.Get()});
     EXPECT_FLOAT_EQ(cinema->progress->FillAmount(), 0);
     const int gold = Gold();
+    const std::string before = shownGold.Text();
     WitchCinemaController::Instance()->OnAdWatched();  // as the watch button does
     EXPECT_EQ(Gold(), gold + 25);
     EXPECT_TRUE(cinema->IsPlayingReward());
@@ -142,10 +150,13 @@ TEST_F(TimedFeatureWindowsTest, TheCinemaPlaysAWatchedStepAndClosesAfterTheTap) 
     EXPECT_FLOAT_EQ(cinema->progress->FillAmount(), cinema->GetFillAmount(1));
     EXPECT_TRUE(cinema->tapToGetReward->Object().ActiveSelf());
     EXPECT_EQ(cinema->Controller()->State(), WindowState::Shown) << "waits for the tap";
+    EXPECT_EQ(shownGold.Text(), before) << "paid, but shown only as its coins land";
     cinema->tapButton->Click();
     Run(3);
     EXPECT_FALSE(cinema->Controller()->IsVisible());
     EXPECT_EQ(Gold(), gold + 25);
+    Run(2);  // counted up one by one as the coins land
+    EXPECT_EQ(shownGold.Text(), std::to_string(gold + 25));
     EXPECT_TRUE(WitchCinemaController::Instance()->GetState().IsSkipped);
     Velmoran::State::Outlet<IRewardedVideo>::Set(nullptr);
 }

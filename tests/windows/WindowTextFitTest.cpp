@@ -42,6 +42,12 @@ std::string Shown(const DrawItem& label) {
     return text;
 }
 
+std::string Where(const std::string& what, const DrawItem& label) {
+    const Rect text = label.TextRect();
+    return what + ": \"" + Shown(label) + "\" (" + label.object + ") at " + std::to_string(text.x) + "," +
+           std::to_string(text.y) + " " + std::to_string(text.width) + "x" + std::to_string(text.height);
+}
+
 // The windows whose texts are long, opened in each language once they have
 // grown in: every text they draw lies inside its rectangle and their panel.
 class WindowTextFitTest : public LevelWindowsTest {
@@ -63,9 +69,7 @@ protected:
             if (item.kind != DrawItem::Kind::Label || !Under(item.source, root) || item.text.empty()) continue;
             ++labels;
             const Rect text = item.TextRect();
-            const std::string where = what + ": \"" + Shown(item) + "\" (" + item.object + ") at " +
-                                      std::to_string(text.x) + "," + std::to_string(text.y) + " " +
-                                      std::to_string(text.width) + "x" + std::to_string(text.height);
+            const std::string where = Where(what, item);
             EXPECT_TRUE(Inside(text, drawn->screenRect)) << where;
             // So a row's title stays clear of the button beside it.
             EXPECT_TRUE(Inside(text, item.unturnedRect)) << where << " in its own rectangle";
@@ -75,6 +79,30 @@ protected:
         runtime().RunFor(1);
     }
 };
+
+// Every window as its template shows it, in each language: each text it
+// draws fits its rectangle (shrunk or wrapped as far as the label allows).
+TEST_F(WindowTextFitTest, EveryWindowKeepsEachTextInsideItsRectangleInEachLanguage) {
+    SetLives(2);
+    for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Russian}) {
+        Quenzal::State::LocaleController::Instance()->SetCurrentLocale(language);
+        for (const auto& windowClass : WindowManager::RegisteredWindows()) {
+            const std::string what = windowClass.Name + " in " + std::string(Engine::SystemLanguageName(language));
+            WindowManager::ShowWindow(windowClass.Name, Quenzal::Common::UI::WindowType::None);
+            runtime().RunFor(1);
+            auto* window = WindowManager::Instance().CurrentWindow();
+            ASSERT_NE(window, nullptr) << what;
+            const Engine::DrawList frame = Engine::BuildDrawList();
+            for (const DrawItem& item : frame.Items()) {
+                if (item.kind != DrawItem::Kind::Label || !Under(item.source, window->Object()) || item.text.empty())
+                    continue;
+                EXPECT_TRUE(Inside(item.TextRect(), item.unturnedRect)) << Where(what, item);
+            }
+            window->Hide();
+            runtime().RunFor(1);
+        }
+    }
+}
 
 TEST_F(WindowTextFitTest, TheLeaveStarsLivesTasksAndWinWindowsKeepTheirTextsOnTheirPanelsInEachLanguage) {
     const std::vector<std::pair<std::string, std::function<void()>>> windows = {

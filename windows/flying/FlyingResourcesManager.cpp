@@ -52,30 +52,31 @@ Engine::GameObject* FlyingResourcesManager::GetTargetTransform(int rewardType) {
 }
 
 void FlyingResourcesManager::StartFlyGold(Engine::Vec3 startPosition, const FlyingIcon& flyingIcon, int coinsCount,
-                                          float radiusMultiplier) {
+                                          float radiusMultiplier, const std::function<void()>& onLanded) {
     Engine::GameObject* parent = UIParent();
     auto* target = CurrentGoldTarget.Get();
     const Engine::Vec3 end = target ? target->Position() : Engine::Vec3{};
-    for (int i = 0; i < coinsCount; ++i) SpawnFlyingGold(startPosition, end, parent, flyingIcon, radiusMultiplier);
+    for (int i = 0; i < coinsCount; ++i) SpawnFlyingGold(startPosition, end, parent, flyingIcon, radiusMultiplier, onLanded);
 }
 
 FlyingIcon* FlyingResourcesManager::SpawnFlyingGold(Engine::Vec3 start, Engine::Vec3 end, Engine::GameObject* parent,
-                                                    const FlyingIcon& flyingIcon, float radiusMultiplier) {
+                                                    const FlyingIcon& flyingIcon, float radiusMultiplier,
+                                                    std::function<void()> onLanded) {
     FlyingIcon* icon = Spawn(flyingIcon, parent, start);
     if (!icon) return nullptr;
     const float r = parent ? radiusMultiplier * 0.5f * parent->LossyScale().x : radiusMultiplier;
     auto path = AnimHelper::GoldPath(start, end, 50 * r, 200 * r);
     icon->RandomiseTimings(1, 0.2f, 0.3f, 0.3f, 0, 0);
     icon->MultiplyParticlesOverDistance(1 / r);
-    icon->StartFly(std::move(path));
+    icon->StartFly(std::move(path), std::move(onLanded));
     return icon;
 }
 
 FlyingIcon* FlyingResourcesManager::StartFlyBonus(const Engine::GameObject& start, const Engine::GameObject& target,
-                                                  const FlyingIcon& flyingIcon) {
+                                                  const FlyingIcon& flyingIcon, std::function<void()> onLanded) {
     FlyingIcon* icon = Spawn(flyingIcon, UIParent(), start.Position());
     if (!icon) return nullptr;
-    icon->StartFly(AnimHelper::ArcPath(start.Position(), target.Position(), 12, 0.15f));
+    icon->StartFly(AnimHelper::ArcPath(start.Position(), target.Position(), 12, 0.15f), std::move(onLanded));
     return icon;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Vector.h"
@@ -25,15 +27,16 @@ public:
 
     static Engine::GameObject* GetTargetTransform(int rewardType);
     // `coinsCount` coins from `startPosition` to the gold target (the world's
-    // origin without one), all in this frame.
+    // origin without one), all in this frame; each that lands runs `onLanded`.
     static void StartFlyGold(Engine::Vec3 startPosition, const Velmoran::Game::UI::FlyingIcon& flyingIcon, int coinsCount,
-                             float radiusMultiplier);
+                             float radiusMultiplier, const std::function<void()>& onLanded = {});
     static Velmoran::Game::UI::FlyingIcon* SpawnFlyingGold(Engine::Vec3 start, Engine::Vec3 end, Engine::GameObject* parent,
                                                            const Velmoran::Game::UI::FlyingIcon& flyingIcon,
-                                                           float radiusMultiplier);
+                                                           float radiusMultiplier, std::function<void()> onLanded = {});
     // One icon along an arc from one object to another.
     static Velmoran::Game::UI::FlyingIcon* StartFlyBonus(const Engine::GameObject& start, const Engine::GameObject& target,
-                                                         const Velmoran::Game::UI::FlyingIcon& flyingIcon);
+                                                         const Velmoran::Game::UI::FlyingIcon& flyingIcon,
+                                                         std::function<void()> onLanded = {});
 };
 
 }  // namespace Tovask::Tools

@@ -47,7 +47,7 @@ void SetContentInput(Engine::CanvasGroup* content, bool on) {
 
 void DailyBonus::RemapAfterClone(const Engine::CloneMap& map) {
     Game::UI::RemapRefs(map, checkmarkAnimation, giftReward, rewardItem, mainContentCanvasGroup, mainTransform,
-                        readyGlow);
+                        readyGlow, tapHint);
 }
 
 void DailyBonus::OnCreate() {
@@ -64,6 +64,7 @@ void DailyBonus::OnRemoved() { StopIdleAnimation(); }
 void DailyBonus::Init() {
     InitDailyItems();
     if (auto* check = checkmarkAnimation.Get()) check->Init(Controller().DayIsCompleted(day));
+    if (auto* hint = tapHint.Get()) hint->SetActive(DayRewardIsReady());
     TryActiveIdleAnimation();
 }
 
@@ -115,7 +116,11 @@ void DailyBonus::TryGetReward() {
     }
     StopIdleAnimation();
     if (auto* glow = readyGlow.Get()) glow->Stop();
+    if (auto* hint = tapHint.Get()) hint->SetActive(false);
+    auto held = Velmoran::State::RewardHold::Collect();
     Controller().TakeReward(packInfo_ ? *packInfo_ : Velmoran::State::RewardPackItemInfo{});
+    held.StopCollecting();
+    held_ = std::make_shared<Velmoran::State::RewardHold>(std::move(held));
     Quenzal::Events::EventManager::Fire(Tovask::Events::DailyRewardCompleted{});
     StartRoutine(GetRewardsRoutine());
 }
@@ -132,20 +137,18 @@ Engine::Routine DailyBonus::GetRewardsRoutine() {
     if (content) Engine::Tweens::Fade(*content, 0, 0.25f);
     co_await Engine::WaitForSeconds{0.5f};
     if (auto* check = checkmarkAnimation.Get()) check->Init(true);
-    auto* gift = giftReward.Get();
-    if (gift && packInfo_ && !packInfo_->Rewards.empty()) {
-        auto copy = Engine::Instantiate(gift->Object(), mainTransform.Get());
-        reveal_ = copy->GetComponent<GiftRewardWindow>();
-        reveal_->ShowPaidGift(*packInfo_, kSource);
-        Engine::Ref<DailyBonus> self(this);
-        if (auto* button = reveal_->MainButton())
-            button->AddListener([self] {
-                if (auto* cell = self.Get()) cell->OnRevealCollected();
-            });
+    Engine::Ref<DailyBonus> self(this);
+    if (packInfo_ && !packInfo_->Rewards.empty())
+        reveal_ = GiftRewardWindow::Spawn(giftReward.Get(), mainTransform.Get(), "DailyBonus", [self] {
+            if (auto* cell = self.Get()) cell->OnRevealCollected();
+        });
+    if (auto* reveal = reveal_.Get()) {
+        reveal->ShowPaidGift(*packInfo_, kSource, held_ ? std::move(*held_) : Velmoran::State::RewardHold{});
     } else if (content) {
         Engine::Tweens::Fade(*content, 1, 0.25f);
         SetContentInput(content, true);
     }
+    held_.reset();
     co_await Engine::WaitForSeconds{0.2f};
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/CanvasGroup.h"
@@ -9,6 +10,7 @@
 #include "platform/animation/ParticleSystem.h"
 #include "platform/tween/Sequence.h"
 #include "state/daily/DailyRewardsController.h"
+#include "state/rewards/RewardHold.h"
 #include "windows/CompletedCheckMarkAnimation.h"
 #include "windows/GiftRewardWindow.h"
 #include "windows/rewards/RewardItem.h"
@@ -32,6 +34,8 @@ public:
     Engine::Ref<Engine::CanvasGroup> mainContentCanvasGroup;
     Engine::Ref<Engine::GameObject> mainTransform;
     Engine::Ref<Engine::ParticleSystem> readyGlow;
+    // Shown while the day can be taken: the call to tap it.
+    Engine::Ref<Engine::GameObject> tapHint;
 
     void RemapAfterClone(const Engine::CloneMap& map) override;
 
@@ -57,6 +61,8 @@ private:
     std::string currentDayRewardPackId_;
     Engine::SequenceHandle shakeSequence_;
     Engine::Ref<GiftRewardWindow> reveal_;
+    // The pack taken, held from the counters until the reveal flies it.
+    std::shared_ptr<Velmoran::State::RewardHold> held_;
 };
 
 }  // namespace Velmoran::Game::Rewards

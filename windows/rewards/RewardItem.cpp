@@ -46,10 +46,10 @@ void RewardItem::SetX2Value() {
     if (auto* particles = doubleParticleSystem.Get()) particles->Play();
 }
 
-void RewardItem::FlyRewards() {
+void RewardItem::FlyRewards(std::function<void()> onLanded) {
     if (rewardType == RewardType::CURRENCY) {
         if (auto* coin = _flyingGoldPrebab.Get())
-            FlyingResourcesManager::StartFlyGold(Object().Position(), *coin, GOLD_COINS, 1);
+            FlyingResourcesManager::StartFlyGold(Object().Position(), *coin, GOLD_COINS, 1, std::move(onLanded));
         return;
     }
     auto* target = FlyingResourcesManager::GetTargetTransform(static_cast<int>(rewardType));
@@ -58,7 +58,7 @@ void RewardItem::FlyRewards() {
     if (!target || !icon || !image) return;
     if (auto* picture = icon->_icon.Get()) picture->SetSprite(image->Sprite());
     if (auto* count = icon->_count.Get()) count->SetText(std::to_string(rewardValue));
-    FlyingResourcesManager::StartFlyBonus(image->Object(), *target, *icon);
+    FlyingResourcesManager::StartFlyBonus(image->Object(), *target, *icon, std::move(onLanded));
 }
 
 }  // namespace Velmoran::Game::Rewards

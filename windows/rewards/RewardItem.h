@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,8 +39,8 @@ public:
     void GetReward(bool isAnimated);
     void SetX2Value();
     // Coins to the gold counter, anything else to its counter when the
-    // heads-up display has one.
-    void FlyRewards();
+    // heads-up display has one; `onLanded` runs as the first icon lands.
+    void FlyRewards(std::function<void()> onLanded = {});
 };
 
 }  // namespace Velmoran::Game::Rewards

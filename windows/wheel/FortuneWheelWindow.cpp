@@ -15,9 +15,23 @@ void FortuneWheelWindow::ConfigureItems() {
         if (auto* item = items[i].Get()) item->Configure(FortuneWheelController::GetFreeRewardInfo(static_cast<int>(i)));
 }
 
+int FortuneWheelWindow::DefinedRewards() const {
+    return static_cast<int>(FortuneWheelController::Info().FreeRewards.size());
+}
+
 void FortuneWheelWindow::OnSpinPressed() {
     auto* wheel = FortuneWheelController::Instance();
-    if (const auto sector = wheel ? wheel->SpinFree() : std::nullopt) StartSpin(*sector);
+    if (!wheel) return;
+    KeepSpinTime();
+    CollectPrize();
+    const auto sector = wheel->SpinFree(Sectors());
+    StopCollectingPrize();
+    if (sector) {
+        StartSpin(*sector);
+        return;
+    }
+    ReleaseSpinTime();
+    DropPrize();
 }
 
 State::RewardPackItemInfo FortuneWheelWindow::Prize(int sector) const {

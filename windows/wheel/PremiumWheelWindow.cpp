@@ -38,7 +38,12 @@ void PremiumWheelWindow::Show() {
         Quenzal::Utils::Log::TraceError(Quenzal::Utils::LogTag::Purchase, error.what());
     }
     ShowWheel();
+    if (auto* wheel = FortuneWheelController::Instance()) wheel->SetPaidSectors(Sectors());
     if (auto* text = price.Get()) text->SetText(product_ ? product_->Price() : "");
+}
+
+int PremiumWheelWindow::DefinedRewards() const {
+    return static_cast<int>(FortuneWheelController::Info().PaidRewards.size());
 }
 
 void PremiumWheelWindow::ConfigureItems() {
@@ -71,7 +76,15 @@ void PremiumWheelWindow::OnPurchaseFail(const Tovask::Events::Purchase_Fail& e) 
     if (waiting_ && product_ && e.ProductId == product_->Id()) SetWaiting(false);
 }
 
+// While it waits the spin's time is kept and what the purchase pays is the prize.
 void PremiumWheelWindow::SetWaiting(bool waiting) {
+    if (waiting && !waiting_) {
+        KeepSpinTime();
+        CollectPrize();
+    } else if (!waiting && waiting_) {
+        ReleaseSpinTime();
+        DropPrize();
+    }
     waiting_ = waiting;
     SetCanHideWindow(!waiting);
     if (auto* button = spinBtn.Get()) button->SetInteractable(!waiting);
@@ -83,6 +96,7 @@ void PremiumWheelWindow::OnUpdate() {
     if (!waiting_) return;
     auto* wheel = FortuneWheelController::Instance();
     if (const auto sector = wheel ? wheel->TakePaidSpinResult() : std::nullopt) {
+        StopCollectingPrize();
         waiting_ = false;
         if (auto* button = spinBtn.Get()) button->SetInteractable(true);
         StartSpin(*sector);

@@ -33,6 +33,7 @@ protected:
     void OnCreate() override;
     void OnRemoved() override;
     void OnUpdate() override;
+    int DefinedRewards() const override;
     void ConfigureItems() override;
     void OnSpinPressed() override;
     State::RewardPackItemInfo Prize(int sector) const override;

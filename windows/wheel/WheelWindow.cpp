@@ -1,5 +1,8 @@
 #include "windows/wheel/WheelWindow.h"
 
+#include <algorithm>
+
+#include "core/logging/Log.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/UiTweens.h"
 #include "state/fortunewheel/FortuneWheelController.h"
@@ -8,6 +11,9 @@
 #include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
+
+using Quenzal::Utils::Log;
+using Quenzal::Utils::LogTag;
 
 namespace {
 
@@ -28,8 +34,22 @@ void WheelWindow::OnCreate() { controller_ = Object().GetComponent<WindowControl
 
 void WheelWindow::OnUpdate() {
     const auto* wheel = State::FortuneWheelController::Instance();
-    if (auto* text = timer.Get(); text && wheel)
-        text->SetText(Quenzal::State::TimeController::Instance()->ConvertTime(wheel->GetSpinAvailabilityTime()));
+    auto* text = timer.Get();
+    if (!text || !wheel) return;
+    const auto left = spinTime_ ? std::max(spinTime_->NextTickDelta(), Quenzal::State::Common::TimeDelta{})
+                                : wheel->GetSpinAvailabilityTime();
+    text->SetText(Quenzal::State::TimeController::Instance()->ConvertTime(left));
+}
+
+void WheelWindow::KeepSpinTime() {
+    if (const auto* wheel = State::FortuneWheelController::Instance())
+        spinTime_.emplace(wheel->GetSpinAvailabilityTime());
+}
+
+void WheelWindow::CollectPrize() { prize_ = std::make_shared<State::RewardHold>(State::RewardHold::Collect()); }
+
+void WheelWindow::StopCollectingPrize() {
+    if (prize_) prize_->StopCollecting();
 }
 
 void WheelWindow::SetCanHideWindow(bool value) {
@@ -40,6 +60,7 @@ void WheelWindow::SetCanHideWindow(bool value) {
 void WheelWindow::ShowWheel() {
     if (auto* controller = Controller()) controller->Show();
     SetCanHideWindow(true);
+    CheckSectors();
     ConfigureItems();
     if (auto* button = spinBtn.Get()) {
         button->Object().SetActive(true);
@@ -57,6 +78,17 @@ void WheelWindow::ShowWheel() {
             if (auto* window = self.Get()) window->OnStopped();
         };
     }
+}
+
+// A prize rolled beyond the spinner's sectors could not be shown where the
+// wheel stops, and a sector beyond the rewards has none to give.
+void WheelWindow::CheckSectors() {
+    const int defined = DefinedRewards();
+    const int shown = spinner ? spinner->sectorsCount : defined;
+    sectors_ = std::min(defined, shown);
+    if (defined != shown)
+        Log::TraceErrorFormat(LogTag::UI, "{0}: the spinner has {1} sectors for {2} rewards; spins land on the first {3}",
+                              Object().Name(), shown, defined, sectors_);
 }
 
 void WheelWindow::StartSpin(int sector) {
@@ -82,25 +114,29 @@ GiftRewardWindow* WheelWindow::GiftTemplate(const State::RewardPackItemInfo&) co
 Engine::Routine WheelWindow::RewardRoutine() {
     if (auto* content = mainContentCanvasGroup.Get()) content->SetInteractable(false);
     co_await Engine::WaitForSeconds{kBeforeGiftSeconds};
+    const State::RewardPackItemInfo prize = Prize(sector_);
+    Engine::Ref<WheelWindow> self(this);
+    gift_ = GiftRewardWindow::Spawn(GiftTemplate(prize), mainTransform.Get(), Object().Name(), [self] {
+        if (auto* window = self.Get()) window->OnCollect();
+    });
+    if (!gift_) {
+        // Paid already: the counters show it now, and the window goes.
+        prize_.reset();
+        spinTime_.reset();
+        SetCanHideWindow(true);
+        StartRoutine(CloseRoutine());
+        co_return;
+    }
     if (auto* content = mainContentCanvasGroup.Get())
         Engine::Tweens::Fade(*content, 0, kFadeSeconds)->SetDelay(kFadeDelaySeconds);
-    const State::RewardPackItemInfo prize = Prize(sector_);
-    GiftRewardWindow* original = GiftTemplate(prize);
-    if (original == nullptr) co_return;
-    auto copy = Engine::Instantiate(original->Object(), mainTransform.Get());
-    Engine::Ref<GiftRewardWindow> gift = copy->GetComponent<GiftRewardWindow>();
-    gift->ShowPaidGift(prize, PrizeSource());
-    if (auto* button = gift->MainButton()) {
-        Engine::Ref<WheelWindow> self(this);
-        button->AddListener([self, gift] {
-            if (auto* window = self.Get()) window->OnCollect(gift);
-        });
-    }
+    gift_->ShowPaidGift(prize, PrizeSource(), prize_ ? std::move(*prize_) : State::RewardHold{});
+    prize_.reset();
 }
 
-void WheelWindow::OnCollect(const Engine::Ref<GiftRewardWindow>& gift) {
-    if (auto* panel = gift.Get(); panel && !panel->IsRewarded()) {
+void WheelWindow::OnCollect() {
+    if (auto* panel = gift_.Get(); panel && !panel->IsRewarded()) {
         panel->DisableGiftWindowAndGetRewards();
+        spinTime_.reset();
         StartRoutine(CloseRoutine());
     }
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/CanvasGroup.h"
@@ -10,6 +12,8 @@
 #include "platform/ui/Label.h"
 #include "presentation/windows/WindowController.h"
 #include "state/defs/economy/RewardPackItemInfo.h"
+#include "state/rewards/RewardHold.h"
+#include "state/time/OffTimer.h"
 #include "windows/GiftRewardWindow.h"
 #include "windows/wheel/FortuneWheelItem.h"
 #include "windows/wheel/FortuneWheelSpinner.h"
@@ -18,10 +22,13 @@ namespace Velmoran::Game::UI {
 
 // What the free and the paid fortune wheel windows share: the sectors, the
 // timer, the spin and stop buttons and the prize's gift. The prize is won,
-// used and paid before the wheel turns (each window's spin step); the wheel
-// then turns to its sector and the gift only shows it, flying it to its
-// counters on the collect press. From the spin until the prize is collected
-// the window cannot be closed; it hides itself 2 s after the collect press.
+// used and paid before the wheel turns (each window's spin step), held from
+// the counters; the wheel then turns to its sector and the gift only shows
+// it, flying it to its counters on the collect press. Until then the timer
+// goes on counting the spin being turned. From the spin until the prize is
+// collected the window cannot be closed; it hides itself 2 s after the
+// collect press. A template without its gift is logged: the prize stays
+// paid and the window closes as after a collect.
 class WheelWindow : public Engine::Component {
 public:
     using WindowController = Quenzal::Common::UI::WindowController;
@@ -47,9 +54,20 @@ protected:
     void OnUpdate() override;
     // Shows the window with its buttons bound and the sectors configured.
     void ShowWheel();
+    // The sectors a spin rolls over: the spinner's and the rewards', the
+    // smaller when they differ (logged as the window is set up).
+    int Sectors() const { return sectors_; }
+    // The timer keeps the spin's time from now until the prize is collected.
+    void KeepSpinTime();
+    void ReleaseSpinTime() { spinTime_.reset(); }
+    // Rewards paid from now on are the prize's, held until its flight lands.
+    void CollectPrize();
+    void StopCollectingPrize();
+    void DropPrize() { prize_.reset(); }
     // The wheel turns towards the sector won.
     void StartSpin(int sector);
 
+    virtual int DefinedRewards() const = 0;
     virtual void ConfigureItems() = 0;
     virtual void OnSpinPressed() = 0;
     virtual State::RewardPackItemInfo Prize(int sector) const = 0;
@@ -61,12 +79,18 @@ protected:
 private:
     void OnStopPressed();
     void OnStopped();
+    void CheckSectors();
     Engine::Routine RewardRoutine();
-    void OnCollect(const Engine::Ref<GiftRewardWindow>& gift);
+    void OnCollect();
     Engine::Routine CloseRoutine();
 
     Engine::Ref<WindowController> controller_;
+    Engine::Ref<GiftRewardWindow> gift_;
     int sector_ = 0;
+    int sectors_ = 0;
+    std::optional<Quenzal::State::Common::OffTimer> spinTime_;
+    // Shared so that the component stays copyable; a template holds nothing.
+    std::shared_ptr<State::RewardHold> prize_;
 };
 
 }  // namespace Velmoran::Game::UI

@@ -29,4 +29,8 @@ void CurrencyText::CountTo(int value) {
     if (auto* text = incText.Get()) text->StartIncAnimation(value);
 }
 
+void CurrencyText::CountNow(int value) {
+    if (auto* text = incText.Get()) text->StartIncAnimation(value, 0);
+}
+
 }  // namespace Velmoran::Game::UI

@@ -29,6 +29,8 @@ protected:
     virtual void Listen() = 0;
     virtual void StopListening() = 0;
     void CountTo(int value);
+    // Counts at once: what it shows has just arrived.
+    void CountNow(int value);
 };
 
 }  // namespace Velmoran::Game::UI

@@ -4,7 +4,8 @@
 
 namespace Velmoran::Game::UI {
 
-// The player's gold, counting to every change of the balance.
+// The player's gold, counting to every change of the balance; gold still
+// flying to it counts as it lands.
 class CurrentGoldText : public Engine::ClonableComponent<CurrentGoldText, CurrencyText> {
 public:
     int CurrentValue() const override;
@@ -15,6 +16,7 @@ protected:
 
 private:
     void OnBalanceChange(const Tovask::Events::Balance_Change& e);
+    void OnHeldRewardsRelease(const Tovask::Events::HeldRewards_Release& e);
 };
 
 }  // namespace Velmoran::Game::UI

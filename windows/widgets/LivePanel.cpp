@@ -8,6 +8,7 @@
 #include "state/level/LevelController.h"
 #include "state/lives/LivesController.h"
 #include "state/locale/LocaleController.h"
+#include "state/rewards/RewardHold.h"
 #include "windows/CloneRefs.h"
 #include "windows/flying/FlyingResourcesManager.h"
 
@@ -27,11 +28,13 @@ Engine::GameObject* LivePanel::FlyTarget() const {
 
 void LivePanel::OnActivated() {
     EventManager::Subscribe<Quenzal::Events::Lives_TimerChange>(this, &LivePanel::OnTimerChange);
+    EventManager::Subscribe<Tovask::Events::HeldRewards_Release>(this, &LivePanel::OnHeldRewardsRelease);
 }
 
 void LivePanel::OnDeactivated() {
-    if (EventManager::Exists())
-        EventManager::Unsubscribe<Quenzal::Events::Lives_TimerChange>(this, &LivePanel::OnTimerChange);
+    if (!EventManager::Exists()) return;
+    EventManager::Unsubscribe<Quenzal::Events::Lives_TimerChange>(this, &LivePanel::OnTimerChange);
+    EventManager::Unsubscribe<Tovask::Events::HeldRewards_Release>(this, &LivePanel::OnHeldRewardsRelease);
 }
 
 void LivePanel::OnBegin() {
@@ -47,7 +50,9 @@ void LivePanel::Refresh() {
     const auto* lives = LivesController::Instance();
     if (lives == nullptr) return;
     const auto* levels = State::LevelController::Instance();
-    const int count = lives->Lives() + (levels && levels->IsLevelActive() ? 1 : 0);
+    // Lives paid but still flying to the panel are not shown yet.
+    const int count = State::RewardHold::Shown(Rewards::RewardType::LIVE, lives->Lives()) +
+                      (levels && levels->IsLevelActive() ? 1 : 0);
     const bool unlimited = lives->IsUnlimited();
     if (auto* icon = unlimitedIcon.Get()) icon->SetActive(unlimited);
     if (auto* text = liveCountText.Get()) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "events/records/EconomyEvents.h"
 #include "events/records/StateEvents.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -34,6 +35,7 @@ protected:
 
 private:
     void OnTimerChange(const Quenzal::Events::Lives_TimerChange&) { Refresh(); }
+    void OnHeldRewardsRelease(const Tovask::Events::HeldRewards_Release&) { Refresh(); }
 };
 
 }  // namespace Velmoran::Game::UI

@@ -18,10 +18,12 @@ void VisualIncText::Init(int currentValue, float incDelay, const std::string& te
     Refresh(currentValue);
 }
 
-void VisualIncText::StartIncAnimation(int currentValue) {
+void VisualIncText::StartIncAnimation(int currentValue) { StartIncAnimation(currentValue, incDelay_); }
+
+void VisualIncText::StartIncAnimation(int currentValue, float delay) {
     const Engine::Label* label = valueText.Get();
     if (currentValue != prevValue_ && label != nullptr && label->Object().ActiveInHierarchy() && label->Enabled()) {
-        StartRoutine(Count(currentValue));
+        StartRoutine(Count(currentValue, delay));
         return;
     }
     Refresh(currentValue);
@@ -32,10 +34,10 @@ int VisualIncText::StepFor(int change) {
     return static_cast<int>(std::ceil(static_cast<double>(change) / TACTS));
 }
 
-Engine::Routine VisualIncText::Count(int value) {
+Engine::Routine VisualIncText::Count(int value, float delay) {
     targetValue_ = value - prevValue_;
     incStep_ = StepFor(targetValue_);
-    co_await Engine::WaitForSeconds{incStep_ >= 1 ? incDelay_ : 0.0f};
+    co_await Engine::WaitForSeconds{incStep_ >= 1 ? delay : 0.0f};
     while (targetValue_ != 0) {
         if (incStep_ == 1) co_await Engine::WaitForSeconds{0.07f};
         else co_await Engine::NextFrame{};

@@ -25,10 +25,12 @@ public:
     void Init(int currentValue, float incDelay, const std::string& textFormat = {});
     // Counts from what is shown to `currentValue`; an inactive label shows it at once.
     void StartIncAnimation(int currentValue);
+    // The same, counting up after `delay` in place of the label's own delay.
+    void StartIncAnimation(int currentValue, float delay);
     int Shown() const { return prevValue_; }
 
 private:
-    Engine::Routine Count(int value);
+    Engine::Routine Count(int value, float delay);
     void Refresh(int value);
     static int StepFor(int change);
 

@@ -18,24 +18,29 @@ BlockerTouchFlow::BlockerTouchFlow(Engine::Component& host, BlockerManager& mana
                                    IBlockerGoals& goals)
     : host_(&host), manager_(&manager), spreading_(&spreading), goals_(&goals), hits_(manager) {}
 
-Engine::Routine BlockerTouchFlow::HandleMatch(std::vector<MatchedCell> matched, std::vector<ClearedItem> cleared) {
-    const TouchSelection& touched = hits_.SelectForMatch(matched, cleared);
-    if (touched.Empty()) co_return;
-    co_await HandleTouchedAnomalies(touched);
+Engine::Routine BlockerTouchFlow::HandleMatch(std::span<const MatchedCell> matched,
+                                              std::span<const ClearedItem> cleared) {
+    return HandleTouchedAnomalies(hits_.SelectForMatch(matched, cleared));
 }
 
-Engine::Routine BlockerTouchFlow::HandleExplosion(std::vector<PositionInfo> region, std::vector<ClearedItem> cleared,
-                                                  bool matched) {
-    const TouchSelection& touched = hits_.SelectForExplosion(region, cleared, matched);
-    if (touched.Empty()) co_return;
-    co_await HandleTouchedAnomalies(touched);
+Engine::Routine BlockerTouchFlow::HandleExplosion(std::span<const PositionInfo> region,
+                                                  std::span<const ClearedItem> cleared, bool matched) {
+    return HandleTouchedAnomalies(hits_.SelectForExplosion(region, cleared, matched));
 }
 
-Engine::Routine BlockerTouchFlow::HandleTouchedAnomalies(TouchSelection touched) {
-    std::vector<Engine::RoutineHandle> running;
+Engine::Routine BlockerTouchFlow::HandleTouchedAnomalies(const TouchSelection& touched) {
+    std::vector<Engine::RoutineHandle> running = handleLists_.Take();
     for (CellBlockerHandle cell : touched.Cells) running.push_back(host_->StartRoutine(HandleTouch(cell)));
     for (const ItemTouch& item : touched.Items) running.push_back(host_->StartRoutine(HandleTouch(item.Pos, item.Item)));
+    return AwaitEach(std::move(running));
+}
+
+// Each touch is awaited, also one over already: the event ends in the frame
+// after its last touch.
+Engine::Routine BlockerTouchFlow::AwaitEach(std::vector<Engine::RoutineHandle> running) {
     for (const Engine::RoutineHandle& routine : running) co_await routine;
+    running.clear();
+    handleLists_.Return(std::move(running));
 }
 
 Engine::Routine BlockerTouchFlow::HandleTouch(CellBlockerHandle handle) {
@@ -44,7 +49,7 @@ Engine::Routine BlockerTouchFlow::HandleTouch(CellBlockerHandle handle) {
     // The blocker leaves the storage during the flow: keep what the flow needs.
     const PositionInfo pos = blocker->Pos;
     const State::AnomalyInfo& info = *blocker->Info;
-    const std::vector<PositionInfo> region = blocker->Region;
+    const std::vector<PositionInfo> region = info.IsCellLocker ? blocker->Region : std::vector<PositionInfo>{};
     Board& board = manager_->Owner();
 
     TouchCellBlocker(*manager_, *blocker, board.GetTimings(), board.LogicRandom());

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "match/flow/FlowWaits.h"
 #include "match/model/Timings.h"
 #include "match/rules/blockers/BlockerHits.h"
 #include "match/rules/blockers/BlockerManager.h"
@@ -26,11 +27,14 @@ public:
     BlockerTouchFlow(Engine::Component& host, BlockerManager& manager, YarnSpreading& spreading,
                      IBlockerGoals& goals);
 
-    // One match step: the items that left the matched cells, the items taken off.
-    Engine::Routine HandleMatch(std::vector<MatchedCell> matched, std::vector<ClearedItem> cleared);
+    // One match step: the items that left the matched cells, the items taken
+    // off. Like the two below, it starts its touches in the call and returns
+    // the wait for all of them, so the lists are read in the call only.
+    Engine::Routine HandleMatch(std::span<const MatchedCell> matched, std::span<const ClearedItem> cleared);
     // One impact region of a powerup, combo or booster; `matched`: it counts as a match.
-    Engine::Routine HandleExplosion(std::vector<PositionInfo> region, std::vector<ClearedItem> cleared, bool matched);
-    Engine::Routine HandleTouchedAnomalies(TouchSelection touched);
+    Engine::Routine HandleExplosion(std::span<const PositionInfo> region, std::span<const ClearedItem> cleared,
+                                    bool matched);
+    Engine::Routine HandleTouchedAnomalies(const TouchSelection& touched);
     Engine::Routine HandleTouch(CellBlockerHandle handle);
     // The blocker of `item`, hit at `from`.
     Engine::Routine HandleTouch(PositionInfo from, ItemHandle item);
@@ -43,6 +47,7 @@ public:
     static constexpr float DeliveryShowTimeout = 5.0f;
 
 private:
+    Engine::Routine AwaitEach(std::vector<Engine::RoutineHandle> running);
     Engine::Routine UnlockItemAt(PositionInfo pos);
     Engine::Routine UnlockCellsUnder(std::vector<PositionInfo> region);
     void SpawnItemAt(PositionInfo pos, const std::string& itemId, bool logWhenFull);
@@ -55,6 +60,7 @@ private:
     IBlockerGoals* goals_;
     BlockerHits hits_;
     std::vector<ItemHandle> credited_;
+    HandleListsPool handleLists_ = GrownHandleLists();  // the running touches of each event
 };
 
 }  // namespace Velmoran::Game::Match

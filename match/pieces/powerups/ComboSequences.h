@@ -1,5 +1,4 @@
 #pragma once
-#include <memory>
 #include <span>
 
 #include "match/pieces/powerups/PowerupBehaviour.h"
@@ -18,7 +17,9 @@ class Powerups;
 class ComboSequences {
 public:
     using PositionInfo = State::Common::PositionInfo;
-    using PowerupPtr = std::shared_ptr<PowerupBehaviour>;
+    // The two powerups of a combo stay in its opening routine's frame while
+    // the sequences below and the bats they send off run.
+    using PowerupRef = PowerupBehaviour&;
 
     explicit ComboSequences(Powerups& engine) : engine_(&engine) {}
 
@@ -29,13 +30,13 @@ public:
 private:
     // The flash and the partner's glide onto the tapped cell.
     Engine::Routine SynergyOpening(int tappedCell, int combinedCell, const PowerupBehaviour& gliding);
-    Engine::Routine ActivateExplodeCombo(int center, int combineWith, PowerupPtr one, PowerupPtr two);
-    Engine::Routine ActivateBatsCombo(int tappedCell, int combinedCell, PowerupPtr one, PowerupPtr two);
-    Engine::Routine ActivateBatDeliverCombo(int tappedCell, int combinedCell, PowerupPtr bat, PowerupPtr other,
+    Engine::Routine ActivateExplodeCombo(int center, int combineWith, PowerupRef one, PowerupRef two);
+    Engine::Routine ActivateBatsCombo(int tappedCell, int combinedCell, PowerupRef one, PowerupRef two);
+    Engine::Routine ActivateBatDeliverCombo(int tappedCell, int combinedCell, PowerupRef bat, PowerupRef other,
                                             bool moveBat);
-    Engine::Routine ActivateLampSpawnCombo(int tappedCell, int combinedCell, PowerupPtr lamp, PowerupPtr other,
+    Engine::Routine ActivateLampSpawnCombo(int tappedCell, int combinedCell, PowerupRef lamp, PowerupRef other,
                                            bool moveLamp);
-    Engine::Routine ActivateLampsCombo(int tappedCell, int combinedCell, PowerupPtr one, PowerupPtr two);
+    Engine::Routine ActivateLampsCombo(int tappedCell, int combinedCell, PowerupRef one, PowerupRef two);
     // Turns the colour item at `cell` (if any) into a matched one and puts a
     // powerup of `kinds` there that goes off after its drawn delay.
     Engine::RoutineHandle SpawnLampComboPowerup(int cell, int combinedCell, std::span<const PowerupKind> kinds);

@@ -81,7 +81,7 @@ Engine::Routine Powerups::ActivateAll() {
     ShuffleList(board_->LogicRandom(), std::span<int>(cells));
     const bool won = level_->LevelWon();
     const float spacing = PowerupTimings::ActivateAllSpacing(static_cast<int>(cells.size()));
-    std::vector<Engine::RoutineHandle> started;
+    std::vector<Engine::RoutineHandle> started = TakeHandles();
     for (int cell : cells) {
         started.push_back(Start(ActivatePowerup(cell, 0.0f, false)));
         co_await Engine::WaitForSeconds{spacing};
@@ -90,36 +90,36 @@ Engine::Routine Powerups::ActivateAll() {
     co_await WaitAll(std::move(started));
 }
 
-std::shared_ptr<PowerupBehaviour> Powerups::TakePowerup(int cell) {
-    if (cell < 0) return nullptr;
+std::optional<PowerupBehaviour> Powerups::TakePowerup(int cell) {
+    if (cell < 0) return std::nullopt;
     const FieldItem* item = board_->ItemInCell(cell);
-    if (item == nullptr || !item->HasPowerup()) return nullptr;
+    if (item == nullptr || !item->HasPowerup()) return std::nullopt;
     const PowerupKind kind = item->Powerup;
-    return std::make_shared<PowerupBehaviour>(board_->GetField().Cell(cell).TakeItem(), kind, timings_, *view_);
+    return PowerupBehaviour(board_->GetField().Cell(cell).TakeItem(), kind, timings_, *view_);
 }
 
 Engine::Routine Powerups::ActivatePowerup(int cell, float delay, bool isPlayerAction) {
-    std::shared_ptr<PowerupBehaviour> powerup = TakePowerup(cell);
+    std::optional<PowerupBehaviour> powerup = TakePowerup(cell);
     if (!powerup) co_return;
     powerup->PrepareToActivation();
     if (delay > 0.0f) co_await Engine::WaitForSeconds{delay};
-    co_await ActivatePowerup(std::move(powerup), cell, isPlayerAction);
+    co_await ActivatePowerup(*powerup, cell, isPlayerAction);
 }
 
-Engine::Routine Powerups::ActivatePowerup(std::shared_ptr<PowerupBehaviour> powerup, int cell, bool isPlayerAction) {
+Engine::Routine Powerups::ActivatePowerup(PowerupBehaviour& powerup, int cell, bool isPlayerAction) {
     const PositionInfo pos = PosOf(cell);
-    const PowerupKind kind = powerup->Kind();
-    std::vector<Engine::RoutineHandle> started;
+    const PowerupKind kind = powerup.Kind();
+    std::vector<Engine::RoutineHandle> started = TakeHandles();
     if (kind == PowerupKind::BAT) {
         // The take-off hits the bat's cell and its neighbours before its
         // target is chosen, so the target is never one of them.
-        ImpactRegion early;
+        ImpactRegion early = level_->TakeRegion();
         GetPowerupEarlyImpactRegion(board_->GetField(), pos, kind, early);
         started.push_back(Start(HandleImpactedCells(pos, std::move(early), false, false, 0.0f, {}, isPlayerAction)));
     }
-    ImpactRegion region;
+    ImpactRegion region = level_->TakeRegion();
     GetPowerupImpactRegion(pos, kind, region);
-    const float applyDuration = powerup->PlayApplyAnim(pos, region);
+    const float applyDuration = powerup.PlayApplyAnim(pos, region);
     if (isPlayerAction)
         EventManager::Fire(Level_PowerupActivated{kind, pos, PowerupTimings::EventDelay(applyDuration)});
     DelayByOffset delayByOffset = [kind, applyDuration](int dCol, int dRow) {
@@ -128,7 +128,7 @@ Engine::Routine Powerups::ActivatePowerup(std::shared_ptr<PowerupBehaviour> powe
     started.push_back(Start(HandleImpactedCells(pos, std::move(region), IsDirectional(kind), kind == PowerupKind::LAMP,
                                                 applyDuration, std::move(delayByOffset), isPlayerAction)));
     co_await WaitAll(std::move(started));
-    DestroyItemAfter(powerup->Owner(), DestroyDelay);
+    DestroyItemAfter(powerup.Owner(), DestroyDelay);
 }
 
 Engine::Routine Powerups::HandleImpactedCells(PositionInfo from, ImpactRegion region, bool isDirectionalImpact,
@@ -138,7 +138,7 @@ Engine::Routine Powerups::HandleImpactedCells(PositionInfo from, ImpactRegion re
     ImpactRegion list = std::move(region);
     impacted_.RemoveFrom(list);
     impacted_.CacheImpactedPositions(list);
-    std::vector<Engine::RoutineHandle> started;
+    std::vector<Engine::RoutineHandle> started = TakeHandles();
     const Field& field = board_->GetField();
     for (PositionInfo pos : list) {
         const int cell = field.CellIndexAt(pos);
@@ -169,11 +169,6 @@ Engine::Routine Powerups::DestroyLater(ItemHandle item, float delay) {
     co_await Engine::WaitForSeconds{delay};
     view_->DestroyItem(item);
     board_->Items().Destroy(item);
-}
-
-Engine::Routine Powerups::WaitAll(std::vector<Engine::RoutineHandle> handles) {
-    for (const Engine::RoutineHandle& handle : handles)
-        if (handle.IsRunning()) co_await handle;
 }
 
 }  // namespace Velmoran::Game::Match

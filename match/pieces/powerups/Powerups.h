@@ -1,8 +1,9 @@
 #pragma once
-#include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "match/flow/FlowWaits.h"
 #include "match/flow/ILevelImpacts.h"
 #include "match/flow/ILevelPowerups.h"
 #include "match/model/Board.h"
@@ -60,8 +61,9 @@ public:
     // The building blocks of activations and combos.
     // Takes the powerup of `cell` off at once; after `delay` it goes off.
     Engine::Routine ActivatePowerup(int cell, float delay, bool isPlayerAction);
-    // Sets off a powerup already off the board, from `cell`.
-    Engine::Routine ActivatePowerup(std::shared_ptr<PowerupBehaviour> powerup, int cell, bool isPlayerAction);
+    // Sets off a powerup already off the board, from `cell`; the caller
+    // keeps `powerup` until the routine ends.
+    Engine::Routine ActivatePowerup(PowerupBehaviour& powerup, int cell, bool isPlayerAction);
     // Impacts `region` from `from`: the yarn spreads, positions the move has
     // not impacted yet are marked, the non-blocked powerups among them are
     // chained after their delay (by offset when a function is given, else
@@ -72,12 +74,16 @@ public:
     // lamp's targets are chosen now. Throws std::logic_error for INVALID.
     void GetPowerupImpactRegion(PositionInfo from, PowerupKind kind, ImpactRegion& result);
     // Takes the item of `cell` off when it carries a powerup; null otherwise.
-    std::shared_ptr<PowerupBehaviour> TakePowerup(int cell);
+    std::optional<PowerupBehaviour> TakePowerup(int cell);
     // Destroys a powerup's item after its effects have played out.
     void DestroyItemAfter(ItemHandle item, float delay);
     Engine::RoutineHandle Start(Engine::Routine routine) { return level_->Start(std::move(routine)); }
+    // An empty list for the routines a step starts, to hand to WaitAll.
+    std::vector<Engine::RoutineHandle> TakeHandles() { return handleLists_.Take(); }
     // Waits for every handle in order; finished ones cost no frame.
-    static Engine::Routine WaitAll(std::vector<Engine::RoutineHandle> handles);
+    Engine::Routine WaitAll(std::vector<Engine::RoutineHandle> handles) {
+        return Match::WaitAll(std::move(handles), handleLists_);
+    }
 
     Board& GetBoard() { return *board_; }
     PowerupTargeting& Targeting() { return targeting_; }
@@ -104,6 +110,7 @@ private:
     PowerupTargeting targeting_;
     ComboSequences combos_;
     std::vector<int> cells_;  // scratch of ActivateAll
+    HandleListsPool handleLists_ = GrownHandleLists();
 };
 
 }  // namespace Velmoran::Game::Match

@@ -4,6 +4,14 @@
 
 namespace Velmoran::Game::Match {
 
+// Grown for a whole board's hits at once.
+BlockerHits::BlockerHits(const BlockerManager& manager) : manager_(&manager) {
+    const auto cells = static_cast<std::size_t>(manager.Owner().GetField().CellCount());
+    touched_.Cells.reserve(cells);
+    touched_.Items.reserve(cells);
+    near_.reserve(cells * 4);
+}
+
 using State::Common::PositionInfo;
 
 void TouchSelection::Clear() {

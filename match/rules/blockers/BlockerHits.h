@@ -36,7 +36,7 @@ struct TouchSelection {
 // goes on to the highest qualifying blocker beneath it.
 class BlockerHits {
 public:
-    explicit BlockerHits(const BlockerManager& manager) : manager_(&manager) {}
+    explicit BlockerHits(const BlockerManager& manager);
 
     // The cells of the step's matches, then their orthogonal neighbours,
     // then the blockers of the cleared items. The result stays valid until the

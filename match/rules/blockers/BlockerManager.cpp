@@ -14,7 +14,11 @@ using State::Common::PositionInfo;
 
 BlockerManager::BlockerManager(Board& board, const BlockerTemplates& templates, const State::CommonInfo& common,
                                std::unique_ptr<IBlockerListener> listener)
-    : board_(&board), templates_(&templates), common_(&common), listener_(std::move(listener)) {
+    : board_(&board),
+      templates_(&templates),
+      common_(&common),
+      listener_(std::move(listener)),
+      blockers_(static_cast<std::size_t>(board.GetField().Cols() * board.GetField().Rows())) {
     const auto frame = static_cast<std::size_t>(board.GetField().Cols() * board.GetField().Rows());
     stacks_.resize(frame);
     futureSpawn_.resize(frame);

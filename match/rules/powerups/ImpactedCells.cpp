@@ -12,7 +12,9 @@ ImpactedCells::ImpactedCells(const BlockerManager& blockers)
     : blockers_(&blockers),
       cols_(blockers.Owner().GetField().Cols()),
       rows_(blockers.Owner().GetField().Rows()),
-      isMarked_(static_cast<std::size_t>(cols_ * rows_), 0) {}
+      isMarked_(static_cast<std::size_t>(cols_ * rows_), 0) {
+    marked_.reserve(isMarked_.size());
+}
 
 int ImpactedCells::FrameIndex(PositionInfo pos) const {
     if (pos.Col < 0 || pos.Row < 0 || pos.Col >= cols_ || pos.Row >= rows_) return -1;

@@ -44,7 +44,17 @@ PowerupTargeting::PowerupTargeting(Board& board, const BlockerManager& blockers,
       ids_(&ids),
       impacted_(&impacted),
       futurePowerups_(static_cast<std::size_t>(board.GetField().Cols() * board.GetField().Rows())),
-      walked_(static_cast<std::size_t>(board.GetField().CellCount()), 0) {}
+      walked_(static_cast<std::size_t>(board.GetField().CellCount()), 0) {
+    // Every list grown for a whole board, so that no search grows one.
+    const std::size_t cells = walked_.size();
+    for (auto* list : {&goalTargets_, &nonGoalTargets_, &futureMarked_, &candidates_}) list->reserve(cells);
+    priorities_.reserve(cells);
+    possibleMoves_.reserve(cells * 2);
+    const std::size_t kinds = board.Kinds().Count();
+    lampOrder_.reserve(kinds);
+    countById_.reserve(kinds);
+    countedIds_.reserve(kinds);
+}
 
 int PowerupTargeting::FrameIndex(PositionInfo pos) const {
     const Field& field = board_->GetField();
@@ -261,8 +271,12 @@ void PowerupTargeting::CacheFutureLampTargetsOrder() {
     lampOrder_.clear();
     for (IdIndex id : countedIds_)
         if (id != forcedLampTarget_) lampOrder_.push_back(id);
-    std::ranges::stable_sort(lampOrder_, std::greater<>{},
-                             [this](IdIndex id) { return countById_[static_cast<std::size_t>(id)]; });
+    // Most frequent first. An insertion sort keeps ties in place, as a stable
+    // sort would, without the buffer one takes; a level has few colours.
+    const auto count = [this](IdIndex id) { return countById_[static_cast<std::size_t>(id)]; };
+    for (std::size_t i = 1; i < lampOrder_.size(); ++i)
+        for (std::size_t j = i; j > 0 && count(lampOrder_[j]) > count(lampOrder_[j - 1]); --j)
+            std::swap(lampOrder_[j], lampOrder_[j - 1]);
 }
 
 IdIndex PowerupTargeting::DequeueLampTargetId() {

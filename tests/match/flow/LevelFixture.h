@@ -100,9 +100,9 @@ public:
     void HandleSpreadBySwap(int, int) override {}
     void HandleSpreadByMatch(std::span<const PositionInfo>, float) override {}
     void HandleSpreadByImpaction(PositionInfo, std::span<const PositionInfo>, bool) override {}
-    Engine::Routine HandleMatch(std::vector<Velmoran::Game::Match::MatchedCell>,
-                                std::vector<Velmoran::Game::Match::MatchedCell>) override { co_return; }
-    Engine::Routine HandleExplosion(std::vector<PositionInfo>, std::vector<Velmoran::Game::Match::MatchedCell>,
+    Engine::Routine HandleMatch(std::span<const Velmoran::Game::Match::MatchedCell>,
+                                std::span<const Velmoran::Game::Match::MatchedCell>) override { co_return; }
+    Engine::Routine HandleExplosion(std::span<const PositionInfo>, std::span<const Velmoran::Game::Match::MatchedCell>,
                                     bool) override { co_return; }
     Engine::Routine HandleMoveComplete() override { co_return; }
 };

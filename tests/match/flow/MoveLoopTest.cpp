@@ -332,6 +332,20 @@ TEST_F(MoveLoopTest, AnImpactTakesItsItemsAtOnceAndHandsThemOnAfterItsDelay) {
     EXPECT_THAT(Lines(), IsSupersetOf({"0.200 sound Merge", "0.200 matched A (0,1) 0.000", "0.200 matched A (1,1) 0.015"}));
 }
 
+// The second impact takes its items while the first still waits: each hands
+// on its own.
+TEST_F(MoveLoopTest, ImpactsThatOverlapInTimeEachHandOnTheirOwnItems) {
+    Start(OneMatchAway, {{"A", 10}});
+
+    starter().StartRoutine(starter().HandleImpactedCells({{0, 1}, {1, 1}}, false, 0.2f));
+    starter().StartRoutine(starter().HandleImpactedCells({{2, 2}}, false, 0.1f));
+    Settle();
+
+    EXPECT_THAT(Lines(), IsSupersetOf({"0.100 matched C (2,2) 0.000", "0.200 matched A (0,1) 0.000",
+                                       "0.200 matched A (1,1) 0.015"}));
+    EXPECT_THAT(Lines(), Not(Contains("0.200 matched C (2,2) 0.000")));
+}
+
 TEST_F(MoveLoopTest, AnErrorInsideAMoveEndsTheLevelAsLostAndLeavesTheBoard) {
     Start(OneMatchAway, {{"A", 10}}, 20, "Can spawn into non-empty cell (2,1)");
 

@@ -117,6 +117,26 @@ TEST_F(PlaceholderArtTest, PlatesFillTheirEdgesAndOtherNamesShowTheName) {
     EXPECT_GT(WhitePixels(art.Draw("something_unheard_of")), 50) << "the fallback plate shows the name in white";
 }
 
+// A picture that shows a name is a look missing from the table: it is logged,
+// so a run that draws one says so.
+TEST_F(PlaceholderArtTest, ANameWithoutALookOfItsOwnIsLoggedAsDrawnByName) {
+    const struct {
+        const char* name;
+        bool drawsItsName;
+    } cases[] = {
+        {"ui/Green_gem", false},  {"ui/list_row", false},  {"tinted/crate 2", false},
+        {"tinted/green", true},  // a shape outside the prefix does not count under it
+        {"something_unheard_of", true},
+    };
+    const auto looks = TestLooks();
+    for (const auto& c : cases) {
+        EXPECT_EQ(looks.DrawsItsName(c.name), c.drawsItsName) << c.name;
+        const std::string error = std::string("no sprite look for \"") + c.name + "\"";
+        art.Draw(c.name);
+        EXPECT_EQ(ErrorsLogged(error), c.drawsItsName ? 1u : 0u) << c.name;
+    }
+}
+
 TEST_F(PlaceholderArtTest, ATintedNameIsASeeThroughPlateShowingTheRest) {
     const SurfacePtr tinted = art.Draw("Tinted/green 2");
     const Pixel edge = At(tinted, 4, kSize / 2);

@@ -90,7 +90,7 @@ TEST_F(FortuneWheelControllerTest, EachSpinLastsItsTimeAndAnExpiredFreeSpinGives
         Restart();
         Wheel().OnLevelEnded(Result("level_004_01", true));
         if (c.useFree) {
-            ASSERT_TRUE(Wheel().SpinFree().has_value());
+            ASSERT_TRUE(Wheel().SpinFree(8).has_value());
         }
         Tick(1, 0.1);
         Tick(1, c.hours * kHour);
@@ -109,11 +109,11 @@ TEST_F(FortuneWheelControllerTest, TheFreeSpinIsRolledUsedAndPaidInOneSave) {
     Wheel().OnLevelEnded(Result("level_004_01", true));
     const int gold = Gold();
     Engine::Random::Global().ScriptDraws({0});  // the first sector: 50 gold
-    EXPECT_EQ(Wheel().SpinFree(), std::optional<int>(0));
+    EXPECT_EQ(Wheel().SpinFree(8), std::optional<int>(0));
     Restart();
     EXPECT_EQ(Gold(), gold + 50);
     EXPECT_EQ(Spins(), "- paid");
-    EXPECT_EQ(Wheel().SpinFree(), std::nullopt) << "used";
+    EXPECT_EQ(Wheel().SpinFree(8), std::nullopt) << "used";
     EXPECT_EQ(Gold(), gold + 50);
 }
 
@@ -146,7 +146,7 @@ TEST_F(FortuneWheelControllerTest, ASectorBeyondTheListIsLoggedAndGivesTheDefaul
 TEST_F(FortuneWheelControllerTest, APaidSpinIsDeliveredWithItsOwnPurchaseOnly) {
     Restart();
     Wheel().OnLevelEnded(Result("level_004_01", true));
-    Wheel().SpinFree();
+    Wheel().SpinFree(8);
     Store().Script(Outcome::Succeed);
     Purchases().StartPurchase("gold_1", {});
     EXPECT_EQ(Spins(), "- paid");
@@ -171,7 +171,7 @@ protected:
 TEST_F(FortuneWheelKillTest, APaidSpinKilledBeforeItsGrantIsGrantedOnceAfterTheRestart) {
     Engine::LocalStore& store = Restart();
     Wheel().OnLevelEnded(Result("level_004_01", true));
-    Wheel().SpinFree();
+    Wheel().SpinFree(8);
     Tick(1, 0.1);
     const int gold = Gold();
     EXPECT_EXIT(

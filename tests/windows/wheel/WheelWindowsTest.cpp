@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
 
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/ui/Label.h"
+#include "state/balance/BalanceController.h"
 #include "state/fortunewheel/FortuneWheelController.h"
 #include "state/purchases/PurchasesController.h"
 #include "tests/windows/SellingStore.h"
 #include "tests/windows/LevelWindowsFixture.h"
 #include "windows/wheel/FortuneWheelWindow.h"
 #include "windows/wheel/PremiumWheelWindow.h"
+#include "windows/widgets/CurrentGoldText.h"
 
 namespace Testing {
 namespace {
@@ -40,6 +47,19 @@ protected:
     static bool Closable(const WheelWindow& window) {
         return window.closeBtn->Interactable() && window.Controller()->BackgroundHide;
     }
+    // Spun onto its first sector (50 gold) and stopped; at rest, with the gift shown 2 s later.
+    void SpinOntoTheGold(WheelWindow& window) {
+        Engine::Random::Global().ScriptDraws({0});
+        window.spinBtn->Click();
+        runtime().RunFor(1);
+        window.stopBtn->Click();
+        runtime().RunFor(20);
+        ASSERT_EQ(window.spinner->State(), SpinnerState::STOPPED);
+    }
+    static GiftRewardWindow* Gift(WheelWindow& window) {
+        return window.Object().GetComponentInChildren<GiftRewardWindow>(false);
+    }
+    static int Gold() { return Velmoran::State::BalanceController::Instance()->GetHardCurrency(); }
 
     SellingStore local;
     Engine::LocalStore& store = local.store;
@@ -71,7 +91,7 @@ TEST_F(WheelWindowsTest, TheFreeWheelSpinsItsUsedSpinAndThenOffersThePaidOne) {
 // The paid spin is tied to its own purchase: another product's success
 // leaves the wheel waiting, and it cannot be closed while it waits.
 TEST_F(WheelWindowsTest, ThePaidWheelTurnsOnlyForItsOwnPurchase) {
-    Wheel().SpinFree();
+    Wheel().SpinFree(8);
     auto& window = Shown<PremiumWheelWindow>();
     store.Script(Outcome::Pending);
     window.spinBtn->Click();
@@ -92,7 +112,7 @@ TEST_F(WheelWindowsTest, ThePaidWheelTurnsOnlyForItsOwnPurchase) {
 }
 
 TEST_F(WheelWindowsTest, AFailedPurchaseGivesTheSpinButtonBack) {
-    Wheel().SpinFree();
+    Wheel().SpinFree(8);
     auto& window = Shown<PremiumWheelWindow>();
     store.Script(Outcome::Cancel);
     window.spinBtn->Click();
@@ -102,6 +122,84 @@ TEST_F(WheelWindowsTest, AFailedPurchaseGivesTheSpinButtonBack) {
     EXPECT_TRUE(window.spinBtn->Interactable());
     EXPECT_EQ(window.spinner->State(), SpinnerState::IDLE);
     EXPECT_TRUE(Wheel().HasPaidSpin());
+}
+
+// The prize is paid with the press, but the heads-up gold shows it only as
+// its coins land after the collect press.
+TEST_F(WheelWindowsTest, TheGoldCounterCountsThePrizeWhenItsCoinsLand) {
+    auto& hud = *Engine::GameObject::Create("Gold");
+    auto& label = hud.AddComponent<Engine::Label>();
+    hud.AddComponent<CurrentGoldText>();
+    auto& window = Shown<FortuneWheelWindow>();
+    const std::string before = label.Text();
+    const int gold = Gold();
+    SpinOntoTheGold(window);
+    ASSERT_EQ(Gold(), gold + 50) << "paid with the press";
+    ASSERT_NE(Gift(window), nullptr);
+    runtime().RunFor(3);
+    EXPECT_EQ(label.Text(), before) << "during the claim";
+    Gift(window)->MainButton()->Click();
+    runtime().RunFor(4);
+    EXPECT_EQ(label.Text(), std::to_string(gold + 50)) << "once the coins landed";
+}
+
+// The spin press uses the free spin and starts the paid one's full time,
+// but until the prize is collected the timer goes on with the free spin's.
+TEST_F(WheelWindowsTest, WhileTheFreeWheelTurnsItsTimerCountsTheFreeSpin) {
+    clock().Advance(3 * 3600 + 30);
+    auto& window = Shown<FortuneWheelWindow>();
+    const std::string freeSpin = window.timer->Text();
+    SpinOntoTheGold(window);
+    EXPECT_EQ(window.timer->Text(), freeSpin);
+    Gift(window)->MainButton()->Click();
+    runtime().RunFor(0.5);
+    EXPECT_NE(window.timer->Text(), freeSpin) << "the paid spin's time, once collected";
+}
+
+// A template without its gift: the error is logged, the prize stays paid
+// and shows on the counter, and the window closes as after a collect.
+TEST_F(WheelWindowsTest, WithoutItsGiftTheWheelKeepsThePrizeAndCloses) {
+    auto& hud = *Engine::GameObject::Create("Gold");
+    auto& label = hud.AddComponent<Engine::Label>();
+    hud.AddComponent<CurrentGoldText>();
+    auto* window = Open<FortuneWheelWindow>();
+    ASSERT_NE(window, nullptr);
+    window->rewardWndTemplate = nullptr;
+    window->Show();
+    runtime().RunFor(1);
+    const int gold = Gold();
+    SpinOntoTheGold(*window);
+    EXPECT_EQ(ErrorsLogged("has no gift to show its reward in"), 1u);
+    EXPECT_TRUE(Closable(*window));
+    EXPECT_EQ(Gold(), gold + 50);
+    runtime().RunFor(3);
+    EXPECT_EQ(label.Text(), std::to_string(gold + 50));
+    EXPECT_EQ(Current<FortuneWheelWindow>(), nullptr) << "closed by itself";
+}
+
+// A spinner with fewer sectors than the rewards: logged as the wheel is set
+// up, and the spin rolls, pays and lands within the sectors it shows.
+TEST_F(WheelWindowsTest, ASpinnerWithFewerSectorsThanRewardsSpinsOverItsOwn) {
+    auto* window = Open<FortuneWheelWindow>();
+    ASSERT_NE(window, nullptr);
+    window->spinner->sectorsCount = 6;
+    window->Show();
+    runtime().RunFor(1);
+    EXPECT_EQ(ErrorsLogged("the spinner has 6 sectors for 8 rewards"), 1u);
+    Engine::Random::Global().ScriptDraws({0xFFFFFFFFu});  // the last sector
+    window->spinBtn->Click();
+    runtime().RunFor(1);
+    window->stopBtn->Click();
+    runtime().RunFor(20);
+    ASSERT_EQ(window->spinner->State(), SpinnerState::STOPPED);
+    EXPECT_EQ(window->spinner->GetCurSectorIndex(), 5);
+    runtime().RunFor(3);
+    auto* gift = Gift(*window);
+    ASSERT_NE(gift, nullptr);
+    const auto shown = FortuneWheelController::GetFreeRewardInfo(5);
+    ASSERT_NE(shown.Count, FortuneWheelController::GetFreeRewardInfo(7).Count) << "sectors told apart";
+    EXPECT_EQ(gift->rewardsItems[0]->rewardType, shown.RewardType) << "the prize is the sector's it stopped on";
+    EXPECT_EQ(gift->rewardsItems[0]->rewardValue, shown.Count);
 }
 
 }  // namespace
