@@ -1,11 +1,13 @@
 // The board view's cost on a shipped 9x9 level, drawn into the null render
-// port (the draw list is built every frame, nothing is painted):
+// port (the frame's draw list is kept and brought up to date, nothing is
+// painted):
 // - a whole move played by the automatic player with the view, from many
 //   seeds, its cascades' item pictures, tweens and goal flights included,
 //   with the virtual clock jumping from wait to wait; the same move without
 //   the view is bench_LevelPlay's BM_LevelMove;
 // - one frame of a level at rest, waiting for the player: the view's step
-//   over every item and blocker, the tweens and the frame's draw list;
+//   over every item and blocker, the tweens and the frame's draw list
+//   (nothing moves, so no list is built);
 // - one frame while a move plays out (the moves run back to back, one
 //   frame at a time, the move's start outside the timing).
 // Each reports its allocations (per move, per frame).
@@ -13,68 +15,22 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <numeric>
 #include <vector>
 
-#include "app/scenes/GameScenes.h"
 #include "bench/support/CountingAllocator.h"
+#include "bench/support/DrawnLevel.h"
 #include "match/flow/LevelStarter.h"
-#include "match/level/LevelScene.h"
-#include "platform/Debug.h"
-#include "platform/Random.h"
-#include "platform/RenderPort.h"
-#include "platform/Runtime.h"
-#include "platform/SceneManager.h"
-#include "state/VelmoranGameState.h"
 #include "state/level/LevelController.h"
 
 namespace {
 
 using namespace Velmoran::Game::Match;
+using Bench::DrawnLevel;
 using Velmoran::State::LevelController;
-using Container = Quenzal::State::GameStateOf<Velmoran::State::VelmoranGameState>;
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kLevel = "level_004_01";  // the plain 9x9 board
-
-// The loaded level scene's starter, or null.
-LevelStarter* RunningLevel() { return Engine::FindFirstOfType<LevelStarter>(); }
-
-bool WaitingForMove() { return RunningLevel() && RunningLevel()->IsWaitingForMove(); }
-
-// A runtime with the game state and the drawn level scene.
-struct DrawnLevel {
-    std::filesystem::path data = std::filesystem::temp_directory_path() / "velmoran-bench-board-view";
-    Engine::Runtime runtime{Options(data)};
-
-    DrawnLevel() {
-        Velmoran::RegisterGameScenes({.consentScreen = {},
-                                      .titleScreen = {},
-                                      .soundObjects = {},
-                                      .levelScene = LevelSceneBuilder({.windowed = true})});
-        Container::TryCreate();
-        // The null port wants no list unless asked; the view's list is what is measured.
-        dynamic_cast<Engine::NullRenderPort&>(runtime.GetRenderPort()).KeepFrames();
-    }
-    ~DrawnLevel() {
-        Container::Destroy();
-        std::filesystem::remove_all(data);
-    }
-    static Engine::RuntimeOptions Options(const std::filesystem::path& data) {
-        Engine::Debug::SetOutputEnabled(false);
-        std::filesystem::remove_all(data);
-        Engine::RuntimeOptions options;
-        options.dataFolder = data;
-        return options;
-    }
-    bool Start(uint32_t seed) {
-        Engine::Random::InitState(seed);
-        LevelController::Instance()->StartLevel(kLevel, true, {}, Velmoran::State::LoadingMode::Tip);
-        for (int frame = 0; frame < 60 * 60 && !WaitingForMove(); ++frame) runtime.RunFrame(1.0 / 60);
-        return WaitingForMove();
-    }
-};
+bool WaitingForMove() { return DrawnLevel::WaitingForMove(); }
 
 void ReportFrames(benchmark::State& state, std::uint64_t allocations) {
     const auto frames = static_cast<double>(state.iterations());
@@ -96,8 +52,8 @@ void BM_DrawnLevelMove(benchmark::State& state) {
         while (LevelController::Instance()->IsLevelActive() && WaitingForMove()) {
             const auto start = Clock::now();
             const std::uint64_t allocatedBefore = Bench::Allocations();
-            if (!RunningLevel()->PlayFirstPossibleMove()) break;
-            level.runtime.RunUntilIdle(600);
+            if (!DrawnLevel::RunningLevel()->PlayFirstPossibleMove()) break;
+            level.Runtime().RunUntilIdle(600);
             allocations += Bench::Allocations() - allocatedBefore;
             const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
             moves.push_back(seconds);
@@ -123,7 +79,7 @@ void BM_DrawnLevelFrameAtRest(benchmark::State& state) {
         return;
     }
     const std::uint64_t allocatedBefore = Bench::Allocations();
-    for (auto _ : state) level.runtime.RunFrame(1.0 / 60);
+    for (auto _ : state) level.Runtime().RunFrame(1.0 / 60);
     ReportFrames(state, Bench::Allocations() - allocatedBefore);
 }
 BENCHMARK(BM_DrawnLevelFrameAtRest)->Unit(benchmark::kMicrosecond);
@@ -144,7 +100,7 @@ void BM_DrawnLevelFrameDuringMove(benchmark::State& state) {
             }
         }
         const std::uint64_t allocatedBefore = Bench::Allocations();
-        level.runtime.RunFrame(1.0 / 60);
+        level.Runtime().RunFrame(1.0 / 60);
         allocations += Bench::Allocations() - allocatedBefore;
     }
     ReportFrames(state, allocations);
@@ -159,14 +115,14 @@ void BM_DrawnLevelFrameWithHint(benchmark::State& state) {
         state.SkipWithError("the level did not start");
         return;
     }
-    HintsController* hints = RunningLevel()->Hints();
-    for (int frame = 0; frame < 60 * 30 && hints && !hints->IsHintShowing(); ++frame) level.runtime.RunFrame(1.0 / 60);
+    HintsController* hints = DrawnLevel::RunningLevel()->Hints();
+    for (int frame = 0; frame < 60 * 30 && hints && !hints->IsHintShowing(); ++frame) level.Runtime().RunFrame(1.0 / 60);
     if (hints == nullptr || !hints->IsHintShowing()) {
         state.SkipWithError("no hint showed");
         return;
     }
     const std::uint64_t allocatedBefore = Bench::Allocations();
-    for (auto _ : state) level.runtime.RunFrame(1.0 / 60);
+    for (auto _ : state) level.Runtime().RunFrame(1.0 / 60);
     ReportFrames(state, Bench::Allocations() - allocatedBefore);
 }
 BENCHMARK(BM_DrawnLevelFrameWithHint)->Unit(benchmark::kMicrosecond);

@@ -1,15 +1,24 @@
 // One desktop frame of 2,000 sprites (canvas images of eight placeholder
 // pictures, half of them faded) drawn by the desktop render port from the
-// frame's draw list: every sprite from the atlas, the frame shown. Needs a display: run
+// frame's draw list: every sprite from the atlas, the frame shown. The
+// frames alternate between two lists that differ in one sprite's alpha, so
+// each is drawn (the port skips a frame that shows what it already shows). Needs a display: run
 // it under tools/with-xvfb.sh. Each iteration is a whole frame, so its time
 // is the frame time (60 fps leaves 16.7 ms; drawing must stay under 8 ms).
 // With 0 sprites it is the cost of clearing and showing a frame alone.
+//
+// Beside it, one frame of a shipped level at rest in the window (nothing
+// moves while it waits for the player): the CPU time of the whole process
+// (the renderer's own threads included), and that as the share of a core
+// 60 such frames a second take.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "bench/support/DrawnLevel.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
@@ -24,14 +33,19 @@ namespace {
 
 using namespace Engine::Desktop;
 
+// The desktop port over a new window, or null without a display.
+std::unique_ptr<DesktopRenderPort> OpenPort(const std::unique_ptr<SdlVideo>& video) {
+    auto window = video ? DesktopWindow::Open("Velmoran benchmark") : nullptr;
+    return window ? std::make_unique<DesktopRenderPort>(std::move(window)) : nullptr;
+}
+
 void DrawSprites(benchmark::State& state) {
     Engine::Debug::SetOutputEnabled(false);
     // The frame's own cost, not a wait for the display's refresh.
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     const auto video = SdlVideo::Open();
-    auto window = video ? DesktopWindow::Open("Velmoran benchmark") : nullptr;
-    if (!window) return state.SkipWithError("no display: run under tools/with-xvfb.sh");
-    auto port = std::make_unique<DesktopRenderPort>(std::move(window));
+    auto port = OpenPort(video);
+    if (!port) return state.SkipWithError("no display: run under tools/with-xvfb.sh");
     DesktopRenderPort& screen = *port;
     Engine::RuntimeOptions options;
     options.renderPort = std::move(port);
@@ -51,10 +65,28 @@ void DrawSprites(benchmark::State& state) {
     }
     // The first frame lays out the canvas and makes the pictures, as in the game; the figure is for the frames after.
     runtime.RunFrame(1.0 / 60);
-    // The list is built once: building it is the engine's own benchmark.
+    // The lists are built once: building them is the engine's own benchmark.
     const Engine::DrawList frame = Engine::BuildDrawList();
-    for (auto _ : state) screen.Render(frame);
+    std::vector<Engine::DrawItem> items = frame.Items();
+    if (!items.empty()) items.back().color.a = 0.75f;
+    const std::array<Engine::DrawList, 2> frames{frame, Engine::DrawList(std::move(items))};
+    std::size_t shown = 0;
+    for (auto _ : state) screen.Render(frames[shown++ % 2], true);
 }
 BENCHMARK(DrawSprites)->Arg(0)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void RestingLevelFrame(benchmark::State& state) {
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    const auto video = SdlVideo::Open();
+    auto port = OpenPort(video);
+    if (!port) return state.SkipWithError("no display: run under tools/with-xvfb.sh");
+    Bench::DrawnLevel level(std::move(port));
+    if (!level.Start(1)) return state.SkipWithError("the level did not start");
+    for (auto _ : state) level.Runtime().RunFrame(1.0 / 60);
+    // 60 frames' CPU time a second.
+    state.counters["core_share_at_60fps"] = benchmark::Counter(static_cast<double>(state.iterations()) / 60,
+                                                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(RestingLevelFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 }  // namespace

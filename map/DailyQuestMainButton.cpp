@@ -108,7 +108,7 @@ void DailyQuestMainButton::OnUpdate() {
         RefreshTimerText("--:--");
         return;
     }
-    RefreshTimerText(Quenzal::State::TimeController::Instance()->ConvertTime(left));
+    RefreshTimer(left);
     ActiveButton(!tasks->CurrentChainIsComplete() && IsVisible());
 }
 

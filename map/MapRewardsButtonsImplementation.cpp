@@ -4,6 +4,7 @@
 #include "presentation/helpers/LocaleText.h"
 #include "presentation/sound/Sound.h"
 #include "state/locale/LocaleController.h"
+#include "state/time/TimeController.h"
 
 namespace Velmoran::Game::Rewards {
 
@@ -103,7 +104,16 @@ void MapRewardsButtonsImplementation::SetShine(bool active) {
 }
 
 void MapRewardsButtonsImplementation::RefreshTimerText(const std::string& timeString) {
+    shownSeconds_.reset();
     if (auto* text = timerText.Get()) text->SetText(timeString);
+}
+
+void MapRewardsButtonsImplementation::RefreshTimer(Quenzal::State::Common::TimeDelta left) {
+    const std::int64_t seconds = left.MsLong() / 1000;
+    const auto* time = Quenzal::State::TimeController::Instance();
+    if (shownSeconds_ == seconds || time == nullptr) return;
+    RefreshTimerText(time->ConvertTime(left));
+    shownSeconds_ = seconds;
 }
 
 void MapRewardsButtonsImplementation::SetTrigger(const char* trigger) {

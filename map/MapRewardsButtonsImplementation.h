@@ -1,9 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "common/TimeDelta.h"
 #include "events/records/SceneEvents.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -53,6 +56,9 @@ public:
     void DisableReadyButtonAndTimer(bool isActive);
     void SetShine(bool active);
     void RefreshTimerText(const std::string& timeString);
+    // The timer text showing the time left (as TimeController::ConvertTime
+    // puts it), made anew only when the whole seconds it shows change.
+    void RefreshTimer(Quenzal::State::Common::TimeDelta left);
     void PlayReadyAnimation(bool shine);
     void PlayActivateAnimation();
     void PlayActivateInstant(bool shine);
@@ -79,6 +85,7 @@ private:
     std::vector<std::pair<int, StateListener>> stateListeners_;
     int nextListenerId_ = 0;
     bool waitingForInit_ = false;
+    std::optional<std::int64_t> shownSeconds_;  // what RefreshTimer last showed, unless another text came since
 };
 
 }  // namespace Velmoran::Game::Rewards

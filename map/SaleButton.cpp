@@ -56,8 +56,10 @@ void SaleButton::OnButtonClick() {
 
 void SaleButton::OnUpdate() {
     const auto* offers = OffersController::Instance();
-    std::string left;
-    RefreshTimerText(offers && offers->TryGetTimeDifference(left) ? left : "--:--");
+    if (const auto left = offers ? offers->TimeLeft() : std::nullopt)
+        RefreshTimer(*left);
+    else
+        RefreshTimerText("--:--");
 }
 
 }  // namespace Velmoran::Game::Rewards

@@ -43,9 +43,8 @@ void TrippleOfferButton::OnButtonClick() {
 
 void TrippleOfferButton::OnUpdate() {
     const auto* offer = TrippleOfferController::Instance();
-    std::string left;
-    if (offer && offer->TryGetTimeDifferenceString(left))
-        RefreshTimerText(left);
+    if (const auto left = offer ? offer->TimeLeft() : std::nullopt)
+        RefreshTimer(*left);
     else if (ButtonIsActive())
         ActiveButton(false);
 }

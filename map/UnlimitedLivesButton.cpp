@@ -94,9 +94,10 @@ void UnlimitedLivesButton::OnButtonClick() {
 void UnlimitedLivesButton::OnUpdate() {
     const auto* offer = UnlimitedLivesController::Instance();
     if (!offer || !ButtonIsActive()) return;
-    std::string time;
-    if (offer->TryGetTimeDifferenceString(time))
-        RefreshTimerText(time);
+    // As TryGetTimeDifferenceString: the last second ends the offer.
+    const auto left = offer->GetTimeDifference();
+    if (left > Quenzal::State::Common::TimeDelta::FromSec(1))
+        RefreshTimer(left);
     else
         ActiveButton(false);
 }

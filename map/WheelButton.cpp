@@ -3,7 +3,6 @@
 #include "events/EventManager.h"
 #include "presentation/windows/WindowManager.h"
 #include "state/fortunewheel/FortuneWheelController.h"
-#include "state/time/TimeController.h"
 #include "windows/NoInternetConnectionWindow.h"
 #include "windows/wheel/FortuneWheelWindow.h"
 #include "windows/wheel/PremiumWheelWindow.h"
@@ -54,9 +53,7 @@ void WheelButton::OnUpdate() {
 }
 
 void WheelButton::UpdateTimerText() {
-    const auto* wheel = FortuneWheelController::Instance();
-    const auto* time = Quenzal::State::TimeController::Instance();
-    if (wheel && time) RefreshTimerText(time->ConvertTime(wheel->GetSpinAvailabilityTime()));
+    if (const auto* wheel = FortuneWheelController::Instance()) RefreshTimer(wheel->GetSpinAvailabilityTime());
 }
 
 void WheelButton::OnButtonClick() {

@@ -4,7 +4,6 @@
 #include "map/MapHolder.h"
 #include "presentation/windows/WindowManager.h"
 #include "state/time/OffTimer.h"
-#include "state/time/TimeController.h"
 #include "state/witchcinema/WitchCinemaController.h"
 #include "windows/WitchCinemaWindow.h"
 
@@ -43,7 +42,7 @@ void WitchCinemaMainButton::OnUpdate() {
         }
         return;
     }
-    RefreshTimerText(Quenzal::State::TimeController::Instance()->ConvertTime(cinema->GetTimeDifference()));
+    RefreshTimer(cinema->GetTimeDifference());
     SetActiveButtonElements(false);
 }
 

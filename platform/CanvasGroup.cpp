@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "platform/GameObject.h"
+#include "platform/render/DrawnChanges.h"
 
 namespace Engine {
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float alpha) {
+    DrawnChanges::Set(alpha_, std::clamp(alpha, 0.0f, 1.0f), IsActiveAndEnabled());
+}
 
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->Parent())

@@ -5,6 +5,7 @@
 #include "platform/TypeName.h"
 #include "platform/internal/ComponentAccess.h"
 #include "platform/internal/RuntimeImpl.h"
+#include "platform/render/DrawnChanges.h"
 
 namespace Engine {
 
@@ -13,7 +14,11 @@ Component::~Component() {
 }
 
 Component::Component(const Component& other)
-    : std::enable_shared_from_this<Component>(), enabled_(other.enabled_), kind_(other.kind_) {}
+    : std::enable_shared_from_this<Component>(),
+      updates_(other.updates_),
+      lateUpdates_(other.lateUpdates_),
+      enabled_(other.enabled_),
+      kind_(other.kind_) {}
 
 void Component::SetEnabled(bool enabled) {
     if (destroyed_) {
@@ -30,7 +35,10 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::RefreshActivity() {
-    live_ = enabled_ && !destroyed_ && object_ && !object_->IsTemplate() && object_->ActiveInHierarchy();
+    const bool live = enabled_ && !destroyed_ && object_ && !object_->IsTemplate() && object_->ActiveInHierarchy();
+    DrawnChanges::Set(live_, live);
+    if (live_ && !begun_ && registryIndex_ != kUnregistered && Runtime::Exists())
+        Runtime::Current().impl().components.QueueBegin(*this);
 }
 
 std::shared_ptr<Component> Component::Clone() const {

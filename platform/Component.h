@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Ref.h"
@@ -100,10 +101,26 @@ private:
 
     static constexpr std::size_t kUnregistered = static_cast<std::size_t>(-1);
 
+    // Which per-frame steps T replaces (T itself or a class between it and
+    // Component): the frame loop calls only those. Unknown (a component made
+    // otherwise than by its type): both.
+    template <class T>
+    void TakeStepsOf() {
+        updates_ = !requires { requires std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()>; };
+        lateUpdates_ = !requires { requires std::is_same_v<decltype(&T::OnLateUpdate), void (Component::*)()>; };
+    }
+
     GameObject* object_ = nullptr;
     // Set by Destroy: the detached object lives as long as its components.
     std::shared_ptr<GameObject> keepObject_;
-    std::size_t registryIndex_ = kUnregistered;  // slot in the Runtime's component list
+    // Slots in the Runtime's lists of components: all, those with a per-frame
+    // step, those with a late step.
+    std::size_t registryIndex_ = kUnregistered;
+    std::size_t updateIndex_ = kUnregistered;
+    std::size_t lateUpdateIndex_ = kUnregistered;
+    bool updates_ = true;
+    bool lateUpdates_ = true;
+    bool beginQueued_ = false;  // waits in the Runtime's list for OnBegin
     bool enabled_ = true;
     Kind kind_ = Kind::Other;
     bool destroyed_ = false;

@@ -2,7 +2,6 @@
 
 #include "platform/GameObject.h"
 #include "platform/internal/RuntimeImpl.h"
-#include "platform/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasWalk.h"
 #include "platform/ui/Graphic.h"
@@ -31,7 +30,11 @@ GameObject* TopmostAt(Vec2 screen) {
 
 }  // namespace
 
-EventSystem* EventSystem::Current() { return FindFirstOfType<EventSystem>(); }
+EventSystem* EventSystem::Current() {
+    for (EventSystem* system : Runtime::Current().impl().eventSystems)
+        if (system->IsActiveAndEnabled()) return system;
+    return nullptr;
+}
 
 std::vector<Graphic*> EventSystem::Raycast(Vec2 screenPoint) {
     std::vector<Graphic*> hits;
@@ -43,6 +46,16 @@ std::vector<Graphic*> EventSystem::Raycast(Vec2 screenPoint) {
             hits.push_back(graphic);
     }
     return hits;
+}
+
+void EventSystem::OnCreate() {
+    Component::OnCreate();
+    Runtime::Current().impl().eventSystems.push_back(this);
+}
+
+void EventSystem::OnRemoved() {
+    std::erase(Runtime::Current().impl().eventSystems, this);
+    Component::OnRemoved();
 }
 
 void EventSystem::OnUpdate() {

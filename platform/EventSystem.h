@@ -41,8 +41,11 @@ public:
     EventSystem(const EventSystem&) : EventSystem() {}  // a copy starts with no pointer held
 
 protected:
+    // Event systems list themselves with the runtime, so finding the current one walks only them.
+    void OnCreate() override;
     void OnUpdate() override;
     void OnDeactivated() override;
+    void OnRemoved() override;
 
 private:
     struct Press {

@@ -81,7 +81,7 @@ void GameObject::SetLayer(int layer) {
         Debug::LogError("GameObject.SetLayer: " + std::to_string(layer) + " is no layer (\"" + name_ + "\")");
         return;
     }
-    layer_ = layer;
+    DrawnChanges::Set(layer_, layer, activeInHierarchy_);
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
@@ -120,9 +120,9 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         SetPosition(position);
         float parentRotation = parent_ ? parent_->Rotation() : 0;
         Vec3 parentScale = parent_ ? parent_->LossyScale() : Vec3{1, 1, 1};
-        localRotation_ = rotation - parentRotation;
-        localScale_ = {DivideOrZero(scale.x, parentScale.x), DivideOrZero(scale.y, parentScale.y),
-                       DivideOrZero(scale.z, parentScale.z)};
+        SetLocalRotation(rotation - parentRotation);
+        SetLocalScale({DivideOrZero(scale.x, parentScale.x), DivideOrZero(scale.y, parentScale.y),
+                       DivideOrZero(scale.z, parentScale.z)});
     }
     ObjectAccess::TellActivityChange(*this, wasActive);
 }
@@ -149,10 +149,12 @@ void GameObject::SetSiblingIndex(int index) {
     auto it = std::find_if(list->begin(), list->end(), [&](const auto& o) { return o.get() == this; });
     if (it == list->end()) return;
     auto to = list->begin() + std::clamp(index, 0, static_cast<int>(list->size()) - 1);
+    if (to == it) return;
     if (to > it)
         std::rotate(it, it + 1, to + 1);
     else
         std::rotate(to, it, it + 1);
+    if (activeInHierarchy_) DrawnChanges::Mark();
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {
@@ -174,15 +176,11 @@ Vec3 GameObject::Position() const {
 }
 
 void GameObject::SetPosition(Vec3 world) {
-    if (!parent_) {
-        localPosition_ = world;
-        return;
-    }
-    localPosition_ = parent_->InverseTransformPoint(world);
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 void GameObject::SetRotation(float worldDegrees) {
-    localRotation_ = parent_ ? worldDegrees - parent_->Rotation() : worldDegrees;
+    SetLocalRotation(parent_ ? worldDegrees - parent_->Rotation() : worldDegrees);
 }
 
 Vec3 GameObject::TransformPoint(Vec3 local) const {

@@ -7,6 +7,7 @@
 
 #include "platform/Component.h"
 #include "platform/Vector.h"
+#include "platform/render/DrawnChanges.h"
 
 namespace Engine {
 
@@ -32,7 +33,7 @@ public:
     ~GameObject();
 
     const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name) { DrawnChanges::Set(name_, std::move(name), activeInHierarchy_); }
     bool IsDestroyed() const { return destroyed_; }
     bool IsTemplate() const { return template_; }
     Scene* GetScene() const;  // null for templates and destroyed objects
@@ -61,11 +62,11 @@ public:
 
     // Transform: local values relative to the parent; world values composed up the tree.
     Vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) { DrawnChanges::Set(localPosition_, p, activeInHierarchy_); }
     Vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) { DrawnChanges::Set(localScale_, s, activeInHierarchy_); }
     float LocalRotation() const { return localRotation_; }  // degrees around z
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees) { DrawnChanges::Set(localRotation_, degrees, activeInHierarchy_); }
     Vec3 Position() const;
     void SetPosition(Vec3 world);
     float Rotation() const;  // world degrees around z, not wrapped
@@ -81,6 +82,7 @@ public:
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_shared<T>(std::forward<Args>(args)...);
+        static_cast<Component&>(*c).TakeStepsOf<T>();
         T& ref = *c;
         Attach(std::move(c));
         return ref;

@@ -75,8 +75,8 @@ void Runtime::RunFrame(double realDeltaSeconds) {
 void Runtime::Render() {
     if (!renderPort_->WantsDrawList()) return;
     Presentation& presentation = impl_->presentation;
-    presentation.drawListBuilder.Build(presentation.frame);
-    renderPort_->Render(presentation.frame);
+    const bool changed = presentation.drawListBuilder.Update(presentation.frame);
+    renderPort_->Render(presentation.frame, changed);
 }
 
 // A frame's game work, everything but the render.

@@ -29,10 +29,12 @@ ItemView::ItemView(Engine::GameObject& board, const std::string& name, Engine::V
 }
 
 void ItemView::SetLook(const std::string& body, const std::string& blocker) {
-    if (body_ && body_->Sprite() != body) body_->SetSprite(body);
-    if (!blocker_) return;
-    blocker_->SetEnabled(!blocker.empty());
-    if (blocker_->Sprite() != blocker) blocker_->SetSprite(blocker);
+    // Each handle is read once: the board dresses every item each frame.
+    if (auto* bodyRenderer = body_.Get(); bodyRenderer && bodyRenderer->Sprite() != body) bodyRenderer->SetSprite(body);
+    auto* blockerRenderer = blocker_.Get();
+    if (!blockerRenderer) return;
+    blockerRenderer->SetEnabled(!blocker.empty());
+    if (blockerRenderer->Sprite() != blocker) blockerRenderer->SetSprite(blocker);
 }
 
 Engine::GameObject* ItemView::Wobble() const {

@@ -46,12 +46,11 @@ int DesktopRenderPort::WatchWindow(void* port, SDL_Event* event) {
     return 0;
 }
 
-void DesktopRenderPort::Render(const DrawList& frame) {
-    if (!pictureLost_ && frame == presented_) return;
+void DesktopRenderPort::Render(const DrawList& frame, bool changed) {
+    if (!pictureLost_ && !changed) return;
     DrawFrame(frame);
     SDL_RenderPresent(window_->Renderer());
     labels_.EndFrame();
-    presented_ = frame;
     pictureLost_ = false;
 }
 

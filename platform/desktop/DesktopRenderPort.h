@@ -16,8 +16,9 @@ namespace Engine::Desktop {
 // into the window over the empty game area (see DrawListPainter) and shows
 // it. The pictures it draws are a cache over the game's state, made once per
 // sprite name and per label text. A frame that shows what the window
-// already shows is not drawn again: the window rests while nothing moves,
-// and draws again when its picture was lost (exposed, resized).
+// already shows (one handed unchanged) is not drawn again: the window rests
+// while nothing moves, and draws again when its picture was lost (exposed,
+// resized).
 class DesktopRenderPort final : public RenderPort {
 public:
     // The game area's colour where nothing is drawn.
@@ -28,7 +29,7 @@ public:
     DesktopRenderPort(const DesktopRenderPort&) = delete;
     DesktopRenderPort& operator=(const DesktopRenderPort&) = delete;
 
-    void Render(const DrawList& frame) override;
+    void Render(const DrawList& frame, bool changed) override;
     // Labels are laid out with the font they are drawn in.
     const TextMeasurer& Measurer() const override { return measurer_; }
     // Draws the game as it is now (as the last render showed it, when no
@@ -51,7 +52,6 @@ private:
     SpriteAtlas atlas_;
     LabelTextures labels_;
     DrawListPainter painter_;
-    DrawList presented_;
     bool pictureLost_ = true;
 };
 

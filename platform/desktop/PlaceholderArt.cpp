@@ -190,6 +190,43 @@ SurfacePtr Paint(const Shape& shape, Rgb color, std::optional<Rgb> rimColour = s
 
 bool PlaceholderArt::HasShape(std::string_view shape) { return FindShape(shape) != nullptr; }
 
+namespace {
+
+SurfacePtr PaintShape(const PlaceholderLooks::ShapeLook& look) {
+    if (!look.parts.empty())
+        return Paint([&](float x, float y) { return ShapePart::Distance(look.parts, x, y); }, look.colour, look.rim);
+    if (const Shape* shape = FindShape(look.shape)) return Paint(*shape, look.colour, look.rim);
+    return nullptr;
+}
+
+SurfacePtr PaintPlate(Rgb colour) {
+    return Paint([](float x, float y) { return RoundedBox(x, y, 1, 1, 0.16f); }, colour);
+}
+
+SurfacePtr PaintNamePlate() {
+    return Paint([](float x, float y) { return RoundedBox(x, y, 1, 1, 0.12f); }, {0.55f, 0.55f, 0.58f});
+}
+
+}  // namespace
+
+void PlaceholderArt::UseLooks(PlaceholderLooks looks) {
+    painted_.reset();
+    looks_ = std::move(looks);
+    painted_ = std::make_unique<PaintAhead>(Painters());
+}
+
+std::vector<PaintAhead::Painter> PlaceholderArt::Painters() const {
+    std::vector<PaintAhead::Painter> painters;
+    for (const auto& look : looks_.shapes) painters.emplace_back([look] { return PaintShape(look); });
+    for (const auto& look : looks_.plates) painters.emplace_back([colour = look.colour] { return PaintPlate(colour); });
+    painters.emplace_back(PaintNamePlate);
+    return painters;
+}
+
+SurfacePtr PlaceholderArt::Painted(std::size_t index, const PaintAhead::Painter& painter) const {
+    return painted_ ? painted_->Copy(index) : painter();
+}
+
 SurfacePtr PlaceholderArt::Draw(std::string_view name) const {
     // Once per name: the atlas keeps the picture.
     if (looks_.DrawsItsName(name))
@@ -197,20 +234,19 @@ SurfacePtr PlaceholderArt::Draw(std::string_view name) const {
     const std::string lower = Lower(name);
     const std::string_view tinted = looks_.tintedPrefix;
     if (!tinted.empty() && lower.starts_with(tinted)) return DrawTinted(name);
-    for (const auto& look : looks_.shapes)
-        if (PlaceholderLooks::Holds(lower, look.word))
-            if (SurfacePtr picture = DrawShape(look)) return picture;
-    for (const auto& look : looks_.plates)
-        if (PlaceholderLooks::Holds(lower, look.word))
-            return Paint([](float x, float y) { return RoundedBox(x, y, 1, 1, 0.16f); }, look.colour);
+    for (std::size_t i = 0; i < looks_.shapes.size(); ++i)
+        if (PlaceholderLooks::Holds(lower, looks_.shapes[i].word))
+            if (SurfacePtr picture = DrawShape(i)) return picture;
+    for (std::size_t i = 0; i < looks_.plates.size(); ++i)
+        if (PlaceholderLooks::Holds(lower, looks_.plates[i].word)) {
+            const Rgb colour = looks_.plates[i].colour;
+            return Painted(looks_.shapes.size() + i, [colour] { return PaintPlate(colour); });
+        }
     return DrawNamePlate(name);
 }
 
-SurfacePtr PlaceholderArt::DrawShape(const PlaceholderLooks::ShapeLook& look) const {
-    if (!look.parts.empty())
-        return Paint([&](float x, float y) { return ShapePart::Distance(look.parts, x, y); }, look.colour, look.rim);
-    if (const Shape* shape = FindShape(look.shape)) return Paint(*shape, look.colour, look.rim);
-    return nullptr;
+SurfacePtr PlaceholderArt::DrawShape(std::size_t index) const {
+    return Painted(index, [&look = looks_.shapes[index]] { return PaintShape(look); });
 }
 
 // A kind under the tinted prefix with a shape of its own ("tinted/box") is
@@ -224,9 +260,11 @@ SurfacePtr PlaceholderArt::DrawTinted(std::string_view name) const {
     label = label.substr(0, label.find('#'));
     const std::string_view kind = label.substr(0, label.find(' '));
     const std::string_view count = kind.size() < label.size() ? label.substr(kind.size() + 1) : std::string_view();
-    for (const auto& look : looks_.shapes)
+    for (std::size_t i = 0; i < looks_.shapes.size(); ++i) {
+        const auto& look = looks_.shapes[i];
         if (look.word.starts_with(looks_.tintedPrefix) && PlaceholderLooks::Holds(lower, look.word))
-            if (SurfacePtr picture = DrawShape(look)) return Label(std::move(picture), count);
+            if (SurfacePtr picture = DrawShape(i)) return Label(std::move(picture), count);
+    }
     const std::size_t hash = std::hash<std::string_view>{}(kind);
     const Rgb tint{0.35f + 0.5f * static_cast<float>(hash % 7) / 6, 0.35f + 0.5f * static_cast<float>(hash / 7 % 5) / 4,
                    0.45f + 0.5f * static_cast<float>(hash / 35 % 3) / 2};
@@ -239,7 +277,7 @@ SurfacePtr PlaceholderArt::DrawTinted(std::string_view name) const {
 }
 
 SurfacePtr PlaceholderArt::DrawNamePlate(std::string_view name) const {
-    return Label(Paint([](float x, float y) { return RoundedBox(x, y, 1, 1, 0.12f); }, {0.55f, 0.55f, 0.58f}), name);
+    return Label(Painted(looks_.shapes.size() + looks_.plates.size(), PaintNamePlate), name);
 }
 
 SurfacePtr PlaceholderArt::Label(SurfacePtr plate, std::string_view name) const {

@@ -1,7 +1,10 @@
 #pragma once
+#include <cstddef>
+#include <memory>
 #include <string_view>
 #include <utility>
 
+#include "platform/desktop/PaintAhead.h"
 #include "platform/desktop/PlaceholderLooks.h"
 #include "platform/desktop/SdlPtr.h"
 
@@ -17,6 +20,8 @@ namespace Engine::Desktop {
 //   the rest of the name, or, when a shape look's word holds the prefix, that
 //   shape with the name's count of layers written over it;
 // - anything else is a grey plate showing the name.
+// The looks' shapes and plates are painted ahead once they are given (see
+// PaintAhead), so showing a sprite first only copies its picture.
 class PlaceholderArt {
 public:
     // The side of a shape's picture in pixels; plates are stretched to size.
@@ -27,7 +32,7 @@ public:
 
     // The looks the pictures are made from; none, so every sprite shows its
     // name, until the game gives them.
-    void UseLooks(PlaceholderLooks looks) { looks_ = std::move(looks); }
+    void UseLooks(PlaceholderLooks looks);
     // A new RGBA picture for the sprite `name`; null only if SDL cannot make one.
     SurfacePtr Draw(std::string_view name) const;
 
@@ -41,8 +46,11 @@ public:
     static bool HasShape(std::string_view shape);
 
 private:
-    // Null when a look names no known shape.
-    SurfacePtr DrawShape(const PlaceholderLooks::ShapeLook& look) const;
+    // The painted pictures: the shapes' by their index, then the plates', then the name plate.
+    std::vector<PaintAhead::Painter> Painters() const;
+    SurfacePtr Painted(std::size_t index, const PaintAhead::Painter& painter) const;
+    // Null when the shape look at `index` names no known shape.
+    SurfacePtr DrawShape(std::size_t index) const;
     SurfacePtr DrawTinted(std::string_view name) const;
     SurfacePtr DrawNamePlate(std::string_view name) const;
     // The name written over the middle of `plate`.
@@ -50,6 +58,7 @@ private:
 
     TTF_Font* font_;
     PlaceholderLooks looks_;
+    std::unique_ptr<PaintAhead> painted_;  // none until the looks are given
 };
 
 }  // namespace Engine::Desktop

@@ -1,7 +1,10 @@
 #include "platform/internal/ComponentRegistry.h"
 
+#include <algorithm>
 #include <exception>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/Component.h"
 #include "platform/Debug.h"
@@ -18,87 +21,149 @@ void LogStepFailure(Component& component, std::string_view stepName, std::string
     Debug::LogException(message, &component.Object());
 }
 
+// Runs a frame-loop step, logging what escapes it.
+template <class Step>
+void RunStep(Component& component, std::string_view stepName, const Step& step) {
+    try {
+        step(component);
+    } catch (const std::exception& e) {
+        LogStepFailure(component, stepName, e.what());
+    } catch (...) {
+        LogStepFailure(component, stepName, "unknown exception");
+    }
+}
+
 }  // namespace
+
+ComponentRegistry::ComponentRegistry()
+    : all_{&Component::registryIndex_},
+      updates_{&Component::updateIndex_},
+      lateUpdates_{&Component::lateUpdateIndex_} {}
 
 void ComponentRegistry::Add(Component& component) {
     if (component.registryIndex_ != Component::kUnregistered) return;
-    component.registryIndex_ = entries_.size();
-    entries_.push_back(&component);
-    if (!component.begun_) ++unbegun_;
+    AddTo(all_, component);
+    if (component.updates_) AddTo(updates_, component);
+    if (component.lateUpdates_) AddTo(lateUpdates_, component);
+    QueueBegin(component);
 }
 
 void ComponentRegistry::Remove(Component& component) {
-    std::size_t index = component.registryIndex_;
-    if (index == Component::kUnregistered) return;
-    component.registryIndex_ = Component::kUnregistered;
-    entries_[index] = nullptr;
-    if (!component.begun_) --unbegun_;
-    ++holes_;
+    if (component.registryIndex_ == Component::kUnregistered) return;
+    for (List* list : {&all_, &updates_, &lateUpdates_}) RemoveFrom(*list, component);
+    if (component.beginQueued_) {
+        component.beginQueued_ = false;
+        for (auto* queue : {&queued_, &later_})
+            std::replace(queue->begin(), queue->end(), &component, static_cast<Component*>(nullptr));
+    }
     CloseHoles();
 }
 
+void ComponentRegistry::QueueBegin(Component& component) {
+    if (component.begun_ || component.beginQueued_ || component.registryIndex_ == Component::kUnregistered ||
+        !component.IsActiveAndEnabled())
+        return;
+    component.beginQueued_ = true;
+    queued_.push_back(&component);
+}
+
+void ComponentRegistry::AddTo(List& list, Component& component) {
+    component.*list.slot = list.entries.size();
+    list.entries.push_back(&component);
+}
+
+void ComponentRegistry::RemoveFrom(List& list, Component& component) {
+    std::size_t& slot = component.*list.slot;
+    if (slot == Component::kUnregistered) return;
+    list.entries[slot] = nullptr;
+    slot = Component::kUnregistered;
+    ++list.holes;
+}
+
 template <class Step>
-void ComponentRegistry::Walk(std::string_view stepName, bool includeAdded, Step step) {
+void ComponentRegistry::Walk(List& list, std::string_view stepName, const Step& step) {
     ++walking_;
-    const std::size_t initialCount = entries_.size();
-    for (std::size_t i = 0; i < (includeAdded ? entries_.size() : initialCount); ++i) {
-        Component* component = entries_[i];
-        if (!component || !component->IsActiveAndEnabled()) continue;
-        try {
-            step(*component);
-        } catch (const std::exception& e) {
-            LogStepFailure(*component, stepName, e.what());
-        } catch (...) {
-            LogStepFailure(*component, stepName, "unknown exception");
-        }
+    // Components added during the walk wait for the next frame.
+    const std::size_t count = list.entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = list.entries[i];
+        if (component && component->IsActiveAndEnabled()) RunStep(*component, stepName, step);
     }
     --walking_;
     CloseHoles();
 }
 
+// As a walk over every component in creation order would: one queued while
+// it runs begins in this frame when it comes after the walk's place, else
+// in the next frame's.
 void ComponentRegistry::RunBegin() {
-    if (unbegun_ == 0) return;
-    Walk("OnBegin", true, [this](Component& c) {
-        if (c.begun_) return;
-        c.begun_ = true;
-        --unbegun_;
-        c.OnBegin();
-    });
+    if (queued_.empty()) return;
+    ++walking_;
+    const auto place = [](const Component* c) { return c ? c->registryIndex_ : 0; };
+    const auto byCreation = [&place](const Component* a, const Component* b) { return place(a) < place(b); };
+    std::size_t sorted = 0;
+    std::optional<std::size_t> reached;  // the walk's place in creation order
+    for (std::size_t i = 0; i < queued_.size(); ++i) {
+        if (i == sorted) {
+            std::sort(queued_.begin() + static_cast<std::ptrdiff_t>(i), queued_.end(), byCreation);
+            sorted = queued_.size();
+        }
+        Component* component = std::exchange(queued_[i], nullptr);
+        if (!component) continue;
+        if (reached && component->registryIndex_ < *reached) {
+            later_.push_back(component);
+            continue;
+        }
+        component->beginQueued_ = false;
+        reached = component->registryIndex_;
+        if (component->begun_ || !component->IsActiveAndEnabled()) continue;
+        component->begun_ = true;
+        RunStep(*component, "OnBegin", [](Component& c) { c.OnBegin(); });
+    }
+    queued_.clear();
+    std::swap(queued_, later_);
+    --walking_;
+    CloseHoles();
 }
 
 void ComponentRegistry::RunUpdate() {
-    Walk("OnUpdate", false, [](Component& c) {
+    Walk(updates_, "OnUpdate", [](Component& c) {
         if (c.begun_) c.OnUpdate();
     });
 }
 
 void ComponentRegistry::RunLateUpdate() {
-    Walk("OnLateUpdate", false, [](Component& c) {
+    Walk(lateUpdates_, "OnLateUpdate", [](Component& c) {
         if (c.begun_) c.OnLateUpdate();
     });
 }
 
 void ComponentRegistry::ForEachActive(std::string_view stepName, const std::function<void(Component&)>& step) {
-    Walk(stepName, false, step);
+    Walk(all_, stepName, step);
 }
 
 Component* ComponentRegistry::FindFirst(const std::function<bool(Component&)>& matches) const {
-    for (Component* component : entries_)
+    for (Component* component : all_.entries)
         if (component && component->IsActiveAndEnabled() && matches(*component)) return component;
     return nullptr;
 }
 
 void ComponentRegistry::CloseHoles() {
+    if (walking_ > 0) return;
+    for (List* list : {&all_, &updates_, &lateUpdates_}) CloseHoles(*list);
+}
+
+void ComponentRegistry::CloseHoles(List& list) {
     // Closing holes costs a pass, so wait until a good share of the list is holes.
-    if (walking_ > 0 || holes_ == 0 || holes_ * 4 < entries_.size()) return;
+    if (list.holes == 0 || list.holes * 4 < list.entries.size()) return;
     std::size_t kept = 0;
-    for (Component* component : entries_) {
+    for (Component* component : list.entries) {
         if (!component) continue;
-        component->registryIndex_ = kept;
-        entries_[kept++] = component;
+        component->*list.slot = kept;
+        list.entries[kept++] = component;
     }
-    entries_.resize(kept);
-    holes_ = 0;
+    list.entries.resize(kept);
+    list.holes = 0;
 }
 
 }  // namespace Engine

@@ -12,14 +12,21 @@ class Component;
 // of OnBegin, the per-frame steps, the application notifications and
 // FindFirstOfType. Template components are never listed.
 //
-// A walk sees components added while it runs only when asked to (OnBegin
-// does, so objects made in an OnBegin begin in the same frame); removed ones
-// leave a hole that is closed once no walk is running.
+// The frame visits only what has work: the components waiting for OnBegin
+// that are active and enabled, and those whose type replaces a per-frame
+// step (each step keeps its own list, in creation order too).
+//
+// A step's walk leaves components added while it runs for the next frame;
+// OnBegin's sees them, so objects made in an OnBegin begin in the same
+// frame. Removed ones leave a hole that is closed once no walk is running.
 class ComponentRegistry {
 public:
+    ComponentRegistry();
     void Add(Component& component);
     void Remove(Component& component);
-    std::size_t Count() const { return entries_.size() - holes_; }
+    std::size_t Count() const { return all_.entries.size() - all_.holes; }
+    // A listed component that has not begun became active and enabled.
+    void QueueBegin(Component& component);
 
     // Frame phases, over active-and-enabled components.
     void RunBegin();
@@ -32,15 +39,28 @@ public:
     Component* FindFirst(const std::function<bool(Component&)>& matches) const;
 
 private:
-    template <class Step>
-    void Walk(std::string_view stepName, bool includeAdded, Step step);
-    void CloseHoles();
+    // Components in creation order, each knowing its place in the list.
+    struct List {
+        std::size_t Component::*slot;
+        std::vector<Component*> entries{};
+        std::size_t holes = 0;
+    };
 
-    std::vector<Component*> entries_;
-    std::size_t holes_ = 0;
-    // Listed components still waiting for OnBegin; while none does, RunBegin
-    // has nothing to walk.
-    std::size_t unbegun_ = 0;
+    static void AddTo(List& list, Component& component);
+    static void RemoveFrom(List& list, Component& component);
+    template <class Step>
+    void Walk(List& list, std::string_view stepName, const Step& step);
+    void CloseHoles();
+    static void CloseHoles(List& list);
+
+    List all_;
+    List updates_;
+    List lateUpdates_;
+    // Active-and-enabled components that have not begun; while none does,
+    // RunBegin has nothing to do. `later_` holds, during RunBegin, those
+    // that are to begin in the next frame's.
+    std::vector<Component*> queued_;
+    std::vector<Component*> later_;
     int walking_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/Scene.h"
 #include "platform/internal/ComponentAccess.h"
 #include "platform/internal/RuntimeImpl.h"
+#include "platform/render/DrawnChanges.h"
 
 namespace Engine {
 
@@ -31,6 +32,7 @@ void ObjectAccess::AddChild(GameObject& parent, std::shared_ptr<GameObject> chil
     SetPlace(*child, parent.scene_, parent.template_);
     RefreshActivity(*child);
     parent.children_.push_back(std::move(child));
+    DrawnChanges::Mark();
 }
 
 void ObjectAccess::AddRoot(Scene& scene, std::shared_ptr<GameObject> object) {
@@ -38,6 +40,7 @@ void ObjectAccess::AddRoot(Scene& scene, std::shared_ptr<GameObject> object) {
     SetPlace(*object, &scene, false);
     RefreshActivity(*object);
     scene.roots_.push_back(std::move(object));
+    DrawnChanges::Mark();
 }
 
 std::shared_ptr<GameObject> ObjectAccess::Detach(GameObject& object) {
@@ -47,6 +50,7 @@ std::shared_ptr<GameObject> ObjectAccess::Detach(GameObject& object) {
     else if (object.scene_)
         taken = TakeOut(object.scene_->roots_, object);
     object.parent_ = nullptr;
+    DrawnChanges::Mark();
     return taken ? taken : object.shared_from_this();
 }
 

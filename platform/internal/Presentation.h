@@ -25,7 +25,7 @@ struct Presentation {
     SortingLayerTable sortingLayers;
     TweenManager tweens;
     std::vector<Camera*> cameras;  // the created ones, in creation order
-    // The frame handed to the render port, rebuilt over its own storage each render.
+    // The frame handed to the render port, rebuilt over its own storage after a change.
     DrawListBuilder drawListBuilder;
     DrawList frame;
     std::optional<ClipTable> clips;  // read on first use

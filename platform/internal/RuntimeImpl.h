@@ -1,6 +1,7 @@
 #pragma once
 // The state of one Runtime, for the engine's own files only.
 #include <optional>
+#include <vector>
 
 #include "platform/Random.h"
 #include "platform/Runtime.h"
@@ -20,6 +21,8 @@
 
 namespace Engine {
 
+class EventSystem;
+
 struct Runtime::Impl {
     Impl(std::filesystem::path dataFolderPath, std::filesystem::path contentFolder)
         : dataFolder(std::move(dataFolderPath)), contentRoot(std::move(contentFolder)) {}
@@ -38,6 +41,7 @@ struct Runtime::Impl {
     ApplicationState application;
     KeyboardState keyboard;
     PointerState pointers;
+    std::vector<EventSystem*> eventSystems;  // the created ones, in creation order
     Destroyer destroyer;
     MainThreadQueue mainThread;
     Presentation presentation;

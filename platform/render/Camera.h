@@ -7,6 +7,7 @@
 #include "platform/Vector.h"
 #include "platform/render/Rect.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/DrawnChanges.h"
 
 namespace Engine {
 
@@ -34,21 +35,24 @@ public:
     static const std::vector<Camera*>& All();
 
     float OrthographicSize() const { return size_; }
-    void SetOrthographicSize(float size) { size_ = size; }
+    void SetOrthographicSize(float size) { DrawnChanges::Set(size_, size, IsActiveAndEnabled()); }
     Rect ViewportRect() const { return viewport_; }
-    void SetViewportRect(Rect normalized) { viewport_ = normalized; }
+    void SetViewportRect(Rect normalized) { DrawnChanges::Set(viewport_, normalized, IsActiveAndEnabled()); }
     Rect PixelRect() const;
     float Aspect() const;
     bool IsMain() const { return main_; }
-    void SetMain(bool main) { main_ = main; }
+    void SetMain(bool main) { DrawnChanges::Set(main_, main, IsActiveAndEnabled()); }
     static constexpr std::uint32_t kEverything = ~std::uint32_t{0};
     static constexpr std::uint32_t LayerBit(int layer) { return std::uint32_t{1} << layer; }
     std::uint32_t CullingMask() const { return cullingMask_; }
-    void SetCullingMask(std::uint32_t mask) { cullingMask_ = mask; }
+    void SetCullingMask(std::uint32_t mask) { DrawnChanges::Set(cullingMask_, mask, IsActiveAndEnabled()); }
     bool Sees(const GameObject& object) const;
     std::shared_ptr<const RenderTexture> TargetTexture() const;
     // Null: the screen.
-    void SetTargetTexture(const std::shared_ptr<const RenderTexture>& texture) { target_ = texture; }
+    void SetTargetTexture(const std::shared_ptr<const RenderTexture>& texture) {
+        target_ = texture;
+        DrawnChanges::Mark();
+    }
 
     Vec3 WorldToViewportPoint(Vec3 world) const;
     Vec3 ViewportToWorldPoint(Vec3 viewport) const;

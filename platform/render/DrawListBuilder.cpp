@@ -9,6 +9,7 @@
 #include "platform/Runtime.h"
 #include "platform/internal/SceneWalk.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawnChanges.h"
 #include "platform/render/MaterialLook.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -110,10 +111,44 @@ DrawItem& DrawListBuilder::Next(std::vector<DrawItem>& items, DrawItem::Kind kin
 void DrawListBuilder::Build(DrawList& into) {
     AddTextureDraws(into);
     used_ = 0;
-    if (const Camera* camera = Camera::Main(); camera && !camera->TargetTexture()) AddSprites(into.items_, *camera);
+    placed_.clear();
+    if (const Camera* camera = Camera::Main(); camera && !camera->TargetTexture())
+        AddSprites(into.items_, *camera, true);
+    std::sort(placed_.begin(), placed_.end());
     AddCanvasItems(into);
     into.items_.resize(used_);
     for (DrawItem& item : into.items_) ApplyMaterialLook(item, into.textures_);
+}
+
+bool DrawListBuilder::Update(DrawList& frame) {
+    std::vector<const Renderer*>& recoloured = DrawnChanges::Recoloured();
+    if (builtAt_ == DrawnChanges::Count()) {
+        if (recoloured.empty()) return false;
+        if (Recolour(frame, recoloured)) {
+            recoloured.clear();
+            return true;
+        }
+    }
+    recoloured.clear();
+    const bool first = !builtAt_;
+    builtAt_ = DrawnChanges::Count();
+    Build(spare_);
+    if (!first && spare_ == frame) return false;
+    std::swap(spare_, frame);
+    return true;
+}
+
+bool DrawListBuilder::Recolour(DrawList& frame, const std::vector<const Renderer*>& recoloured) const {
+    // A texture's items may show the same sprites.
+    if (!frame.textures_.empty()) return false;
+    const auto placeOf = [this](const Renderer* renderer) -> const std::size_t* {
+        const auto it = std::lower_bound(placed_.begin(), placed_.end(), std::pair{renderer, std::size_t{0}});
+        return it != placed_.end() && it->first == renderer ? &it->second : nullptr;
+    };
+    if (!std::all_of(recoloured.begin(), recoloured.end(), placeOf)) return false;
+    for (const Renderer* renderer : recoloured)
+        frame.items_[*placeOf(renderer)].color = static_cast<const SpriteRenderer*>(renderer)->GetColor();
+    return true;
 }
 
 // Built before the screen's items, which look up the textures drawn this
@@ -126,13 +161,13 @@ void DrawListBuilder::AddTextureDraws(DrawList& into) {
         TextureDraw& draw = into.textures_.emplace_back(
             TextureDraw{texture->Name(), texture->Width(), texture->Height(), {}});
         used_ = 0;
-        AddSprites(draw.items, *camera);
+        AddSprites(draw.items, *camera, false);
         draw.items.resize(used_);
         for (DrawItem& item : draw.items) ApplyMaterialLook(item, {});
     }
 }
 
-void DrawListBuilder::AddSprites(std::vector<DrawItem>& out, const Camera& camera) {
+void DrawListBuilder::AddSprites(std::vector<DrawItem>& out, const Camera& camera, bool placing) {
     const ScreenMapping screen(camera);
     LayerValues layers(layerValues_);
     // Small entries are sorted; the items are made once, in their final order.
@@ -157,6 +192,7 @@ void DrawListBuilder::AddSprites(std::vector<DrawItem>& out, const Camera& camer
         return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
     });
     for (const SpriteEntry& e : entries) {
+        if (placing) placed_.emplace_back(e.renderer, used_);
         DrawItem& item = Next(out, DrawItem::Kind::Sprite, e.renderer->Object());
         item.sprite.assign(e.sprite);
         item.worldRect = e.world;

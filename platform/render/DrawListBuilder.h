@@ -1,5 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -20,6 +22,11 @@ class DrawListBuilder {
 public:
     // The draw list of the loaded scenes as they are now, into `into`.
     void Build(DrawList& into);
+    // Brings the frame's list up to date: built again only after a change to
+    // what it is built from (see DrawnChanges), and replaced only when the
+    // new list shows something else. True when `frame` changed since the
+    // last call (always on the first).
+    bool Update(DrawList& frame);
 
 private:
     // A sprite (or a mesh's plane) to draw, before the sort by layer and order.
@@ -35,8 +42,12 @@ private:
     };
 
     void AddTextureDraws(DrawList& into);
-    // The sprites `camera` sees, as it maps them onto its pixels.
-    void AddSprites(std::vector<DrawItem>& out, const Camera& camera);
+    // The sprites `camera` sees, as it maps them onto its pixels; the
+    // screen's are placed (see placed_).
+    void AddSprites(std::vector<DrawItem>& out, const Camera& camera, bool placing);
+    // The recoloured sprites' items given their colours; false when one has
+    // no item of its own (the list is to be built anew).
+    bool Recolour(DrawList& frame, const std::vector<const Renderer*>& recoloured) const;
     void AddCanvasItems(DrawList& out);
     DrawItem& Next(std::vector<DrawItem>& items, DrawItem::Kind kind, const GameObject& object);
 
@@ -44,6 +55,10 @@ private:
     std::vector<CanvasElement> elements_;
     std::vector<std::pair<int, int>> layerValues_;  // sorting layer values by id
     std::size_t used_ = 0;
+    std::optional<std::uint64_t> builtAt_;  // the change count `Update` last built at
+    DrawList spare_;                        // the list before, whose storage the next build refills
+    // The screen's sprites' renderers with their items' places, by renderer.
+    std::vector<std::pair<const Renderer*, std::size_t>> placed_;
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include "platform/Vector.h"
 #include "platform/render/Color.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/DrawnChanges.h"
 
 namespace Engine {
 
@@ -16,9 +17,9 @@ class MeshRenderer : public ClonableComponent<MeshRenderer, Renderer> {
 public:
     MeshRenderer() { SetKind(Kind::MeshRenderer); }
     const std::optional<Vec2>& Plane() const { return plane_; }
-    void SetPlane(Vec2 size) { plane_ = size; }
+    void SetPlane(Vec2 size) { DrawnChanges::Set(plane_, size, IsActiveAndEnabled()); }
     Color GetColor() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
+    void SetColor(Color color) { DrawnChanges::Set(color_, color, IsActiveAndEnabled()); }
 
 private:
     std::optional<Vec2> plane_;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include "platform/render/DrawnChanges.h"
 
 namespace Engine {
 
@@ -11,6 +12,10 @@ public:
     enum class Format { ARGB32 };
 
     RenderTexture(int width, int height, int depthBits, Format format);
+    // Cameras drawing into it draw nothing once it is gone.
+    ~RenderTexture() { DrawnChanges::Mark(); }
+    RenderTexture(const RenderTexture&) = delete;
+    RenderTexture& operator=(const RenderTexture&) = delete;
 
     const std::string& Name() const { return name_; }
     int Width() const { return width_; }
@@ -18,7 +23,7 @@ public:
     int DepthBits() const { return depthBits_; }
     Format ColorFormat() const { return format_; }
     bool IsReleased() const { return released_; }
-    void Release() { released_ = true; }
+    void Release() { DrawnChanges::Set(released_, true); }
 
 private:
     std::string name_;

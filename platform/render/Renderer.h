@@ -5,6 +5,7 @@
 #include "platform/Component.h"
 #include "platform/render/Material.h"
 #include "platform/render/SortingLayers.h"
+#include "platform/render/DrawnChanges.h"
 
 namespace Engine {
 
@@ -13,17 +14,19 @@ namespace Engine {
 class Renderer : public Component {
 public:
     int SortingLayerId() const { return layerId_; }
-    void SetSortingLayerId(int id) { layerId_ = id; }
+    void SetSortingLayerId(int id) { DrawnChanges::Set(layerId_, id, IsActiveAndEnabled()); }
     std::string SortingLayerName() const { return SortingLayers::NameOf(layerId_); }
     // An unknown name is logged once and puts it on "Default".
-    void SetSortingLayerName(const std::string& name) { layerId_ = SortingLayers::IdOf(name); }
+    void SetSortingLayerName(const std::string& name) { SetSortingLayerId(SortingLayers::IdOf(name)); }
     int SortingOrder() const { return order_; }
-    void SetSortingOrder(int order) { order_ = order; }
+    void SetSortingOrder(int order) { DrawnChanges::Set(order_, order, IsActiveAndEnabled()); }
 
     // As Graphic's: an instance for this renderer alone on first use.
     Material& MaterialInstance();
     const Material* GetMaterial() const { return material_.get(); }
-    void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+    void SetMaterial(std::shared_ptr<Material> material) {
+        DrawnChanges::Set(material_, std::move(material), IsActiveAndEnabled());
+    }
 
 protected:
     Renderer() = default;

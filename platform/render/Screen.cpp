@@ -2,6 +2,7 @@
 
 #include "platform/Debug.h"
 #include "platform/internal/RuntimeImpl.h"
+#include "platform/render/DrawnChanges.h"
 
 namespace Engine::Screen {
 
@@ -12,7 +13,8 @@ int Width() { return static_cast<int>(Size().x); }
 int Height() { return static_cast<int>(Size().y); }
 void SetSize(int width, int height) {
     if (width <= 0 || height <= 0) return Debug::LogError("Screen.SetSize: the size must be positive");
-    Runtime::Current().impl().presentation.screen = {static_cast<float>(width), static_cast<float>(height)};
+    DrawnChanges::Set(Runtime::Current().impl().presentation.screen,
+                      Vec2{static_cast<float>(width), static_cast<float>(height)});
 }
 
 }  // namespace Engine::Screen

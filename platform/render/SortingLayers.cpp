@@ -2,6 +2,7 @@
 
 #include "platform/Debug.h"
 #include "platform/internal/RuntimeImpl.h"
+#include "platform/render/DrawnChanges.h"
 #include "platform/render/SortingLayerTable.h"
 
 namespace Engine {
@@ -20,6 +21,7 @@ void SortingLayerTable::Define(const std::vector<std::string>& below, const std:
     };
     for (std::size_t i = 0; i < below.size(); ++i) add(below[i], static_cast<int>(i) - static_cast<int>(below.size()));
     for (std::size_t i = 0; i < above.size(); ++i) add(above[i], static_cast<int>(i) + 1);
+    DrawnChanges::Mark();
 }
 
 int SortingLayerTable::IdOf(const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include "platform/Debug.h"
 #include "platform/internal/RuntimeImpl.h"
+#include "platform/render/DrawnChanges.h"
 
 namespace Engine {
 
@@ -11,6 +12,7 @@ void SpriteCatalog::Register(SpriteInfo sprite) {
     sprites_[name] = std::move(sprite);
     reported_.erase(name);
     ++generation_;
+    DrawnChanges::Mark();
 }
 
 const SpriteInfo* SpriteCatalog::Find(const std::string& name) {

@@ -1,10 +1,23 @@
 #include "platform/render/SpriteRenderer.h"
 
 #include "platform/GameObject.h"
+#include "platform/render/DrawnChanges.h"
 #include "platform/render/SpriteCatalog.h"
 #include "platform/render/WorldTransform.h"
 
 namespace Engine {
+
+void SpriteRenderer::SetColor(Color color) {
+    if (color == color_) return;
+    // Shown before and after, only its item changes; one that appears or disappears changes the list.
+    const bool shown = color_.a > 0 && color.a > 0;
+    color_ = color;
+    if (!IsActiveAndEnabled()) return;
+    if (shown)
+        DrawnChanges::Recolour(*this);
+    else
+        DrawnChanges::Mark();
+}
 
 Vec2 SpriteRenderer::Size() const {
     if (size_) return *size_;

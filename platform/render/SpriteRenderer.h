@@ -7,6 +7,7 @@
 #include "platform/render/Color.h"
 #include "platform/render/Rect.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/DrawnChanges.h"
 
 namespace Engine {
 
@@ -17,14 +18,14 @@ class SpriteRenderer : public ClonableComponent<SpriteRenderer, Renderer> {
 public:
     SpriteRenderer() { SetKind(Kind::SpriteRenderer); }
     const std::string& Sprite() const { return sprite_; }
-    void SetSprite(std::string name) { sprite_ = std::move(name); }
+    void SetSprite(std::string name) { DrawnChanges::Set(sprite_, std::move(name), IsActiveAndEnabled()); }
     Color GetColor() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
+    void SetColor(Color color);
     float Alpha() const { return color_.a; }
-    void SetAlpha(float alpha) { color_.a = alpha; }
+    void SetAlpha(float alpha) { SetColor({color_.r, color_.g, color_.b, alpha}); }
     // The size before the object's scale; the sprite's own unless set.
     Vec2 Size() const;
-    void SetSize(Vec2 size) { size_ = size; }
+    void SetSize(Vec2 size) { DrawnChanges::Set(size_, size, IsActiveAndEnabled()); }
     // The drawn rectangle's bounds in the world (with its object's world transform).
     Rect WorldBounds() const;
     Rect WorldBounds(const struct WorldTransform& transform) const;

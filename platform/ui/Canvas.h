@@ -2,6 +2,7 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawnChanges.h"
 
 namespace Engine {
 
@@ -22,9 +23,9 @@ class Canvas : public ClonableComponent<Canvas> {
 public:
     Canvas() { SetKind(Kind::Canvas); }
     bool OverrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool on) { overrideSorting_ = on; }
+    void SetOverrideSorting(bool on) { DrawnChanges::Set(overrideSorting_, on, IsActiveAndEnabled()); }
     int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) { DrawnChanges::Set(sortingOrder_, order, IsActiveAndEnabled()); }
 
     Camera* WorldCamera() const { return worldCamera_.Get(); }
     void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }

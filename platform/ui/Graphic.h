@@ -5,6 +5,7 @@
 #include "platform/Vector.h"
 #include "platform/render/Color.h"
 #include "platform/render/Material.h"
+#include "platform/render/DrawnChanges.h"
 
 namespace Engine {
 
@@ -18,12 +19,12 @@ class RectTransform;
 class Graphic : public Component {
 public:
     Color GetColor() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
+    void SetColor(Color color) { DrawnChanges::Set(color_, color, IsActiveAndEnabled()); }
     float Alpha() const { return color_.a; }
-    void SetAlpha(float alpha) { color_.a = alpha; }
+    void SetAlpha(float alpha) { DrawnChanges::Set(color_.a, alpha, IsActiveAndEnabled()); }
     // A tint over the colour (a pressed button's darker look); white when none.
     Color Tint() const { return tint_; }
-    void SetTint(Color tint) { tint_ = tint; }
+    void SetTint(Color tint) { DrawnChanges::Set(tint_, tint, IsActiveAndEnabled()); }
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool on) { raycastTarget_ = on; }
 
@@ -31,7 +32,9 @@ public:
     // first use (changing it changes nothing else).
     Material& MaterialInstance();
     const Material* GetMaterial() const { return material_.get(); }
-    void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+    void SetMaterial(std::shared_ptr<Material> material) {
+        DrawnChanges::Set(material_, std::move(material), IsActiveAndEnabled());
+    }
 
     RectTransform* Rect() const;
     // A custom hit test for a screen point inside the rectangle, with the

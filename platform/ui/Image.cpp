@@ -5,10 +5,13 @@
 #include "platform/GameObject.h"
 #include "platform/render/SpriteCatalog.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/render/DrawnChanges.h"
 
 namespace Engine {
 
-void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) {
+    DrawnChanges::Set(fillAmount_, std::clamp(amount, 0.0f, 1.0f), IsActiveAndEnabled());
+}
 
 void Image::SetNativeSize() {
     const SpriteInfo* sprite = Sprites::Find(ShownSprite());

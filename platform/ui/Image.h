@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/ui/Graphic.h"
+#include "platform/render/DrawnChanges.h"
 
 namespace Engine {
 
@@ -14,15 +15,17 @@ class Image : public ClonableComponent<Image, Graphic> {
 public:
     Image() { SetKind(Kind::Image); }
     const std::string& Sprite() const { return sprite_; }
-    void SetSprite(std::string name) { sprite_ = std::move(name); }
+    void SetSprite(std::string name) { DrawnChanges::Set(sprite_, std::move(name), IsActiveAndEnabled()); }
     const std::string& OverrideSprite() const { return overrideSprite_; }
-    void SetOverrideSprite(std::string name) { overrideSprite_ = std::move(name); }
+    void SetOverrideSprite(std::string name) {
+        DrawnChanges::Set(overrideSprite_, std::move(name), IsActiveAndEnabled());
+    }
     // What is drawn: the override sprite, else the sprite.
     const std::string& ShownSprite() const { return overrideSprite_.empty() ? sprite_ : overrideSprite_; }
     float FillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);  // clamped to [0, 1]
     bool PreserveAspect() const { return preserveAspect_; }
-    void SetPreserveAspect(bool on) { preserveAspect_ = on; }
+    void SetPreserveAspect(bool on) { DrawnChanges::Set(preserveAspect_, on, IsActiveAndEnabled()); }
     // Sizes the rectangle to the shown sprite's size in pixels; an unknown
     // sprite leaves it as it is (and is logged once).
     void SetNativeSize();

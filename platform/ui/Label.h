@@ -7,6 +7,7 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/TextMeasurer.h"
+#include "platform/render/DrawnChanges.h"
 
 namespace Engine {
 
@@ -23,18 +24,20 @@ public:
     static constexpr float kMinFontSize = 22;
 
     const std::string& Text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text) { DrawnChanges::Set(text_, std::move(text), IsActiveAndEnabled()); }
     bool RichTextEnabled() const { return richText_; }
-    void SetRichTextEnabled(bool on) { richText_ = on; }
+    void SetRichTextEnabled(bool on) { DrawnChanges::Set(richText_, on, IsActiveAndEnabled()); }
     int MaxVisibleCharacters() const { return maxVisible_; }
-    void SetMaxVisibleCharacters(int count) { maxVisible_ = count < 0 ? 0 : count; }
+    void SetMaxVisibleCharacters(int count) {
+        DrawnChanges::Set(maxVisible_, count < 0 ? 0 : count, IsActiveAndEnabled());
+    }
     // The characters the text shows, tags left out.
     int CharacterCount() const;
     // The font (by name, as the backend knows it) and its size in UI units.
     const std::string& Font() const { return font_; }
-    void SetFont(std::string name) { font_ = std::move(name); }
+    void SetFont(std::string name) { DrawnChanges::Set(font_, std::move(name), IsActiveAndEnabled()); }
     float FontSize() const { return fontSize_; }
-    void SetFontSize(float size) { fontSize_ = size; }
+    void SetFontSize(float size) { DrawnChanges::Set(fontSize_, size, IsActiveAndEnabled()); }
 
     // What is drawn: the visible characters in runs of one colour.
     std::vector<TextRun> VisibleRuns() const;

@@ -1,6 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include "platform/GameObject.h"
+#include "platform/render/DrawnChanges.h"
 
 namespace Engine {
 namespace {
@@ -10,8 +11,8 @@ Vec2 Scaled(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 }  // namespace
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
-    anchorMin_ = min;
-    anchorMax_ = max;
+    DrawnChanges::Set(anchorMin_, min, IsActiveAndEnabled());
+    DrawnChanges::Set(anchorMax_, max, IsActiveAndEnabled());
 }
 
 const RectTransform* RectTransform::ParentRect() const {

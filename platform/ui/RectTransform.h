@@ -4,6 +4,7 @@
 #include "platform/Component.h"
 #include "platform/Vector.h"
 #include "platform/render/Rect.h"
+#include "platform/render/DrawnChanges.h"
 
 namespace Engine {
 
@@ -24,9 +25,9 @@ public:
     Vec2 AnchorMax() const { return anchorMax_; }
     void SetAnchors(Vec2 min, Vec2 max);
     Vec2 Pivot() const { return pivot_; }
-    void SetPivot(Vec2 pivot) { pivot_ = pivot; }
+    void SetPivot(Vec2 pivot) { DrawnChanges::Set(pivot_, pivot, IsActiveAndEnabled()); }
     Vec2 SizeDelta() const { return sizeDelta_; }
-    void SetSizeDelta(Vec2 size) { sizeDelta_ = size; }
+    void SetSizeDelta(Vec2 size) { DrawnChanges::Set(sizeDelta_, size, IsActiveAndEnabled()); }
 
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(Vec2 position);

@@ -69,7 +69,7 @@ void LivesController::Update() {
         OnLivesHadChanged();
         Owner().Save();
     }
-    OnLiveTimerHadChanged();
+    if (shown_ != ShownNow()) OnLiveTimerHadChanged();
 }
 
 TimeDelta LivesController::LiveTimer() const {
@@ -153,7 +153,12 @@ void LivesController::OnLivesHadChanged() {
 }
 
 void LivesController::OnLiveTimerHadChanged() {
+    shown_ = ShownNow();
     EventManager::Fire(Events::Lives_TimerChange{OffTimer::IsAvailable(), LiveTimer()});
+}
+
+LivesController::ShownTimer LivesController::ShownNow() const {
+    return {OffTimer::IsAvailable(), state_.Lives, LiveTimer().MsLong() / 1000, UnlimitedTimer().MsLong() / 1000};
 }
 
 // Full lives are expected once the running period has ended and one more

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <optional>
+
 #include "state/StateController.h"
 #include "common/PriceInfo.h"
 #include "common/TimeDelta.h"
@@ -61,11 +64,21 @@ public:
     void OnLiveTimerHadChanged();
 
 private:
+    // What the timer event's listeners show (the timers to the whole second,
+    // the lives): the frame's check fires it only when that changed.
+    struct ShownTimer {
+        bool available = false;
+        int lives = 0;
+        std::int64_t liveSeconds = 0, unlimitedSeconds = 0;
+        friend bool operator==(const ShownTimer&, const ShownTimer&) = default;
+    };
+    ShownTimer ShownNow() const;
     void ScheduleLivesNotification() const;
     void ChangedAndSaved();
 
     Lives::State state_;
     int beforeDropCount_ = 0;
+    std::optional<ShownTimer> shown_;  // at the last timer event
 };
 
 }  // namespace Quenzal::State

@@ -102,15 +102,19 @@ bool OffersController::OfferButtonIsReady() {
     return TryGetCurOfferInfo(offer) && IsAvailableToPurchase(offer) && OfferIsReady(offer);
 }
 
-bool OffersController::TryGetTimeDifference(std::string& timeString) const {
+std::optional<Quenzal::State::Common::TimeDelta> OffersController::TimeLeft() const {
     const DateTime now = Now();
-    if (state_.ActiveTime <= now) {
+    if (state_.ActiveTime <= now) return std::nullopt;
+    return Quenzal::State::Common::TimeDelta::FromSpan(Quenzal::State::Common::TimeDelta::Ticks(state_.ActiveTime - now));
+}
+
+bool OffersController::TryGetTimeDifference(std::string& timeString) const {
+    const auto left = TimeLeft();
+    if (!left) {
         timeString.clear();
         return false;
     }
-    const auto left = Quenzal::State::Common::TimeDelta::FromSpan(
-        Quenzal::State::Common::TimeDelta::Ticks(state_.ActiveTime - now));
-    timeString = Quenzal::State::TimeController::Instance()->ConvertTime(left);
+    timeString = Quenzal::State::TimeController::Instance()->ConvertTime(*left);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "events/records/EconomyEvents.h"
@@ -39,6 +40,8 @@ public:
     bool OfferButtonIsReady();
     // The time left of the current offer, formatted; false and "" when it ran out.
     bool TryGetTimeDifference(std::string& timeString) const;
+    // The same unformatted; none when it ran out.
+    std::optional<Quenzal::State::Common::TimeDelta> TimeLeft() const;
 
     void RegisterShortageMoney();
     void RegisterLoseOnLevel() override;

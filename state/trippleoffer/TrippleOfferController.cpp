@@ -68,10 +68,16 @@ bool TrippleOfferController::TimerIsReady(const OffTimer& timer, TimeDelta coold
     return GetTimeDifference(timer) <= cooldown;
 }
 
-bool TrippleOfferController::TryGetTimeDifferenceString(std::string& text) const {
+std::optional<TrippleOfferController::TimeDelta> TrippleOfferController::TimeLeft() const {
     const TimeDelta left = GetTimeDifference(state_.ActiveTime);
-    if (left <= TimeDelta::FromSec(1)) return false;
-    text = Quenzal::State::TimeController::Instance()->ConvertTime(left);
+    if (left <= TimeDelta::FromSec(1)) return std::nullopt;
+    return left;
+}
+
+bool TrippleOfferController::TryGetTimeDifferenceString(std::string& text) const {
+    const auto left = TimeLeft();
+    if (!left) return false;
+    text = Quenzal::State::TimeController::Instance()->ConvertTime(*left);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "common/TimeDelta.h"
@@ -35,6 +36,7 @@ public:
     static TimeDelta GetTimeDifference(const OffTimer& timer) { return timer.NextTickDelta(); }
     // The active period's time left, while more than a second is left.
     bool TryGetTimeDifferenceString(std::string& text) const;
+    std::optional<TimeDelta> TimeLeft() const;  // the same unformatted; none at the last second
     // The once-ever extra showing is still to be had: the store is there
     // and the force condition holds.
     bool IsReadyToExtraForceShow() const;

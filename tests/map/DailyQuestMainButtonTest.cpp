@@ -125,5 +125,18 @@ TEST_F(DailyQuestMainButtonTest, WithoutATaskTheButtonLooksAgainAtTheNextMinute)
     EXPECT_EQ(Velmoran::State::DailyTasksController::Instance()->GetState().CurrentDayIndex, 0);
 }
 
+// The timer text is made anew only when the second it shows changes, and
+// comes back in the same second after another text was shown.
+TEST_F(DailyQuestMainButtonTest, TheTimerFollowsTheClockAndComesBackAfterAnotherText) {
+    StartMap(0, 0, 10, kNow.AddSeconds(2 * 3600));
+    EXPECT_EQ(Button().timerText->Text(), "1 h 59 min");
+    clock().Set(static_cast<double>(Quenzal::Utils::TimeUtils::ConvertToUnixTimestamp(kNow.AddSeconds(61))));
+    Frames(1);
+    EXPECT_EQ(Button().timerText->Text(), "1 h 58 min");
+    Button().RefreshTimerText("--:--");
+    Frames(1);
+    EXPECT_EQ(Button().timerText->Text(), "1 h 58 min");
+}
+
 }  // namespace
 }  // namespace Testing

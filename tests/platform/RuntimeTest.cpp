@@ -182,7 +182,7 @@ TEST_F(RuntimeTest, UnpacedLoopRunsFixedStepsOnTheVirtualClockUntilTheLimitOrQui
 class CountingRenderPort final : public Engine::RenderPort {
 public:
     explicit CountingRenderPort(std::shared_ptr<int> renders) : renders_(std::move(renders)) {}
-    void Render(const Engine::DrawList&) override { ++*renders_; }
+    void Render(const Engine::DrawList&, bool) override { ++*renders_; }
 
 private:
     std::shared_ptr<int> renders_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "platform/CanvasGroup.h"
@@ -140,6 +141,90 @@ TEST_F(DrawListTest, AListRebuiltOverAnEarlierFramesShowsOnlyWhatIsThereNow) {
     MakeSprite("Spark", "item_red", {});
     builder.Build(list);
     EXPECT_EQ(list, Engine::BuildDrawList());
+}
+
+// The frame's list is kept between renders: each change to what it is built
+// from brings it up to date, and a frame after none, or after changes that
+// show nothing new, reports it unchanged.
+TEST_F(DrawListTest, TheKeptListFollowsEveryChangeToWhatItShows) {
+    auto& item = MakeSprite("Item", "item_red", {1, 2, 0}, "Items");
+    MakeSprite("Cell", "cell_plate", {1, 2, 0});
+    auto& canvas = MakeCanvas("HUD");
+    auto& panel = MakeImage(canvas, "Panel", {}, 400);
+    auto& group = panel.Object().AddComponent<Engine::CanvasGroup>();
+    auto label = Engine::GameObject::Create("Moves", &panel.Object());
+    label->AddComponent<Engine::RectTransform>().SetSizeDelta({300, 60});
+    auto& text = label->AddComponent<Engine::Label>();
+    text.SetText("12 moves");
+    auto& ring = MakeImage(canvas, "Ring");
+    auto hidden = Engine::GameObject::Create("Hidden");
+    hidden->SetPosition({3, 0, 0});
+    hidden->AddComponent<SpriteRenderer>().SetSprite("item_red");
+    hidden->SetActive(false);
+    auto* camera = Engine::Camera::Main();
+
+    Engine::DrawListBuilder builder;
+    DrawList frame;
+    ASSERT_TRUE(builder.Update(frame)) << "the first frame";
+    EXPECT_FALSE(builder.Update(frame)) << "nothing changed";
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"moved", [&] { item.Object().SetLocalPosition({2, 2, 0}); }},
+        {"turned", [&] { item.Object().SetRotation(45); }},
+        {"scaled", [&] { item.Object().SetLocalScale({2, 2, 1}); }},
+        {"recoloured", [&] { item.SetColor({1, 0, 0, 1}); }},
+        {"faded", [&] { item.SetAlpha(0.5f); }},
+        {"faded out", [&] { item.SetAlpha(0); }},
+        {"faded in", [&] { item.SetAlpha(0.25f); }},
+        {"another sprite", [&] { item.SetSprite("cell_plate"); }},
+        {"another order", [&] { item.SetSortingOrder(-3); }},
+        {"another layer", [&] { item.SetSortingLayerName("Background"); }},
+        {"renamed", [&] { item.Object().SetName("Item 2"); }},
+        {"disabled", [&] { item.SetEnabled(false); }},
+        {"enabled", [&] { item.SetEnabled(true); }},
+        {"deactivated", [&] { panel.Object().SetActive(false); }},
+        {"activated", [&] { panel.Object().SetActive(true); }},
+        {"shown", [&] { hidden->SetActive(true); }},
+        {"put under another", [&] { item.Object().SetParent(hidden.get(), false); }},
+        {"put first among siblings", [&] { ring.Object().SetSiblingIndex(0); }},
+        {"new text", [&] { text.SetText("11 moves"); }},
+        {"typed out", [&] { text.SetMaxVisibleCharacters(2); }},
+        {"filled", [&] { ring.SetFillAmount(0.5f); }},
+        {"faded group", [&] { group.SetAlpha(0.5f); }},
+        {"canvas order", [&] { canvas.GetComponent<Engine::Canvas>()->SetSortingOrder(4); }},
+        {"resized rectangle", [&] { panel.Rect()->SetSizeDelta({200, 200}); }},
+        {"material fill", [&] { ring.MaterialInstance().SetFloat("_Fill", 0.25f); }},
+        {"material fill of zero", [&] { ring.MaterialInstance().SetFloat("_Fill", 0); }},
+        {"camera zoom", [&] { camera->SetOrthographicSize(6); }},
+        {"new sprite", [&] { MakeSprite("Spark", "item_red", {}); }},
+        {"destroyed", [&] { Engine::Destroy(*hidden); }},
+        {"camera culling", [&] { camera->SetCullingMask(Engine::Camera::LayerBit(1)); }},
+    };
+    for (const Case& c : cases) {
+        c.apply();
+        EXPECT_TRUE(builder.Update(frame)) << c.change;
+        EXPECT_EQ(frame, Engine::BuildDrawList()) << c.change;
+        EXPECT_FALSE(builder.Update(frame)) << c.change << ", then nothing";
+    }
+
+    const Case unseen[] = {
+        {"the same colour again", [&] { ring.SetColor(ring.GetColor()); }},
+        {"a hidden object moved", [&] {
+             panel.Object().SetActive(false);
+             builder.Update(frame);
+             panel.Object().SetLocalPosition({5, 5, 0});
+         }},
+        {"an empty object moved", [&] { Engine::GameObject::Create("Empty")->SetPosition({1, 1, 0}); }},
+    };
+    for (const Case& c : unseen) {
+        c.apply();
+        EXPECT_FALSE(builder.Update(frame)) << c.change;
+        EXPECT_EQ(frame, Engine::BuildDrawList()) << c.change;
+    }
 }
 
 TEST_F(DrawListTest, CanvasItemsDrawAboveTheWorldWithTheirGroupsAlphaAndText) {

@@ -108,6 +108,25 @@ TEST_F(LivesControllerTest, ForcedLivesGoOverTheMaximumButARewardedLifeOnlyUpToI
     EXPECT_EQ(Lives().Lives(), 1);
 }
 
+// The frame's check tells the timer's listeners only when what they show
+// changed: the refill timer's whole seconds, or the lives.
+TEST_F(LivesControllerTest, TheTimerEventComesWhenTheShownSecondChangesNotEveryFrame) {
+    StartAt(At(10, 0), 1);
+    HeardEvents<Quenzal::Events::Lives_TimerChange> timers;
+    struct Step {
+        double seconds;  // after 10:00
+        std::size_t heard;
+    };
+    const Step steps[] = {{0, 0}, {0, 0}, {1, 1}, {1, 1}, {2, 2}, {60, 3}};
+    for (const Step& step : steps) {
+        FrameAt(At(10, 0).AddSeconds(step.seconds));
+        EXPECT_EQ(timers.records.size(), step.heard) << step.seconds << " s";
+    }
+    Lives().DropLive();
+    ASSERT_EQ(timers.records.size(), 4u) << "a change of lives tells at once";
+    EXPECT_EQ(timers.records.back().Timer, Lives().LiveTimer());
+}
+
 TEST_F(LivesControllerTest, UnlimitedSpansAddUpFromTheFirstGrantAndFillTheLivesAtBothEnds) {
     StartAt(At(14, 0), 3);
     Lives().AddUnlimitedTime(TimeDelta::FromHours(1));
