@@ -20,15 +20,6 @@ std::string Trans(const std::string& key) {
 
 }  // namespace
 
-void NotificationManager::OnCreate() {
-    ImmortalSingleton::OnCreate();
-    Outlet<Velmoran::State::INotifications>::Set(this);
-}
-
-void NotificationManager::OnRemoved() {
-    if (Outlet<Velmoran::State::INotifications>::Get() == this) Outlet<Velmoran::State::INotifications>::Set(nullptr);
-}
-
 void NotificationManager::OnUpdate() {
     if (auto* center = Outlet<Engine::INotificationCenter>::Get()) center->Pump();
 }

@@ -5,8 +5,8 @@
 namespace Tovask::Tools {
 
 // The cross-scene keeper of the game's two local notifications, full lives
-// (id 1) and the daily reward (id 2). While it exists it is the game state's
-// notifications outlet; it schedules through the platform's notification
+// (id 1) and the daily reward (id 2), the game state's notifications outlet
+// once the game binds it. It schedules through the platform's notification
 // center (Outlet<Engine::INotificationCenter>, nothing without one) with the
 // texts of the current language, and pumps that center every frame. A delay
 // under a second takes the pending notification of its id back.
@@ -24,9 +24,7 @@ public:
 protected:
     void CheckDescription() override {}
     void AfterLevelStarted() override {}
-    void OnCreate() override;
     void OnUpdate() override;
-    void OnRemoved() override;
 
 private:
     static void ScheduleNotification(const char* titleKey, const char* bodyKey, int id,

@@ -52,7 +52,7 @@ void BM_DrawnLevelMove(benchmark::State& state) {
         while (LevelController::Instance()->IsLevelActive() && WaitingForMove()) {
             const auto start = Clock::now();
             const std::uint64_t allocatedBefore = Bench::Allocations();
-            if (!LevelStarter::Instance()->PlayFirstPossibleMove()) break;
+            if (!DrawnLevel::RunningLevel()->PlayFirstPossibleMove()) break;
             level.Runtime().RunUntilIdle(600);
             allocations += Bench::Allocations() - allocatedBefore;
             const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
@@ -92,7 +92,7 @@ void BM_DrawnLevelFrameDuringMove(benchmark::State& state) {
         if (WaitingForMove() || !LevelController::Instance()->IsLevelActive()) {
             state.PauseTiming();
             const bool moved = (LevelController::Instance()->IsLevelActive() || level.Start(seed++)) && WaitingForMove() &&
-                               LevelStarter::Instance()->PlayFirstPossibleMove();
+                               RunningLevel()->PlayFirstPossibleMove();
             state.ResumeTiming();
             if (!moved) {
                 state.SkipWithError("no move played");
@@ -115,7 +115,7 @@ void BM_DrawnLevelFrameWithHint(benchmark::State& state) {
         state.SkipWithError("the level did not start");
         return;
     }
-    HintsController* hints = LevelStarter::Instance()->Hints();
+    HintsController* hints = DrawnLevel::RunningLevel()->Hints();
     for (int frame = 0; frame < 60 * 30 && hints && !hints->IsHintShowing(); ++frame) level.Runtime().RunFrame(1.0 / 60);
     if (hints == nullptr || !hints->IsHintShowing()) {
         state.SkipWithError("no hint showed");

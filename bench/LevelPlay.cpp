@@ -43,6 +43,7 @@
 #include "platform/Debug.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
+#include "platform/SceneManager.h"
 #include "state/VelmoranGameState.h"
 #include "state/level/LevelController.h"
 
@@ -58,7 +59,10 @@ constexpr const char* kPlainLevel = "level_004_01";
 constexpr const char* kBlockersLevel = "level_009_01";  // ice, chains, boxes, jelly, candy, a bear, bubbles
 constexpr const char* kYarnLevel = "level_008_01";
 
-bool WaitingForMove() { return LevelStarter::Instance() && LevelStarter::Instance()->IsWaitingForMove(); }
+// The loaded level scene's starter, or null.
+LevelStarter* RunningLevel() { return Engine::FindFirstOfType<LevelStarter>(); }
+
+bool WaitingForMove() { return RunningLevel() && RunningLevel()->IsWaitingForMove(); }
 
 // Starts the level and runs until its first move is awaited; false when it never is.
 bool StartLevel(Engine::Runtime& runtime, const char* levelId, uint32_t seed) {
@@ -249,7 +253,7 @@ void PlayLevels(benchmark::State& state, const char* levelId, const Player& play
             state.SkipWithError("the level did not start");
             break;
         }
-        if (setup) setup(*LevelStarter::Instance(), seed);
+        if (setup) setup(*RunningLevel(), seed);
         ++seed;
         double levelSeconds = 0.0;
         while (LevelController::Instance()->IsLevelActive() && WaitingForMove()) {
@@ -257,7 +261,7 @@ void PlayLevels(benchmark::State& state, const char* levelId, const Player& play
             const int kindsBefore = counts.kindsSetOff;
             const int combosBefore = counts.combosSetOff;
             const std::uint64_t allocatedBefore = Bench::Allocations();
-            if (!play(*LevelStarter::Instance())) break;
+            if (!play(*RunningLevel())) break;
             runtime.RunUntilIdle(600);
             const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
             moves.push_back(seconds);

@@ -9,16 +9,20 @@ function(velmoran_record name dir)
   set_property(GLOBAL APPEND PROPERTY VELMORAN_GRAPH "${name}|${dir}|${deps}")
 endfunction()
 
-# velmoran_library(NAME DIR [EXCLUDE subdir...] DEPENDS lib...)
+# velmoran_library(NAME DIR [EXCLUDE subdir...] [EXCLUDE_FILES file...] DEPENDS lib...)
 # One static library per source folder, built from every .cpp below it
-# (minus excluded subfolders that are libraries of their own). A folder with
+# (minus excluded subfolders that are libraries of their own, and excluded
+# files of the folder itself, such as a program's main). A folder with
 # no .cpp yet is a header-only (interface) library; its first .cpp makes it a
 # static one.
 function(velmoran_library name dir)
-  cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "EXCLUDE;EXCLUDE_FILES;DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   foreach(ex IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/${ex}/")
+  endforeach()
+  foreach(ex IN LISTS ARG_EXCLUDE_FILES)
+    list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${dir}/${ex})
   endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})

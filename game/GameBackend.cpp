@@ -5,7 +5,6 @@
 #include "platform/GameObject.h"
 #include "platform/desktop/XdgLinkOpener.h"
 #include "platform/http/CurlHttpClient.h"
-#include "state/links/Outlet.h"
 #include "windows/PrivacyPolicyWindow.h"
 
 namespace Velmoran {
@@ -21,10 +20,9 @@ GameBackend::GameBackend() {
     controller_->Init(std::move(config), {std::move(http), std::make_shared<Engine::Desktop::XdgLinkOpener>()});
     // The desktop has no advertising identifier: its answer is in at once, empty.
     controller_->SetAdvertisingInfo({"", false, "", true});
-    bound_ = controller_.Get();
-    State::Outlet<IConsentBackend>::Set(bound_);
-    State::Outlet<Quenzal::State::ISaveBackend>::Set(bound_);
-    if (bound_->IsOn()) State::Outlet<Engine::INetworkReachability>::Set(bound_);
+    consentBinding_.emplace(*controller_);
+    saveBinding_.emplace(*controller_);
+    if (controller_->IsOn()) reachabilityBinding_.emplace(*controller_);
     const Engine::Ref<Backend::BackendController> controller = controller_;
     Game::UI::PrivacyPolicyWindow::Actions = {[controller] {
                                                   if (controller) controller->OpenPrivacy();
@@ -34,11 +32,6 @@ GameBackend::GameBackend() {
                                               }};
 }
 
-GameBackend::~GameBackend() {
-    Game::UI::PrivacyPolicyWindow::Actions = {};
-    if (State::Outlet<Quenzal::State::ISaveBackend>::Get() == bound_) State::Outlet<Quenzal::State::ISaveBackend>::Set(nullptr);
-    if (State::Outlet<Engine::INetworkReachability>::Get() == bound_) State::Outlet<Engine::INetworkReachability>::Set(nullptr);
-    if (State::Outlet<IConsentBackend>::Get() == bound_) State::Outlet<IConsentBackend>::Set(nullptr);
-}
+GameBackend::~GameBackend() { Game::UI::PrivacyPolicyWindow::Actions = {}; }
 
 }  // namespace Velmoran

@@ -1,6 +1,9 @@
 #pragma once
+#include <optional>
+
 #include "platform/Ref.h"
 #include "services/backend/BackendController.h"
+#include "state/links/OutletBinding.h"
 
 namespace Velmoran {
 
@@ -18,7 +21,9 @@ public:
 
 private:
     Engine::Ref<Backend::BackendController> controller_;
-    Backend::BackendController* bound_ = nullptr;  // what the outlets were given
+    std::optional<State::OutletBinding<IConsentBackend>> consentBinding_;
+    std::optional<State::OutletBinding<Quenzal::State::ISaveBackend>> saveBinding_;
+    std::optional<State::OutletBinding<Engine::INetworkReachability>> reachabilityBinding_;
 };
 
 }  // namespace Velmoran

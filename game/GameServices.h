@@ -11,6 +11,7 @@
 #include "services/ads/StandInAdMediation.h"
 #include "services/analytics/GameAnalytics.h"
 #include "services/analytics/LogAnalyticsProvider.h"
+#include "state/links/OutletBinding.h"
 #include "tutorial/TutorialAnalytics.h"
 
 namespace Velmoran::Tools {
@@ -42,6 +43,16 @@ private:
     Quenzal::Utils::WindowBundles windowBundles_;
     Engine::Desktop::DesktopNotificationCenter notificationCenter_;
     Engine::Desktop::XdgLinkOpener links_;
+
+    State::OutletBinding<State::IAnalytics> analyticsBinding_{analytics_};
+    State::OutletBinding<State::ILevelAnalytics> levelAnalyticsBinding_{analytics_};
+    State::OutletBinding<State::ITutorialFunnel> tutorialFunnelBinding_{tutorialFunnel_};
+    State::OutletBinding<State::IAdService> adServiceBinding_{adService_};
+    State::OutletBinding<State::IRewardedVideo> rewardedVideosBinding_{rewardedVideos_};
+    State::OutletBinding<Game::UI::IOfferwall> offerwallBinding_{offerwall_};
+    State::OutletBinding<Quenzal::Common::UI::IWindowBundles> windowBundlesBinding_{windowBundles_};
+    State::OutletBinding<Engine::INotificationCenter> notificationCenterBinding_{notificationCenter_};
+    State::OutletBinding<Engine::ILinkOpener> linksBinding_{links_};
 };
 
 }  // namespace Velmoran::Tools

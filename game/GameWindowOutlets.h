@@ -15,7 +15,6 @@ private:
     Game::UI::GameWindowLinks links_;
     State::OutletBinding<State::ISceneWindows> sceneWindows_{links_.sceneWindows};
     State::OutletBinding<State::ISaveConflictWindow> saveConflictWindow_{links_.saveConflictWindow};
-    State::OutletBinding<Game::UI::ILevelFlow> levelFlow_{links_.levelFlow};
     State::OutletBinding<Game::UI::IWinStreakTier> winStreakTier_{links_.winStreakTier};
     State::OutletBinding<State::IShopWindows> shopWindows_{links_.shopWindows};
     State::OutletBinding<State::IOfferWindows> offerWindows_{links_.offerWindows};

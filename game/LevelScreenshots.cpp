@@ -1,6 +1,5 @@
 #include "game/LevelScreenshots.h"
 
-#include "match/flow/LevelStarter.h"
 #include "match/view/ExclamationPopup.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Debug.h"
@@ -14,7 +13,7 @@ void LevelScreenshots::Configure(Engine::Desktop::DesktopRenderPort& window, std
 }
 
 void LevelScreenshots::OnUpdate() {
-    const auto* level = Game::Match::LevelStarter::Instance();
+    Game::Match::LevelStarter* level = level_.Get();
     if (level == nullptr || window_ == nullptr) return;
     if (!started_ && level->IsWaitingForMove()) {
         started_ = true;
@@ -36,8 +35,8 @@ void LevelScreenshots::OnUpdate() {
     if (winFrames_ < 0 && Engine::FindObjectByName("WinBanner") != nullptr) winFrames_ = 0;
     else if (winFrames_ >= 0 && winFrames_ < WinFrames && ++winFrames_ == WinFrames) Save("win.png");
     WatchMoneyPanel();
-    WatchHint(*Game::Match::LevelStarter::Instance());
-    WatchSublevel(*Game::Match::LevelStarter::Instance());
+    WatchHint(*level);
+    WatchSublevel(*level);
 }
 
 // The board takes its next sublevel once its pan there has ended.

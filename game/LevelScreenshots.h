@@ -1,14 +1,12 @@
 #pragma once
 #include <filesystem>
 
+#include "match/flow/LevelStarter.h"
 #include "platform/Component.h"
+#include "platform/Ref.h"
 #include "platform/desktop/DesktopRenderPort.h"
 
 namespace Velmoran {
-
-namespace Game::Match {
-class LevelStarter;
-}
 
 // Writes pictures of the level as it plays in the window, for the window
 // tests and for looking at: "start.png" when the level first takes a move,
@@ -38,6 +36,8 @@ public:
 
     // The window outlives this object.
     void Configure(Engine::Desktop::DesktopRenderPort& window, std::filesystem::path folder);
+    // Each level scene's starter, once it is built.
+    void Watch(Game::Match::LevelStarter& level) { level_ = &level; }
 
 protected:
     void OnUpdate() override;
@@ -49,6 +49,7 @@ private:
     void WatchMoneyPanel();
 
     Engine::Desktop::DesktopRenderPort* window_ = nullptr;
+    Engine::Ref<Game::Match::LevelStarter> level_;
     std::filesystem::path folder_;
     int startMoves_ = -1;  // the moves counter when the level was first seen
     int cascadeFrames_ = -1, winFrames_ = -1, praiseFrames_ = -1;

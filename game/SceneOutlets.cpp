@@ -12,6 +12,7 @@
 #include "state/links/SceneOutlet.h"
 #include "windows/links/ICustomizationMap.h"
 #include "windows/links/ITaskMap.h"
+#include "windows/links/StarterLevelFlow.h"
 
 namespace Velmoran {
 
@@ -25,14 +26,16 @@ void BuildBoundMapScene() {
         State::BindWhileAlive<Game::UI::ICustomizationMap>(*looks);
 }
 
-Engine::SceneManager::Builder BoundLevelScene(Engine::SceneManager::Builder build) {
-    return [build = std::move(build)](Engine::Scene& scene) {
-        build(scene);
-        if (auto* starter = Game::Match::LevelStarter::Instance()) {
-            State::BindWhileAlive<ILevelAutoPlay>(*starter);
-            State::BindWhileAlive<State::ILevelGoals>(*starter);
-        }
+Engine::SceneManager::Builder BoundLevelScene(Game::Match::LevelSceneOptions options) {
+    options.built = [built = std::move(options.built)](Game::Match::LevelStarter& starter) {
+        State::BindWhileAlive<ILevelAutoPlay>(starter);
+        State::BindWhileAlive<State::ILevelGoals>(starter);
+        auto& flow = starter.Object().AddComponent<Game::UI::StarterLevelFlow>();
+        flow.Configure(starter);
+        State::BindWhileAlive<Game::UI::ILevelFlow>(flow);
+        if (built) built(starter);
     };
+    return Game::Match::LevelSceneBuilder(std::move(options));
 }
 
 }  // namespace Velmoran

@@ -12,11 +12,14 @@
 #include <string>
 
 #include "app/ShippedAssets.h"
+#include "app/content/ContentBundles.h"
 #include "app/road/HeadlessConsentScreen.h"
 #include "app/road/RoadPlayer.h"
 #include "app/scenes/GameScenes.h"
+#include "core/config/Configs.h"
 #include "game/CommandLine.h"
 #include "game/GameBackend.h"
+#include "game/GameNotifications.h"
 #include "game/GameServices.h"
 #include "game/GameStore.h"
 #include "game/GameWindowOutlets.h"
@@ -89,11 +92,19 @@ Engine::Desktop::PlaceholderLooks ReadPlaceholderLooks() {
     return Engine::Desktop::PlaceholderLooks::Parse(text ? text->Text() : std::string());
 }
 
-// Kept across scenes, so it sees every level.
-void AddLevelScreenshots(Engine::Desktop::DesktopRenderPort& window, const std::filesystem::path& folder) {
+// Kept across scenes, so it sees every level; null when not asked for.
+Engine::Ref<Velmoran::LevelScreenshots> AddLevelScreenshots(Engine::Desktop::DesktopRenderPort* window,
+                                                            const std::filesystem::path& folder) {
+    if (folder.empty()) return {};
+    if (!window) {
+        Engine::Debug::LogError("No level screenshots: the game runs headless");
+        return {};
+    }
     auto& holder = *Engine::GameObject::Create("[LevelScreenshots]");
     holder.DontDestroyOnLoad();
-    holder.AddComponent<Velmoran::LevelScreenshots>().Configure(window, folder);
+    auto& screenshots = holder.AddComponent<Velmoran::LevelScreenshots>();
+    screenshots.Configure(*window, folder);
+    return &screenshots;
 }
 
 // False when the road was asked for and not played to its end.
@@ -127,20 +138,26 @@ bool Run(const Velmoran::CommandLine& options) {
     Velmoran::RegisterShippedAssets();
     const Velmoran::GameBackend backend;
     Engine::GameObject::Create("[PallixManager]")->AddComponent<Velmoran::Tools::PallixManager>();
+    Velmoran::AddBoundNotificationManager();
+    if constexpr (Quenzal::Configs::EnableBundles) Quenzal::Utils::AddContentBundles();
     if (window) window->Atlas().UseLooks(ReadPlaceholderLooks());
     // The road confirms the headless screen by itself, and its level ends
     // without the game's windows.
     const bool realConsent = window && !options.playRoad;
+    const Engine::Ref<Velmoran::LevelScreenshots> screenshots = AddLevelScreenshots(window, options.levelScreenshots);
     Velmoran::RegisterGameScenes({.entryBar = window ? AddEntryScreen : std::function<Engine::Slider*()>{},
                                   .consentScreen = realConsent ? AddConsentScreen : AddHeadlessConsentScreen,
                                   .titleScreen = AddTitleScreen,
                                   .soundObjects = Quenzal::Common::EnsureSoundObjects,
                                   .mapScene = Velmoran::BuildBoundMapScene,
-                                  .levelScene = Velmoran::BoundLevelScene(Velmoran::Game::Match::LevelSceneBuilder(
+                                  .levelScene = Velmoran::BoundLevelScene(
                                       {.windows = realConsent ? &Velmoran::Game::UI::GameLevelWindows() : nullptr,
                                        .seed = LevelSeed(options),
                                        .windowed = window != nullptr,
-                                       .tutorial = Velmoran::Game::Tutorial::AddLevelTutorials}))});
+                                       .tutorial = Velmoran::Game::Tutorial::AddLevelTutorials,
+                                       .built = [screenshots](Velmoran::Game::Match::LevelStarter& level) {
+                                           if (auto* watching = screenshots.Get()) watching->Watch(level);
+                                       }})});
     Velmoran::Game::UI::RegisterGameWindows();
     Engine::Time::SetTargetFrameRate(kTargetFrameRate);
     Engine::Debug::Log("Velmoran " + Engine::Application::Version() + " started " + (window ? "in a window" : "headless"));
@@ -151,10 +168,6 @@ bool Run(const Velmoran::CommandLine& options) {
         road->levelId = options.level;
     } else if (!options.level.empty()) {
         Engine::Debug::LogError("--level is for the road (--play-road); no level is played by itself");
-    }
-    if (!options.levelScreenshots.empty()) {
-        if (window) AddLevelScreenshots(*window, options.levelScreenshots);
-        else Engine::Debug::LogError("No level screenshots: the game runs headless");
     }
     const long frames = options.frames.value_or(options.playRoad ? kRoadFrames : window ? 0 : kHeadlessFrames);
     if (window) runtime.RunRealtime(frames);

@@ -25,11 +25,11 @@ void AfterDialogueAction::OnDialogueShown(const Tovask::Events::OnDialogueShown&
 }
 
 void AliveZoneAfterDialogue::Act() {
-    if (auto* map = MapHolder::Instance()) map->Setup();
+    if (auto* holder = map.Get()) holder->Setup();
 }
 
 void OpenNextZoneAfterDialogue::Act() {
-    if (auto* map = MapHolder::Instance()) map->Setup();
+    if (auto* holder = map.Get()) holder->Setup();
 }
 
 // A level that cannot start is logged; the dialogue has closed either way.

@@ -3,8 +3,11 @@
 
 #include "events/records/SceneEvents.h"
 #include "platform/Component.h"
+#include "platform/Ref.h"
 
 namespace Velmoran::Game::Map {
+
+class MapHolder;
 
 // A scene object that acts each time one given story dialogue has been shown.
 class AfterDialogueAction : public Engine::Component {
@@ -28,6 +31,9 @@ class AliveZoneAfterDialogue : public AfterDialogueAction {
 public:
     AliveZoneAfterDialogue() : AfterDialogueAction("unlock_zone_01") {}
 
+    // Set in the scene.
+    Engine::Ref<MapHolder> map;
+
 protected:
     void Act() override;
 };
@@ -36,6 +42,9 @@ protected:
 class OpenNextZoneAfterDialogue : public AfterDialogueAction {
 public:
     OpenNextZoneAfterDialogue() : AfterDialogueAction("banish_slugs_zone_06") {}
+
+    // Set in the scene.
+    Engine::Ref<MapHolder> map;
 
 protected:
     void Act() override;

@@ -27,9 +27,11 @@ void CameraFocusController::OnDialogueShown(const Tovask::Events::OnDialogueShow
 }
 
 void CameraFocusController::Focus(const std::string& dialogueId, PointConditions when) const {
+    ScrollableCamera* mapCamera = camera.Get();
+    if (!mapCamera) return;
     for (const FocusSettings& setting : focusSettings)
         if (setting.DialogueId == dialogueId && setting.Condition == when)
-            ScrollableCamera::Instance()->FocusOn(setting.Position, false, setting.Delay);
+            mapCamera->FocusOn(setting.Position, false, setting.Delay);
 }
 
 }  // namespace Velmoran::Game::Map

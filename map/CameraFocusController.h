@@ -4,9 +4,12 @@
 
 #include "events/records/SceneEvents.h"
 #include "platform/Component.h"
+#include "platform/Ref.h"
 #include "platform/Vector.h"
 
 namespace Velmoran::Game::Map {
+
+class ScrollableCamera;
 
 // Moves the map's camera to set points when given story dialogues start
 // or have been shown.
@@ -22,6 +25,7 @@ public:
 
     // Set in the scene.
     std::vector<FocusSettings> focusSettings;
+    Engine::Ref<ScrollableCamera> camera;
 
 protected:
     void OnBegin() override;

@@ -16,8 +16,7 @@ using Tovask::Helpers::ClickType;
 
 namespace {
 
-bool MapTakesInput() {
-    const auto* map = MapHolder::Instance();
+bool MapTakesInput(const MapHolder* map) {
     return map && map->IsReady() && !MapStarter::IsDebugMenuOpened();
 }
 
@@ -29,11 +28,11 @@ bool Takes(const IManagedClickHandler& handler, ClickType kind) {
 }  // namespace
 
 void ClickManager::OnPointerClick(const Engine::PointerEventData& data) {
-    if (!data.dragging && MapTakesInput()) Route(ClickType::ON_CLICK, data);
+    if (!data.dragging && MapTakesInput(map.Get())) Route(ClickType::ON_CLICK, data);
 }
 
 void ClickManager::OnPointerDown(const Engine::PointerEventData& data) {
-    if (MapTakesInput()) Route(ClickType::ON_DOWN, data);
+    if (MapTakesInput(map.Get())) Route(ClickType::ON_DOWN, data);
 }
 
 void ClickManager::OnDrag(const Engine::PointerEventData&) { StopHoldClick(); }

@@ -8,6 +8,8 @@
 
 namespace Velmoran::Game::Map {
 
+class MapHolder;
+
 // The map's full-screen pointer catcher: a tap or a press goes to the one
 // map object under the pointer that takes that kind of click, the one on the
 // highest sorting layer among overlapping ones (the first hit on a tie). A
@@ -19,6 +21,9 @@ class ClickManager : public Engine::ClonableComponent<ClickManager>,
                      public Engine::DragHandler {
 public:
     static constexpr float HOLD_SECONDS = 0.25f;
+
+    // Set in the scene: the map whose readiness lets taps through.
+    Engine::Ref<MapHolder> map;
 
     void OnPointerClick(const Engine::PointerEventData& data) override;
     void OnPointerDown(const Engine::PointerEventData& data) override;

@@ -93,8 +93,8 @@ void DailyQuestMainButton::OnDailyTaskFinished(const Tovask::Events::DailyTaskFi
 }
 
 void DailyQuestMainButton::OnButtonClick() {
-    auto* map = Map::MapHolder::Instance();
-    if (!map || !map->IsReady() || !Tasks()) return;
+    const Map::MapHolder* holder = map.Get();
+    if (!holder || !holder->IsReady() || !Tasks()) return;
     Tasks()->TryOpenWindow(nullptr);
     if (IsReady()) PlayActivateAnimation();
 }

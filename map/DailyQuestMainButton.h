@@ -12,6 +12,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
+namespace Velmoran::Game::Map {
+class MapHolder;
+}  // namespace Velmoran::Game::Map
+
 namespace Velmoran::Game::Rewards {
 
 // The daily tasks' button in the map's column: the current goal's icon, its
@@ -20,6 +24,8 @@ namespace Velmoran::Game::Rewards {
 // flies a "+N" into the bar. A tap opens the daily task window.
 class DailyQuestMainButton : public MapRewardsButtonsImplementation {
 public:
+    // Set in the scene: the map whose readiness lets a press through.
+    Engine::Ref<Map::MapHolder> map;
     // Set on the template.
     Engine::Ref<Engine::Image> QuestProgress;  // its material's "_Fill" is the bar
     Engine::Ref<Engine::Label> questProgressText, plus_text;

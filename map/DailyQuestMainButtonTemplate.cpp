@@ -1,5 +1,7 @@
 #include "map/DailyQuestMainButtonTemplate.h"
 
+#include "map/MapHolder.h"
+
 #include "map/MapButton.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/ui/Button.h"
@@ -71,7 +73,8 @@ void AddFlyingIcon(GameObject& face, Rewards::DailyQuestMainButton& button) {
 
 }  // namespace
 
-Rewards::DailyQuestMainButton& AddDailyQuestMainButton(GameObject& canvas, MapElementsActivator& activator) {
+Rewards::DailyQuestMainButton& AddDailyQuestMainButton(GameObject& canvas, MapHolder& map,
+                                                       MapElementsActivator& activator) {
     auto& root = Part(canvas, "DailyQuestMainButton", kButtonSize, kButtonAt);
     root.AddComponent<UI::MapButton>();
     activator.AddElement(MapElementsActivator::Elements::DAILY_TASK, root);
@@ -81,6 +84,7 @@ Rewards::DailyQuestMainButton& AddDailyQuestMainButton(GameObject& canvas, MapEl
     auto& icon = Picture(face, "Goal", "", {90, 90}, {});
     icon.SetPreserveAspect(true);
     auto& button = root.AddComponent<Rewards::DailyQuestMainButton>();
+    button.map = &map;
     button.mainButton = face.GetComponent<Engine::Button>();
     button.shineObject = &shine.Object();
     button.mainImage = &icon;

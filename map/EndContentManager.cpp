@@ -60,7 +60,7 @@ void EndContentManager::FocusOnSoonPlate(bool instant) {
     if (!plate) return;
     plate->SetActive(true);
     const Engine::Vec3 at = plate->Position();
-    ScrollableCamera::Instance()->FocusOn({at.x, at.y, -10}, instant, 0);
+    if (auto* mapCamera = camera.Get()) mapCamera->FocusOn({at.x, at.y, -10}, instant, 0);
 }
 
 }  // namespace Velmoran::Game::Map

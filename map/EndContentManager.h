@@ -6,6 +6,7 @@
 namespace Velmoran::Game::Map {
 
 class DialogueHolder;
+class ScrollableCamera;
 
 // What the map does once the player has run out of levels or of tasks: the
 // end-of-levels dialogue (once per run of the game) whose closing presses
@@ -18,6 +19,7 @@ public:
     // Set in the scene.
     Engine::Ref<Engine::GameObject> soonPlateGo;
     Engine::Ref<DialogueHolder> dialogueHolder;
+    Engine::Ref<ScrollableCamera> camera;
 
     // The chain's last step.
     void Init();

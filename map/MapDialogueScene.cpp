@@ -1,6 +1,7 @@
 #include "map/MapDialogueScene.h"
 
 #include "map/AfterDialogueAction.h"
+#include "map/MapHolder.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -53,9 +54,12 @@ Engine::Button& AddTextButton(GameObject& parent, const std::string& name, const
     return *button.GetComponent<Engine::Button>();
 }
 
-void AddStoryActions(GameObject& root) {
-    root.AddComponent<AliveZoneAfterDialogue>();
-    root.AddComponent<OpenNextZoneAfterDialogue>().dialogueId = "unlock_zone_02";
+void AddStoryActions(MapHolder& map) {
+    GameObject& root = map.Object();
+    root.AddComponent<AliveZoneAfterDialogue>().map = &map;
+    auto& nextZone = root.AddComponent<OpenNextZoneAfterDialogue>();
+    nextZone.dialogueId = "unlock_zone_02";
+    nextZone.map = &map;
     auto& starter = root.AddComponent<LevelStarterAfterDialogue>();
     starter.dialogueId = kMilestoneDialogue;
     starter.levelId = kMilestoneLevel;
@@ -63,7 +67,7 @@ void AddStoryActions(GameObject& root) {
 
 }  // namespace
 
-DialogueHolder& AddDialoguePanel(GameObject& root, GameObject& buttonElements) {
+DialogueHolder& AddDialoguePanel(MapHolder& map, GameObject& buttonElements) {
     auto& canvas = *GameObject::Create("DialogueCanvas");
     Game::UI::Stretch(canvas);
     auto& sorting = canvas.AddComponent<Engine::Canvas>();
@@ -85,7 +89,7 @@ DialogueHolder& AddDialoguePanel(GameObject& root, GameObject& buttonElements) {
     holder.windowAnimator = &animator;
     holder.buttonElements = &buttonElements;
     panel.SetActive(false);
-    AddStoryActions(root);
+    AddStoryActions(map);
     return holder;
 }
 

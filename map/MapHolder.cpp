@@ -26,7 +26,6 @@ using Quenzal::Utils::LogTag;
 using Step = MapStartupChain::Step;
 
 void MapHolder::OnCreate() {
-    SceneSingleton::OnCreate();
     EventManager::Subscribe<Tovask::Events::OnTaskComplete>(this, &MapHolder::OnTaskComplete);
     SetOwnSteps();
 }
@@ -34,7 +33,6 @@ void MapHolder::OnCreate() {
 void MapHolder::OnRemoved() {
     if (EventManager::Exists())
         EventManager::Unsubscribe<Tovask::Events::OnTaskComplete>(this, &MapHolder::OnTaskComplete);
-    SceneSingleton::OnRemoved();
 }
 
 void MapHolder::SetOwnSteps() {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/IMapScene.h"
-#include "core/instances/SceneSingleton.h"
 #include "events/records/SceneEvents.h"
 #include "map/DailyQuestMainButton.h"
 #include "map/DialogueHolder.h"
@@ -17,6 +16,7 @@
 #include "map/SaleButton.h"
 #include "map/TaskManager.h"
 #include "map/ZonesManager.h"
+#include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 
@@ -28,8 +28,9 @@ namespace Velmoran::Game::Map {
 // to open its window, so that at most one of the chain's windows is up at a
 // time. The map takes input (IsReady) only between the end of a run and the
 // next run or completed task. One run goes at a time: a run asked for while
-// one goes is queued once. While it lives it is the scene's IMapScene.
-class MapHolder : public Tovask::CommonCore::SceneSingleton<MapHolder>, public IMapScene {
+// one goes is queued once. The map's builder makes it and hands it to the
+// map's objects that ask it; there is no lookup of it.
+class MapHolder : public Engine::Component, public IMapScene {
 public:
     using ReadyListener = std::function<void(bool)>;
 

@@ -63,12 +63,13 @@ void AddPlayFace(GameObject& play, StartLevelButton& button) {
     button.infinityImage = &infinity;
 }
 
-StartLevelButton& AddPlayButton(GameObject& canvas, MapElementsActivator& activator) {
+StartLevelButton& AddPlayButton(GameObject& canvas, MapHolder& map, MapElementsActivator& activator) {
     auto& play = Game::UI::SpriteButton(canvas, "StartLevelButton", "ui/play_button", kPlaySize, kPlayAt);
     play.SetLocalScale({0, 0, 1});
     play.AddComponent<UI::MapButton>();
     activator.AddElement(State::MapElementsController::Elements::PLAY_BUTTON, play);
     auto& button = play.AddComponent<StartLevelButton>();
+    button.Configure(map);
     button.playButtonImage = play.GetComponent<Engine::Image>();
     button.playButtonsSprites = {"ui/play_button", "ui/play_button_hard", "ui/play_button_very_hard"};
     for (const char* font : {"fonts/level_number", "fonts/level_number_hard", "fonts/level_number_very_hard"})
@@ -205,6 +206,7 @@ MapHolder& BuildMapScene() {
     holder.mapElementsActivator = &activator;
     auto& endContent = root.AddComponent<EndContentManager>();
     endContent.soonPlateGo = &world.soonPlate;
+    endContent.camera = &world.camera;
     holder.endConentManager = &endContent;
 
     // Not the windows' "UICanvas": windows and their dimming stay root canvases
@@ -216,17 +218,18 @@ MapHolder& BuildMapScene() {
     auto& catcher = *GameObject::Create("MapClicks", &canvas);
     Game::UI::Stretch(catcher);
     catcher.AddComponent<Engine::PointerTarget>();
-    catcher.AddComponent<ClickManager>();
-    AddPlayButton(canvas, activator);
+    catcher.AddComponent<ClickManager>().map = &holder;
+    AddPlayButton(canvas, holder, activator);
     GameObject& stars = AddHud(canvas, activator);
     AddFeatureColumn(canvas, holder, activator);
-    holder.dailyQuestMainButton = &AddDailyQuestMainButton(canvas, activator);
-    const MapTasks tasks = AddMapTasks(root, world.world, canvas, activator, stars);
+    holder.dailyQuestMainButton = &AddDailyQuestMainButton(canvas, holder, activator);
+    const MapTasks tasks = AddMapTasks(root, world.world, world.camera, canvas, activator, stars);
+    tasks.tasks.map = &holder;
     holder.zonesManager = &tasks.zones;
     holder.questsManager = &tasks.quests;
     holder.taskManager = &tasks.tasks;
     holder.petsManager = &tasks.pets;
-    holder.dialogueHolder = &AddDialoguePanel(root, canvas);
+    holder.dialogueHolder = &AddDialoguePanel(holder, canvas);
     endContent.dialogueHolder = holder.dialogueHolder;
     holder.questCustomizationManager = &tasks.customizations;
     root.AddComponent<MapBackKey>().leavingApp = &AddLeavingAppPanel();

@@ -268,8 +268,8 @@ UI::TasksButton& AddTasksButton(GameObject& canvas, MapElementsActivator& activa
 
 }  // namespace
 
-MapTasks AddMapTasks(GameObject& root, GameObject& world, GameObject& canvas, MapElementsActivator& activator,
-                     GameObject& starsPanel) {
+MapTasks AddMapTasks(GameObject& root, GameObject& world, ScrollableCamera& camera, GameObject& canvas,
+                     MapElementsActivator& activator, GameObject& starsPanel) {
     auto& zones = root.AddComponent<ZonesManager>();
     auto& quests = root.AddComponent<QuestsManager>();
     auto& manager = root.AddComponent<TaskManager>();
@@ -285,6 +285,7 @@ MapTasks AddMapTasks(GameObject& root, GameObject& world, GameObject& canvas, Ma
     std::vector<std::string> icons, lookIcons;
     for (const ZoneTable& table : ZoneTables()) {
         const ZoneViews views = AddZone(world, signs, table, quests, pets, looks, tasksButton, icons, lookIcons);
+        views.steps.camera = &camera;
         manager.steps.emplace_back(&views.steps);
         zones.zoneHolders.emplace_back(&views.zone);
     }
@@ -292,6 +293,7 @@ MapTasks AddMapTasks(GameObject& root, GameObject& world, GameObject& canvas, Ma
     looks.customizationIcons = MapIconsCatalog(std::move(lookIcons));
     // The story dialogue that opens a zone looks at it as it starts.
     auto& focus = root.AddComponent<CameraFocusController>();
+    focus.camera = &camera;
     for (const ZoneTable& table : ZoneTables())
         focus.focusSettings.push_back({"unlock_" + table.zoneId, {table.at.x, table.at.y, kFocusDepth}, 0,
                                        CameraFocusController::PointConditions::Before});

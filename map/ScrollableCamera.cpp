@@ -40,7 +40,6 @@ float ClampLowerFirst(float value, float low, float high) {
 }  // namespace
 
 void ScrollableCamera::OnCreate() {
-    SceneSingleton::OnCreate();
     cam_ = Object().GetComponent<Engine::Camera>();
     if (!cam_) cam_ = &Object().AddComponent<Engine::Camera>();
 }

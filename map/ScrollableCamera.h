@@ -1,5 +1,5 @@
 #pragma once
-#include "core/instances/SceneSingleton.h"
+#include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
@@ -14,9 +14,9 @@ namespace Velmoran::Game::Map {
 // finger) and zooms it with the wheel (or a pinch); the view always stays
 // inside `viewArea`. Others move it with a tweened focus on a point or a
 // timed follow of an object, neither of which is clamped. Its zoom
-// listeners hear every new half-height.
-class ScrollableCamera : public Tovask::CommonCore::SceneSingleton<ScrollableCamera>,
-                         public Tovask::Helpers::CameraZoomSource {
+// listeners hear every new half-height. The map's builder makes it and hands
+// it to what moves it.
+class ScrollableCamera : public Engine::Component, public Tovask::Helpers::CameraZoomSource {
 public:
     static constexpr float PanSpeed = 1;
     static constexpr float VerticalPanSpeedModifier = 2;

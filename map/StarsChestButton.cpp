@@ -79,8 +79,8 @@ void StarsChestButton::RefreshChestInfo() {
 
 void StarsChestButton::OnButtonClick() {
     if (!isInited_) return;
-    const auto* map = Map::MapHolder::Instance();
-    if (!(map && map->IsReady()) && !isTutorialStarted_) return;
+    const Map::MapHolder* holder = map.Get();
+    if (!(holder && holder->IsReady()) && !isTutorialStarted_) return;
     if (!ReadyToOpen()) {
         WindowManager::ShowWindow<UI::ChestHintWindow>([](UI::ChestHintWindow& window) { window.Show(); });
         return;

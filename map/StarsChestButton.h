@@ -6,6 +6,10 @@
 #include "platform/Routine.h"
 #include "platform/ui/Image.h"
 
+namespace Velmoran::Game::Map {
+class MapHolder;
+}  // namespace Velmoran::Game::Map
+
 namespace Velmoran::Game::Rewards {
 
 // The star chest's button on the map: the stars in the chest out of its
@@ -15,6 +19,8 @@ namespace Velmoran::Game::Rewards {
 // is earned, and waits until the chest window was collected.
 class StarsChestButton : public MapRewardsButtonsImplementation {
 public:
+    // Set in the scene: the map whose readiness lets a press through.
+    Engine::Ref<Map::MapHolder> map;
     static constexpr const char* FILL = "_Fill";
 
     // Set on the template.

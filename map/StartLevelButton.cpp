@@ -25,16 +25,17 @@ void StartLevelButton::OnCreate() {
     Tovask::Tools::FlyingResourcesManager::CurrentBoostTarget = &Object();
     button_ = Object().GetComponent<Engine::Button>();
     Game::UI::BindClick(button_, *this, &StartLevelButton::OnClick);
-    Engine::Ref<StartLevelButton> self(this);
-    if (auto* map = MapHolder::Instance()) {
-        listenedMap_ = map;
-        readyListener_ = map->AddReadyListener([self](bool ready) {
-            if (auto* b = self.Get()) b->OnChangeMapReadyState(ready);
-        });
-    }
     EventManager::Subscribe<Tovask::Events::OnMapInited>(this, &StartLevelButton::OnMapInited);
     if (auto* picture = infinityImage.Get()) picture->SetActive(false);
     if (auto* text = levelText.Get()) text->Object().SetActive(true);
+}
+
+void StartLevelButton::Configure(MapHolder& map) {
+    map_ = &map;
+    Engine::Ref<StartLevelButton> self(this);
+    readyListener_ = map.AddReadyListener([self](bool ready) {
+        if (auto* b = self.Get()) b->OnChangeMapReadyState(ready);
+    });
 }
 
 void StartLevelButton::OnRemoved() {
@@ -42,7 +43,7 @@ void StartLevelButton::OnRemoved() {
     if (Tovask::Tools::FlyingResourcesManager::CurrentBoostTarget.Get() == &Object())
         Tovask::Tools::FlyingResourcesManager::CurrentBoostTarget = nullptr;
     UnsubscribeMapInited();
-    if (auto* map = listenedMap_.Get(); map && readyListener_ >= 0) map->RemoveReadyListener(readyListener_);
+    if (auto* map = map_.Get(); map && readyListener_ >= 0) map->RemoveReadyListener(readyListener_);
     StarterBehaviour::OnRemoved();
 }
 
@@ -96,7 +97,7 @@ void StartLevelButton::ShowCurLevelIndex() {
 }
 
 void StartLevelButton::OnClick() {
-    auto* map = MapHolder::Instance();
+    auto* map = map_.Get();
     if (!map || !map->IsReady()) return;
     auto press = Engine::Tweens::NewSequence();
     press->Append(Engine::Tweens::Scale(Object(), 0.85f, 0.05f))

@@ -35,6 +35,8 @@ public:
     std::vector<std::shared_ptr<Engine::Material>> fontMaterials;
     Engine::Ref<Engine::Image> playButtonImage;
 
+    // Before the first frame: the map whose readiness it follows.
+    void Configure(MapHolder& map);
     void PostStart() override;
     // Grows to full size (or shrinks away); the first end of the chain no
     // longer does it afterwards.
@@ -56,9 +58,7 @@ private:
 
     Engine::Ref<Engine::Button> button_;
     bool isInfinity_ = false;
-    // The map told to stop the listener on removal: by then the scene's
-    // lookup would make a new, empty map for the next scene.
-    Engine::Ref<MapHolder> listenedMap_;
+    Engine::Ref<MapHolder> map_;
     int readyListener_ = -1;
 };
 

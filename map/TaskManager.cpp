@@ -89,8 +89,8 @@ Engine::Routine CustomizationStep(Engine::Routine step) {
 }  // namespace
 
 Engine::Routine TaskManager::FireTaskCompleteRoutine(const TaskInfo& task) {
-    auto* map = MapHolder::Instance();
-    auto* customization = map ? map->questCustomizationManager.Get() : nullptr;
+    auto* holder = map.Get();
+    auto* customization = holder ? holder->questCustomizationManager.Get() : nullptr;
     if (customization) co_await CustomizationStep(customization->TryForceShowCustomizationRoutine(task.Id));
     EventManager::Fire(Tovask::Events::OnTaskAnimationComplete{task});
     TrySetFocusOnTask(task.Id);
@@ -100,7 +100,7 @@ Engine::Routine TaskManager::FireTaskCompleteRoutine(const TaskInfo& task) {
 }
 
 void TaskManager::UpdateMapState() {
-    if (auto* map = MapHolder::Instance()) map->UpdateState();
+    if (auto* holder = map.Get()) holder->UpdateState();
 }
 
 void TaskManager::PressPlay() {

@@ -14,6 +14,8 @@
 
 namespace Velmoran::Game::Map {
 
+class MapHolder;
+
 // The tasks on the map: it announces the tasks that become available and
 // looks at them, completes the free ones, and once a paid task's row has
 // played lets its map object react and runs the map's start-up chain again.
@@ -21,10 +23,11 @@ namespace Velmoran::Game::Map {
 class TaskManager : public Engine::Component, public Game::UI::ITaskMap {
 public:
     // Set in the scene: the zones' task tables, the task icons named by task
-    // id and the heads-up stars plate.
+    // id, the heads-up stars plate and the map it runs the chain of.
     std::vector<Engine::Ref<TaskSteps>> steps;
     MapIconsCatalog taskIcons;
     Engine::Ref<Engine::GameObject> starsPanel;
+    Engine::Ref<MapHolder> map;
 
     void Setup(bool isInstantly);
     // Step of the map's start-up chain.

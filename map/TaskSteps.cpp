@@ -36,7 +36,7 @@ void TaskSteps::OnRemoved() {
 bool TaskSteps::TrySetCameraOnAvailableTask(const std::string& taskId, bool isInstantly) const {
     const auto found = tasksDictionary_.find(taskId);
     if (found == tasksDictionary_.end()) return false;
-    ScrollableCamera::Instance()->FocusOn(found->second.ActionPosition, isInstantly, 0);
+    if (auto* mapCamera = camera.Get()) mapCamera->FocusOn(found->second.ActionPosition, isInstantly, 0);
     return true;
 }
 
@@ -47,8 +47,9 @@ void TaskSteps::OnTaskAnimationComplete(const Tovask::Events::OnTaskAnimationCom
     ITaskHandler* handler = task.Handler();
     if (!handler) return;
     handler->OnTaskComplete();
-    if (task.CameraFollowFocusTimer > 0)
-        ScrollableCamera::Instance()->FollowFocusOn(task.TaskHandler.Get()->Object(), task.CameraFollowFocusTimer);
+    auto* mapCamera = camera.Get();
+    if (mapCamera && task.CameraFollowFocusTimer > 0)
+        mapCamera->FollowFocusOn(task.TaskHandler.Get()->Object(), task.CameraFollowFocusTimer);
 }
 
 void TaskSteps::OnZoneRevive(const Tovask::Events::OnZoneRevive&) { InitAllTasks(true); }

@@ -6,9 +6,12 @@
 #include "events/records/SceneEvents.h"
 #include "map/TaskSettings.h"
 #include "platform/Component.h"
+#include "platform/Ref.h"
 #include "state/defs/map/ZoneState.h"
 
 namespace Velmoran::Game::Map {
+
+class ScrollableCamera;
 
 // The tasks of one zone on the map: which object reacts to each and where
 // the camera looks for it. The zone's task objects show their stage while
@@ -23,6 +26,8 @@ public:
     std::vector<TasksOnZone> allTasks;
     std::vector<State::ZoneState> fadeInTasksConditions{State::ZoneState::LOCKED};
     std::string zoneId;
+    // The camera that looks at the tasks.
+    Engine::Ref<ScrollableCamera> camera;
 
     // False when the zone does not know the task.
     bool TrySetCameraOnAvailableTask(const std::string& taskId, bool isInstantly) const;

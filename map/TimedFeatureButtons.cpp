@@ -22,6 +22,7 @@ void AddTimedFeatureButtons(FeatureColumn& column, MapHolder& holder) {
     using Elements = MapElementsActivator::Elements;
     auto& chest = AddFeatureButton<Rewards::StarsChestButton>(column, Elements::CHESTS, "StarsChestButton", "ui/treasure_chest");
     chest.anim = &chest.Object().AddComponent<Engine::Animator>();
+    chest.map = &holder;
     auto& ring = Game::UI::Picture(chest.mainButton->Object(), "Slider", "ui/chest_ring", kFeatureIconSize + Engine::Vec2{20, 20},
                                     kFeatureIconAt);
     // Round the chest, under the state plates, which it would hide.
@@ -33,6 +34,7 @@ void AddTimedFeatureButtons(FeatureColumn& column, MapHolder& holder) {
     auto& cinema = AddFeatureButton<Rewards::WitchCinemaMainButton>(column, Elements::WITCH_CINEMA, "WitchCinemaButton",
                                                                     "ui/witch_cinema");
     cinema.anim = &cinema.Object().AddComponent<Engine::Animator>();
+    cinema.map = &holder;
 
     auto& chain = holder.StartupChain();
     Engine::Ref<Rewards::StarsChestButton> chestRef(&chest);

@@ -52,8 +52,8 @@ void WitchCinemaMainButton::OnViewsChange(const Tovask::Events::WitchCinemaViews
 }
 
 void WitchCinemaMainButton::OnButtonClick() {
-    const auto* map = Map::MapHolder::Instance();
-    if (!map || !map->IsReady()) return;
+    const Map::MapHolder* holder = map.Get();
+    if (!holder || !holder->IsReady()) return;
     SetShine(false);
     Quenzal::Common::UI::WindowManager::ShowWindow<UI::WitchCinemaWindow>(
         [](UI::WitchCinemaWindow& window) { window.Show(); });

@@ -1,6 +1,11 @@
 #pragma once
 #include "events/records/EconomyEvents.h"
 #include "map/MapRewardsButtonsImplementation.h"
+#include "platform/Ref.h"
+
+namespace Velmoran::Game::Map {
+class MapHolder;
+}  // namespace Velmoran::Game::Map
 
 namespace Velmoran::Game::Rewards {
 
@@ -9,6 +14,8 @@ namespace Velmoran::Game::Rewards {
 // when the window has not been opened for longer than one video's cooldown.
 class WitchCinemaMainButton : public MapRewardsButtonsImplementation {
 public:
+    // Set in the scene: the map whose readiness lets a press through.
+    Engine::Ref<Map::MapHolder> map;
     bool NeedsShine() const;
 
 protected:

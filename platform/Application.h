@@ -27,8 +27,8 @@ bool IsEditor();                     // false in the product; settable in tests
 void SetEditor(bool editor);
 
 // Priority of the work behind asynchronous scene and resource loads. The
-// loaders run their steps in the frame loop, so it is kept for them but
-// changes no timing yet.
+// loaders run their steps in the frame loop, so it is kept for them and
+// changes no timing.
 enum class ThreadPriority { Low, BelowNormal, Normal, High };
 ThreadPriority BackgroundLoadingPriority();  // BelowNormal until set
 void SetBackgroundLoadingPriority(ThreadPriority priority);

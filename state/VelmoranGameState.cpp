@@ -1,6 +1,5 @@
 #include "state/VelmoranGameState.h"
 
-#include "state/PendingControllers.h"
 #include "state/ScenesController.h"
 #include "state/ads/AdController.h"
 #include "state/balance/BalanceController.h"

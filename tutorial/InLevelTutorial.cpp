@@ -22,9 +22,13 @@ TutorialController* Tutorials() { return TutorialController::Instance(); }
 
 // The handlers of the runner's object act at every step, then those of the step's panel.
 template <class Call>
-void RunHandlers(const Engine::GameObject& runner, const Engine::GameObject& panel, Call call) {
+void RunHandlers(const Engine::GameObject& runner, const Engine::GameObject& panel, Match::LevelStarter* level,
+                 Call call) {
     for (const Engine::GameObject* object : {&runner, &panel})
-        for (TutorStepHandler* handler : object->GetComponents<TutorStepHandler>()) call(*handler);
+        for (TutorStepHandler* handler : object->GetComponents<TutorStepHandler>()) {
+            handler->RunIn(level);
+            call(*handler);
+        }
 }
 
 // The step option that holds the step back until the win-streak dial has powerups.
@@ -35,22 +39,11 @@ bool DialHasPowerups() {
     return streak && streak->DialProgress() > 0;
 }
 
-bool LevelInputLocked() {
-    const Match::LevelStarter* level = Match::LevelStarter::Instance();
-    return !level || level->InputLock();
-}
-
-void LockControls(bool locked) {
-    Match::LevelStarter* level = Match::LevelStarter::Instance();
-    if (!level) return;
-    if (locked) level->LockAllControls();
-    else level->UnlockAllControls();
-}
-
 }  // namespace
 
-void InLevelTutorial::Configure(std::string tutorId, std::vector<Engine::Ref<TutorialStepWindow>> steps,
-                                bool showBeforeLevelStart) {
+void InLevelTutorial::Configure(Match::LevelStarter& level, std::string tutorId,
+                                std::vector<Engine::Ref<TutorialStepWindow>> steps, bool showBeforeLevelStart) {
+    level_ = &level;
     tutorId_ = std::move(tutorId);
     steps_ = std::move(steps);
     showBeforeLevelStart_ = showBeforeLevelStart;
@@ -93,6 +86,18 @@ void InLevelTutorial::StartNextStep(float delay) {
     stepRoutine_ = StartRoutine(StepRoutine(delay));
 }
 
+bool InLevelTutorial::LevelInputLocked() const {
+    const Match::LevelStarter* level = level_.Get();
+    return !level || level->InputLock();
+}
+
+void InLevelTutorial::LockControls(bool locked) {
+    Match::LevelStarter* level = level_.Get();
+    if (!level) return;
+    if (locked) level->LockAllControls();
+    else level->UnlockAllControls();
+}
+
 Engine::Routine InLevelTutorial::StepRoutine(float delay) {
     LockControls(true);
     if (delay > 0) co_await Engine::WaitForSeconds{delay};
@@ -124,7 +129,7 @@ void InLevelTutorial::OnStepStart() {
     TutorialStepWindow* panel = CurrentPanel();
     if (!panel || panel->IsOpened()) return;
     panel->Show(0, nullptr);
-    RunHandlers(Object(), panel->Object(), [](TutorStepHandler& handler) { handler.OnStepStart(); });
+    RunHandlers(Object(), panel->Object(), level_.Get(), [](TutorStepHandler& handler) { handler.OnStepStart(); });
     EventManager::Fire(Events::Level_TutorStepStarted{tutorId_, Tutorials()->CurStepIndex()});
 }
 
@@ -132,7 +137,7 @@ void InLevelTutorial::OnStepComplete() {
     TutorialStepWindow* panel = CurrentPanel();
     if (!panel || !panel->IsOpened()) return;
     panel->Close();
-    RunHandlers(Object(), panel->Object(), [](TutorStepHandler& handler) { handler.OnStepComplete(); });
+    RunHandlers(Object(), panel->Object(), level_.Get(), [](TutorStepHandler& handler) { handler.OnStepComplete(); });
     EventManager::Fire(Events::Level_TutorStepCompleted{tutorId_, Tutorials()->CurStepIndex()});
 }
 

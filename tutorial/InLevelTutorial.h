@@ -5,6 +5,7 @@
 #include "app/StarterBehaviour.h"
 #include "events/records/BoardEvents.h"
 #include "events/records/LevelEvents.h"
+#include "match/flow/LevelStarter.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "tutorial/TutorialStepWindow.h"
@@ -23,8 +24,9 @@ class InLevelTutorial : public StarterBehaviour {
 public:
     static constexpr float SkipDelay = 0.8f;
 
-    // Before the first frame: the tutorial's id and the panel of each step index.
-    void Configure(std::string tutorId, std::vector<Engine::Ref<TutorialStepWindow>> steps,
+    // Before the first frame: the level it runs in, the tutorial's id and
+    // the panel of each step index.
+    void Configure(Match::LevelStarter& level, std::string tutorId, std::vector<Engine::Ref<TutorialStepWindow>> steps,
                    bool showBeforeLevelStart = false);
 
     void PostStart() override;
@@ -49,7 +51,10 @@ private:
     Engine::Routine StepRoutine(float delay);
     // The panel of the controller's current step while this tutorial runs; null otherwise.
     TutorialStepWindow* CurrentPanel() const;
+    bool LevelInputLocked() const;
+    void LockControls(bool locked);
 
+    Engine::Ref<Match::LevelStarter> level_;
     std::string tutorId_;
     std::vector<Engine::Ref<TutorialStepWindow>> steps_;
     bool showBeforeLevelStart_ = false;

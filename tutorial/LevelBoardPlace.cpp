@@ -1,13 +1,11 @@
 #include "tutorial/LevelBoardPlace.h"
 
-#include "match/flow/LevelStarter.h"
 #include "match/flow/input/TouchesDetector.h"
 #include "platform/SceneManager.h"
 
 namespace Velmoran::Game::Tutorial {
 
-std::optional<LevelBoardPlace> LevelBoardPlace::Find() {
-    Match::LevelStarter* level = Match::LevelStarter::Instance();
+std::optional<LevelBoardPlace> LevelBoardPlace::Find(Match::LevelStarter* level) {
     const Match::Board* board = level ? level->GetBoard() : nullptr;
     if (!board) return std::nullopt;
     const auto* detector = Engine::FindFirstOfType<Match::TouchesDetector>();

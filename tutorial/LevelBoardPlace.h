@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "match/flow/LevelStarter.h"
 #include "match/model/Field.h"
 #include "platform/Vector.h"
 #include "platform/render/Rect.h"
@@ -15,7 +16,7 @@ struct LevelBoardPlace {
     Engine::Vec2 origin{};
 
     // None without a level and its board.
-    static std::optional<LevelBoardPlace> Find();
+    static std::optional<LevelBoardPlace> Find(Match::LevelStarter* level);
 
     Engine::Vec2 CellCentre(State::Common::PositionInfo pos) const { return field->GetCellWorldPos(pos, origin); }
     // A square of side CellSize centred on the cell.

@@ -179,7 +179,7 @@ void AddScreenHandlers(const State::TutorialInfo& tutorial, const TutorialSteps&
     }
 }
 
-void AddTutorial(const State::TutorialInfo& tutorial) {
+void AddTutorial(const State::TutorialInfo& tutorial, Match::LevelStarter& level) {
     auto& runner = *Engine::GameObject::Create("Tutorial_" + tutorial.Id);
     const TutorialCanvas layers = AddCanvas(runner);
     auto& runnerComponent = runner.AddComponent<InLevelTutorial>();
@@ -191,7 +191,7 @@ void AddTutorial(const State::TutorialInfo& tutorial) {
     runner.AddComponent<TutorApplyForcedPositions>();
     runner.AddComponent<TutorBlockNonHighlightedCells>().Configure(blocker);
     runner.AddComponent<TutorMaskNonHighlightedCells>().Configure(*layers.mask, *layers.maskPiece);
-    runnerComponent.Configure(tutorial.Id, std::move(steps.panels));
+    runnerComponent.Configure(level, tutorial.Id, std::move(steps.panels));
 }
 
 }  // namespace
@@ -200,13 +200,13 @@ std::string StepTextKey(const std::string& tutorId, int stepIndex) {
     return "tutorial/" + tutorId + "/step_" + std::to_string(stepIndex);
 }
 
-std::shared_ptr<Match::ITutorialStep> AddLevelTutorials() {
+std::shared_ptr<Match::ITutorialStep> AddLevelTutorials(Match::LevelStarter& level) {
     const auto* levels = State::LevelController::Instance();
     const auto* defs = State::DefsController::Instance();
     if (levels && defs && levels->IsLevelActive()) {
-        const std::string& level = levels->GetCurLevelInfo().Name;
+        const std::string& levelId = levels->GetCurLevelInfo().Name;
         for (const auto& [id, tutorial] : defs->Defs().Tutorials)
-            if (tutorial.LevelId == level) AddTutorial(tutorial);
+            if (tutorial.LevelId == levelId) AddTutorial(tutorial, level);
     }
     return std::make_shared<LevelTutorialStep>();
 }

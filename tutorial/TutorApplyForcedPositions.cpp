@@ -1,7 +1,6 @@
 #include "tutorial/TutorApplyForcedPositions.h"
 
 #include "events/EventManager.h"
-#include "match/flow/LevelStarter.h"
 #include "match/flow/input/TutorialGate.h"
 #include "state/tutorial/TutorialController.h"
 #include "tutorial/LevelTutorialStep.h"
@@ -10,14 +9,10 @@ namespace Velmoran::Game::Tutorial {
 
 using Quenzal::Events::EventManager;
 
-namespace {
-
-Match::HintsController* Hints() {
-    Match::LevelStarter* level = Match::LevelStarter::Instance();
+Match::HintsController* TutorApplyForcedPositions::Hints() const {
+    Match::LevelStarter* level = Level();
     return level ? level->Hints() : nullptr;
 }
-
-}  // namespace
 
 void TutorApplyForcedPositions::OnStepStart() {
     const State::TutorialController* tutorials = State::TutorialController::Instance();
@@ -31,7 +26,7 @@ void TutorApplyForcedPositions::OnStepStart() {
         isFingerShown_ = true;
     }
     if (!info->ForcedBatTargets.empty())
-        if (Match::ILevelPowerups* powerups = Match::LevelStarter::Instance()->Powerups())
+        if (Match::ILevelPowerups* powerups = Level()->Powerups())
             powerups->ApplyForcedBatTargets(info->ForcedBatTargets);
     lateForcedHint_ = info->LateForcedHint;
     if (lateForcedHint_)

@@ -27,6 +27,7 @@ protected:
 private:
     void OnFinishMove(const Tovask::Events::Finish_Move&);
     void ListenForNextMove(bool on);
+    Match::HintsController* Hints() const;
 
     std::optional<PositionInfo> lateForcedHint_, nextForcedHint_;
     std::optional<Match::Direction> lateForcedHintDirection_, nextForcedHintDirection_;

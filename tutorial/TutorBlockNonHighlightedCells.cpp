@@ -14,7 +14,7 @@ void TutorBlockNonHighlightedCells::OnStepStart() {
     const auto* tutorials = State::TutorialController::Instance();
     const State::TutorialStepInfo* step = tutorials ? tutorials->CurTutorialStepInfo() : nullptr;
     TutorRaycastsBlocker* blocker = raycastsBlocker_.Get();
-    const std::optional<LevelBoardPlace> place = LevelBoardPlace::Find();
+    const std::optional<LevelBoardPlace> place = LevelBoardPlace::Find(Level());
     if (!step || step->HighlightCells.empty() || !blocker || !place) return;
     blocker->SetEnabled(true);
     blocker->ClearRectHoles();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "match/flow/LevelStarter.h"
 #include "match/view/LevelBoardView.h"
 #include "state/tutorial/TutorialController.h"
 
@@ -10,9 +9,8 @@ namespace Velmoran::Game::Tutorial {
 
 namespace {
 
-// The drawn board of the running level; null headless or without a level.
-Match::LevelBoardView* DrawnBoard() {
-    Match::LevelStarter* level = Match::LevelStarter::Instance();
+// The drawn board of the level; null headless or without a level.
+Match::LevelBoardView* DrawnBoard(Match::LevelStarter* level) {
     return level ? dynamic_cast<Match::LevelBoardView*>(level->View()) : nullptr;
 }
 
@@ -21,8 +19,8 @@ Match::LevelBoardView* DrawnBoard() {
 void TutorChangeFieldItemsLayer::OnStepStart() {
     const auto* tutorials = State::TutorialController::Instance();
     const State::TutorialStepInfo* step = tutorials ? tutorials->CurTutorialStepInfo() : nullptr;
-    Match::LevelStarter* level = Match::LevelStarter::Instance();
-    Match::LevelBoardView* view = DrawnBoard();
+    Match::LevelStarter* level = Level();
+    Match::LevelBoardView* view = DrawnBoard(level);
     if (!step || step->HighlightCells.empty() || !view || !level->GetBoard()) return;
     const Match::Board& board = *level->GetBoard();
     const int layerId = Engine::SortingLayers::IdOf(sortingLayer_);
@@ -43,7 +41,7 @@ void TutorChangeFieldItemsLayer::OnStepStart() {
 }
 
 void TutorChangeFieldItemsLayer::OnStepComplete() {
-    if (Match::LevelBoardView* view = DrawnBoard())
+    if (Match::LevelBoardView* view = DrawnBoard(Level()))
         for (Match::ItemHandle item : targetItems_)
             if (Match::ItemView* picture = view->ItemPicture(item)) picture->RevertRenderersSorting();
     targetItems_.clear();

@@ -1,11 +1,9 @@
 #include "tutorial/TutorForceShowDirections.h"
 
-#include "match/flow/LevelStarter.h"
-
 namespace Velmoran::Game::Tutorial {
 
 void TutorForceShowDirections::OnStepComplete() {
-    Match::LevelStarter* level = Match::LevelStarter::Instance();
+    Match::LevelStarter* level = Level();
     if (Match::HintsController* hints = level ? level->Hints() : nullptr) hints->ForceShowDirections();
 }
 

@@ -1,7 +1,6 @@
 #include "tutorial/TutorHighlightBoosterButton.h"
 
 #include "core/logging/Log.h"
-#include "match/flow/LevelStarter.h"
 #include "match/flow/boosters/BoosterButton.h"
 #include "state/boosters/BoostersController.h"
 #include "tutorial/InLevelTutorial.h"
@@ -47,7 +46,7 @@ void TutorHighlightBoosterButton::OnStepComplete() {
     if (!button) return;
     StopListening();
     button->Object().SetParent(cashedParent_.Get(), true);
-    if (Match::LevelStarter* level = Match::LevelStarter::Instance(); level && level->Boosters())
+    if (Match::LevelStarter* level = Level(); level && level->Boosters())
         level->Boosters()->ForceHideVorlisk();
 }
 

@@ -18,7 +18,7 @@ void TutorMaskNonHighlightedCells::Configure(Engine::GameObject& maskParent, Eng
 void TutorMaskNonHighlightedCells::OnStepStart() {
     const auto* tutorials = State::TutorialController::Instance();
     const State::TutorialStepInfo* step = tutorials ? tutorials->CurTutorialStepInfo() : nullptr;
-    const std::optional<LevelBoardPlace> place = LevelBoardPlace::Find();
+    const std::optional<LevelBoardPlace> place = LevelBoardPlace::Find(Level());
     Engine::GameObject* parent = maskParent_.Get();
     const Engine::GameObject* pieceTemplate = maskTemplate_.Get();
     if (!step || !place || !parent || !pieceTemplate) return;

@@ -13,8 +13,8 @@ void TutorPanelClearOfBoard::Configure(Engine::GameObject& panel, float floor) {
     floor_ = floor;
 }
 
-std::optional<TutorPanelClearOfBoard::BoardEdges> TutorPanelClearOfBoard::BoardOnScreen() {
-    const std::optional<LevelBoardPlace> place = LevelBoardPlace::Find();
+std::optional<TutorPanelClearOfBoard::BoardEdges> TutorPanelClearOfBoard::BoardOnScreen() const {
+    const std::optional<LevelBoardPlace> place = LevelBoardPlace::Find(Level());
     const Engine::Camera* camera = Engine::Camera::Main();
     if (!place || !camera) return std::nullopt;
     const Match::IntRect& rect = place->field->CurrentRect();

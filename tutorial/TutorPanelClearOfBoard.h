@@ -28,7 +28,7 @@ private:
         float bottom, top;  // screen pixels
     };
     // The lower and upper edges of the board in play; none without a board on the screen.
-    static std::optional<BoardEdges> BoardOnScreen();
+    std::optional<BoardEdges> BoardOnScreen() const;
 
     Engine::Ref<Engine::GameObject> panel_;
     float floor_ = 0;

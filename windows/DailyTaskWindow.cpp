@@ -10,10 +10,9 @@
 #include "presentation/windows/WindowType.h"
 #include "state/GameState.h"
 #include "state/dailytasks/DailyTasksController.h"
-#include "state/links/IAnalytics.h"
-#include "state/links/Outlet.h"
 #include "state/locale/LocaleController.h"
 #include "state/rewards/RewardController.h"
+#include "state/rewards/RewardPackAnalytics.h"
 #include "state/time/TimeController.h"
 #include "windows/BindClick.h"
 #include "windows/CloneRefs.h"
@@ -119,8 +118,7 @@ void DailyTaskWindow::OnGetButtonClick() {
     if (!Tasks().TryCompleteStage(*task)) return;
     const auto& pack = DailyTasksController::TryGetTaskReward(*task);
     State::RewardController::Instance()->GetRewards(pack);
-    if (auto* analytics = State::Outlet<State::IAnalytics>::Get())
-        for (const auto& reward : pack.Rewards) analytics->RewardFlow(reward.RewardType, reward.Count, "daily_quest", "");
+    State::ReportRewardPack(pack, "daily_quest");
     StartRoutine(GetRewardsAnimRoutine());
 }
 

@@ -1,30 +1,12 @@
 #pragma once
-#include <functional>
-
 #include "common/AdType.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
+#include "state/links/IRewardedVideo.h"
 
 namespace Velmoran::Game::UI {
 
 // The placements of the rewarded videos.
 using AdType = Tovask::Tools::Ad::AdType;
-
-// Rewarded videos as the windows offer them. The services layer implements
-// it (State::Outlet<IRewardedVideo>); without it no video is ever ready and
-// none rewards.
-class IRewardedVideo {
-public:
-    virtual ~IRewardedVideo() = default;
-    virtual bool VideoIsReady() const = 0;
-    // `done` hears whether the video was watched to its end.
-    virtual void ShowRewardedAd(AdType type, std::function<void(bool rewarded)> done) = 0;
-    // Makes `button` the witch cinema's watch button, once: from then on it
-    // (with `label`) shows whether a video can be watched or the cinema's
-    // time left, and a video it plays to the end is the chain's next step.
-    // Without videos the button is left as it is.
-    virtual void MakeWitchCinemaWatchButton(Engine::Button& /*button*/, Engine::Label* /*label*/) {}
-};
+using State::IRewardedVideo;
 
 // The implementation set up, else the one that never rewards.
 IRewardedVideo& RewardedVideo();

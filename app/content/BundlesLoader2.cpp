@@ -315,6 +315,7 @@ Engine::Promise<std::shared_ptr<IBundleWrapper2>> BundlesLoader2::DownloadBundle
         return it->second.Promise;
     }
     IBundlesHolder2* holder = BundlesHolder2::Instance();
+    if (!holder) return Result::Rejected(LoggedFailure("No bundle holder"));
     if (!remote_) {
         std::shared_ptr<IBundleWrapper2> handle = holder->Find(name);
         if (!handle) handle = holder->GetFallback(name, opts.FallbackOpt);
@@ -345,7 +346,9 @@ Engine::Promise<std::shared_ptr<IBundleWrapper2>> BundlesLoader2::StartBundleDow
             if (BundlesLoader2* loader = self.Get()) loader->downloadingBundles_.erase(name);
             EventManager::Fire(Events::Loading_BundleFinish{name, error ? Engine::ErrorMessage(error) : ""});
             if (error) return promise.Reject(error);
-            promise.Resolve(BundlesHolder2::Instance()->Hold(name, *bundle));
+            IBundlesHolder2* holder = BundlesHolder2::Instance();
+            if (!holder) return promise.Reject(LoggedFailure("No bundle holder"));
+            promise.Resolve(holder->Hold(name, *bundle));
         });
     return promise;
 }

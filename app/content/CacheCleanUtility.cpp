@@ -95,6 +95,7 @@ CacheCleanUtility::BundlesCollection CacheCleanUtility::FindRequiredBundles(
     const std::vector<AssetBundleInfo>& allBundlesInfo) {
     BundlesCollection bundles;
     IBundlesLoader2* loader = BundlesLoader2::Instance();
+    if (!loader) return bundles;
     for (const auto& entry : allBundlesInfo) {
         const bool known = std::any_of(bundles.begin(), bundles.end(),
                                        [&](const auto& bundle) { return bundle.first == entry.Name; });
@@ -106,6 +107,12 @@ CacheCleanUtility::BundlesCollection CacheCleanUtility::FindRequiredBundles(
 }
 
 Engine::Routine CacheCleanUtility::DoCleanProgress(fs::path dir, BundlesCollection bundles, BundleCache& cache) {
+    // Without the loader no bundle could be told apart from an unused folder.
+    if (!BundlesLoader2::Instance()) {
+        Log::TraceError(LogTag::Download, "CacheCleanUtility: no content loader; the cache stays");
+        inProgress_ = false;
+        co_return;
+    }
     if (!IsRealDirectory(dir)) {
         Log::TraceFormat(LogTag::Download, "CacheCleanUtility: Cache is not found in \"{0}\".", dir.string());
         inProgress_ = false;

@@ -13,6 +13,7 @@
 #include "platform/Random.h"
 #include "platform/RenderPort.h"
 #include "platform/Runtime.h"
+#include "platform/SceneManager.h"
 #include "state/VelmoranGameState.h"
 #include "state/level/LevelController.h"
 
@@ -40,8 +41,12 @@ public:
     DrawnLevel& operator=(const DrawnLevel&) = delete;
 
     Engine::Runtime& Runtime() { return runtime_; }
+    // The loaded level scene's starter, or null.
+    static Velmoran::Game::Match::LevelStarter* RunningLevel() {
+        return Engine::FindFirstOfType<Velmoran::Game::Match::LevelStarter>();
+    }
     static bool WaitingForMove() {
-        const auto* starter = Velmoran::Game::Match::LevelStarter::Instance();
+        const auto* starter = RunningLevel();
         return starter && starter->IsWaitingForMove();
     }
     // The level started from `seed` and run until it waits for the first move.

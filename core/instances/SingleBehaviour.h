@@ -1,25 +1,17 @@
 #pragma once
-#include "core/instances/FindOrCreateInstance.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "core/instances/SceneInstance.h"
 
 namespace Quenzal::Utils {
 
-// A single component handed out behind its interface IT. Found in the loaded
-// scenes or, when there is none, created on an object "[T]" that survives
-// scene loads (a component found in a scene keeps its scene's lifetime).
+// A single component handed out behind its interface IT. Its owner creates
+// it (on an object that survives scene loads); the lookup never does: it
+// finds the one there is or answers null.
 //   class ContentLoader : public Quenzal::Utils::SingleBehaviour<ContentLoader, IContentLoader>,
 //                         public IContentLoader { ... };
 template <class T, class IT = T>
-class SingleBehaviour : public Engine::Component {
+class SingleBehaviour : public Tovask::CommonCore::SceneInstance<T> {
 public:
-    static IT* Instance() {
-        if (!_instance) _instance = Tovask::CommonCore::FindOrCreateInstance<T>(true);
-        return _instance.Get();
-    }
-
-private:
-    static inline Engine::Ref<T> _instance;
+    static IT* Instance() { return Tovask::CommonCore::SceneInstance<T>::Instance(); }
 };
 
 }  // namespace Quenzal::Utils

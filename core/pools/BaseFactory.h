@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/instances/SceneSingleton.h"
+#include "core/instances/SceneInstance.h"
 #include "core/pools/CloneComponent.h"
 #include "core/pools/FindSceneFactory.h"
 #include "platform/Debug.h"
@@ -17,8 +17,8 @@ namespace Tovask::CommonCore {
 // passes; no keys, no stock. The scene holds one concrete factory per T and
 // the class-level operations reach it through the scene's single instance.
 template <class T>
-class BaseFactory : public SceneSingleton<BaseFactory<T>> {
-    using Singleton = SceneSingleton<BaseFactory<T>>;
+class BaseFactory : public SceneInstance<BaseFactory<T>> {
+    using Singleton = SceneInstance<BaseFactory<T>>;
 
 public:
     using Selector = std::function<bool(T&)>;

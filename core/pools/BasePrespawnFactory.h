@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/instances/SceneSingleton.h"
+#include "core/instances/SceneInstance.h"
 #include "core/pools/CloneComponent.h"
 #include "core/pools/FindSceneFactory.h"
 #include "platform/Debug.h"
@@ -26,8 +26,8 @@ namespace Tovask::CommonCore {
 // out belongs to the caller and never comes back.
 //   class ItemFactory : public Tovask::CommonCore::BasePrespawnFactory<std::string, BoardItem> { ... };
 template <class TKey, class TComp>
-class BasePrespawnFactory : public SceneSingleton<BasePrespawnFactory<TKey, TComp>> {
-    using Singleton = SceneSingleton<BasePrespawnFactory<TKey, TComp>>;
+class BasePrespawnFactory : public SceneInstance<BasePrespawnFactory<TKey, TComp>> {
+    using Singleton = SceneInstance<BasePrespawnFactory<TKey, TComp>>;
 
 public:
     // Tests a template or a waiting copy; an empty selector passes all.

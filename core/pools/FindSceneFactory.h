@@ -6,9 +6,9 @@
 
 namespace Tovask::CommonCore {
 
-// The scene's factory behind the class-level factory operations. A factory
-// base is abstract, so none can be made on demand: when the loaded scenes hold
-// no concrete factory the operation reports it and does nothing.
+// The scene's factory behind the class-level factory operations. The lookup
+// never makes one: when the loaded scenes hold no concrete factory the
+// operation reports it and does nothing.
 template <class TSingleton, class TProduct>
 auto* FindSceneFactory() {
     auto* factory = TSingleton::Instance();

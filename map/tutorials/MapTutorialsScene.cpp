@@ -54,7 +54,7 @@ void AddTasksIntroduction(GameObject& root, GameObject& canvas, MapTutorialsMana
 }
 
 // The dimming the chest is drawn over, across the whole canvas.
-void AddStarsChestLesson(GameObject& canvas, GameObject& chest) {
+void AddStarsChestLesson(GameObject& canvas, GameObject& chest, MapElementsActivator* activator) {
     auto& panel = *GameObject::Create("StarsChestTutorialPanel", &canvas);
     Game::UI::Stretch(panel);
     panel.AddComponent<Engine::Image>().SetColor({0, 0, 0, 0.6f});
@@ -62,6 +62,7 @@ void AddStarsChestLesson(GameObject& canvas, GameObject& chest) {
     auto& lesson = chest.AddComponent<Tutorial::StarsChestTutorial>();
     lesson.tutorialPanel = &panel;
     lesson.arrow = &AddArrow(chest);
+    lesson.activator = activator;
 }
 
 }  // namespace
@@ -76,7 +77,7 @@ void AddMapTutorials(MapHolder& holder, GameObject& canvas) {
         &GameObject::Create("IntroducePiggyBank", &root)->AddComponent<Tutorial::IntroducePiggyBankTutorial>();
     AddTasksIntroduction(root, canvas, manager);
     manager.SetChainSteps(holder.StartupChain(), holder.dailyQuestMainButton);
-    if (GameObject* chest = Engine::FindObjectByName(kStarsChestButtonName)) AddStarsChestLesson(canvas, *chest);
+    if (GameObject* chest = Engine::FindObjectByName(kStarsChestButtonName)) AddStarsChestLesson(canvas, *chest, holder.mapElementsActivator.Get());
 }
 
 }  // namespace Velmoran::Game::Map

@@ -1,19 +1,10 @@
 #include "map/tutorials/StarsChestTutorial.h"
 
-#include "map/MapHolder.h"
+#include "map/MapElementsActivator.h"
 
 namespace Velmoran::Game::Tutorial {
 
 using Elements = Map::MapElementsActivator::Elements;
-
-namespace {
-
-Map::MapElementsActivator* Activator() {
-    auto* holder = Map::MapHolder::Instance();
-    return holder ? holder->mapElementsActivator.Get() : nullptr;
-}
-
-}  // namespace
 
 bool StarsChestTutorial::TryStart() {
     if (!TryStartMapTutorial()) {
@@ -22,7 +13,7 @@ bool StarsChestTutorial::TryStart() {
     }
     Highlight();
     if (auto* shown = arrow.Get()) shown->SetActive(true);
-    if (auto* activator = Activator()) activator->DisableAll({Elements::CHESTS, Elements::TOP_PANEL}, false);
+    if (auto* elements = activator.Get()) elements->DisableAll({Elements::CHESTS, Elements::TOP_PANEL}, false);
     if (auto* particles = readyParticles.Get()) particles->Play();
     return true;
 }
@@ -31,7 +22,7 @@ void StarsChestTutorial::Disable() {
     PutBack();
     if (auto* shown = arrow.Get()) shown->SetActive(false);
     SkipTutorial();
-    if (auto* activator = Activator()) activator->TryActivateAll();
+    if (auto* elements = activator.Get()) elements->TryActivateAll();
     if (auto* particles = readyParticles.Get()) particles->Stop();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "map/MapElementsActivator.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/animation/ParticleSystem.h"
@@ -19,6 +20,8 @@ public:
     Engine::Ref<Engine::GameObject> tutorialPanel;
     Engine::Ref<Engine::GameObject> arrow;
     Engine::Ref<Engine::ParticleSystem> readyParticles;
+    // What the map keeps while the lesson runs.
+    Engine::Ref<Map::MapElementsActivator> activator;
 
     const std::string& TutorId() const override { return TUTOR_ID; }
 

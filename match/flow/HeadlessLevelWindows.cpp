@@ -1,6 +1,5 @@
 #include "match/flow/HeadlessLevelWindows.h"
 
-#include "match/flow/LevelStarter.h"
 #include "state/map/MapController.h"
 
 namespace Velmoran::Game::Match {
@@ -16,7 +15,7 @@ void HeadlessLevelWindows::ShowLevelWin(const State::LevelAttemptStats&, const S
 }
 
 void HeadlessLevelWindows::ShowAddMoves(const State::LevelAttemptStats&) {
-    if (auto* starter = LevelStarter::Instance()) starter->ShowRestartLevelWindow({});
+    if (auto* starter = level_.Get()) starter->ShowRestartLevelWindow({});
 }
 
 void HeadlessLevelWindows::ShowRestartLevel(const std::string&, const std::vector<State::BoosterName>&) { BackToMap(); }

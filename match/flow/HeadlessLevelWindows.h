@@ -1,5 +1,7 @@
 #pragma once
 #include "match/flow/ILevelWindows.h"
+#include "match/flow/LevelStarter.h"
+#include "platform/Ref.h"
 
 namespace Velmoran::Game::Match {
 
@@ -9,10 +11,16 @@ namespace Velmoran::Game::Match {
 // settings window shows and closes at once.
 class HeadlessLevelWindows final : public ILevelWindows {
 public:
+    // The windows of the level that `level` starts.
+    explicit HeadlessLevelWindows(LevelStarter& level) : level_(&level) {}
+
     void ShowLevelWin(const State::LevelAttemptStats&, const State::Common::PriceInfo&, int) override;
     void ShowAddMoves(const State::LevelAttemptStats&) override;
     void ShowRestartLevel(const std::string&, const std::vector<State::BoosterName>&) override;
     void ShowLevelSettings(std::function<void()> shown) override;
+
+private:
+    Engine::Ref<LevelStarter> level_;
 };
 
 }  // namespace Velmoran::Game::Match

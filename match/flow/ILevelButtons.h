@@ -15,6 +15,8 @@ public:
     virtual void ShowBuyBooster(State::BoosterName booster) = 0;
     // A click on the overlay of the armed booster disarms it.
     virtual void OnBoosterOverlayClicked() = 0;
+    // A tap on the win-streak dial: the win-streak window, unless a move runs or a window is up.
+    virtual void OnWinStreakDialClicked() = 0;
 };
 
 }  // namespace Velmoran::Game::Match

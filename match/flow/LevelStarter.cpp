@@ -226,6 +226,11 @@ void LevelStarter::OnBackBtnClicked() {
     options_.windows->ShowLevelSettings([this] { lock_.Clear(); });
 }
 
+void LevelStarter::OnWinStreakDialClicked() {
+    if (InputLock() || !options_.windows) return;
+    options_.windows->ShowWinStreak();
+}
+
 // With a window open the back key is the window's: the settings it opened
 // close on the next press.
 void LevelStarter::OnBackKey() {

@@ -61,6 +61,10 @@ public:
     // Before the scene's first frame.
     void Configure(Options options) { options_ = std::move(options); }
 
+    // The level's objects get their starter from the level scene's builder:
+    // there is no lookup of it.
+    static LevelStarter* Instance() = delete;
+
     SceneTypes GetSceneType() const override { return SceneTypes::Match; }
     void PostStart() override;
 
@@ -80,6 +84,7 @@ public:
     void OnBoosterOverlayClicked() override {
         if (boosters_) boosters_->OnOverlayClicked();
     }
+    void OnWinStreakDialClicked() override;
     void OnBackKey();
 
     // The pieces' impact step.

@@ -26,12 +26,12 @@ using Quenzal::Utils::LogTag;
 namespace {
 
 // The witch beside the board: she starts on an idle and reacts to the level's events.
-void AddWitch(Engine::GameObject& scene) {
+void AddWitch(Engine::GameObject& scene, const MovesCounter& moves) {
     auto& witch = *Engine::GameObject::Create("Witch", &scene);
     auto& skeleton = witch.AddComponent<Engine::SkeletonAnimation>();
     skeleton.SetStartingAnimation("anim_idle", false);
     auto& stick = *Engine::GameObject::Create("Stick", &witch);
-    witch.AddComponent<Character::WitchAnimation>().Configure(skeleton, &stick, nullptr, {});
+    witch.AddComponent<Character::WitchAnimation>().Configure(skeleton, &stick, nullptr, {}, &moves);
     witch.AddComponent<LevelWidget>().Configure(LevelWidget::Kind::Mascot);
 }
 
@@ -69,7 +69,7 @@ LevelScene::LevelScene(const LevelPiecesContext& context, const State::CommonInf
 }
 
 void LevelScene::Connect(const LevelGoals& goals, const MovesCounter& moves) {
-    if (windowed_) ShowInWindow(goals);
+    if (windowed_) ShowInWindow(goals, moves);
     BlockerManager& manager = blockerGoals_->Manager();
     placements_ = std::make_unique<PowerupPlacements>(*generator_, *board_, moves, winStreak_, impacts_->Host(),
                                                       *powerupView_);
@@ -80,7 +80,7 @@ void LevelScene::Connect(const LevelGoals& goals, const MovesCounter& moves) {
 }
 
 // The player's gestures on the drawn board reach the level starter's moves.
-void LevelScene::ShowInWindow(const LevelGoals& goals) {
+void LevelScene::ShowInWindow(const LevelGoals& goals, const MovesCounter& moves) {
     blockerLooks_ = std::make_unique<LevelBlockerLooks>(blockerGoals_->Manager());
     auto view = std::make_unique<LevelBoardView>(impacts_->Host().Object(), goals, *blockerLooks_,
                                                  board_->GetTimings());
@@ -100,14 +100,15 @@ void LevelScene::ShowInWindow(const LevelGoals& goals) {
     // The pet owl shows when the player has it or a win streak runs; it draws on the cosmetic stream.
     PetOwlView& owl = PetOwlView::Create(impacts_->Host().Object());
     owl.Object().AddComponent<PetOwl>().Configure(owl, winStreak_, Engine::Tweens::CosmeticRandom());
-    AddWitch(impacts_->Host().Object());
+    AddWitch(impacts_->Host().Object(), moves);
     hintPictures_ = std::make_unique<Match::HintView>(*view);
     hintView_ = hintPictures_.get();
     if (Engine::GameObject* board = view->BoardObject()) {
         arrowPictures_ = std::make_unique<DirectionArrowsView>(*board, *view);
         directionsView_ = arrowPictures_.get();
     }
-    rewardViews_ = std::make_unique<LevelRewardViews>(impacts_->Host().Object(), *view, *board_, *dial_, *generator_);
+    rewardViews_ = std::make_unique<LevelRewardViews>(impacts_->Host().Object(), *view, *board_, *dial_, *generator_,
+                                                      buttons_);
     ShowBoostersInWindow(*view);
     view_ = std::move(view);
 }
@@ -180,20 +181,30 @@ float LevelScene::GoalsProgress(const LevelGoals& goals) {
     return goals.GetTotalPercentage(deliveryShares_, unlockShares_);
 }
 
+namespace {
+
+LevelStarter& BuildLevelStarter(const LevelSceneOptions& options) {
+    auto& starter = Engine::GameObject::Create("LevelStarter")->AddComponent<LevelStarter>();
+    const bool windowed = options.windowed;
+    starter.Configure({.pieces = [windowed](const LevelPiecesContext& context) {
+                           return LevelScene::FromDefs(context, windowed);
+                       },
+                       .windows = options.windows
+                                      ? std::shared_ptr<ILevelWindows>(options.windows, [](ILevelWindows*) {})
+                                      : std::make_shared<HeadlessLevelWindows>(starter),
+                       .seed = options.seed,
+                       .tutorial = options.tutorial ? options.tutorial(starter) : nullptr});
+    return starter;
+}
+
+}  // namespace
+
 Engine::SceneManager::Builder LevelSceneBuilder(LevelSceneOptions options) {
     // The level's precache asks for its background also when no window draws it.
     LevelBackgrounds::RegisterShippedTemplates();
     return [options = std::move(options)](Engine::Scene&) {
-        auto& starter = Engine::GameObject::Create("LevelStarter")->AddComponent<LevelStarter>();
-        const bool windowed = options.windowed;
-        starter.Configure({.pieces = [windowed](const LevelPiecesContext& context) {
-                               return LevelScene::FromDefs(context, windowed);
-                           },
-                           .windows = options.windows
-                                          ? std::shared_ptr<ILevelWindows>(options.windows, [](ILevelWindows*) {})
-                                          : std::make_shared<HeadlessLevelWindows>(),
-                           .seed = options.seed,
-                           .tutorial = options.tutorial ? options.tutorial() : nullptr});
+        LevelStarter& starter = BuildLevelStarter(options);
+        if (options.built) options.built(starter);
     };
 }
 

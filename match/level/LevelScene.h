@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "match/flow/ILevelWindows.h"
+#include "match/flow/LevelStarter.h"
 #include "match/flow/LevelPieces.h"
 #include "match/model/Board.h"
 #include "match/model/ItemIdGenerator.h"
@@ -75,7 +76,7 @@ private:
     // The goal id an item blocker is credited to, and the one it will be once broken.
     std::string_view ItemBlockerGoalId(IdIndex blockerId) const;
     std::string_view ItemBlockerFutureGoalId(IdIndex blockerId) const;
-    void ShowInWindow(const LevelGoals& goals);
+    void ShowInWindow(const LevelGoals& goals, const MovesCounter& moves);
     void ShowBoostersInWindow(LevelBoardView& view);
 
     State::LevelInfo level_;
@@ -134,8 +135,11 @@ struct LevelSceneOptions {
     std::optional<uint32_t> seed{};
     // The board is drawn and takes the mouse; headless runs keep the null view.
     bool windowed = false;
-    // Makes the tutorial of each level scene as it is built; none: no tutorial.
-    std::function<std::shared_ptr<ITutorialStep>()> tutorial{};
+    // Makes the tutorial of each level scene as it is built, for the level's
+    // starter; none: no tutorial.
+    std::function<std::shared_ptr<ITutorialStep>(LevelStarter&)> tutorial{};
+    // Told each level scene's starter once it is built; none: nobody.
+    std::function<void(LevelStarter&)> built{};
 };
 
 // The builder of the level scene: its starter with the board built from the

@@ -1,6 +1,5 @@
 #include "match/pieces/LevelRewardViews.h"
 
-#include "match/flow/LevelStarter.h"
 #include "match/view/LevelLayers.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -25,7 +24,7 @@ constexpr PowerupsComboKind kCombos[] = {
 }  // namespace
 
 LevelRewardViews::LevelRewardViews(Engine::GameObject& scene, LevelBoardView& boardView, const Board& board,
-                                   WinStreakDial& dial, PowerupsGenerator& generator)
+                                   WinStreakDial& dial, PowerupsGenerator& generator, ILevelButtons* buttons)
     : dial_(&dial), generator_(&generator), boardView_(&boardView) {
     auto& canvas = *Engine::GameObject::Create("LevelRewards", &scene);
     canvas.AddComponent<Engine::Canvas>().SetSortingOrder(kCanvasOrder);
@@ -33,7 +32,9 @@ LevelRewardViews::LevelRewardViews(Engine::GameObject& scene, LevelBoardView& bo
     canvas_ = &canvas;
     Engine::GameObject& boardObject = *boardView.BoardObject();
 
-    dialView_ = std::make_unique<WinStreakDialView>(canvas, &LevelRewardViews::OnDialTapped);
+    dialView_ = std::make_unique<WinStreakDialView>(canvas, [buttons] {
+        if (buttons != nullptr) buttons->OnWinStreakDialClicked();
+    });
     dialView_->ConnectBoard(boardObject, board.GetField(), scene);
     const auto* pets = State::PetController::Instance();
     dial.SetView(dialView_.get(), pets != nullptr && pets->HasAnyReceivedPet());
@@ -69,13 +70,6 @@ void LevelRewardViews::BuildPopups(Engine::GameObject& boardObject, const Board&
         if (kinds.Item(static_cast<IdIndex>(id)).IsColourItem)
             popups.MatchPopupTemplates.push_back({kinds.Name(static_cast<IdIndex>(id)), kPopupSprite});
     popups.Configure(dailyGoals_, boardObject, board.GetField());
-}
-
-// Not while a move runs or a window is up.
-void LevelRewardViews::OnDialTapped() {
-    LevelStarter* level = LevelStarter::Instance();
-    if (level == nullptr || level->InputLock()) return;
-    if (ILevelWindows* windows = level->Windows()) windows->ShowWinStreak();
 }
 
 }  // namespace Velmoran::Game::Match

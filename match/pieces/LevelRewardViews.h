@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "match/flow/ILevelButtons.h"
 #include "match/model/Board.h"
 #include "match/pieces/powerups/PowerupsGenerator.h"
 #include "match/pieces/powerups/WinStreakDial.h"
@@ -19,12 +20,13 @@ namespace Velmoran::Game::Match {
 // board takes gestures), the daily-task pop-ups and the coins of a won
 // level's final powerups. They sit on a screen canvas of their own above
 // the level's panels and go with this object; the dial and the generator
-// are told so.
+// are told so. A tap on the dial goes to the level's buttons (none: the tap
+// does nothing).
 class LevelRewardViews {
 public:
     // `scene` is an object of the level's scene; the rest outlive this object.
     LevelRewardViews(Engine::GameObject& scene, LevelBoardView& boardView, const Board& board, WinStreakDial& dial,
-                     PowerupsGenerator& generator);
+                     PowerupsGenerator& generator, ILevelButtons* buttons);
     ~LevelRewardViews();
     LevelRewardViews(const LevelRewardViews&) = delete;
     LevelRewardViews& operator=(const LevelRewardViews&) = delete;
@@ -33,7 +35,6 @@ public:
 
 private:
     void BuildPopups(Engine::GameObject& boardObject, const Board& board);
-    static void OnDialTapped();
 
     WinStreakDial* dial_;
     PowerupsGenerator* generator_;

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "windows/RewardedVideo.h"
+#include "state/links/IRewardedVideo.h"
 
 namespace Tovask::Tools::Ad {
 
@@ -9,7 +9,7 @@ namespace Tovask::Tools::Ad {
 // offered while ads are on and the service has one; a placement whose
 // cooldown runs shows nothing and does not reward. A watched video starts
 // its placement's cooldown.
-class RewardedVideos final : public Velmoran::Game::UI::IRewardedVideo {
+class RewardedVideos final : public Velmoran::State::IRewardedVideo {
 public:
     bool VideoIsReady() const override;
     void ShowRewardedAd(AdType type, std::function<void(bool rewarded)> done) override;

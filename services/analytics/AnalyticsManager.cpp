@@ -13,12 +13,11 @@
 #include "state/boosters/BoostersController.h"
 #include "state/level/LevelAttemptStats.h"
 #include "state/defs/level/LevelResultInfo.h"
-#include "state/links/Outlet.h"
 #include "state/lives/LivesController.h"
 #include "state/progress/ProgressController.h"
 #include "state/tasks/TaskController.h"
 #include "state/time/TimeController.h"
-#include "windows/MissBonusesPanel.h"
+#include "state/winstreak/WinStreakController.h"
 
 namespace Velmoran::Tools {
 
@@ -84,8 +83,8 @@ const Quenzal::State::TimeController* Time() { return Quenzal::State::TimeContro
 int SessionCount() { return Time() ? Time()->SessionCountValue() : 0; }
 int TotalDaysInGame() { return Time() ? Time()->GetTotalDaysInGame() : 0; }
 int WinStreakTier() {
-    const auto* streak = State::Outlet<Game::UI::IWinStreakTier>::Get();
-    return streak ? streak->CurrentTier() : 0;
+    const auto* streak = State::WinStreakController::Instance();
+    return streak && streak->IsActive() ? streak->CurrentTier() : 0;
 }
 
 [[noreturn]] void RaiseUnhandled(AnalyticsManager::FinishLevelResult result) {

@@ -3,7 +3,6 @@
 #include "platform/Debug.h"
 #include "state/GameState.h"
 #include "state/DefsController.h"
-#include "state/links/IAnalytics.h"
 #include "state/links/IDailyBonusWindow.h"
 #include "state/links/IEconomyHooks.h"
 #include "state/links/INotifications.h"
@@ -11,6 +10,7 @@
 #include "state/links/RegisteredAs.h"
 #include "state/progress/ProgressController.h"
 #include "state/rewards/RewardController.h"
+#include "state/rewards/RewardPackAnalytics.h"
 #include "state/time/TimeController.h"
 
 namespace Quenzal::State {
@@ -78,8 +78,7 @@ void DailyRewardsController::TakeReward(const Velmoran::State::RewardPackItemInf
     auto batch = Owner().BeginUnsaveGroup();
     SaveTimeAfterRewarded();
     Velmoran::State::RewardController::Instance()->GetRewards(pack);
-    if (auto* analytics = Outlet<Velmoran::State::IAnalytics>::Get())
-        for (const auto& reward : pack.Rewards) analytics->RewardFlow(reward.RewardType, reward.Count, "daily_bonus", "");
+    Velmoran::State::ReportRewardPack(pack, "daily_bonus");
 }
 
 int DailyRewardsController::AddRewardedDayIndex() {

@@ -4,10 +4,9 @@
 
 #include "state/DefsController.h"
 #include "state/GameState.h"
-#include "state/links/IAnalytics.h"
-#include "state/links/Outlet.h"
 #include "state/purchases/PurchasesController.h"
 #include "state/rewards/RewardController.h"
+#include "state/rewards/RewardPackAnalytics.h"
 
 namespace Velmoran::State {
 
@@ -42,9 +41,7 @@ const RewardPackItemInfo& DailyOfferController::GetCurOfferReward() {
 void DailyOfferController::PurchaseComplete() {
     const RewardPackItemInfo& pack = GetCurOfferReward();
     RewardController::Instance()->GetRewards(pack);
-    if (auto* analytics = Outlet<IAnalytics>::Get())
-        for (const SingleRewardItemInfo& reward : pack.Rewards)
-            analytics->RewardFlow(reward.RewardType, reward.Count, "daily_offer", "");
+    ReportRewardPack(pack, "daily_offer");
     ++state_.CurOfferIndex;
     state_.AlreadyBoughtOnDay = true;
     Owner().Save();

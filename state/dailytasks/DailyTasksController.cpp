@@ -14,6 +14,7 @@
 #include "state/level/LevelAttemptStatsHelper.h"
 #include "state/links/IDailyTaskWindow.h"
 #include "state/links/Outlet.h"
+#include "state/links/WindowClose.h"
 #include "state/migrations/StateMigrationHelpers.h"
 #include "state/progress/ProgressController.h"
 #include "state/time/TimeController.h"
@@ -227,10 +228,10 @@ Engine::Routine DailyTasksController::TryShowPopupRoutine() {
     const DailyTaskInfo* task = nullptr;
     auto* window = Outlet<IDailyTaskWindow>::Get();
     if (!window || !TryGetCurTaskInfo(task)) co_return;
-    auto closed = std::make_shared<bool>(false);
-    const auto hidden = window->ShowInTurn(*task, [closed] { *closed = true; });
-    while (!*closed && hidden->KeepWaiting()) co_await Engine::NextFrame{};
-    if (*closed) co_return;
+    const WindowClose close;
+    const auto request = window->ShowInTurn(*task, close.Callback());
+    co_await close.Wait(request);
+    if (close.Ran()) co_return;
     // A window that never opened is shown at a later start.
     Log::TraceWarning(LogTag::Map, "DailyTasksController: the daily task window did not open.");
     state_.IsShown = false;

@@ -11,6 +11,7 @@
 #include "state/links/IAnalytics.h"
 #include "state/links/IOfferWindows.h"
 #include "state/links/Outlet.h"
+#include "state/links/WindowClose.h"
 #include "state/progress/ProgressController.h"
 #include "state/purchases/PurchasesController.h"
 #include "state/time/TimeController.h"
@@ -165,18 +166,17 @@ Engine::Routine OffersController::TryForceShowOffer() {
         co_return;
     }
     if (state_.IsShowed) co_return;
-    const auto closed = std::make_shared<bool>(false);
-    const auto hidden = windows->ShowSaleOffer(offer, [closed] {
-        *closed = true;
+    const WindowClose close;
+    const auto request = windows->ShowSaleOffer(offer, close.Callback([] {
         if (auto* offers = Instance()) {
             offers->SetShowedOffer();
             offers->ResetRegisterShortageMoneyState();
             offers->ResetRegisterLoseOnLevel();
         }
-    });
-    while (!*closed && hidden->KeepWaiting()) co_await Engine::NextFrame{};
+    }));
+    co_await close.Wait(request);
     // A window that never opened leaves the offer unshown, for a later start.
-    if (!*closed) Log::TraceWarningFormat(LogTag::Map, "OffersController: the sale window of {0} did not open.", offer.Id);
+    if (!close.Ran()) Log::TraceWarningFormat(LogTag::Map, "OffersController: the sale window of {0} did not open.", offer.Id);
 }
 
 const OfferInfo& OffersController::GetOfferInfo(const std::string& id) {

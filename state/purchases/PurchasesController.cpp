@@ -18,6 +18,7 @@
 #include "state/links/IShopWindows.h"
 #include "state/links/Outlet.h"
 #include "state/rewards/RewardController.h"
+#include "state/rewards/RewardPackAnalytics.h"
 #include "state/time/TimeController.h"
 
 namespace Velmoran::State {
@@ -205,11 +206,10 @@ bool PurchasesController::Grant(const StoreTransaction& transaction, const Purch
                               info.Name, error.what());
         return false;
     }
-    if (auto* analytics = Outlet<IAnalytics>::Get()) {
-        for (const SingleRewardItemInfo& reward : info.RewardPack.Rewards)
-            analytics->RewardFlow(reward.RewardType, reward.Count, "shop_buy", info.Name);
-        if (state_.Purchases.size() == 1 && state_.Purchases.begin()->second == 1) analytics->FirstBuy(info.Name);
-    }
+    ReportRewardPack(info.RewardPack, "shop_buy", info.Name);
+    if (auto* analytics = Outlet<IAnalytics>::Get(); analytics && state_.Purchases.size() == 1 &&
+                                                     state_.Purchases.begin()->second == 1)
+        analytics->FirstBuy(info.Name);
     Log::TraceFormat(LogTag::Purchase, "ProcessPurchase: purchasedProduct '{0}'", info.Name);
     EventManager::Fire(Tovask::Events::Purchase_Success{info.Name});
     DeliverPendingEffects();

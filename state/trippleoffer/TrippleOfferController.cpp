@@ -7,7 +7,6 @@
 #include "events/records/EconomyEvents.h"
 #include "state/DefsController.h"
 #include "state/GameState.h"
-#include "state/links/IAnalytics.h"
 #include "state/links/IOfferWindows.h"
 #include "state/links/IShopWindows.h"
 #include "state/links/IUnlimitedLivesIcon.h"
@@ -17,6 +16,7 @@
 #include "state/progress/ProgressController.h"
 #include "state/purchases/PurchasesController.h"
 #include "state/rewards/RewardController.h"
+#include "state/rewards/RewardPackAnalytics.h"
 #include "state/time/TimeController.h"
 
 namespace Velmoran::State {
@@ -185,9 +185,7 @@ void TrippleOfferController::BuyElement(const OfferElement& element) {
         RewardController::Instance()->GetRewards(element.Rewards);
         Owner().Save();
     }
-    if (auto* analytics = Outlet<IAnalytics>::Get())
-        for (const SingleRewardItemInfo& reward : element.Rewards.Rewards)
-            analytics->RewardFlow(reward.RewardType, reward.Count, source, element.PurchaseId);
+    ReportRewardPack(element.Rewards, source, element.PurchaseId);
     EventManager::Fire(Tovask::Events::TrippleOfferIsBought{old, GetProgressBarValue()});
 }
 

@@ -11,6 +11,7 @@
 #include "state/VelmoranGameState.h"
 #include "state/lives/LivesController.h"
 #include "state/links/Outlet.h"
+#include "state/links/SceneOutlet.h"
 #include "state/locale/LocaleController.h"
 #include "tests/support/EngineTest.h"
 
@@ -31,7 +32,8 @@ struct RecordedCenter : Engine::INotificationCenter {
     int pumps = 0;
 };
 
-// The manager over a recorded center, with the game state's texts.
+// The manager over a recorded center, with the game state's texts, bound to
+// the state's notifications outlet as the game binds it.
 class NotificationManagerTest : public Testing::EngineTest {
 protected:
     using Container = Quenzal::State::GameStateOf<Velmoran::State::VelmoranGameState>;
@@ -40,6 +42,7 @@ protected:
         Velmoran::State::Outlet<Engine::INotificationCenter>::Set(center.get());
         Container::TryCreate();
         manager = &Engine::GameObject::Create("[NotificationManager]")->AddComponent<NotificationManager>();
+        Velmoran::State::BindWhileAlive<Velmoran::State::INotifications>(*manager);
     }
     ~NotificationManagerTest() override {
         Container::Destroy();

@@ -31,8 +31,10 @@ protected:
         auto& camera = *Engine::GameObject::Create("Camera");
         camera.SetPosition({0, 0, -10});
         camera.AddComponent<Engine::Camera>();
+        map = &Engine::GameObject::Create("Map")->AddComponent<MapHolder>();
+        map->ChangeReadyState(true);
         clicks = &Engine::GameObject::Create("Clicks")->AddComponent<ClickManager>();
-        MapHolder::Instance()->ChangeReadyState(true);
+        clicks->map = map;
         // The pointer rests on the screen's middle: world (0, 0).
         Engine::Input::QueuePointerEvent({Engine::PointerEvent::Kind::Move, 0, {540, 960}, true});
         Frames(1);
@@ -53,6 +55,7 @@ protected:
     }
     void Down() { clicks->OnPointerDown({}); }
 
+    MapHolder* map = nullptr;
     ClickManager* clicks = nullptr;
     std::vector<std::string> heard;
 };
@@ -72,7 +75,7 @@ TEST_F(ClickManagerTest, ATapGoesToTheObjectOnTheHighestSortingLayerAndTheFirstH
 TEST_F(ClickManagerTest, NoTapIsRoutedAfterADragOrWhileTheMapIsNotReady) {
     Add("task", "map_tasks", ClickType::ON_CLICK);
     Click(true);
-    MapHolder::Instance()->ChangeReadyState(false);
+    map->ChangeReadyState(false);
     Click();
     EXPECT_TRUE(heard.empty());
 }

@@ -14,11 +14,12 @@
 #include "platform/render/Material.h"
 #include "state/VelmoranGameState.h"
 #include "state/dailytasks/DailyTasksController.h"
-#include "tests/map/BoundMapScene.h"
+#include "tests/map/LoadedMap.h"
+#include "tests/map/MapScenes.h"
 #include "tests/state/OldSaves.h"
 #include "tests/state/SaveFiles.h"
 #include "tests/support/EngineTest.h"
-#include "tests/windows/BoundWindowLinks.h"
+#include "game/GameWindowOutlets.h"
 #include "windows/GameWindowList.h"
 
 namespace Testing {
@@ -38,13 +39,13 @@ std::string Seconds(const DateTime& at) {
 // element; their window already shown once, the daily bonus taken today.
 class DailyQuestMainButtonTest : public EngineTest {
 protected:
-    BoundWindowLinks windowLinks_;
+    Velmoran::GameWindowOutlets windowLinks_;
 
     DailyQuestMainButtonTest() {
         Engine::Application::SetDevelopmentBuild(true);
         clock().Set(static_cast<double>(Quenzal::Utils::TimeUtils::ConvertToUnixTimestamp(kNow)));
         Velmoran::RegisterGameScenes(
-            {.consentScreen = {}, .titleScreen = {}, .soundObjects = {}, .mapScene = BuildBoundMapScene, .levelScene = {}});
+            {.consentScreen = {}, .titleScreen = {}, .soundObjects = {}, .mapScene = Velmoran::BuildBoundMapScene, .levelScene = {}});
         Velmoran::Game::UI::RegisterGameWindows();
     }
     ~DailyQuestMainButtonTest() override {
@@ -71,7 +72,7 @@ protected:
         Frames(30);
     }
     static Velmoran::Game::Rewards::DailyQuestMainButton& Button() {
-        return *MapHolder::Instance()->dailyQuestMainButton.Get();
+        return *Testing::LoadedMap()->dailyQuestMainButton.Get();
     }
 };
 

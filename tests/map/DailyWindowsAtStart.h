@@ -6,6 +6,7 @@
 #include "presentation/windows/WindowManager.h"
 #include "state/daily/DailyRewardsController.h"
 #include "state/dailytasks/DailyTasksController.h"
+#include "tests/map/LoadedMap.h"
 #include "windows/DailyBonusWindow.h"
 
 #include <pugixml.hpp>
@@ -20,7 +21,7 @@ inline void CloseTheDailyWindows(const std::function<void(int)>& frames, int max
     using Quenzal::Common::UI::WindowManager;
     using Quenzal::Common::UI::WindowType;
     const auto done = [] {
-        auto* map = Velmoran::Game::Map::MapHolder::Instance();
+        auto* map = Testing::LoadedMap();
         return map && map->IsReady() && !WindowManager::Instance().HasWindows();
     };
     for (int i = 0; i < maxFrames && !done(); ++i) {

@@ -8,6 +8,7 @@
 #include "events/EventManager.h"
 #include "events/records/SceneEvents.h"
 #include "map/MapDialogueScene.h"
+#include "map/MapHolder.h"
 #include "platform/GameObject.h"
 #include "state/DefsController.h"
 #include "state/GameStateOf.h"
@@ -35,7 +36,8 @@ class DialogueHolderTest : public EngineTest {
 protected:
     DialogueHolderTest() {
         Container::TryCreate();
-        holder = &Velmoran::Game::Map::AddDialoguePanel(*Engine::GameObject::Create("Root"), buttons);
+        auto& map = Engine::GameObject::Create("Root")->AddComponent<Velmoran::Game::Map::MapHolder>();
+        holder = &Velmoran::Game::Map::AddDialoguePanel(map, buttons);
         EventManager::Subscribe<Tovask::Events::OnDialogueStart>(this, &DialogueHolderTest::OnStart);
         EventManager::Subscribe<Tovask::Events::OnDialogueShown>(this, &DialogueHolderTest::OnShown);
         Frames(1);

@@ -24,11 +24,12 @@
 #include "state/progress/ProgressController.h"
 #include "state/tutorial/TutorialController.h"
 #include "state/winstreak/WinStreakController.h"
-#include "tests/map/BoundMapScene.h"
+#include "tests/map/LoadedMap.h"
+#include "tests/map/MapScenes.h"
 #include "tests/map/DailyWindowsAtStart.h"
 #include "tests/support/EngineTest.h"
 #include "tests/windows/SellingStore.h"
-#include "tests/windows/BoundWindowLinks.h"
+#include "game/GameWindowOutlets.h"
 #include "windows/IntroduceBoosterWindow.h"
 #include "windows/MapSettingsWindow.h"
 #include "windows/MapTasksWindow.h"
@@ -52,7 +53,7 @@ using Velmoran::State::TutorialController;
 // sells every product, so the piggy bank's pot can be bought.
 class MapIntroductionsTest : public EngineTest {
 protected:
-    BoundWindowLinks windowLinks_;
+    Velmoran::GameWindowOutlets windowLinks_;
     SellingStore store_;
 
     MapIntroductionsTest() { LoadFirstMap([this](int count) { Frames(count); }); }
@@ -72,7 +73,7 @@ protected:
         ShowEveryDialogue();
         SeeTodaysDailyWindows();
         // The fresh map's own start-up ends first.
-        for (int i = 0; i < 600 && !MapHolder::Instance()->IsReady(); ++i) Frames(1);
+        for (int i = 0; i < 600 && !Testing::LoadedMap()->IsReady(); ++i) Frames(1);
         Velmoran::State::ProgressController::Instance()->CompleteAllLevels();
     }
     // The shown window on top, or null; waits for it a little. The windows
@@ -163,7 +164,7 @@ TEST_P(MapIntroductionsTable, TheChainShowsTheDueIntroductionsOneAfterAnotherAnd
         WindowController* window = Top();
         ASSERT_NE(window, nullptr) << row.name << ": " << expected.tutorial;
         ASSERT_EQ(window->Type, expected.type) << row.name;
-        EXPECT_FALSE(MapHolder::Instance()->IsReady()) << row.name << ": the chain waits";
+        EXPECT_FALSE(Testing::LoadedMap()->IsReady()) << row.name << ": the chain waits";
         if (expected.booster) {
             auto* introduce = window->Object().GetComponent<IntroduceBoosterWindow>();
             ASSERT_NE(introduce, nullptr);
@@ -187,7 +188,7 @@ TEST_P(MapIntroductionsTable, TheChainShowsTheDueIntroductionsOneAfterAnotherAnd
     EXPECT_EQ(Top(), nullptr) << row.name << ": nothing more is introduced";
     Frames(60);
     EXPECT_FALSE(WindowManager::Instance().HasWindows()) << row.name;
-    EXPECT_TRUE(MapHolder::Instance()->IsReady()) << row.name;
+    EXPECT_TRUE(Testing::LoadedMap()->IsReady()) << row.name;
     EXPECT_FALSE(Tutorials().IsTutorialActive()) << row.name << ": " << Tutorials().CurTutorialName();
 }
 
@@ -212,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(MapIntroductionsTest, AFreshMapIntroducesNothing) {
-    EXPECT_TRUE(MapHolder::Instance()->IsReady());
+    EXPECT_TRUE(Testing::LoadedMap()->IsReady());
     EXPECT_FALSE(WindowManager::Instance().HasWindows());
     EXPECT_FALSE(Tutorials().IsTutorialActive());
 }
@@ -229,13 +230,13 @@ TEST_F(MapIntroductionsTest, AnIntroductionWhoseWindowWasDroppedIsGivenUpAndShow
     SeeTodaysDailyWindows();
     WinActiveLevels(2);
     WindowManager::ShowWindow<MapSettingsWindow>();  // the player's, still loading
-    MapHolder::Instance()->UpdateState();
+    Testing::LoadedMap()->UpdateState();
     ASSERT_EQ(Tutorials().CurTutorialName(), "intro_startup_bomb");
     for (int i = 0; i < 120 && !WindowManager::Instance().HasWindow(WindowType::MapSettingsWindow); ++i) Frames(1);
     ASSERT_EQ(WindowManager::Instance().CurrentWindow()->Type, WindowType::MapSettingsWindow);
     Frames(30);
     WindowManager::Instance().CurrentWindow()->Hide();
-    MapHolder::Instance()->UpdateState();
+    Testing::LoadedMap()->UpdateState();
 
     WindowController* window = Top();
     EXPECT_TRUE(LoggedContaining("map introduction intro_startup_bomb: its window did not open"));
@@ -245,7 +246,7 @@ TEST_F(MapIntroductionsTest, AnIntroductionWhoseWindowWasDroppedIsGivenUpAndShow
     Frames(60);
     EXPECT_TRUE(Tutorials().IsTutorialFinished("intro_startup_bomb"));
     EXPECT_EQ(Top(), nullptr);
-    EXPECT_TRUE(MapHolder::Instance()->IsReady());
+    EXPECT_TRUE(Testing::LoadedMap()->IsReady());
 }
 
 // The tasks button in the introduction opens the tasks window in its
@@ -281,7 +282,7 @@ TEST_F(MapIntroductionsTest, TheTasksIntroductionClosedWithoutTheButtonEndsItsTu
     EXPECT_FALSE(TasksButton().IsTutor);
     EXPECT_EQ(TasksButton().Object().Parent(), TasksIntroduction().startParent.Get());
     EXPECT_FLOAT_EQ(TasksButton().Object().LocalScale().x, 1) << "the window's shrinking is not kept";
-    EXPECT_TRUE(MapHolder::Instance()->IsReady());
+    EXPECT_TRUE(Testing::LoadedMap()->IsReady());
     EXPECT_TRUE(Tutorials().TryBeginTutorial("map_introduce_win_streak", 0, true)) << "another tutorial may begin";
 }
 

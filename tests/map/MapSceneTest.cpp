@@ -24,11 +24,12 @@
 #include "state/daily/DailyRewardsController.h"
 #include "state/defs/story/TaskInfo.h"
 #include "state/progress/ProgressController.h"
+#include "tests/map/LoadedMap.h"
 #include "tests/support/EngineTest.h"
-#include "tests/map/BoundMapScene.h"
+#include "tests/map/MapScenes.h"
 #include "tests/map/DailyWindowsAtStart.h"
 #include "tests/map/SeenIntroductions.h"
-#include "tests/windows/BoundWindowLinks.h"
+#include "game/GameWindowOutlets.h"
 #include "windows/GameWindowList.h"
 #include "windows/DailyBonusWindow.h"
 #include "windows/RateUsWindow.h"
@@ -52,7 +53,7 @@ using Velmoran::Game::UI::StartLevelWindow;
 class MapSceneTest : public EngineTest {
 protected:
     // Bound before the game state comes and after it goes, as in the game.
-    BoundWindowLinks windowLinks_;
+    Velmoran::GameWindowOutlets windowLinks_;
 
     MapSceneTest() {
         Engine::Application::SetDevelopmentBuild(true);
@@ -94,8 +95,8 @@ protected:
 };
 
 TEST_F(MapSceneTest, TheMapStartsUpReadyAndItsPlayButtonOpensTheStartLevelWindowForTheNextLevel) {
-    ASSERT_NE(MapHolder::Instance(), nullptr);
-    EXPECT_TRUE(MapHolder::Instance()->IsReady());
+    ASSERT_NE(Testing::LoadedMap(), nullptr);
+    EXPECT_TRUE(Testing::LoadedMap()->IsReady());
     EXPECT_EQ(mapInited, 1);
     // Hidden on the first map until the chain's end shows it, and grown in.
     EXPECT_FLOAT_EQ(ButtonAlpha(), 1);
@@ -112,15 +113,15 @@ TEST_F(MapSceneTest, TheMapStartsUpReadyAndItsPlayButtonOpensTheStartLevelWindow
 TEST_F(MapSceneTest, WhileTheMapIsNotReadyThePlayButtonTakesNoPress) {
     const Velmoran::State::TaskInfo task;
     EventManager::Fire(Tovask::Events::OnTaskComplete{task});
-    EXPECT_FALSE(MapHolder::Instance()->IsReady());
+    EXPECT_FALSE(Testing::LoadedMap()->IsReady());
     EXPECT_FALSE(Button().Object().GetComponent<Engine::Button>()->Interactable());
     Button().OnClick();
     Frames(2);
     EXPECT_FALSE(WindowManager::Instance().HasWindows());
 
     // The next run of the chain gives the map back.
-    MapHolder::Instance()->UpdateState();
-    EXPECT_TRUE(MapHolder::Instance()->IsReady());
+    Testing::LoadedMap()->UpdateState();
+    EXPECT_TRUE(Testing::LoadedMap()->IsReady());
     EXPECT_EQ(mapInited, 2);
     EXPECT_NE(Press(), nullptr);
 }
@@ -133,7 +134,7 @@ TEST_F(MapSceneTest, AMapLoadedAgainHasOneHolderAndOneRunOfItsChain) {
     SeeTheWitchCinema();
     SeeTodaysDailyWindows();
     mapInited = 0;
-    const Engine::Ref<MapHolder> first(MapHolder::Instance());
+    const Engine::Ref<MapHolder> first(Testing::LoadedMap());
     Velmoran::State::ProgressController::Instance()->CompleteAllLevels();
     // Looked for, not asked for: between the scenes the lookup would make one.
     const auto settled = [&] {
@@ -151,8 +152,8 @@ TEST_F(MapSceneTest, AMapLoadedAgainHasOneHolderAndOneRunOfItsChain) {
         return false;
     });
     EXPECT_EQ(holders, 1);
-    EXPECT_NE(MapHolder::Instance()->zonesManager.Get(), nullptr) << "the scene's own holder";
-    EXPECT_TRUE(MapHolder::Instance()->IsReady());
+    EXPECT_NE(Testing::LoadedMap()->zonesManager.Get(), nullptr) << "the scene's own holder";
+    EXPECT_TRUE(Testing::LoadedMap()->IsReady());
     EXPECT_EQ(mapInited, 1);
 }
 
@@ -179,11 +180,11 @@ TEST_F(MapSceneTest, WithEveryLevelCompletedThePlayButtonPlaysTheRepeatLevel) {
 }
 
 TEST_F(MapSceneTest, AWindowStillOpenWhenTheChainEndsKeepsTheButtonsHidden) {
-    MapHolder::Instance()->DisableAllButtons(true);
+    Testing::LoadedMap()->DisableAllButtons(true);
     WindowManager::ShowWindowImmediate<Velmoran::Game::UI::RateUsWindow>();
-    MapHolder::Instance()->UpdateState();
+    Testing::LoadedMap()->UpdateState();
     Frames(30);
-    EXPECT_TRUE(MapHolder::Instance()->IsReady());
+    EXPECT_TRUE(Testing::LoadedMap()->IsReady());
     EXPECT_FLOAT_EQ(ButtonAlpha(), 0);
 }
 
@@ -202,7 +203,7 @@ TEST_F(MapSceneTest, TheDailyWindowsOpenInTurnAndTheBonusIsKeptFromTheTap) {
     auto* window = WindowManager::Instance().CurrentWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Type, WindowType::DailyTaskWindow);
-    EXPECT_FALSE(MapHolder::Instance()->IsReady());
+    EXPECT_FALSE(Testing::LoadedMap()->IsReady());
     window->HideButton->Click();
     Frames(60);
 
@@ -262,7 +263,7 @@ TEST_F(MapSceneTest, ADayNotDueOpensTheIntroductionAndClosingTheBonusGivesTheMap
     WindowManager::Instance().CurrentWindow()->HideButton->Click();
     Frames(30);
     CloseTheDailyWindows([this](int n) { Frames(n); });
-    EXPECT_TRUE(MapHolder::Instance()->IsReady());
+    EXPECT_TRUE(Testing::LoadedMap()->IsReady());
     EXPECT_FALSE(WindowManager::Instance().HasWindows());
 }
 
@@ -311,7 +312,7 @@ TEST_F(MapSceneTest, ADifficultyWithoutPictureOrFontIsLoggedAndTheButtonStaysUsa
 // never comes back by itself.
 TEST_F(MapSceneTest, TheWindowOnTopDecidesWhichButtonsStayAndClosingItBringsBackTheUnlockedOnes) {
     using Elements = Velmoran::Game::Map::MapElementsActivator::Elements;
-    auto& activator = *MapHolder::Instance()->mapElementsActivator;
+    auto& activator = *Testing::LoadedMap()->mapElementsActivator;
     const auto alpha = [&](Elements type) {
         for (const auto& element : activator.elements())
             if (element.Type == type) return element.Element->GetComponent<Engine::CanvasGroup>()->Alpha();
@@ -349,7 +350,7 @@ TEST_F(MapSceneTest, TheWindowOnTopDecidesWhichButtonsStayAndClosingItBringsBack
 
 TEST_F(MapSceneTest, FeatureButtonsStayHiddenUntilTheirLevelIsWon) {
     using Elements = Velmoran::Game::Map::MapElementsActivator::Elements;
-    auto& activator = *MapHolder::Instance()->mapElementsActivator;
+    auto& activator = *Testing::LoadedMap()->mapElementsActivator;
     const auto shown = [&](Elements type) {
         for (const auto& element : activator.elements()) {
             if (element.Type != type) continue;

@@ -72,7 +72,7 @@ protected:
         Quenzal::Utils::Log::SetActiveTags({Quenzal::Utils::LogTag::Map});
         Engine::Resources::RegisterAsset("Configs/Defs", std::make_shared<Engine::TextAsset>(kDefs));
         Container::TryCreate();
-        map = MapHolder::Instance();
+        map = &Engine::GameObject::Create("[MapHolder]")->AddComponent<MapHolder>();
         EventManager::Subscribe<Tovask::Events::OnMapInited>(this, &MapStartupChainTest::OnMapInited);
     }
     ~MapStartupChainTest() override {

@@ -27,10 +27,11 @@
 #include "state/map/MapController.h"
 #include "state/pets/PetController.h"
 #include "state/tasks/TaskController.h"
-#include "tests/map/BoundMapScene.h"
+#include "tests/map/LoadedMap.h"
+#include "tests/map/MapScenes.h"
 #include "tests/map/SeenIntroductions.h"
 #include "tests/support/EngineTest.h"
-#include "tests/windows/BoundWindowLinks.h"
+#include "game/GameWindowOutlets.h"
 
 namespace Testing {
 namespace {
@@ -47,7 +48,7 @@ using Velmoran::State::PetController;
 // The shipped first map on a fresh save, with a level scene to start.
 class MapStoryTest : public EngineTest {
 protected:
-    BoundWindowLinks windowLinks_;
+    Velmoran::GameWindowOutlets windowLinks_;
 
     MapStoryTest() {
         Engine::Application::SetDevelopmentBuild(true);
@@ -77,13 +78,13 @@ protected:
     }
     void OnMapInited(const Tovask::Events::OnMapInited&) { ++mapInited; }
 
-    static DialogueHolder& Panel() { return *MapHolder::Instance()->dialogueHolder.Get(); }
+    static DialogueHolder& Panel() { return *Testing::LoadedMap()->dialogueHolder.Get(); }
     static bool Playing() { return Panel().windowAnimator->Object().ActiveSelf(); }
     static std::string Phrase() { return Panel().phrase->Text(); }
     static DialogueState StateOf(const std::string& id) {
         return Velmoran::State::DialoguesContoller::Instance()->GetDialogueProgress(id).State;
     }
-    static PetHolder& Owl() { return *MapHolder::Instance()->petsManager->petHolders.at(0).Get(); }
+    static PetHolder& Owl() { return *Testing::LoadedMap()->petsManager->petHolders.at(0).Get(); }
     static bool PlayButtonTakesPresses() {
         return Velmoran::Game::Map::StartLevelButton::Instance()->Object().GetComponent<Engine::Button>()->Interactable();
     }
@@ -108,11 +109,11 @@ TEST_F(MapStoryTest, TheFirstWinPlaysTheOpeningDialoguesAndTheFirstSetsTheMapUpA
     EXPECT_FALSE(Owl().Object().ActiveSelf()) << "no pet before the first win";
     EXPECT_EQ(mapInited, 1);
     WinActiveLevels(1);
-    MapHolder::Instance()->UpdateState();
+    Testing::LoadedMap()->UpdateState();
     Frames(5);
     ASSERT_TRUE(Playing());
     EXPECT_EQ(Phrase(), "What a grey meadow! A curse lies on it, but a few stars will lift it.");
-    EXPECT_FALSE(MapHolder::Instance()->IsReady());
+    EXPECT_FALSE(Testing::LoadedMap()->IsReady());
     EXPECT_FALSE(PlayButtonTakesPresses());
     Panel().nextButton->Click();
     Frames(2);
@@ -129,7 +130,7 @@ TEST_F(MapStoryTest, TheFirstWinPlaysTheOpeningDialoguesAndTheFirstSetsTheMapUpA
     EXPECT_FALSE(Playing());
     EXPECT_EQ(StateOf("unlock_zone_01_02"), DialogueState::SHOWN);
     EXPECT_EQ(StateOf("unlock_characters_zone_01"), DialogueState::NOT_SHOWN);
-    EXPECT_TRUE(MapHolder::Instance()->IsReady());
+    EXPECT_TRUE(Testing::LoadedMap()->IsReady());
     EXPECT_TRUE(PlayButtonTakesPresses());
     EXPECT_EQ(mapInited, 3) << "the run that opened them, and the one the set-up asked for";
 
@@ -139,7 +140,7 @@ TEST_F(MapStoryTest, TheFirstWinPlaysTheOpeningDialoguesAndTheFirstSetsTheMapUpA
     EXPECT_FALSE(owl.petAnimation->skeletonAnimation->Current(0)->animation.empty());
     Frames(90);
     EXPECT_TRUE(BubbleShown());
-    MapHolder::Instance()->UpdateState();
+    Testing::LoadedMap()->UpdateState();
     Frames(10);
     EXPECT_FALSE(Playing()) << "shown dialogues do not open again";
 }
@@ -148,7 +149,7 @@ TEST_F(MapStoryTest, TheFirstWinPlaysTheOpeningDialoguesAndTheFirstSetsTheMapUpA
 TEST_F(MapStoryTest, TheMilestoneDialogueStartsItsLevelOnceShown) {
     WinActiveLevels(4);
     ShowEveryDialogueBut({"level_004_01_won"});
-    MapHolder::Instance()->UpdateState();
+    Testing::LoadedMap()->UpdateState();
     Frames(5);
     ASSERT_TRUE(Playing());
     EXPECT_FALSE(Velmoran::State::LevelController::Instance()->IsLevelActive());
@@ -170,7 +171,7 @@ TEST_F(MapStoryTest, TheMilestoneDialogueStartsItsLevelOnceShown) {
 TEST_F(MapStoryTest, ADialogueHidesTheMapsButtonsButNotTheOwlsLine) {
     WinActiveLevels(1);
     ShowEveryDialogueBut({"unlock_zone_01_02"});
-    MapHolder::Instance()->UpdateState();
+    Testing::LoadedMap()->UpdateState();
     Frames(5);
     ASSERT_TRUE(Playing());
     Engine::GameObject& line = Owl().Object().GetComponent<MapCharacterRandomDialogue>()->bubleText->Object();

@@ -36,11 +36,12 @@
 #include "state/map/MapController.h"
 #include "state/progress/ProgressController.h"
 #include "state/tasks/TaskController.h"
+#include "tests/map/LoadedMap.h"
 #include "tests/support/EngineTest.h"
-#include "tests/map/BoundMapScene.h"
+#include "tests/map/MapScenes.h"
 #include "tests/map/DailyWindowsAtStart.h"
 #include "tests/map/SeenIntroductions.h"
-#include "tests/windows/BoundWindowLinks.h"
+#include "game/GameWindowOutlets.h"
 #include "windows/GameWindowList.h"
 #include "core/logging/Log.h"
 #include "windows/GiftRewardWindow.h"
@@ -73,7 +74,7 @@ using Velmoran::State::TaskInfo;
 class MapTasksTest : public EngineTest {
 protected:
     // Bound before the game state comes and after it goes, as in the game.
-    BoundWindowLinks windowLinks_;
+    Velmoran::GameWindowOutlets windowLinks_;
 
     MapTasksTest() {
         Engine::Application::SetDevelopmentBuild(true);
@@ -98,7 +99,7 @@ protected:
     // Wins the first `count` levels (a star each), then the map runs its chain.
     void WinLevels(int count) {
         WinActiveLevels(count);
-        MapHolder::Instance()->UpdateState();
+        Testing::LoadedMap()->UpdateState();
         Frames(2);
         animated.clear();
     }
@@ -138,9 +139,9 @@ protected:
     }
     // The animator of the map's object of that task, or of the zone's picture.
     static Engine::Animator& AnimatorOf(const std::string& taskId, const std::string& zoneId = "zone_01") {
-        for (const auto& zone : MapHolder::Instance()->taskManager->steps)
+        for (const auto& zone : Testing::LoadedMap()->taskManager->steps)
             if (auto* object = zone->Object().FindChild(taskId)) return *object->GetComponent<Engine::Animator>();
-        return *MapHolder::Instance()->zonesManager->zoneHolders.at(zoneId == "zone_01" ? 0 : 1)->Object()
+        return *Testing::LoadedMap()->zonesManager->zoneHolders.at(zoneId == "zone_01" ? 0 : 1)->Object()
                     .GetComponent<Engine::Animator>();
     }
     static Velmoran::State::ZoneState ZoneState(const std::string& zoneId) {
@@ -340,7 +341,7 @@ TEST_F(MapTasksTest, PayingATaskSpendsItsStarsTheMapObjectReactsAndTheNextTaskSh
     EXPECT_EQ(Stars(), 2);
     EXPECT_TRUE(TaskController::Instance()->TaskIsCompleted("unlock_zone_01"));
     EXPECT_EQ(Velmoran::State::BalanceController::Instance()->GetBalance().HardCurrency(), gold + 50);
-    EXPECT_FALSE(MapHolder::Instance()->IsReady());
+    EXPECT_FALSE(Testing::LoadedMap()->IsReady());
     EXPECT_FALSE(window->tutorArrow->ActiveSelf());
     Frames(10);
     const auto icons = window->Object().GetComponentsInChildren<Velmoran::Game::UI::FlyingIcon>();
@@ -351,7 +352,7 @@ TEST_F(MapTasksTest, PayingATaskSpendsItsStarsTheMapObjectReactsAndTheNextTaskSh
     // 0.42 s per star, the turn, 0.2 s and the task's two seconds.
     Frames(60);
     // The camera has moved to the first zone, the task's place.
-    EXPECT_NEAR(ScrollableCamera::Instance()->Object().Position().y, 4, 0.01);
+    EXPECT_NEAR(Testing::MapCamera()->Object().Position().y, 4, 0.01);
     EXPECT_TRUE(row.panelCompleted->ActiveSelf());
     EXPECT_FALSE(row.panelActive->ActiveSelf());
     EXPECT_TRUE(animated.empty());
@@ -362,7 +363,7 @@ TEST_F(MapTasksTest, PayingATaskSpendsItsStarsTheMapObjectReactsAndTheNextTaskSh
     EXPECT_EQ(ZoneState("zone_01"), Velmoran::State::ZoneState::COMPLETED);
     EXPECT_FALSE(Told(AnimatorOf("fix_house_zone_01"), "SetTrigger fadein"));
     EXPECT_FALSE(window->Object().ActiveSelf());
-    EXPECT_TRUE(MapHolder::Instance()->IsReady());
+    EXPECT_TRUE(Testing::LoadedMap()->IsReady());
     Frames(70);
     EXPECT_TRUE(Told(AnimatorOf("fix_house_zone_01"), "SetTrigger fadein"));
     // The next task is announced and listed.
@@ -455,7 +456,7 @@ TEST_F(MapTasksTest, TheLastTaskOfAZoneOpensTheNextZoneOnTheNextRunOfTheChain) {
     PayTheFirstZonesTasks();
     EXPECT_EQ(ZoneState("zone_02"), Velmoran::State::ZoneState::READY_TO_UNLOCK);
     announced.clear();
-    MapHolder::Instance()->UpdateState();
+    Testing::LoadedMap()->UpdateState();
     // The fixed house brings the dragon's wall quest into view first: 2.5 s.
     Frames(170);
     CloseTheDailyWindows([this](int n) { Frames(n); });
@@ -464,7 +465,7 @@ TEST_F(MapTasksTest, TheLastTaskOfAZoneOpensTheNextZoneOnTheNextRunOfTheChain) {
     EXPECT_EQ(ZoneState("zone_02"), Velmoran::State::ZoneState::IN_PROGRESS);
     EXPECT_TRUE(Told(AnimatorOf("zone", "zone_02"), "SetTrigger fog_out"));
     EXPECT_EQ(announced, std::vector<std::string>{"unlock_zone_02"});
-    EXPECT_TRUE(MapHolder::Instance()->IsReady());
+    EXPECT_TRUE(Testing::LoadedMap()->IsReady());
 }
 
 TEST_F(MapTasksTest, AZoneShowsTheLatestCompletedStageAndTheStagesAfterIt) {
@@ -585,7 +586,7 @@ TEST_F(MapTasksTest, TheFogLiesOverTheLockedZonesAsSavedAndClearsAsAZoneUnlocks)
     ASSERT_EQ(ZoneState("zone_02"), Velmoran::State::ZoneState::READY_TO_UNLOCK);
     looks += "ready to unlock -> " + FogLooks() + "\n";
     // The chain's unlock: the mask fades out over a second.
-    MapHolder::Instance()->UpdateState();
+    Testing::LoadedMap()->UpdateState();
     for (int i = 0; i < 600 && ZoneState("zone_02") != Velmoran::State::ZoneState::IN_PROGRESS; ++i) {
         Frames(1);
         CloseTheDailyWindows([this](int n) { Frames(n); });
@@ -611,7 +612,7 @@ TEST_F(MapTasksTest, TheFogLiesOverTheLockedZonesAsSavedAndClearsAsAZoneUnlocks)
 // Zoomed in and moved up to where the zones meet, the map camera's fog mask
 // still lies over the screen where the main camera would show the masks.
 TEST_F(MapTasksTest, TheFogMaskFollowsTheMapCamerasPlaceAndZoom) {
-    auto& map = *ScrollableCamera::Instance();
+    auto& map = *Testing::MapCamera();
     map.ZoomCamera(4, 1);
     map.FocusOn({0, 25, -10}, true, 0);
     Frames(1);
@@ -637,19 +638,19 @@ TEST_F(MapTasksTest, TheFogMaskFollowsTheMapCamerasPlaceAndZoom) {
 // Fixing the house brings the dragon's wall into view at the next run of
 // the chain: "break", 2 s, "start_undone", and the run goes on 0.5 s later.
 TEST_F(MapTasksTest, AQuestWhoseRuleCameTrueAppearsAtTheNextRunOfTheChain) {
-    auto& quest = *MapHolder::Instance()->questsManager->questHolders.at(0).Get();
+    auto& quest = *Testing::LoadedMap()->questsManager->questHolders.at(0).Get();
     ASSERT_EQ(quest.Info(), "dragons_wall_zone_01");
     TaskController::Instance()->ReceiveReward(Task("fix_house_zone_01"));
-    MapHolder::Instance()->UpdateState();
+    Testing::LoadedMap()->UpdateState();
     Frames(2);
     EXPECT_EQ(quest.anim->Calls().back(), "SetTrigger break");
     EXPECT_EQ(Velmoran::State::MapController::Instance()->GetQuestProgress("dragons_wall_zone_01").State,
               Velmoran::State::QuestState::IN_PROGRESS);
     Frames(118);  // 2 s
     EXPECT_EQ(quest.anim->Calls().back(), "SetTrigger start_undone");
-    EXPECT_FALSE(MapHolder::Instance()->IsReady());
+    EXPECT_FALSE(Testing::LoadedMap()->IsReady());
     Frames(60);
-    EXPECT_TRUE(MapHolder::Instance()->IsReady());
+    EXPECT_TRUE(Testing::LoadedMap()->IsReady());
     // Its task done, it plays its stage and shows itself done.
     quest.OnTaskComplete();
     EXPECT_EQ(Velmoran::State::MapController::Instance()->GetQuestProgress("dragons_wall_zone_01").State,
@@ -677,7 +678,7 @@ TEST_F(MapTasksTest, ACharacterStaysUntilItsLevelIsWonAndIsCheckedOncePerStart) 
 TEST_F(MapTasksTest, ATapOnAQuestObjectOpensTheTasks) {
     WinLevels(1);
     Frames(30);
-    ASSERT_TRUE(MapHolder::Instance()->IsReady());
+    ASSERT_TRUE(Testing::LoadedMap()->IsReady());
     const Engine::Vec2 quest{540 + 5.5f * 60, 960 + (1 - 4) * 60.0f};
     Engine::Input::QueuePointerEvent({Engine::PointerEvent::Kind::Down, 0, quest, true});
     Frames(1);
@@ -688,7 +689,7 @@ TEST_F(MapTasksTest, ATapOnAQuestObjectOpensTheTasks) {
 
 // The dialogue that opens the second zone turns the camera to it as it starts.
 TEST_F(MapTasksTest, AZonesDialogueTurnsTheCameraToTheZoneAsItStarts) {
-    auto& camera = ScrollableCamera::Instance()->Object();
+    auto& camera = Testing::MapCamera()->Object();
     const float before = camera.Position().y;
     EventManager::Fire(Tovask::Events::OnDialogueShown{"unlock_zone_02"});
     Frames(40);
@@ -708,7 +709,7 @@ namespace {
 // tasks left or none, also after something showed it; the camera stays.
 // The cases run in turn on one map: once done, the tasks stay done.
 TEST_F(MapTasksTest, TheEndOfTheTasksLeavesTheSoonPlateHiddenAndTheCameraWhereItWas) {
-    auto* endContent = MapHolder::Instance()->endConentManager.Get();
+    auto* endContent = Testing::LoadedMap()->endConentManager.Get();
     ASSERT_NE(endContent, nullptr);
     Engine::GameObject& plate = *endContent->soonPlateGo.Get();
     struct Case {
@@ -731,13 +732,13 @@ TEST_F(MapTasksTest, TheEndOfTheTasksLeavesTheSoonPlateHiddenAndTheCameraWhereIt
             Frames(2);
             ASSERT_TRUE(plate.ActiveSelf());
         }
-        const float cameraY = ScrollableCamera::Instance()->Object().Position().y;
-        MapHolder::Instance()->UpdateState();
-        for (int i = 0; i < 600 && !MapHolder::Instance()->IsReady(); ++i) Frames(1);
-        EXPECT_TRUE(MapHolder::Instance()->IsReady());
+        const float cameraY = Testing::MapCamera()->Object().Position().y;
+        Testing::LoadedMap()->UpdateState();
+        for (int i = 0; i < 600 && !Testing::LoadedMap()->IsReady(); ++i) Frames(1);
+        EXPECT_TRUE(Testing::LoadedMap()->IsReady());
         EXPECT_FALSE(plate.ActiveSelf());
         Frames(60);
-        EXPECT_FLOAT_EQ(ScrollableCamera::Instance()->Object().Position().y, cameraY);
+        EXPECT_FLOAT_EQ(Testing::MapCamera()->Object().Position().y, cameraY);
     }
 }
 

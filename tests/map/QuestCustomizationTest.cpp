@@ -16,11 +16,12 @@
 #include "state/customization/QuestCustomizationController.h"
 #include "state/tasks/TaskController.h"
 #include "state/tutorial/TutorialController.h"
-#include "tests/map/BoundMapScene.h"
+#include "tests/map/LoadedMap.h"
+#include "tests/map/MapScenes.h"
 #include "tests/map/SeenIntroductions.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/HeardEvents.h"
-#include "tests/windows/BoundWindowLinks.h"
+#include "game/GameWindowOutlets.h"
 #include "windows/IntroduceCustomizationWindow.h"
 #include "windows/MapSettingsWindow.h"
 #include "windows/QuestCustomizationWindow.h"
@@ -40,7 +41,7 @@ constexpr const char* kHouse = "fix_house_zone_01";
 // The shipped first map on a fresh save, the old house's task done.
 class QuestCustomizationTest : public EngineTest {
 protected:
-    BoundWindowLinks windowLinks_;
+    Velmoran::GameWindowOutlets windowLinks_;
 
     QuestCustomizationTest() {
         LoadFirstMap([this](int count) { Frames(count); });
@@ -62,7 +63,7 @@ protected:
     }
 
     static QuestCustomization& House() {
-        for (const auto& quest : MapHolder::Instance()->questCustomizationManager->allQuests)
+        for (const auto& quest : Testing::LoadedMap()->questCustomizationManager->allQuests)
             if (quest.TaskId == kHouse) return *quest.Handler;
         throw std::runtime_error("no house");
     }
@@ -90,9 +91,9 @@ protected:
     }
     // The map's chain run to its end (the first win breaks the dragon's wall on the way).
     void ReadyMap() {
-        MapHolder::Instance()->UpdateState();
-        for (int i = 0; i < 600 && !MapHolder::Instance()->IsReady(); ++i) Frames(1);
-        ASSERT_TRUE(MapHolder::Instance()->IsReady());
+        Testing::LoadedMap()->UpdateState();
+        for (int i = 0; i < 600 && !Testing::LoadedMap()->IsReady(); ++i) Frames(1);
+        ASSERT_TRUE(Testing::LoadedMap()->IsReady());
     }
     static const std::string Variant() { return std::string(kHouse) + "_variant"; }
     static const std::string Preview() { return std::string(kHouse) + "_preview"; }
@@ -148,7 +149,7 @@ TEST_F(QuestCustomizationTest, AChoiceLeftOpenReopensAtTheMapsCustomizationStep)
     Customization().ActivateCustomization(kHouse);
     Container::Destroy();
     Container::TryCreate();
-    auto& customizations = *MapHolder::Instance()->questCustomizationManager;
+    auto& customizations = *Testing::LoadedMap()->questCustomizationManager;
     customizations.Setup();
     EXPECT_FALSE(Customization().HasActiveCustomization());
     auto step = customizations.StartRoutine(customizations.UpdateState());
@@ -195,16 +196,16 @@ TEST_F(QuestCustomizationTest, TheMapEndsReadyWhenAChoiceLeftOpenCannotReopen) {
     Customization().ActivateCustomization(kHouse);
     Container::Destroy();
     Container::TryCreate();
-    MapHolder::Instance()->questCustomizationManager->Setup();
+    Testing::LoadedMap()->questCustomizationManager->Setup();
     WindowManager::ShowWindow<Velmoran::Game::UI::MapSettingsWindow>();
-    MapHolder::Instance()->UpdateState();
+    Testing::LoadedMap()->UpdateState();
     for (int i = 0; i < 120 && Open<Velmoran::Game::UI::MapSettingsWindow>() == nullptr; ++i) Frames(1);
     ASSERT_NE(Open<Velmoran::Game::UI::MapSettingsWindow>(), nullptr);
     Frames(30);
-    EXPECT_FALSE(MapHolder::Instance()->IsReady());
+    EXPECT_FALSE(Testing::LoadedMap()->IsReady());
     WindowManager::Instance().CurrentWindow()->ForceHide();
-    for (int i = 0; i < 600 && !MapHolder::Instance()->IsReady(); ++i) Frames(1);
-    EXPECT_TRUE(MapHolder::Instance()->IsReady());
+    for (int i = 0; i < 600 && !Testing::LoadedMap()->IsReady(); ++i) Frames(1);
+    EXPECT_TRUE(Testing::LoadedMap()->IsReady());
     EXPECT_TRUE(LoggedContaining("QuestCustomization fix_house_zone_01: its choice window did not open"));
     EXPECT_FALSE(Customization().HasActiveCustomization());
 }
@@ -228,7 +229,7 @@ TEST_F(QuestCustomizationTest, APaidTaskOpensItsChoiceBeforeTheMapReactsThenTheI
     HeardEvents<Tovask::Events::OnTaskAnimationComplete> animated;
     const Velmoran::State::TaskInfo* task = nullptr;
     Velmoran::State::TaskController::TryGetTaskInfo(kHouse, task);
-    MapHolder::Instance()->taskManager->FireTaskCompleteEvent(*task);
+    Testing::LoadedMap()->taskManager->FireTaskCompleteEvent(*task);
     Frames(40);
     auto* window = Open<QuestCustomizationWindow>();
     ASSERT_NE(window, nullptr);
@@ -244,8 +245,8 @@ TEST_F(QuestCustomizationTest, APaidTaskOpensItsChoiceBeforeTheMapReactsThenTheI
     Engine::Input::QueuePointerEvent({Engine::PointerEvent::Kind::Up, 0, {100, 100}, true});
     Frames(40);
     EXPECT_EQ(Open<Velmoran::Game::UI::IntroduceCustomizationWindow>(), nullptr);
-    for (int i = 0; i < 600 && !MapHolder::Instance()->IsReady(); ++i) Frames(1);
-    EXPECT_TRUE(MapHolder::Instance()->IsReady());
+    for (int i = 0; i < 600 && !Testing::LoadedMap()->IsReady(); ++i) Frames(1);
+    EXPECT_TRUE(Testing::LoadedMap()->IsReady());
     EXPECT_EQ(Customization().GetViewIndexByTaskId(kHouse), 1);
     EXPECT_TRUE(Velmoran::State::TutorialController::Instance()->IsTutorialFinished(
         QuestCustomizationController::TUTORIAL_ID));

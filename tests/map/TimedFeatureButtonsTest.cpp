@@ -22,11 +22,12 @@
 #include "state/welcomeback/WelcomeBackController.h"
 #include "state/links/Outlet.h"
 #include "state/witchcinema/WitchCinemaController.h"
-#include "tests/map/BoundMapScene.h"
+#include "tests/map/LoadedMap.h"
+#include "tests/map/MapScenes.h"
 #include "tests/map/DailyWindowsAtStart.h"
 #include "tests/map/SeenIntroductions.h"
 #include "tests/support/EngineTest.h"
-#include "tests/windows/BoundWindowLinks.h"
+#include "game/GameWindowOutlets.h"
 #include "windows/ChestHintWindow.h"
 #include "windows/GameWindowList.h"
 #include "windows/RateUsWindow.h"
@@ -54,7 +55,7 @@ public:
     bool TryStart() override {
         ++started;
         using Elements = Velmoran::Game::Map::MapElementsActivator::Elements;
-        MapHolder::Instance()->mapElementsActivator->DisableAll({Elements::CHESTS, Elements::TOP_PANEL}, false);
+        Testing::LoadedMap()->mapElementsActivator->DisableAll({Elements::CHESTS, Elements::TOP_PANEL}, false);
         return true;
     }
     void Disable() override { ++disabled; }
@@ -64,13 +65,13 @@ public:
 // The first map of a fresh save, built as the game builds it, its chain run.
 class TimedFeatureButtonsTest : public EngineTest {
 protected:
-    BoundWindowLinks windowLinks_;
+    Velmoran::GameWindowOutlets windowLinks_;
 
     TimedFeatureButtonsTest() {
         Engine::Application::SetDevelopmentBuild(true);
         Quenzal::Utils::Log::ResetState();
         Velmoran::RegisterGameScenes(
-            {.consentScreen = {}, .titleScreen = {}, .soundObjects = {}, .mapScene = BuildBoundMapScene, .levelScene = {}});
+            {.consentScreen = {}, .titleScreen = {}, .soundObjects = {}, .mapScene = Velmoran::BuildBoundMapScene, .levelScene = {}});
         Velmoran::Game::UI::RegisterGameWindows();
         Engine::SceneManager::LoadScene("map_01");
         Frames(30);
@@ -79,7 +80,7 @@ protected:
         Container::Destroy();
         Engine::Application::SetDevelopmentBuild(false);
     }
-    static MapHolder& Holder() { return *MapHolder::Instance(); }
+    static MapHolder& Holder() { return *Testing::LoadedMap(); }
     static StarsChestButton& Chest() { return *Engine::FindFirstOfType<StarsChestButton>(); }
     template <class T>
     static T* Current() {

@@ -26,6 +26,10 @@ using StateTesting::OldSave;
 using StateTesting::Text;
 using StateTesting::WriteFile;
 
+// One story level on a map of one zone, to start a test's own definitions.
+inline const std::string kOneLevelMap = R"(<levels><level id="level_001_01"/></levels>
+    <maps><map id="map_01"><zones><zone id="zone_01"><level id="level_001_01"/></zone></zones></map></maps>)";
+
 class StoryStateTest : public Testing::EngineTest {
 protected:
     using Container = Quenzal::State::GameStateOf<Velmoran::State::VelmoranGameState>;

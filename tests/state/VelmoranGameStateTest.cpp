@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "tests/state/StateLog.h"
-#include "state/PendingControllers.h"
+#include "state/StateController.h"
+#include "state/locale/LocaleController.h"
 #include "state/ScenesController.h"
 #include "state/VelmoranGameState.h"
 #include "tests/state/SaveFiles.h"

@@ -38,6 +38,7 @@
 #include "tutorial/TutorRaycastsBlocker.h"
 #include "tutorial/TutorialStepWindow.h"
 #include "windows/WindowTemplate.h"
+#include "tests/match/flow/RunningLevel.h"
 
 namespace TutorialTesting {
 namespace {
@@ -86,7 +87,7 @@ protected:
 
     // The forced cell of the hint showing: the hinted move's item is the last of its cells.
     static std::optional<PositionInfo> ForcedHintCell() {
-        const HintsController* hints = LevelStarter::Instance()->Hints();
+        const HintsController* hints = Testing::RunningLevel()->Hints();
         if (!hints || !hints->IsForcedHint() || hints->CurHintCells().empty()) return std::nullopt;
         return hints->CurHintCells().back();
     }
@@ -128,8 +129,8 @@ TEST_F(InLevelTutorialTest, TheFirstLevelWalksItsPlayerThroughTwoForcedSwapsWith
     EXPECT_EQ(OpenPanelText(), "");
     EXPECT_EQ(Allowed({{{0, 0}, Direction::UP}}), (std::vector<bool>{true}));
     EXPECT_EQ(ForcedHintCell(), std::nullopt);
-    for (int move = 0; move < 40 && LevelStarter::Instance() && Velmoran::State::LevelController::Instance()->IsLevelActive(); ++move) {
-        LevelStarter::Instance()->PlayFirstPossibleMove();
+    for (int move = 0; move < 40 && Testing::RunningLevel() && Velmoran::State::LevelController::Instance()->IsLevelActive(); ++move) {
+        Testing::RunningLevel()->PlayFirstPossibleMove();
         RunUntilWaiting();
     }
     EXPECT_NE(SavedTutorial().find(R"(<tutorial id="tut_level_001" value="True"/>)"), std::string::npos)
@@ -177,7 +178,7 @@ TEST_F(InLevelTutorialTest, AGameWindowsDimmingCoversTheOpenStepPanel) {
 // The topmost touch target's name at each cell's centre; "board" when the
 // touch reaches the board (which, not drawn, has no target of its own).
 std::vector<std::string> TouchedAt(const std::vector<PositionInfo>& cells) {
-    const auto place = Velmoran::Game::Tutorial::LevelBoardPlace::Find();
+    const auto place = Velmoran::Game::Tutorial::LevelBoardPlace::Find(Testing::RunningLevel());
     std::vector<std::string> names;
     for (const PositionInfo& cell : cells) {
         const Engine::Vec2 centre = place->CellCentre(cell);
@@ -203,7 +204,7 @@ T& RunnerHandler() {
 
 // Whether any mask piece covers the cell's centre on the screen.
 bool Masked(PositionInfo cell) {
-    const auto place = Velmoran::Game::Tutorial::LevelBoardPlace::Find();
+    const auto place = Velmoran::Game::Tutorial::LevelBoardPlace::Find(Testing::RunningLevel());
     const Engine::Vec2 centre = place->CellCentre(cell);
     const Engine::Vec3 screen = Engine::Camera::Main()->WorldToScreenPoint({centre.x, centre.y, 0});
     for (const auto& piece : RunnerHandler<TutorMaskNonHighlightedCells>().Masks())
@@ -217,7 +218,7 @@ TEST_F(InLevelTutorialTest, AHighlightedStepLetsTouchesThroughAndLightsOnlyItsCe
     Start(AddCamera);
     RunUntilWaiting();
     ASSERT_EQ(Where(), "tut_level_001:0");
-    const auto place = Velmoran::Game::Tutorial::LevelBoardPlace::Find();
+    const auto place = Velmoran::Game::Tutorial::LevelBoardPlace::Find(Testing::RunningLevel());
     const auto& blocker = *Engine::FindObjectByName("RaycastsBlocker")->GetComponent<TutorRaycastsBlocker>();
     EXPECT_TRUE(blocker.Enabled());
     EXPECT_EQ(blocker.RectHoles(), (std::vector<Engine::Rect>{place->CellRect({3, 2}), place->CellRect({3, 1}),
@@ -244,7 +245,7 @@ TEST_F(InLevelTutorialTest, AMoveBeforeTheStepOpensKeepsItShutUntilTheMoveEnds) 
     Start(AddCamera);
     for (int frame = 0; frame < 60 * 60 && !Waiting(); ++frame) Frames(1);
     ASSERT_EQ(OpenPanelText(), "");
-    ASSERT_TRUE(LevelStarter::Instance()->PlayFirstPossibleMove());
+    ASSERT_TRUE(Testing::RunningLevel()->PlayFirstPossibleMove());
     Frames(2);
     EXPECT_EQ(OpenPanelText(), "") << "no panel over the moving board";
     EXPECT_TRUE(RunnerHandler<TutorMaskNonHighlightedCells>().Masks().empty());
@@ -268,15 +269,15 @@ TEST_F(InLevelTutorialTest, TheBoosterStepOpensTheBoosterAndSkipsItselfWithoutIt
     ASSERT_EQ(Where(), "witch_hat:1");
     EXPECT_EQ(OpenPanelText(), "This hat is a gift: use it anywhere on the board!");
 
-    LevelStarter::Instance()->Boosters()->ActivateBooster(BoosterName::WITCH_HAT);
-    LevelStarter::Instance()->ApplyArmedBooster(LevelStarter::Instance()->GetBoard()->GetField().CellIndexAt({3, 3}));
+    Testing::RunningLevel()->Boosters()->ActivateBooster(BoosterName::WITCH_HAT);
+    Testing::RunningLevel()->ApplyArmedBooster(Testing::RunningLevel()->GetBoard()->GetField().CellIndexAt({3, 3}));
     RunUntilWaiting();
     EXPECT_EQ(Where(), "idle");
     EXPECT_EQ(OpenPanelText(), "");
     bool hinted = false;
     for (int frame = 0; frame < 60 * 30 && !hinted; ++frame) {
         Frames(1);
-        hinted = LevelStarter::Instance()->Hints()->IsHintShowing();
+        hinted = Testing::RunningLevel()->Hints()->IsHintShowing();
     }
     EXPECT_TRUE(hinted) << "hints come back once the tutorial has ended";
 }

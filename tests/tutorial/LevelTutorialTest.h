@@ -15,6 +15,7 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/match/BoardText.h"
 #include "tutorial/LevelTutorials.h"
+#include "tests/match/flow/RunningLevel.h"
 
 namespace TutorialTesting {
 
@@ -45,8 +46,8 @@ protected:
              .titleScreen = {},
              .soundObjects = {},
              .levelScene = Velmoran::Game::Match::LevelSceneBuilder(
-                 {.seed = kSeed, .windowed = windowed, .tutorial = [this, extra] {
-                      step_ = Velmoran::Game::Tutorial::AddLevelTutorials();
+                 {.seed = kSeed, .windowed = windowed, .tutorial = [this, extra](Velmoran::Game::Match::LevelStarter& level) {
+                      step_ = Velmoran::Game::Tutorial::AddLevelTutorials(level);
                       if (extra) extra();
                       return step_;
                   }})});
@@ -58,7 +59,7 @@ protected:
         for (int frame = 0; frame < 60 * 60 && !Waiting(); ++frame) Frames(1);
         Frames(3);
     }
-    static bool Waiting() { return LevelStarter::Instance() && LevelStarter::Instance()->IsWaitingForMove(); }
+    static bool Waiting() { return Testing::RunningLevel() && Testing::RunningLevel()->IsWaitingForMove(); }
     static Velmoran::State::TutorialController& Tutorials() { return *Velmoran::State::TutorialController::Instance(); }
     // "tutorial:step", or "idle".
     static std::string Where() {
@@ -67,11 +68,11 @@ protected:
     }
     // The board, top row first; '#' is no cell, '.' an empty one.
     static std::string Board() {
-        return Testing::Joined(Testing::BoardText(*LevelStarter::Instance()->GetBoard(), Testing::ShippedItemChar));
+        return Testing::Joined(Testing::BoardText(*Testing::RunningLevel()->GetBoard(), Testing::ShippedItemChar));
     }
     static void Swap(PositionInfo pos, Velmoran::Game::Match::Direction dir) {
-        const Velmoran::Game::Match::Field& field = LevelStarter::Instance()->GetBoard()->GetField();
-        LevelStarter::Instance()->HandleSwap(
+        const Velmoran::Game::Match::Field& field = Testing::RunningLevel()->GetBoard()->GetField();
+        Testing::RunningLevel()->HandleSwap(
             field.CellIndexAt(pos),
             field.CellIndexAt(pos + Velmoran::Game::Match::DirectionExtensions::GetOffset(dir)));
     }

@@ -21,6 +21,7 @@
 #include "tutorial/TutorChangeFieldItemsLayer.h"
 #include "tutorial/TutorChangeRendreresLayer.h"
 #include "tutorial/TutorSkipStepOnWindowStateChanges.h"
+#include "tests/match/flow/RunningLevel.h"
 
 namespace TutorialTesting {
 namespace {
@@ -62,10 +63,10 @@ protected:
         }
         return parents;
     }
-    static LevelBoardView& View() { return dynamic_cast<LevelBoardView&>(*LevelStarter::Instance()->View()); }
+    static LevelBoardView& View() { return dynamic_cast<LevelBoardView&>(*Testing::RunningLevel()->View()); }
     // Each renderer of the item in the cell as "layer/order".
     static std::vector<std::string> ItemSorting(PositionInfo cell) {
-        const ItemHandle item = LevelStarter::Instance()->GetBoard()->ItemHandleAt(cell);
+        const ItemHandle item = Testing::RunningLevel()->GetBoard()->ItemHandleAt(cell);
         return Sorting(*View().ItemObject(item));
     }
     static std::vector<std::string> Sorting(const Engine::GameObject& object) {
@@ -125,7 +126,7 @@ TEST_F(TutorStepHandlersTest, AStepsFingerLateAndNextHintsShowInTurn) {
     Swap({3, 2}, Direction::DOWN);
     RunUntilWaiting();
     ASSERT_EQ(Where(), "tut_level_001:1");
-    const auto& hints = *LevelStarter::Instance()->Hints();
+    const auto& hints = *Testing::RunningLevel()->Hints();
     EXPECT_TRUE(hints.HasFinger());
 
     Swap({5, 2}, Direction::RIGHT);
@@ -151,11 +152,11 @@ TEST_F(TutorStepHandlersTest, TheSecondLevelLiftsItsMovesCounterAndEndsOnTheMove
     EXPECT_NE(ParentsOf(parts), (std::vector<std::string>{"Lift"}));
     RunUntilWaiting();
     ASSERT_EQ(Where(), "tut_level_002:1");
-    HintsController& hints = *LevelStarter::Instance()->Hints();
+    HintsController& hints = *Testing::RunningLevel()->Hints();
     ASSERT_TRUE(hints.IsDirectionsEnabled());
-    LevelStarter::Instance()->ActivatePowerupByTap(
-        LevelStarter::Instance()->GetBoard()->GetField().CellIndexAt({4, 4}));
-    EXPECT_EQ(hints.MovesToShowDirections(), LevelStarter::Instance()->Level()->Settings.Hints.MovesBetweenDirectionsShow);
+    Testing::RunningLevel()->ActivatePowerupByTap(
+        Testing::RunningLevel()->GetBoard()->GetField().CellIndexAt({4, 4}));
+    EXPECT_EQ(hints.MovesToShowDirections(), Testing::RunningLevel()->Level()->Settings.Hints.MovesBetweenDirectionsShow);
 }
 
 // The dial step of level 5 waits, the board free, until the win-streak dial
@@ -168,12 +169,12 @@ TEST_F(TutorStepHandlersTest, TheDialStepWaitsForPowerupsInTheDialAndLiftsIt) {
     const std::vector<LevelWidget::Kind> parts{LevelWidget::Kind::PowerupsDial};
     const std::vector<std::string> own = ParentsOf(parts);
     EXPECT_NE(own, (std::vector<std::string>{"Lift"}));
-    EXPECT_FALSE(LevelStarter::Instance()->InputLock()) << "the player plays on while the step waits";
+    EXPECT_FALSE(Testing::RunningLevel()->InputLock()) << "the player plays on while the step waits";
 
     Velmoran::State::WinStreakController::Instance()->SetDialProgress(1);
     Frames(2);
     EXPECT_EQ(ParentsOf(parts), (std::vector<std::string>{"Lift"}));
-    LevelStarter::Instance()->PlayFirstPossibleMove();
+    Testing::RunningLevel()->PlayFirstPossibleMove();
     EXPECT_EQ(ParentsOf(parts), own);
     RunUntilWaiting();
     EXPECT_EQ(Where(), "idle");
@@ -202,7 +203,7 @@ TEST_F(TutorStepHandlersTest, TheFieldItemsLayerLiftsTheHighlightedCellsForTheir
     for (const std::string& entry : Sorting(*tile.object)) EXPECT_EQ(entry.substr(0, entry.find('/')), kLift);
 
     // The swap down brings the item of (3, 1) up to (3, 2), where it stays: the line it makes is below it.
-    const ItemHandle swapped = LevelStarter::Instance()->GetBoard()->ItemHandleAt({3, 1});
+    const ItemHandle swapped = Testing::RunningLevel()->GetBoard()->ItemHandleAt({3, 1});
     Swap({3, 2}, Direction::DOWN);
     EXPECT_EQ(Sorting(*tile.object), tileOwn);
     EXPECT_EQ(ItemSorting(dark), darkOwn);

@@ -12,7 +12,7 @@
 #include "state/links/ISaveConflictWindow.h"
 #include "state/links/Outlet.h"
 #include "tests/support/EngineTest.h"
-#include "tests/windows/BoundWindowLinks.h"
+#include "game/GameWindowOutlets.h"
 #include "windows/EntryScreen.h"
 #include "windows/GameWindowList.h"
 #include "windows/PrivacyPolicyWindow.h"
@@ -40,7 +40,7 @@ public:
 class ConsentAndConflictTest : public EngineTest {
 protected:
     // Bound before the game state comes and after it goes, as in the game.
-    BoundWindowLinks windowLinks_;
+    Velmoran::GameWindowOutlets windowLinks_;
 
     ConsentAndConflictTest() {
         game_->Reload(false);

@@ -17,7 +17,7 @@
 #include "presentation/windows/WindowManager.h"
 #include "tests/presentation/BaseGame.h"
 #include "tests/support/EngineTest.h"
-#include "tests/windows/BoundWindowLinks.h"
+#include "game/GameWindowOutlets.h"
 #include "windows/GameWindowList.h"
 #include "windows/BuyLivesWindow.h"
 #include "windows/ChestHintWindow.h"
@@ -68,7 +68,7 @@ using Quenzal::Common::UI::WindowType;
 class GameWindowsTest : public EngineTest {
 protected:
     // Bound before the game state comes and after it goes, as in the game.
-    BoundWindowLinks windowLinks_;
+    Velmoran::GameWindowOutlets windowLinks_;
 
     GameWindowsTest() {
         Engine::GameObject::Create("UICanvas")->AddComponent<Engine::Canvas>();

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "game/SceneOutlets.h"
 #include "match/flow/LevelStarter.h"
-#include "match/level/LevelScene.h"
 #include "platform/render/DrawList.h"
 #include "state/level/LevelController.h"
 #include "tests/windows/LevelWindowsFixture.h"
 #include "windows/LevelSettingsWindow.h"
 #include "windows/links/LevelWindows.h"
+#include "tests/match/flow/RunningLevel.h"
 
 namespace Testing {
 namespace {
@@ -23,14 +24,14 @@ protected:
                                       .titleScreen = {},
                                       .soundObjects = {},
                                       .mapScene = {},
-                                      .levelScene = Velmoran::Game::Match::LevelSceneBuilder(
+                                      .levelScene = Velmoran::BoundLevelScene(
                                           {.windows = &GameLevelWindows(), .seed = 7, .windowed = true})});
         GiveBooster(BoosterName::WITCH_HAT, 2);
         Velmoran::State::LevelController::Instance()->StartLevel("level_002_01", true, {},
                                                                  Velmoran::State::LoadingMode::Tip);
         for (int frame = 0; frame < 60 * 60 && !Waiting(); ++frame) Frames(1);
     }
-    static bool Waiting() { return LevelStarter::Instance() && LevelStarter::Instance()->IsWaitingForMove(); }
+    static bool Waiting() { return Testing::RunningLevel() && Testing::RunningLevel()->IsWaitingForMove(); }
     void OpenSettings() {
         GameLevelWindows().ShowLevelSettings({});
         Frames(2);
@@ -52,7 +53,7 @@ TEST_F(LevelBoostersUnderWindowsTest, TheGameWindowsDrawAboveTheButtonsTheOverla
     Current<LevelSettingsWindow>()->Controller()->ForceHide();
     runtime().RunFor(1);
 
-    LevelStarter::Instance()->Boosters()->ActivateBooster(BoosterName::WITCH_HAT);
+    Testing::RunningLevel()->Boosters()->ActivateBooster(BoosterName::WITCH_HAT);
     runtime().RunFor(1);
     OpenSettings();
     drawn = Engine::BuildDrawList();

@@ -13,7 +13,7 @@
 #include "state/links/Outlet.h"
 #include "state/lives/LivesController.h"
 #include "tests/support/EngineTest.h"
-#include "tests/windows/BoundWindowLinks.h"
+#include "game/GameWindowOutlets.h"
 #include "state/boosters/BoostersController.h"
 #include "windows/GameWindowList.h"
 #include "windows/RewardedVideo.h"
@@ -38,7 +38,7 @@ struct FakeVideo : Velmoran::Game::UI::IRewardedVideo {
 class LevelWindowsTest : public EngineTest {
 protected:
     // Bound before the game state comes and after it goes, as in the game.
-    BoundWindowLinks windowLinks_;
+    Velmoran::GameWindowOutlets windowLinks_;
 
     using Container = Quenzal::State::GameStateOf<Velmoran::State::VelmoranGameState>;
     using WindowManager = Quenzal::Common::UI::WindowManager;

@@ -8,7 +8,7 @@
 #include "state/links/ISceneWindows.h"
 #include "state/links/Outlet.h"
 #include "tests/support/EngineTest.h"
-#include "tests/windows/BoundWindowLinks.h"
+#include "game/GameWindowOutlets.h"
 #include "windows/GameWindowList.h"
 #include "windows/RateUsWindow.h"
 
@@ -30,7 +30,7 @@ public:
 class SceneChangeWindowsTest : public EngineTest {
 protected:
     // Bound before the game state comes and after it goes, as in the game.
-    BoundWindowLinks windowLinks_;
+    Velmoran::GameWindowOutlets windowLinks_;
 
     SceneChangeWindowsTest() {
         game_->Reload(false);

@@ -5,17 +5,16 @@
 #include "windows/links/SaveConflictWindowOpener.h"
 #include "windows/links/SceneWindows.h"
 #include "windows/links/ShopWindows.h"
-#include "windows/links/StarterLevelFlow.h"
 
 namespace Velmoran::Game::UI {
 
 // The windows' side of the ports the game state and the level windows call
-// through: scene changes, the save conflict, the running level's flow and
-// the win streak's tier, the shop's windows and the daily ones. The game binds each to its outlet.
+// through: scene changes, the save conflict, the win streak's tier, the
+// shop's windows and the daily ones. The game binds each to its outlet (the
+// running level's flow, StarterLevelFlow, with the level scene).
 struct GameWindowLinks {
     SceneWindows sceneWindows;
     SaveConflictWindowOpener saveConflictWindow;
-    StarterLevelFlow levelFlow;
     PlayerWinStreakTier winStreakTier;
     ShopWindows shopWindows;
     DailyWindows dailyWindows;

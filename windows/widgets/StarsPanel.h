@@ -1,12 +1,12 @@
 #pragma once
-#include "core/instances/SceneSingleton.h"
+#include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 
 namespace Velmoran::Game::UI {
 
 // The scene's stars counter; stars fly to its pivot, else to the panel.
-class StarsPanel : public Engine::ClonableComponent<StarsPanel, Tovask::CommonCore::SceneSingleton<StarsPanel>> {
+class StarsPanel : public Engine::ClonableComponent<StarsPanel> {
 public:
     // Set on the template.
     Engine::Ref<Engine::GameObject> pivot;

@@ -17,7 +17,7 @@ public:
 // Praise for a move that matched many items: the tier with the highest
 // matched-items threshold not above the count shows, once it beats the tier
 // already shown in this move (a tier without a threshold qualifies for any
-// count). Complete as it stands; no part of the level calls it yet.
+// count).
 class Exclamations {
 public:
     Exclamations(std::span<const State::MatchExclamationInfo> tiers, IExclamationsView& view)

@@ -1,7 +1,6 @@
 #include "match/pieces/witch/WitchAnimation.h"
 
 #include "events/EventManager.h"
-#include "match/flow/LevelStarter.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 
@@ -20,8 +19,10 @@ constexpr float kLongThinkingShare = 0.7f;
 }  // namespace
 
 void WitchAnimation::Configure(Engine::SkeletonAnimation& skeleton, Engine::GameObject* stick,
-                               Engine::GameObject* extraParticlesStick, const std::vector<std::string>& disableStick) {
+                               Engine::GameObject* extraParticlesStick, const std::vector<std::string>& disableStick,
+                               const Match::MovesCounter* moves) {
     skeleton_ = &skeleton;
+    moves_ = moves;
     stick_ = stick;
     extraParticlesStick_ = extraParticlesStick;
     disableStickAnimNames_ = {disableStick.begin(), disableStick.end()};
@@ -71,11 +72,7 @@ void WitchAnimation::ListenToAll(bool on) {
 
 double WitchAnimation::Now() { return Engine::Time::TimeSinceStart(); }
 
-bool WitchAnimation::IsConfused() {
-    const Match::LevelStarter* level = Match::LevelStarter::Instance();
-    const Match::MovesCounter* moves = level ? level->Moves() : nullptr;
-    return moves && moves->IsMinimumMovesValue();
-}
+bool WitchAnimation::IsConfused() const { return moves_ && moves_->IsMinimumMovesValue(); }
 
 void WitchAnimation::ShowStickFor(const std::string& animation) {
     if (Engine::GameObject* stick = stick_.Get()) stick->SetActive(!disableStickAnimNames_.contains(animation));

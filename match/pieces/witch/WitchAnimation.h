@@ -5,6 +5,7 @@
 
 #include "events/records/BoardEvents.h"
 #include "events/records/LevelEvents.h"
+#include "match/model/MovesCounter.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -24,8 +25,10 @@ public:
     float thinkingAnimDelay = 6;
 
     // Before the first frame; `stick` and `extraParticlesStick` may be null.
+    // She looks confused while the level's `moves` (none: never) are at
+    // their minimum; the counter outlives her.
     void Configure(Engine::SkeletonAnimation& skeleton, Engine::GameObject* stick, Engine::GameObject* extraParticlesStick,
-                   const std::vector<std::string>& disableStick);
+                   const std::vector<std::string>& disableStick, const Match::MovesCounter* moves = nullptr);
 
     State GetState() const { return state_; }
 
@@ -47,7 +50,7 @@ private:
     void OnComplete(Engine::TrackEntry& entry);
     void NextIdle();
     void PlayThinkingIdle();
-    static bool IsConfused();
+    bool IsConfused() const;
     void Heard() { lastEventTime_ = Now(); }
     static double Now();
 
@@ -71,6 +74,7 @@ private:
     Engine::Ref<Engine::SkeletonAnimation> skeleton_;
     Engine::Ref<Engine::GameObject> stick_;
     Engine::Ref<Engine::GameObject> extraParticlesStick_;
+    const Match::MovesCounter* moves_ = nullptr;
     std::vector<std::string> normalIdles_;
     std::vector<std::string> confusedIdles_;
     std::unordered_set<std::string> disableStickAnimNames_;

@@ -5,6 +5,7 @@
 
 #include "app/content/BundlesHolder2.h"
 #include "app/content/BundlesLoader2.h"
+#include "app/content/ContentBundles.h"
 #include "events/records/StateEvents.h"
 #include "platform/Files.h"
 #include "platform/GameObject.h"
@@ -47,7 +48,15 @@ struct TagNotices {
 // Remote content off, as the game ships.
 class BundlesLoader2OffTest : public Testing::LoggingTest {
 protected:
-    BundlesLoader2& Loader() { return static_cast<BundlesLoader2&>(*BundlesLoader2::Instance()); }
+    // Made on first use, as a build with content bundles makes them once it runs.
+    static BundlesLoader2& Loader() {
+        Quenzal::Utils::AddContentBundles();
+        return static_cast<BundlesLoader2&>(*BundlesLoader2::Instance());
+    }
+    static Quenzal::Utils::IBundlesHolder2& Holder() {
+        Quenzal::Utils::AddContentBundles();
+        return *BundlesHolder2::Instance();
+    }
 };
 
 TEST_F(BundlesLoader2OffTest, EveryBundleCountsAsDownloadedAndResolvesAtOnceWithAFallbackHandle) {
@@ -68,7 +77,7 @@ TEST_F(BundlesLoader2OffTest, EveryBundleCountsAsDownloadedAndResolvesAtOnceWith
 
 TEST_F(BundlesLoader2OffTest, AHeldBundleIsHandedOutInsteadOfAFallback) {
     std::map<std::string, std::shared_ptr<Engine::Asset>> assets;
-    auto held = BundlesHolder2::Instance()->Hold("windows",
+    auto held = Holder().Hold("windows",
                                                  std::make_shared<Quenzal::Utils::AssetBundle>("windows", assets));
     auto download = Loader().DownloadBundle("windows");
     ASSERT_TRUE(download.IsResolved());

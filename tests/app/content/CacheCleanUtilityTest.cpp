@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/content/CacheCleanUtility.h"
+#include "app/content/ContentBundles.h"
 #include "platform/Prefs.h"
 #include "tests/core/logging/LoggingTest.h"
 
@@ -32,6 +33,7 @@ AssetBundleInfo Entry(const std::string& name, const Hash128& hash) {
 
 class CacheCleanUtilityTest : public Testing::LoggingTest {
 protected:
+    CacheCleanUtilityTest() { Quenzal::Utils::AddContentBundles(); }
     fs::path cacheDir = dataDir() / "BundleCache";
     BundleCache cache{cacheDir, nullptr};
 };

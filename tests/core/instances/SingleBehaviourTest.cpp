@@ -21,28 +21,32 @@ public:
 
 using SingleBehaviourTest = Testing::NextSceneTest;
 
-TEST_F(SingleBehaviourTest, CreatedInstanceIsHandedOutByInterfaceAndSurvivesLoads) {
-    IContentSource* source = ContentSource::Instance();
-    ASSERT_NE(source, nullptr);
-    EXPECT_EQ(source->Version(), 7);
+TEST_F(SingleBehaviourTest, LookupWithoutOneAnswersNullAndMakesNone) {
+    EXPECT_EQ(ContentSource::Instance(), nullptr);
+    EXPECT_EQ(Engine::FindObjectByName("[ContentSource]"), nullptr);
+}
 
-    auto* holder = Engine::FindObjectByName("[ContentSource]");
-    ASSERT_NE(holder, nullptr);
-    EXPECT_TRUE(holder->SurvivesSceneLoads());
+TEST_F(SingleBehaviourTest, AKeptInstanceIsHandedOutByInterfaceAcrossLoads) {
+    auto holder = Engine::GameObject::Create("kept");
+    holder->DontDestroyOnLoad();
+    ContentSource& made = holder->AddComponent<ContentSource>();
+    IContentSource* source = ContentSource::Instance();
+    ASSERT_EQ(source, &made);
+    EXPECT_EQ(source->Version(), 7);
 
     LoadNextScene();
     EXPECT_EQ(ContentSource::Instance(), source);
 }
 
-TEST_F(SingleBehaviourTest, FoundInstanceKeepsItsScenesLifetime) {
-    ContentSource& authored = Engine::GameObject::Create("authored")->AddComponent<ContentSource>();
-    ASSERT_EQ(ContentSource::Instance(), &authored);
-    EXPECT_FALSE(authored.Object().SurvivesSceneLoads());
+// Gone with its scene, it is not made again by the next lookup.
+TEST_F(SingleBehaviourTest, AnInstanceOfASceneGoesWithItAndTheLookupThenAnswersNull) {
+    Engine::Ref<ContentSource> held(&Engine::GameObject::Create("authored")->AddComponent<ContentSource>());
+    ASSERT_EQ(ContentSource::Instance(), held.Get());
 
-    Engine::Ref<ContentSource> held(&authored);
     LoadNextScene();
     EXPECT_FALSE(held);
-    EXPECT_NE(ContentSource::Instance(), nullptr);
+    EXPECT_EQ(ContentSource::Instance(), nullptr);
+    EXPECT_EQ(Engine::FindObjectByName("[ContentSource]"), nullptr);
 }
 
 }  // namespace SingleBehaviourTests

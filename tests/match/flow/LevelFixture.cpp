@@ -12,6 +12,7 @@
 #include "state/VelmoranGameState.h"
 #include "state/level/LevelController.h"
 #include "state/links/Outlet.h"
+#include "tests/match/flow/RunningLevel.h"
 
 namespace FlowTesting {
 
@@ -253,9 +254,9 @@ void LevelTest::Start(const Grid& board, const Goals& goals, int moves, const st
     for (int frame = 0; frame < 60 * 60; ++frame) {
         if (onStartFrame) onStartFrame(frame);
         Frames(1);
-        if (LevelStarter::Instance() && LevelStarter::Instance()->IsWaitingForMove()) break;
+        if (Testing::RunningLevel() && Testing::RunningLevel()->IsWaitingForMove()) break;
     }
-    ASSERT_NE(LevelStarter::Instance(), nullptr);
+    ASSERT_NE(Testing::RunningLevel(), nullptr);
     startLines = Happenings();
     startJournal_ = journal->lines;
     journal->Restart();
@@ -282,7 +283,7 @@ double LevelTest::Since(const std::string& from, const std::string& to) const {
 Grid LevelTest::Board() const { return test_->Text(); }
 int LevelTest::Cell(int col, int row) const { return test_->Cell(col, row); }
 double LevelTest::Now() const { return Engine::Time::TimeSinceStart(); }
-LevelStarter& LevelTest::starter() { return *LevelStarter::Instance(); }
+LevelStarter& LevelTest::starter() { return *Testing::RunningLevel(); }
 Velmoran::Game::Match::Board& LevelTest::board() { return test_->board(); }
 ItemKinds& LevelTest::kinds() { return test_->kinds(); }
 

@@ -19,6 +19,7 @@
 #include "state/level/LevelController.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/match/BoardText.h"
+#include "tests/match/flow/RunningLevel.h"
 
 namespace FlowTesting {
 namespace {
@@ -53,12 +54,12 @@ protected:
         for (int frame = 0; frame < 60 * 60 && !Waiting(); ++frame) Frames(1);
     }
 
-    bool Waiting() const { return LevelStarter::Instance() && LevelStarter::Instance()->IsWaitingForMove(); }
+    bool Waiting() const { return Testing::RunningLevel() && Testing::RunningLevel()->IsWaitingForMove(); }
     bool Active() const { return Velmoran::State::LevelController::Instance()->IsLevelActive(); }
 
     // The board, top row first, with the moves and goals left.
     std::string Describe() const {
-        LevelStarter& level = *LevelStarter::Instance();
+        LevelStarter& level = *Testing::RunningLevel();
         std::ostringstream text;
         text << "moves " << level.Moves()->Value();
         for (const GoalSlot& slot : level.Goals()->Slots()) text << " " << slot.GoalId << " " << slot.Counter;
@@ -67,7 +68,7 @@ protected:
     }
 
     void Play(const Action& action) {
-        LevelStarter& level = *LevelStarter::Instance();
+        LevelStarter& level = *Testing::RunningLevel();
         const Board& board = *level.GetBoard();
         const int from = board.GetField().CellIndexAt(action.Pos);
         if (!action.Dir) {

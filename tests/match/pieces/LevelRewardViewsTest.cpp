@@ -12,6 +12,7 @@
 #include "state/VelmoranGameState.h"
 #include "state/level/LevelController.h"
 #include "tests/support/EngineTest.h"
+#include "tests/match/flow/RunningLevel.h"
 
 namespace Testing {
 namespace {
@@ -47,7 +48,7 @@ protected:
         for (int frame = 0; frame < 60 * 60 && !Waiting(); ++frame) Frames(1);
         ASSERT_TRUE(Waiting());
     }
-    static bool Waiting() { return LevelStarter::Instance() && LevelStarter::Instance()->IsWaitingForMove(); }
+    static bool Waiting() { return Testing::RunningLevel() && Testing::RunningLevel()->IsWaitingForMove(); }
 
     Windows windows_;
 };
@@ -68,7 +69,7 @@ TEST_F(LevelRewardViewsTest, TappingTheDialOpensTheWinStreakWindowOnlyWhileTheBo
     button->Click();
     EXPECT_EQ(windows_.winStreakShown, 1) << "a window is up";
     windows_.open = false;
-    ASSERT_TRUE(LevelStarter::Instance()->PlayFirstPossibleMove());
+    ASSERT_TRUE(Testing::RunningLevel()->PlayFirstPossibleMove());
     button->Click();
     EXPECT_EQ(windows_.winStreakShown, 1) << "a move runs";
     EXPECT_TRUE(runtime().RunUntilIdle(600));
@@ -80,13 +81,13 @@ TEST_F(LevelRewardViewsTest, AWonLevelsFinalPowerupsSendCoinsToTheGoldCounter) {
     Start("level_001_01");
     // Held weakly, so a gone picture's place is never taken for a new one's.
     std::set<std::weak_ptr<const Engine::GameObject>, std::owner_less<>> coins, plusOnes;
-    for (int frame = 0; frame < 60 * 600 && LevelStarter::Instance() && !LevelStarter::Instance()->LevelWon(); ++frame) {
+    for (int frame = 0; frame < 60 * 600 && Testing::RunningLevel() && !Testing::RunningLevel()->LevelWon(); ++frame) {
         if (Waiting()) {
-            ASSERT_TRUE(LevelStarter::Instance()->PlayFirstPossibleMove());
+            ASSERT_TRUE(Testing::RunningLevel()->PlayFirstPossibleMove());
         }
         Frames(1);
     }
-    ASSERT_TRUE(LevelStarter::Instance() && LevelStarter::Instance()->LevelWon());
+    ASSERT_TRUE(Testing::RunningLevel() && Testing::RunningLevel()->LevelWon());
     const Engine::GameObject* layer = Engine::FindObjectByName("LevelRewards");
     ASSERT_NE(layer, nullptr);
     for (int frame = 0; frame < 60 * 20; ++frame) {

@@ -22,6 +22,7 @@
 #include "tests/support/match/TestBoard.h"
 #include "tests/match/view/DrawnTestBoard.h"
 #include "tests/support/EngineTest.h"
+#include "tests/match/flow/RunningLevel.h"
 
 namespace {
 
@@ -47,8 +48,8 @@ protected:
     }
     ~HintViewTest() override { Container::Destroy(); }
 
-    static bool Waiting() { return LevelStarter::Instance() && LevelStarter::Instance()->IsWaitingForMove(); }
-    static LevelStarter& Level() { return *LevelStarter::Instance(); }
+    static bool Waiting() { return Testing::RunningLevel() && Testing::RunningLevel()->IsWaitingForMove(); }
+    static LevelStarter& Level() { return *Testing::RunningLevel(); }
     static Board& GetBoard() { return *Level().GetBoard(); }
     static HintsController& Hints() { return *Level().Hints(); }
     void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }

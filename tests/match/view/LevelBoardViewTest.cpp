@@ -18,6 +18,7 @@
 #include "state/VelmoranGameState.h"
 #include "state/level/LevelController.h"
 #include "tests/support/EngineTest.h"
+#include "tests/match/flow/RunningLevel.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ protected:
     }
 
     static int FirstPowerupCell() {
-        const Board& board = *LevelStarter::Instance()->GetBoard();
+        const Board& board = *Testing::RunningLevel()->GetBoard();
         for (int cell : board.GetField().CurWayCells())
             if (board.ContainsNonBlockedPowerup(cell)) return cell;
         return -1;
@@ -65,13 +66,13 @@ protected:
 
     CountingWindows windows;
 
-    static bool Waiting() { return LevelStarter::Instance() && LevelStarter::Instance()->IsWaitingForMove(); }
+    static bool Waiting() { return Testing::RunningLevel() && Testing::RunningLevel()->IsWaitingForMove(); }
 
     // The board, top row first, with the moves and goals left.
     static std::string Describe() {
-        if (LevelStarter::Instance() == nullptr || LevelStarter::Instance()->GetBoard() == nullptr)
+        if (Testing::RunningLevel() == nullptr || Testing::RunningLevel()->GetBoard() == nullptr)
             return "the level has ended";
-        LevelStarter& level = *LevelStarter::Instance();
+        LevelStarter& level = *Testing::RunningLevel();
         const Board& board = *level.GetBoard();
         const Field& field = board.GetField();
         std::ostringstream text;
@@ -94,7 +95,7 @@ protected:
     std::string PlayMoves(int count) {
         std::string boards;
         for (int move = 0; move < count && Waiting(); ++move) {
-            LevelStarter& level = *LevelStarter::Instance();
+            LevelStarter& level = *Testing::RunningLevel();
             if (const int powerup = FirstPowerupCell(); powerup >= 0) level.ActivatePowerupByTap(powerup);
             else EXPECT_TRUE(level.PlayFirstPossibleMove());
             EXPECT_TRUE(runtime().RunUntilIdle(600));
@@ -141,7 +142,7 @@ TEST_P(LevelReplayWithViewTest, TheSameSeedAndMovesEndTheSameWithTheViewAsWithou
     std::string drawn = "start\n" + Describe() + "\n";
     drawn += PlayMoves(replay.moves);
     EXPECT_EQ(drawn, headless);
-    EXPECT_TRUE(LevelStarter::Instance() && LevelStarter::Instance()->LevelWon()) << "played to its win";
+    EXPECT_TRUE(Testing::RunningLevel() && Testing::RunningLevel()->LevelWon()) << "played to its win";
     if (!replay.flier.empty()) {
         EXPECT_TRUE(*flown) << replay.flier << " never flew";
     }
@@ -155,7 +156,7 @@ TEST_F(LevelBoardViewTest, OnceTheTweensEndEveryItemIsDrawnInItsCell) {
     Start(true);
     PlayMoves(4);
     ASSERT_TRUE(Waiting()) << "the level goes on";
-    const Board& board = *LevelStarter::Instance()->GetBoard();
+    const Board& board = *Testing::RunningLevel()->GetBoard();
     const Engine::GameObject* boardObject = Engine::FindObjectByName("Board");
     ASSERT_NE(boardObject, nullptr);
     const Engine::Vec3 origin = boardObject->Position();
@@ -212,7 +213,7 @@ TEST_F(LevelBoardViewTest, TheLevelsBackgroundFillsTheCamerasHeightBehindTheBoar
 TEST_F(LevelBoardViewTest, AMouseDragOnTheDrawnBoardSwapsTwoItems) {
     Start(true);
     Frames(2);
-    Board& board = *LevelStarter::Instance()->GetBoard();
+    Board& board = *Testing::RunningLevel()->GetBoard();
     std::vector<PossibleMatchData> moves;
     board.Finder().FindAllPossibleMatches(moves);
     ASSERT_FALSE(moves.empty());
@@ -225,11 +226,11 @@ TEST_F(LevelBoardViewTest, AMouseDragOnTheDrawnBoardSwapsTwoItems) {
         const Engine::Vec3 screen = Engine::Camera::Main()->WorldToScreenPoint({world.x, world.y, 0});
         return Engine::Vec2{screen.x, screen.y};
     };
-    const int movesBefore = LevelStarter::Instance()->Moves()->Value();
+    const int movesBefore = Testing::RunningLevel()->Moves()->Value();
     auto& mouse = dynamic_cast<Engine::NullInputSource&>(runtime().GetInputSource());
     mouse.Drag(screenOf(move.Pos), screenOf(move.Pos + DirectionExtensions::GetOffset(move.Dir)), 4);
     Frames(6);
-    EXPECT_EQ(LevelStarter::Instance()->Moves()->Value(), movesBefore - 1);
+    EXPECT_EQ(Testing::RunningLevel()->Moves()->Value(), movesBefore - 1);
     EXPECT_FALSE(Waiting()) << "the swap plays";
     EXPECT_TRUE(runtime().RunUntilIdle(600));
 }

@@ -15,6 +15,7 @@
 #include "state/boosters/BoostersController.h"
 #include "state/level/LevelController.h"
 #include "tests/support/EngineTest.h"
+#include "tests/match/flow/RunningLevel.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ protected:
         ASSERT_TRUE(Waiting());
     }
 
-    static bool Waiting() { return LevelStarter::Instance() && LevelStarter::Instance()->IsWaitingForMove(); }
+    static bool Waiting() { return Testing::RunningLevel() && Testing::RunningLevel()->IsWaitingForMove(); }
     static int Hats() { return BoostersController::Instance()->GetBoosterCount(BoosterName::WITCH_HAT); }
 
     void Click(Engine::Vec2 screen) {
@@ -57,7 +58,7 @@ protected:
         Click({object->Position().x, object->Position().y});
     }
     static Engine::Vec2 CellOnScreen(Velmoran::State::Common::PositionInfo pos) {
-        const Board& board = *LevelStarter::Instance()->GetBoard();
+        const Board& board = *Testing::RunningLevel()->GetBoard();
         const Engine::Vec3 origin = Engine::FindObjectByName("Board")->Position();
         const Engine::Vec2 world = board.GetField().GetCellWorldPos(pos, {origin.x, origin.y});
         const Engine::Vec3 screen = Engine::Camera::Main()->WorldToScreenPoint({world.x, world.y, 0});
@@ -69,7 +70,7 @@ protected:
 // under the tip, the buttons hide. A click on the dark disarms it; armed
 // again, a click on a cell applies it: one hat is spent and no move.
 TEST_F(LevelBoosterViewTest, AClickArmsTheHatTheOverlayDisarmsItAndACellTakesIt) {
-    InLevelBoosters& boosters = *LevelStarter::Instance()->Boosters();
+    InLevelBoosters& boosters = *Testing::RunningLevel()->Boosters();
     ClickObject("BoosterButton WITCH_HAT");
     ASSERT_EQ(boosters.Current(), BoosterName::WITCH_HAT);
     Frames(40);
@@ -92,12 +93,12 @@ TEST_F(LevelBoosterViewTest, AClickArmsTheHatTheOverlayDisarmsItAndACellTakesIt)
 
     ClickObject("BoosterButton WITCH_HAT");
     ASSERT_TRUE(boosters.HasActive());
-    const int moves = LevelStarter::Instance()->Moves()->Value();
+    const int moves = Testing::RunningLevel()->Moves()->Value();
     Click(CellOnScreen({3, 3}));
     EXPECT_FALSE(boosters.HasActive());
     EXPECT_EQ(Hats(), 1);
     EXPECT_TRUE(runtime().RunUntilIdle(600));
-    EXPECT_EQ(LevelStarter::Instance()->Moves()->Value(), moves) << "a booster takes no move";
+    EXPECT_EQ(Testing::RunningLevel()->Moves()->Value(), moves) << "a booster takes no move";
     EXPECT_NE(Engine::BuildDrawList().Find("Picture"), nullptr) << "the buttons are back";
 }
 

@@ -7,6 +7,7 @@
 #include "platform/render/DrawList.h"
 #include "state/VelmoranGameState.h"
 #include "state/level/LevelController.h"
+#include "tests/match/flow/RunningLevel.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -31,7 +32,7 @@ protected:
     }
 
     Engine::NullRenderPort& Port() { return dynamic_cast<Engine::NullRenderPort&>(runtime().GetRenderPort()); }
-    static bool Waiting() { return LevelStarter::Instance() && LevelStarter::Instance()->IsWaitingForMove(); }
+    static bool Waiting() { return Testing::RunningLevel() && Testing::RunningLevel()->IsWaitingForMove(); }
 };
 
 // The list kept between frames, changed only where something drawn changed
@@ -44,7 +45,7 @@ TEST_F(LevelFrameTest, EveryFramesKeptListIsTheListBuiltAnew) {
     int moves = 0, rested = 0;
     for (int frame = 0; frame < 60 * 60 && rested < kRestFrames; ++frame) {
         if (Waiting() && moves < kMoves) {
-            ASSERT_TRUE(LevelStarter::Instance()->PlayFirstPossibleMove());
+            ASSERT_TRUE(Testing::RunningLevel()->PlayFirstPossibleMove());
             ++moves;
         }
         if (moves == kMoves && Waiting()) ++rested;

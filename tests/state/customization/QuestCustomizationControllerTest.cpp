@@ -11,8 +11,6 @@
 namespace StoryTesting {
 namespace {
 
-const std::string kMap = R"(<levels><level id="level_001_01"/></levels>
-    <maps><map id="map_01"><zones><zone id="zone_01"><level id="level_001_01"/></zone></zones></map></maps>)";
 
 using Velmoran::State::QuestCustomizationController;
 using Velmoran::State::TutorialController;
@@ -24,7 +22,7 @@ QuestCustomizationController& Customization() { return *QuestCustomizationContro
 class QuestCustomizationControllerTest : public StoryStateTest {
 protected:
     void SetUp() override {
-        UseDefs(kMap + R"(<tasks><task id="house" req_stars="2" defaul_customization_view_index="2"/>
+        UseDefs(kOneLevelMap + R"(<tasks><task id="house" req_stars="2" defaul_customization_view_index="2"/>
               <task id="garden" req_stars="1"/></tasks>
             <tutorials><tutorial id="map_introduce_customization"><step event="skip"/></tutorial></tutorials>)");
     }

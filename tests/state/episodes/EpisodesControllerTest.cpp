@@ -13,8 +13,6 @@
 namespace StoryTesting {
 namespace {
 
-const std::string kMap = R"(<levels><level id="level_001_01"/></levels>
-    <maps><map id="map_01"><zones><zone id="zone_01"><level id="level_001_01"/></zone></zones></map></maps>)";
 
 using Velmoran::State::EpisodesController;
 using Velmoran::State::Outlet;
@@ -36,7 +34,7 @@ public:
 class EpisodesControllerTest : public StoryStateTest {
 protected:
     void SetUp() override {
-        UseDefs(kMap + R"(<tasks><task id="big" req_stars="100"/></tasks>
+        UseDefs(kOneLevelMap + R"(<tasks><task id="big" req_stars="100"/></tasks>
             <episodes_rewards>
               <episode id="A" req_stars="10"><rewards><reward reward_type="CURRENCY" count="100"/></rewards></episode>
               <episode id="B" req_stars="20"><rewards><reward reward_type="CURRENCY" count="200"/></rewards></episode>
@@ -110,7 +108,7 @@ TEST_F(EpisodesControllerTest, ACompletedEpisodeIsSavedAndOnlyOneCompletesPerCal
 }
 
 TEST_F(EpisodesControllerTest, AnEpisodeThatNeedsNoStarsIsFullWithoutDividing) {
-    UseDefs(kMap + R"(<episodes_rewards>
+    UseDefs(kOneLevelMap + R"(<episodes_rewards>
         <episode id="free" req_stars="0"><rewards><reward reward_type="CURRENCY" count="5"/></rewards></episode>
         </episodes_rewards>)");
     StartOn(3140000, "");

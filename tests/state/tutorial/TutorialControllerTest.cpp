@@ -24,8 +24,7 @@ TutorialController& Tutorials() { return *TutorialController::Instance(); }
 
 // "two" walks forward on start_move and "tap"/"x", back on "back"; the
 // others are one step on "skip", with a blocker, a dependency, a rule or no step.
-const char* kDefs = R"(<levels><level id="level_001_01"/></levels>
-    <maps><map id="map_01"><zones><zone id="zone_01"><level id="level_001_01"/></zone></zones></map></maps>
+const std::string kDefs = kOneLevelMap + R"(
     <tutorials>
       <tutorial id="two" level_id="level_001_01">
         <step event="start_move" pause="True" speed_up="2"><custom_option id="opt" value="v"/></step>

@@ -8,6 +8,7 @@
 
 #include "events/EventManager.h"
 #include "platform/GameObject.h"
+#include "tests/match/pieces/WinStreakStandIn.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -18,7 +19,7 @@ using Velmoran::Game::Match::IPetOwlView;
 using Velmoran::Game::Match::OwlAnimation;
 using Velmoran::Game::Match::OwlClip;
 using Velmoran::Game::Match::PetOwl;
-using Velmoran::Game::Match::WinStreakStandIn;
+using Testing::WinStreakStandIn;
 
 std::string Name(OwlAnimation animation) {
     switch (animation.Clip) {

@@ -8,6 +8,7 @@
 #include "events/EventManager.h"
 #include "match/pieces/owl/PetOwl.h"
 #include "platform/GameObject.h"
+#include "tests/match/pieces/WinStreakStandIn.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -15,6 +16,7 @@ namespace {
 using Quenzal::Events::EventManager;
 using namespace Velmoran::Game::Match;
 using namespace Tovask::Events;
+using Testing::WinStreakStandIn;
 
 // The owl on a level screen of its own, its clips timed by the shipped
 // clip table (a jump of 0.8 s, success and failure starts of 1 s, idles of

@@ -7,6 +7,7 @@
 
 #include "match/model/MovesCounter.h"
 #include "match/pieces/powerups/PowerupPlacements.h"
+#include "tests/match/pieces/WinStreakStandIn.h"
 #include "tests/match/pieces/powerups/PowerupsLevel.h"
 
 namespace Testing {

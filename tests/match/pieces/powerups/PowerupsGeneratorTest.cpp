@@ -7,6 +7,7 @@
 #include "match/model/MovesCounter.h"
 #include "match/pieces/powerups/PowerupsGenerator.h"
 #include "match/rules/powerups/PowerupShape.h"
+#include "tests/match/pieces/WinStreakStandIn.h"
 #include "tests/support/match/PowerupBoard.h"
 #include "tests/support/EngineTest.h"
 

@@ -16,6 +16,7 @@
 #include "match/pieces/powerups/WinStreakDial.h"
 #include "platform/Component.h"
 #include "tests/core/logging/LoggingTest.h"
+#include "tests/match/pieces/WinStreakStandIn.h"
 #include "tests/support/match/BlockerBoard.h"
 
 namespace Testing {
@@ -89,7 +90,7 @@ public:
     Velmoran::Game::Match::Powerups& powerups() { return powerups_; }
     Velmoran::Game::Match::PowerupsGenerator& generator() { return generator_; }
     FakeLevel& level() { return level_; }
-    Velmoran::Game::Match::WinStreakStandIn& winStreak() { return winStreak_; }
+    Testing::WinStreakStandIn& winStreak() { return winStreak_; }
     Velmoran::Game::Match::WinStreakDial& dial() { return dial_; }
     int Cell(int col, int row);
     Grid Text() const { return board_.Text(); }
@@ -100,7 +101,7 @@ private:
     Velmoran::Game::Match::LevelGoals goals_;
     Velmoran::Game::Match::ItemIdGenerator ids_;
     Velmoran::Game::Match::YarnSpreading spreading_;
-    Velmoran::Game::Match::WinStreakStandIn winStreak_;
+    Testing::WinStreakStandIn winStreak_;
     Velmoran::Game::Match::WinStreakDial dial_;
     Velmoran::Game::Match::PowerupsGenerator generator_;
     Velmoran::Game::Match::IPowerupView view_;

@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "tests/match/pieces/WinStreakStandIn.h"
 #include "tests/match/pieces/powerups/PowerupsLevel.h"
 
 namespace Testing {

@@ -2,39 +2,25 @@
 #include <functional>
 #include <string>
 
-#include "app/IMapScene.h"
 #include "app/scenes/GameScenes.h"
-#include "map/MapHolder.h"
-#include "map/MapScene.h"
-#include "map/TaskManager.h"
+#include "game/SceneOutlets.h"
 #include "platform/Application.h"
 #include "platform/SceneManager.h"
 #include "state/daily/DailyRewardsController.h"
 #include "state/DefsController.h"
 #include "state/progress/ProgressController.h"
 #include "state/dialogues/DialoguesContoller.h"
-#include "state/links/SceneOutlet.h"
 #include "windows/GameWindowList.h"
-#include "windows/links/ITaskMap.h"
 
 namespace Testing {
 
-// The map scene as the game builds it: the map's objects, with the map
-// holder and its task manager bound to their outlets while they live.
-inline void BuildBoundMapScene() {
-    auto& holder = Velmoran::Game::Map::BuildMapScene();
-    Velmoran::State::BindWhileAlive<Velmoran::IMapScene>(holder);
-    if (auto* tasks = holder.taskManager.Get())
-        Velmoran::State::BindWhileAlive<Velmoran::Game::UI::ITaskMap>(*tasks);
-}
-
-// The game's scenes with this map scene, and the game's windows; a level
+// The game's scenes with the game's map scene, and the game's windows; a level
 // scene only when one is given.
 inline void RegisterMapScenes(Engine::SceneManager::Builder levelScene = {}) {
     Velmoran::RegisterGameScenes({.consentScreen = {},
                                   .titleScreen = {},
                                   .soundObjects = {},
-                                  .mapScene = BuildBoundMapScene,
+                                  .mapScene = Velmoran::BuildBoundMapScene,
                                   .levelScene = std::move(levelScene)});
     Velmoran::Game::UI::RegisterGameWindows();
 }
