@@ -92,7 +92,7 @@ void BM_DrawnLevelFrameDuringMove(benchmark::State& state) {
         if (WaitingForMove() || !LevelController::Instance()->IsLevelActive()) {
             state.PauseTiming();
             const bool moved = (LevelController::Instance()->IsLevelActive() || level.Start(seed++)) && WaitingForMove() &&
-                               RunningLevel()->PlayFirstPossibleMove();
+                               DrawnLevel::RunningLevel()->PlayFirstPossibleMove();
             state.ResumeTiming();
             if (!moved) {
                 state.SkipWithError("no move played");
