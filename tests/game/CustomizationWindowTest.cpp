@@ -70,7 +70,10 @@ std::string Paid(const char* id, int stars) {
 // gift is collected in the window.
 TEST(StoryWindow, TheEpisodeRingFillsWithTheTasksStarsAndAFullOneGivesItsGift) {
     GameProcess game;
-    const auto save = StoryAfterTheFirstWin(game, Paid("unlock_zone_01", 1) + Paid("unlock_characters_zone_01", 2));
+    // A task's saved stars never pass what it asks for, so the three come
+    // from three tasks.
+    const auto save = StoryAfterTheFirstWin(
+        game, Paid("unlock_zone_01", 1) + Paid("unlock_characters_zone_01", 1) + Paid("fix_house_zone_01", 1));
     auto running = std::async(std::launch::async, [&] { return game.Run(""); });
     const unsigned long window = WaitForTitle(save);
     ASSERT_NE(window, 0u) << "the game showed no window";
