@@ -67,6 +67,12 @@ protected:
         runtime().RunFor(2);
         return Current<InapPurchasingWindow>();
     }
+    // The shop opened, and its offerwall panel.
+    Velmoran::Game::Ad::OfferwallPanel* OpenOfferwall() {
+        if (!PurchasesController::Instance()->TryOpenShop({})) return nullptr;
+        InapPurchasingWindow* shop = Shop();
+        return shop ? shop->offerwall->GetComponent<Velmoran::Game::Ad::OfferwallPanel>() : nullptr;
+    }
     static float Alpha(const Engine::GameObject* item) { return item->GetComponent<Engine::CanvasGroup>()->Alpha(); }
     static float Alpha(const Engine::Ref<Engine::GameObject>& item) { return Alpha(item.Get()); }
     static int Gold() { return BalanceController::Instance()->GetHardCurrency(); }
@@ -208,10 +214,8 @@ struct CreditingService : Velmoran::State::IAdService {
 TEST_F(ShopWindowsTest, TheOfferwallsNewCreditsBecomeGoldOnce) {
     CreditingService service;
     Outlet<Velmoran::State::IAdService>::Set(&service);
-    ASSERT_TRUE(PurchasesController::Instance()->TryOpenShop({}));
-    InapPurchasingWindow* shop = Shop();
-    ASSERT_NE(shop, nullptr);
-    auto* wall = shop->offerwall->GetComponent<Velmoran::Game::Ad::OfferwallPanel>();
+    auto* wall = OpenOfferwall();
+    ASSERT_NE(wall, nullptr);
     service.credits = 40;
     EXPECT_TRUE(wall->CheckCredits());
     EXPECT_FALSE(wall->CheckCredits()) << "paid already";
@@ -243,10 +247,8 @@ TEST_F(ShopWindowsTest, TheOfferwallsNewCreditsBecomeGoldOnce) {
 TEST_F(ShopWindowsTest, WithoutItsGiftTheOfferwallKeepsTheGoldAndGivesTheShopBack) {
     CreditingService service;
     Outlet<Velmoran::State::IAdService>::Set(&service);
-    ASSERT_TRUE(PurchasesController::Instance()->TryOpenShop({}));
-    InapPurchasingWindow* shop = Shop();
-    ASSERT_NE(shop, nullptr);
-    auto* wall = shop->offerwall->GetComponent<Velmoran::Game::Ad::OfferwallPanel>();
+    auto* wall = OpenOfferwall();
+    ASSERT_NE(wall, nullptr);
     wall->offerwallReward = nullptr;
     service.credits = 40;
     EXPECT_TRUE(wall->CheckCredits());
