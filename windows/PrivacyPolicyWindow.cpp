@@ -105,10 +105,11 @@ Engine::Label& Text(Engine::GameObject& parent, const std::string& name, Engine:
 // A button with its label; the label is returned.
 Engine::Label& LabelledButton(Engine::GameObject& parent, const std::string& name, Engine::Vec2 at,
                               Engine::Ref<Engine::Button>& button) {
-    auto& object = Part(parent, name, {420, 130}, at);
+    // Wide enough for the longest label, "Политика конфиденциальности".
+    auto& object = Part(parent, name, {800, 130}, at);
     object.AddComponent<Engine::Image>().SetSprite("ui/button");
     button = &object.AddComponent<Engine::Button>();
-    return Text(object, "Label", {}, 44, Engine::Color::White());
+    return Text(object, "Label", {}, 40, Engine::Color::White());
 }
 
 }  // namespace
