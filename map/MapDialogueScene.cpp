@@ -25,8 +25,8 @@ constexpr Vec2 kPhrasePlateSize{1000, 380};
 constexpr Vec2 kPhrasePlateAt{0, -640};
 constexpr Vec2 kNextSize{280, 120};
 constexpr Vec2 kNextAt{330, -770};
-constexpr Vec2 kSkipSize{240, 110};
-constexpr Vec2 kSkipAt{390, 700};
+constexpr Vec2 kSkipSize{300, 110};
+constexpr Vec2 kSkipAt{360, 700};
 // The fourth level won: the fifth, the meadow's last, starts from its dialogue.
 constexpr const char* kMilestoneDialogue = "level_004_01_won";
 constexpr const char* kMilestoneLevel = "level_005_01";
