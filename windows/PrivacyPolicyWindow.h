@@ -20,10 +20,11 @@ public:
     static constexpr float FadeTime = 0.25f;
 
     // The pages the privacy and terms buttons open (through the backend
-    // client, which sets them).
+    // client, which sets them); each says whether a browser took its page.
+    using Page = std::function<bool()>;
     struct Pages {
-        std::function<void()> OpenPrivacy;
-        std::function<void()> OpenTerms;
+        Page OpenPrivacy;
+        Page OpenTerms;
     };
     inline static Pages Actions;
 

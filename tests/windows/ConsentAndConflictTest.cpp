@@ -87,7 +87,11 @@ TEST_F(ConsentAndConflictTest, AnUnreadableSaveTimeLeavesTheDateEmpty) {
 
 TEST_F(ConsentAndConflictTest, ConfirmingConsentAcceptsThePolicyAndFadesTheScreenOut) {
     int privacy = 0;
-    PrivacyPolicyWindow::Actions = {[&] { ++privacy; }, {}};
+    PrivacyPolicyWindow::Actions = {[&] {
+                                        ++privacy;
+                                        return true;
+                                    },
+                                    {}};
     PrivacyPolicyWindow& window = BuildPrivacyPolicyScreen();
     // Its texts come with it: no frame shows its buttons empty.
     for (const auto* label : {window.confirmBtnLabel.Get(), window.welcomeTitle.Get()}) {
