@@ -78,7 +78,7 @@ void SetUpChestHint(WindowTemplateParts& parts, ChestHintWindow& window) {
 void SetUpWelcomeBack(WindowTemplateParts& parts, WelcomeBackWindow& window) {
     // Under the gift's row: its banner covers the top of the panel.
     Message(*parts.content, "windows/welcome_back/message", {0, -140});
-    window.giftReward = &AddGiftPanel(*parts.content, 4);
+    window.giftReward = &AddGiftPanel(*parts.content, 4, OverPanel());
 }
 
 void SetUpRateUs(WindowTemplateParts& parts, RateUsWindow& window) {
