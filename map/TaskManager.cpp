@@ -1,22 +1,32 @@
 #include "map/TaskManager.h"
 
 #include <exception>
+#include <memory>
 
 #include "core/logging/Log.h"
 #include "events/EventManager.h"
 #include "map/MapHolder.h"
 #include "map/StartLevelButton.h"
+#include "presentation/windows/WindowManager.h"
 #include "state/tasks/TaskController.h"
+#include "windows/flying/FlyingResourcesManager.h"
 
 namespace Velmoran::Game::Map {
 
+using Quenzal::Common::UI::WindowManager;
 using Quenzal::Events::EventManager;
 using State::TaskController;
 using State::TaskInfo;
 
 namespace {
 constexpr const char* kDefaultIcon = "ui/task_icon";
+constexpr int kFreeTaskCoins = 10;
+
+bool LoadingScreenShown() {
+    return WindowManager::IsInitialized() &&
+           WindowManager::Instance().HasWindow(Quenzal::Common::UI::WindowType::PreLoadingWindow);
 }
+}  // namespace
 
 void TaskManager::OnCreate() {
     EventManager::Subscribe<Tovask::Events::OnTaskComplete>(this, &TaskManager::OnTaskComplete);
@@ -43,16 +53,36 @@ void TaskManager::Setup(bool isInstantly) {
             }
             continue;
         }
-        int reqStars = 0;
-        if (!tasks->TryComplete(*task, reqStars)) continue;
-        EventManager::Fire(Tovask::Events::OnTaskAnimationComplete{*task});
-        UpdateMapState();
+        // Left for the chain's run once the map shows.
+        if (!LoadingScreenShown()) CompleteFreeTask(*task);
     }
 }
 
 Engine::Routine TaskManager::UpdateState() {
+    if (TaskController::Instance()->HasAnimationTasks()) co_await Engine::WaitWhile{LoadingScreenShown};
     Setup(false);
-    co_return;
+}
+
+// Its gold is held from the counter until the first coin lands there.
+void TaskManager::CompleteFreeTask(const TaskInfo& task) {
+    State::RewardHold held = State::RewardHold::Collect();
+    int reqStars = 0;
+    const bool completed = TaskController::Instance()->TryComplete(task, reqStars);
+    held.StopCollecting();
+    if (!completed) return;
+    FlyGold(task.Reward.HardCurrency(), std::move(held));
+    EventManager::Fire(Tovask::Events::OnTaskAnimationComplete{task});
+    UpdateMapState();
+}
+
+// Without a coin to fly, the counter counts the gold at once.
+void TaskManager::FlyGold(int gold, State::RewardHold held) const {
+    const auto* coin = flyingGold.Get();
+    const auto* from = coin ? coin->Object().Parent() : nullptr;
+    if (gold <= 0 || !from) return;
+    auto hold = std::make_shared<State::RewardHold>(std::move(held));
+    Tovask::Tools::FlyingResourcesManager::StartFlyGold(from->Position(), *coin, kFreeTaskCoins, 1,
+                                                        [hold] { hold->Release(); });
 }
 
 void TaskManager::TrySetFocusOnTask(const std::string& taskId) {
