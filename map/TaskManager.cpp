@@ -7,13 +7,12 @@
 #include "events/EventManager.h"
 #include "map/MapHolder.h"
 #include "map/StartLevelButton.h"
-#include "presentation/windows/WindowManager.h"
 #include "state/tasks/TaskController.h"
+#include "windows/PreLoadingWindow.h"
 #include "windows/flying/FlyingResourcesManager.h"
 
 namespace Velmoran::Game::Map {
 
-using Quenzal::Common::UI::WindowManager;
 using Quenzal::Events::EventManager;
 using State::TaskController;
 using State::TaskInfo;
@@ -22,10 +21,7 @@ namespace {
 constexpr const char* kDefaultIcon = "ui/task_icon";
 constexpr int kFreeTaskCoins = 10;
 
-bool LoadingScreenShown() {
-    return WindowManager::IsInitialized() &&
-           WindowManager::Instance().HasWindow(Quenzal::Common::UI::WindowType::PreLoadingWindow);
-}
+bool LoadingScreenShown() { return Game::UI::PreLoadingWindow::IsCovering(); }
 }  // namespace
 
 void TaskManager::OnCreate() {

@@ -204,8 +204,11 @@ TEST_F(MapTasksTest, TheWelcomeGiftWaitsForTheMapToShowAndFliesItsGoldToTheCount
         return Engine::FindFirstOfType<Velmoran::Game::UI::CurrentGoldText>()->Object().GetComponent<Engine::Label>()->Text();
     };
     const auto completed = [] { return TaskController::Instance()->TaskIsCompleted("welcome_gift_zone_01"); };
-    Velmoran::State::Outlet<Velmoran::State::ISceneWindows>::Get()->ShowLoadingWindow(Velmoran::State::LoadingMode::Common,
-                                                                                      {});
+    // As a scene change covers the screen: the loading screen leaves the
+    // window stack in the forced hide-all and stays up.
+    auto* sceneWindows = Velmoran::State::Outlet<Velmoran::State::ISceneWindows>::Get();
+    sceneWindows->ShowLoadingWindow(Velmoran::State::LoadingMode::Common, {});
+    sceneWindows->HideAllWindowsForce({});
     WinLevels(2);
     const int before = gold();
     runtime().RunFor(3);
