@@ -34,10 +34,25 @@ void TaskManager::OnRemoved() {
 }
 
 void TaskManager::Setup(bool isInstantly) {
+    if (AnnounceAndCompleteTasks(isInstantly)) UpdateMapState();
+}
+
+// Free tasks completed here have this run for theirs: the steps after this
+// one follow them, and the tasks they make available are announced at once.
+Engine::Routine TaskManager::UpdateState() {
+    if (TaskController::Instance()->HasAnimationTasks()) co_await Engine::WaitWhile{LoadingScreenShown};
+    while (AnnounceAndCompleteTasks(false)) {
+    }
+}
+
+// Whether a free task completed. One under the loading screen is left for
+// the chain's run once the map shows.
+bool TaskManager::AnnounceAndCompleteTasks(bool isInstantly) {
     auto* tasks = TaskController::Instance();
     std::vector<const TaskInfo*> available;
     for (const TaskInfo* task : tasks->GetCurrentMapTasksInfo())
         if (tasks->IsAvailable(*task)) available.push_back(task);
+    bool completed = false;
     for (const TaskInfo* task : available) {
         if (task->ReqStars >= 1) {
             // Every zone that knows the task looks at it and announces it.
@@ -49,26 +64,21 @@ void TaskManager::Setup(bool isInstantly) {
             }
             continue;
         }
-        // Left for the chain's run once the map shows.
-        if (!LoadingScreenShown()) CompleteFreeTask(*task);
+        if (!LoadingScreenShown() && CompleteFreeTask(*task)) completed = true;
     }
-}
-
-Engine::Routine TaskManager::UpdateState() {
-    if (TaskController::Instance()->HasAnimationTasks()) co_await Engine::WaitWhile{LoadingScreenShown};
-    Setup(false);
+    return completed;
 }
 
 // Its gold is held from the counter until the first coin lands there.
-void TaskManager::CompleteFreeTask(const TaskInfo& task) {
+bool TaskManager::CompleteFreeTask(const TaskInfo& task) {
     State::RewardHold held = State::RewardHold::Collect();
     int reqStars = 0;
     const bool completed = TaskController::Instance()->TryComplete(task, reqStars);
     held.StopCollecting();
-    if (!completed) return;
+    if (!completed) return false;
     FlyGold(task.Reward.HardCurrency(), std::move(held));
     EventManager::Fire(Tovask::Events::OnTaskAnimationComplete{task});
-    UpdateMapState();
+    return true;
 }
 
 // Without a coin to fly, the counter counts the gold at once.

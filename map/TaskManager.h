@@ -55,7 +55,8 @@ protected:
 
 private:
     void OnTaskComplete(const Tovask::Events::OnTaskComplete& e);
-    void CompleteFreeTask(const State::TaskInfo& task);
+    bool AnnounceAndCompleteTasks(bool isInstantly);
+    bool CompleteFreeTask(const State::TaskInfo& task);
     void FlyGold(int gold, State::RewardHold held) const;
 };
 
