@@ -173,7 +173,8 @@ TEST_F(MapSettingsWindowsTest, TheDataSharingOptOutIsOfferedUntilItIsPressed) {
     EXPECT_TRUE(Shown(*about->ccpaDoneText));
 }
 
-// The pages go through the browser opener; with no browser the window says so.
+// The pages go through the browser opener; with no browser the window says
+// so, in each language.
 TEST_F(MapSettingsWindowsTest, APageNoBrowserOpensIsToldOnTheAboutWindow) {
     bool browser = false;
     std::vector<std::string> asked;
@@ -185,21 +186,29 @@ TEST_F(MapSettingsWindowsTest, APageNoBrowserOpensIsToldOnTheAboutWindow) {
                                         asked.push_back("terms");
                                         return browser;
                                     }};
-    WindowManager::ShowWindow<AboutGameWindow>([](AboutGameWindow& window) { window.Show(); });
-    Frames(2);
-    runtime().RunFor(1);
-    AboutGameWindow* about = Current<AboutGameWindow>();
-    ASSERT_NE(about, nullptr);
-    EXPECT_FALSE(Shown(*about->linkFailedText));
-    about->privacyButton->Click();
-    Frames(1);
-    EXPECT_TRUE(Shown(*about->linkFailedText));
-    EXPECT_EQ(about->linkFailedText->GetComponent<Engine::Label>()->Text(),
-              LocaleController::Instance()->Trans("common/about_game_window/link_failed"));
-    browser = true;
-    about->termsButton->Click();
-    EXPECT_FALSE(Shown(*about->linkFailedText)) << "an opened page takes the line away";
-    EXPECT_EQ(asked, (std::vector<std::string>{"privacy", "terms"}));
+    for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Russian}) {
+        LocaleController::Instance()->SetCurrentLocale(language);
+        browser = false;
+        WindowManager::ShowWindow<AboutGameWindow>([](AboutGameWindow& window) { window.Show(); });
+        Frames(2);
+        runtime().RunFor(1);
+        AboutGameWindow* about = Current<AboutGameWindow>();
+        ASSERT_NE(about, nullptr);
+        EXPECT_FALSE(Shown(*about->linkFailedText));
+        about->privacyButton->Click();
+        Frames(1);
+        EXPECT_TRUE(Shown(*about->linkFailedText));
+        const std::string key = "common/about_game_window/link_failed";
+        const std::string& told = about->linkFailedText->GetComponent<Engine::Label>()->Text();
+        EXPECT_EQ(told, LocaleController::Instance()->Trans(key));
+        EXPECT_NE(told, key) << Engine::SystemLanguageName(language) << ": the table has the line";
+        browser = true;
+        about->termsButton->Click();
+        EXPECT_FALSE(Shown(*about->linkFailedText)) << "an opened page takes the line away";
+        about->Controller()->Hide();
+        runtime().RunFor(1);
+    }
+    EXPECT_EQ(asked, (std::vector<std::string>{"privacy", "terms", "privacy", "terms"}));
 }
 
 TEST_F(MapSettingsWindowsTest, TheCurrentLanguageIsOffAndTheOtherSwitchesTheTextsAndReloads) {
