@@ -117,7 +117,7 @@ void SetUpAboutGame(WindowTemplateParts& parts, AboutGameWindow& window) {
     done.SetActive(false);
     window.ccpaDoneText = &done;
     // Shown when a page found no browser to open it.
-    auto& failed = LocalizedText(panel, "LinkFailed", "common/about_game_window/link_failed", {800, 120}, {0, -300},
+    auto& failed = LocalizedText(panel, "LinkFailed", "common/privacy_policy_window/link_failed", {800, 120}, {0, -300},
                                  40, kPanelText);
     failed.SetActive(false);
     window.linkFailedText = &failed;

@@ -14,7 +14,7 @@ namespace Velmoran::Game::UI {
 // The first-run consent screen of the entry scene (not a managed window).
 // Its texts come from the table of the device's language, since no language
 // has been chosen yet. Confirming accepts the policy and fades the screen
-// out; the back key quits.
+// out; the back key quits. A page no browser opened says so in a line.
 class PrivacyPolicyWindow : public Engine::ClonableComponent<PrivacyPolicyWindow>, public IConsentScreen {
 public:
     static constexpr float FadeTime = 0.25f;
@@ -31,6 +31,7 @@ public:
     // Set on the template.
     Engine::Ref<Engine::Button> confirmBtn, privacyBtn, termsBtn;
     Engine::Ref<Engine::Label> welcomeTitle, privacyTitle, privacyBtnLabel, termsTitle, termsBtnLabel, confirmBtnLabel;
+    Engine::Ref<Engine::Label> linkFailedText;
 
     PrivacyPolicyWindow() = default;
     PrivacyPolicyWindow(const PrivacyPolicyWindow& other);
@@ -49,6 +50,7 @@ protected:
 
 private:
     void Confirm();
+    void ShowOpened(bool opened);
 
     Engine::Ref<Engine::CanvasGroup> canvasGroup_;
     Engine::TweenHandle fade_;

@@ -111,6 +111,22 @@ TEST_F(ConsentAndConflictTest, ConfirmingConsentAcceptsThePolicyAndFadesTheScree
     EXPECT_FLOAT_EQ(window.Object().GetComponent<Engine::CanvasGroup>()->Alpha(), 0);
 }
 
+// A page no browser opened says so on the consent screen; one opened takes
+// the line away.
+TEST_F(ConsentAndConflictTest, APageNoBrowserOpensIsToldOnTheConsentScreen) {
+    PrivacyPolicyWindow::Actions = {[] { return false; }, [] { return true; }};
+    PrivacyPolicyWindow& window = BuildPrivacyPolicyScreen();
+    window.Show();
+    Frames(1);
+    const Engine::GameObject& line = window.linkFailedText->Object();
+    EXPECT_FALSE(line.ActiveInHierarchy());
+    window.privacyBtn->Click();
+    EXPECT_TRUE(line.ActiveInHierarchy());
+    EXPECT_NE(window.linkFailedText->Text(), "---") << "its text is in the table";
+    window.termsBtn->Click();
+    EXPECT_FALSE(line.ActiveInHierarchy());
+}
+
 // The entry scene's bar fills with the load and writes its percentage.
 TEST_F(ConsentAndConflictTest, TheEntryBarFillsAsItsSliderGrows) {
     Engine::Slider& slider = BuildEntryScreen();

@@ -198,7 +198,7 @@ TEST_F(MapSettingsWindowsTest, APageNoBrowserOpensIsToldOnTheAboutWindow) {
         about->privacyButton->Click();
         Frames(1);
         EXPECT_TRUE(Shown(*about->linkFailedText));
-        const std::string key = "common/about_game_window/link_failed";
+        const std::string key = "common/privacy_policy_window/link_failed";
         const std::string& told = about->linkFailedText->GetComponent<Engine::Label>()->Text();
         EXPECT_EQ(told, LocaleController::Instance()->Trans(key));
         EXPECT_NE(told, key) << Engine::SystemLanguageName(language) << ": the table has the line";
