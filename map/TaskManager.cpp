@@ -19,12 +19,11 @@ constexpr const char* kDefaultIcon = "ui/task_icon";
 }
 
 void TaskManager::OnCreate() {
-    EventManager::Subscribe<Tovask::Events::OnTaskComplete>(this, &TaskManager::OnTaskComplete);
+    taskComplete_ = EventManager::Subscribe<Tovask::Events::OnTaskComplete>(this, &TaskManager::OnTaskComplete);
 }
 
 void TaskManager::OnRemoved() {
-    if (EventManager::Exists())
-        EventManager::Unsubscribe<Tovask::Events::OnTaskComplete>(this, &TaskManager::OnTaskComplete);
+    taskComplete_.Reset();
 }
 
 void TaskManager::Setup(bool isInstantly) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "events/Subscription.h"
 #include "events/records/SceneEvents.h"
 #include "map/MapIconsCatalog.h"
 #include "map/TaskSteps.h"
@@ -49,6 +50,7 @@ protected:
 
 private:
     void OnTaskComplete(const Tovask::Events::OnTaskComplete& e);
+    Quenzal::Events::Subscription taskComplete_;
 };
 
 }  // namespace Velmoran::Game::Map
