@@ -31,6 +31,15 @@ Gravity::Gravity(Board& board) : board_(board) {
     countedInPass_.reserve(spawnOrder_.capacity() * 2);
     spawnedInPass_.reserve(spawnOrder_.capacity());
     cells_.resize(cells);
+    // The cells' ways are fixed with the field.
+    const Field& field = board.GetField();
+    for (int cell = 0; cell < field.CellCount(); ++cell) {
+        const WayCell& way = field.Cell(cell);
+        RefillCell& cached = cells_[static_cast<std::size_t>(cell)];
+        cached.next = field.CellIndexAt(way.NextPos);
+        cached.slideOrtho = field.CellIndexAt(way.NextPos + way.GravityOrtho);
+        cached.slideBack = field.CellIndexAt(way.NextPos - way.GravityOrtho);
+    }
     guardWords_ = (cells + 63) / 64;
     GrowGuard(cells * 2 + 16);
 }
@@ -66,9 +75,6 @@ void Gravity::CacheCells() {
                                             (blockers.CanFallToPos(way.Pos) ? kFallToOpen : 0) |
                                             (field.IsCurrentCell(cell) ? kCurrent : 0) |
                                             (way.HasPortal ? kPortal : 0));
-        cached.next = field.CellIndexAt(way.NextPos);
-        cached.slideOrtho = field.CellIndexAt(way.NextPos + way.GravityOrtho);
-        cached.slideBack = field.CellIndexAt(way.NextPos - way.GravityOrtho);
         if (cached.flags & kOccupied) Guard(cell, way.CurrentItem);
     }
 }
