@@ -15,6 +15,7 @@ namespace {
 // Compared in place: measuring every attribute's name first costs more than
 // the comparison, which mostly stops at the first character.
 bool NameIs(const char* attributeName, std::string_view name) {
+    if (!name.empty() && attributeName[0] != name.front()) return false;
     return std::strncmp(attributeName, name.data(), name.size()) == 0 && attributeName[name.size()] == '\0';
 }
 
