@@ -18,6 +18,7 @@ protected:
 
 private:
     void OnPostStart2(const Tovask::Events::OnPostStart2& event);
+
     Quenzal::Events::Subscription postStart2_;
 };
 

@@ -24,6 +24,7 @@ protected:
 
 private:
     void OnDialogueShown(const Tovask::Events::OnDialogueShown& e);
+
     Quenzal::Events::Subscription dialogueShown_;
 };
 

@@ -36,6 +36,7 @@ private:
     void OnDialogueStart(const Tovask::Events::OnDialogueStart& e);
     void OnDialogueShown(const Tovask::Events::OnDialogueShown& e);
     void Focus(const std::string& dialogueId, PointConditions when) const;
+
     Quenzal::Events::Subscription dialogueStart_;
     Quenzal::Events::Subscription dialogueShown_;
 };

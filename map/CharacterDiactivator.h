@@ -20,6 +20,7 @@ protected:
 
 private:
     void OnPostStart2(const Tovask::Events::OnPostStart2& e);
+
     Quenzal::Events::Subscription postStart2_;
 };
 

@@ -24,6 +24,7 @@ protected:
 
 private:
     void OnOfferChange(const Tovask::Events::OfferChange&) { Init(); }
+
     Quenzal::Events::Subscription offerChange_;
 };
 

@@ -36,6 +36,7 @@ private:
     void OnMapInited(const Tovask::Events::OnMapInited& e);
     void OnShowNewTask(const Tovask::Events::OnShowNewTask& e);
     void Animate(const State::TaskInfo& task);
+
     Quenzal::Events::Subscription showNewTask_;
     Quenzal::Events::Subscription mapInited_;
 };

@@ -24,6 +24,7 @@ protected:
 private:
     void OnBought(const Tovask::Events::TrippleOfferIsBought&) { Init(); }
     void OnWindowHide(const Quenzal::Events::Window_Hide& e);
+
     Quenzal::Events::Subscription bought_;
     Quenzal::Events::Subscription windowHide_;
 };

@@ -38,6 +38,7 @@ private:
     bool TryActivate();
     void OnWindowHide(const Quenzal::Events::Window_Hide& e);
     void OnPurchase(const Tovask::Events::Purchase_Success& e);
+
     Quenzal::Events::Subscription purchase_;
     Quenzal::Events::Subscription windowHide_;
 };

@@ -33,6 +33,7 @@ protected:
 
 private:
     void OnDailyRewardCompleted(const Tovask::Events::DailyRewardCompleted&);
+
     Quenzal::Events::Subscription dailyRewardCompleted_;
 };
 

@@ -41,6 +41,7 @@ protected:
 
 private:
     void OnDailyTaskFinished(const Tovask::Events::DailyTaskFinished&);
+
     Quenzal::Events::Subscription dailyTaskFinished_;
 };
 

@@ -30,6 +30,7 @@ private:
     void OnLoginDone(const Tovask::Events::Social_LoginDone&) { ShowFaces(false, false); }
     void OnLoginFailed(const Tovask::Events::Social_LoginFailed&);
     void OnLogout(const Tovask::Events::Social_Logout&) { Init(); }
+
     Quenzal::Events::Subscription loginDone_;
     Quenzal::Events::Subscription init_;
     Quenzal::Events::Subscription loginFailed_;

@@ -38,6 +38,7 @@ private:
     void OnLoginDone(const Tovask::Events::Social_LoginDone&) { ShowSocial(); }
     void OnLogout(const Tovask::Events::Social_Logout&) { ShowSocial(); }
     void OnRemoteSave(const Tovask::Events::ResolveSaveConflicts_UsingRemoteSave&);
+
     Quenzal::Events::Subscription logout_;
     Quenzal::Events::Subscription loginDone_;
     Quenzal::Events::Subscription remoteSave_;

@@ -18,6 +18,7 @@ protected:
 private:
     void OnBalanceChange(const Tovask::Events::Balance_Change& e);
     void OnHeldRewardsRelease(const Tovask::Events::HeldRewards_Release& e);
+
     Quenzal::Events::Subscription balanceChange_;
     Quenzal::Events::Subscription heldRewardsRelease_;
 };

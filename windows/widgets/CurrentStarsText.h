@@ -16,6 +16,7 @@ protected:
 
 private:
     void OnStarsChanged(const Tovask::Events::StarsChanged& e);
+
     Quenzal::Events::Subscription starsChanged_;
 };
 

@@ -37,6 +37,7 @@ protected:
 private:
     void OnTimerChange(const Quenzal::Events::Lives_TimerChange&) { Refresh(); }
     void OnHeldRewardsRelease(const Tovask::Events::HeldRewards_Release&) { Refresh(); }
+
     Quenzal::Events::Subscription timerChange_;
     Quenzal::Events::Subscription heldRewardsRelease_;
 };

@@ -26,6 +26,7 @@ protected:
 
 private:
     void OnTimerChange(const Quenzal::Events::Lives_TimerChange&) { Refresh(); }
+
     Quenzal::Events::Subscription timerChange_;
 };
 
