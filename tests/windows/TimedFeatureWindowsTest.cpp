@@ -16,6 +16,7 @@
 #include "state/links/Outlet.h"
 #include "state/locale/LocaleController.h"
 #include "state/rateus/RateUsController.h"
+#include "state/welcomeback/WelcomeBackController.h"
 #include "state/witchcinema/WitchCinemaController.h"
 #include "tests/windows/LevelWindowsFixture.h"
 #include "windows/ChestHintWindow.h"
@@ -145,6 +146,41 @@ TEST_F(TimedFeatureWindowsTest, AChestKilledWhileItIsSavedIsTakenWithItsRewardOr
         (opened ? taken : kept) = true;
     }
     EXPECT_TRUE(taken && kept) << "the kills fell before and after the save";
+}
+
+// Killed at any step of the disk while the welcome-back gift opens, the next
+// start finds the gift paid with its next interval begun, or neither.
+TEST_F(TimedFeatureWindowsTest, AWelcomeBackGiftKilledWhileItIsSavedIsPaidAndScheduledOrNotAtAll) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    bool paid = false, kept = false;
+    for (int kill = 1; kill <= 24; ++kill) {
+        Container::Destroy();
+        Quenzal::State::GameState::DeleteSaveFiles(false);
+        Quenzal::State::GameState::DeleteSaveFiles(true);
+        Container::TryCreate();
+        Quenzal::State::GameState::Instance()->FlushSaves();
+        const int gold = Gold();
+        EXPECT_EXIT(
+            {
+                int steps = 0;
+                Engine::Files::SetFaultInjector([&steps, kill](std::string_view) {
+                    if (++steps == kill) std::raise(SIGKILL);
+                    return false;
+                });
+                Shown<WelcomeBackWindow>([](WelcomeBackWindow& w) { w.Show(); });
+                Quenzal::State::GameState::Instance()->FlushSaves();
+                std::raise(SIGKILL);
+            },
+            ::testing::KilledBySignal(SIGKILL), "");
+        Container::Destroy();
+        Container::TryCreate();
+        const bool given = Gold() == gold + 200;
+        EXPECT_TRUE(given || Gold() == gold) << "killed at step " << kill;
+        const auto& next = Velmoran::State::WelcomeBackController::Instance()->GetState().NextReward;
+        EXPECT_EQ(next.DeltaTime.IsZero(), !given) << "killed at step " << kill;
+        (given ? paid : kept) = true;
+    }
+    EXPECT_TRUE(paid && kept) << "the kills fell before and after the save";
 }
 
 TEST_F(TimedFeatureWindowsTest, TheWelcomeBackGiftIsPaidOnceAndTheWindowClosesASecondAfterCollecting) {
