@@ -209,15 +209,15 @@ bool GameState::HandToWriter(std::unique_ptr<pugi::xml_document> document, bool 
         ReportWrite({GetStateName(localSave), SaveWriter::Outcome::Failed, kNoRoot}, localSave);
         return NoteWrite(localSave, false);
     }
-    writer_.Write(GetStateName(localSave), std::move(document));
+    writer_->Write(GetStateName(localSave), std::move(document));
     return true;
 }
 
 void GameState::TakeWriteResults() {
-    for (const SaveWriter::Result& result : writer_.TakeResults()) {
+    for (const SaveWriter::Result& result : writer_->TakeResults()) {
         if (result.name != GetStateName(true) && result.name != GetStateName(false)) {
             if (result.outcome != SaveWriter::Outcome::Written)
-                Log::TraceErrorFormat(LogTag::State, "Prefs. Cannot save {0}: {1}", result.name, result.error);
+                Log::TraceErrorFormat(LogTag::State, "Cannot save {0}: {1}", result.name, result.error);
             continue;
         }
         const bool localSave = result.name == GetStateName(true);

@@ -3,20 +3,30 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/road/HeadlessConsentScreen.h"
 #include "app/road/ILevelAutoPlay.h"
+#include "app/scenes/Consent.h"
 #include "app/scenes/GameScenes.h"
 #include "events/EventManager.h"
 #include "events/records/BoardEvents.h"
+#include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
+#include "state/GameFileWriter.h"
 #include "state/VelmoranGameState.h"
 #include "state/level/LevelController.h"
 #include "state/links/Outlet.h"
+#include "state/purchases/LocalReceiptValidator.h"
 #include "tests/state/SaveFiles.h"
 #include "tests/state/StateLog.h"
 #include "tests/support/EngineTest.h"
@@ -106,6 +116,38 @@ TEST_F(RoadPlayerTest, WithoutALevelSceneTheRoadStopsOnTheMapWithNothingCharged)
     EXPECT_STREQ(save.child("root").child("progress").find_child_by_attribute("levels_progress", "id", "level_001_01")
                      .attribute("play_attempts").value(),
                  "0");
+}
+
+// From the start to the first level the main thread waits for no disk: the
+// store's new key, the consent and the saves are all synced on the game's
+// writer, and they are on disk by the end.
+TEST_F(RoadPlayerTest, NothingIsSyncedOnTheMainThreadFromTheStartToTheFirstLevel) {
+    std::optional<Velmoran::State::GameFileWriter> files(std::in_place);
+    std::atomic<int> syncs = 0, onTheMainThread = 0;
+    Engine::Files::SetFaultInjector([&, main = std::this_thread::get_id()](std::string_view step) {
+        if (step != "fsync" && step != "dir-fsync") return false;
+        ++syncs;
+        if (std::this_thread::get_id() == main) ++onTheMainThread;
+        return false;
+    });
+    const auto key = Velmoran::State::LocalReceiptValidator::Open("store_receipt.key", files->Writer());
+    int beforeTheLevel = -1;
+    PlayRoad([&](Engine::Scene&) {
+        beforeTheLevel = onTheMainThread;
+        Engine::GameObject::Create("Board")->AddComponent<WinningLevel>();
+    });
+    Container::Destroy();
+    files.reset();
+    Engine::Files::SetFaultInjector({});
+
+    EXPECT_TRUE(succeeded);
+    EXPECT_EQ(beforeTheLevel, 0) << "main-thread fsyncs before the first level";
+    EXPECT_EQ(onTheMainThread, 0) << "main-thread fsyncs in the whole road";
+    EXPECT_GT(syncs, 0);
+    ASSERT_TRUE(key.has_value());
+    EXPECT_EQ(Engine::Files::ReadAllText("store_receipt.key", 64).size(), 64u);
+    EXPECT_EQ(nlohmann::json::parse(Engine::Files::ReadAllText("prefs.json", 4096)).value(Velmoran::Consent::STATE_PREF, 0),
+              static_cast<int>(Velmoran::PolicyStateType::Accepted));
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST_F(PurchasesRulesTest, TheLedgerDropsMalformedEntriesAndKeepsTheGrantsThatGu
     EXPECT_EQ(SavedPurchases(), "gold_1=2 granted=1000 pending_effects=0");
 
     const int gold = Gold();
-    const auto key = Velmoran::State::LocalReceiptValidator::Open("store_receipt.key");
+    const auto* key = &InstallKey();
     for (const std::string order : {"order-0", "order-999"}) {
         const std::string payload = R"({"orderId":")" + order + R"(","productId":"gold_1"})";
         const nlohmann::json receipt = {{"Payload", {{"json", payload}, {"signature", key->Sign(payload)}}}};
