@@ -3,12 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -29,6 +26,7 @@
 #include "state/purchases/LocalReceiptValidator.h"
 #include "tests/state/SaveFiles.h"
 #include "tests/state/StateLog.h"
+#include "tests/state/SyncCount.h"
 #include "tests/support/EngineTest.h"
 
 namespace AppTesting {
@@ -123,27 +121,22 @@ TEST_F(RoadPlayerTest, WithoutALevelSceneTheRoadStopsOnTheMapWithNothingCharged)
 // writer, and they are on disk by the end.
 TEST_F(RoadPlayerTest, NothingIsSyncedOnTheMainThreadFromTheStartToTheFirstLevel) {
     std::optional<Velmoran::State::GameFileWriter> files(std::in_place);
-    std::atomic<int> syncs = 0, onTheMainThread = 0;
-    Engine::Files::SetFaultInjector([&, main = std::this_thread::get_id()](std::string_view step) {
-        if (step != "fsync" && step != "dir-fsync") return false;
-        ++syncs;
-        if (std::this_thread::get_id() == main) ++onTheMainThread;
-        return false;
-    });
+    std::optional<StateTesting::SyncCount> syncs(std::in_place);
     const auto key = Velmoran::State::LocalReceiptValidator::Open("store_receipt.key", files->Writer());
     int beforeTheLevel = -1;
     PlayRoad([&](Engine::Scene&) {
-        beforeTheLevel = onTheMainThread;
+        beforeTheLevel = syncs->OnTheMainThread();
         Engine::GameObject::Create("Board")->AddComponent<WinningLevel>();
     });
     Container::Destroy();
     files.reset();
-    Engine::Files::SetFaultInjector({});
+    const int all = syncs->All(), onTheMainThread = syncs->OnTheMainThread();
+    syncs.reset();
 
     EXPECT_TRUE(succeeded);
     EXPECT_EQ(beforeTheLevel, 0) << "main-thread fsyncs before the first level";
     EXPECT_EQ(onTheMainThread, 0) << "main-thread fsyncs in the whole road";
-    EXPECT_GT(syncs, 0);
+    EXPECT_GT(all, 0);
     ASSERT_TRUE(key.has_value());
     EXPECT_EQ(Engine::Files::ReadAllText("store_receipt.key", 64).size(), 64u);
     EXPECT_EQ(nlohmann::json::parse(Engine::Files::ReadAllText("prefs.json", 4096)).value(Velmoran::Consent::STATE_PREF, 0),

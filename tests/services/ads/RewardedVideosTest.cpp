@@ -2,14 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/Application.h"
-#include "platform/Files.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdService.h"
 #include "services/ads/StandInAdMediation.h"
@@ -18,8 +15,10 @@
 #include "state/lives/LivesController.h"
 #include "state/links/Outlet.h"
 #include "state/progress/ProgressController.h"
+#include "tests/state/SaveFiles.h"
 #include "tests/services/ads/FakeMediation.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/KillPoints.h"
 
 namespace ServicesTesting {
 namespace {
@@ -98,42 +97,36 @@ TEST_F(RewardedVideosTest, AWatchedVideoRewardsAndRestsItsPlacementWhileAnUnwatc
 // Killed at any step of the disk while a watched video's reward is saved,
 // the next start finds the life given with the placement resting, or neither.
 TEST_F(RewardedVideosTest, AVideoKilledWhileItsRewardIsSavedIsPaidWithItsRestOrNotAtAll) {
-    GTEST_FLAG_SET(death_test_style, "fast");
     FakeMediation mediation;
     const auto lives = []() -> Quenzal::State::LivesController& { return *Quenzal::State::LivesController::Instance(); };
-    bool paid = false, kept = false;
-    for (int kill = 1; kill <= 30; ++kill) {
-        Container::Destroy();
-        Quenzal::State::GameState::DeleteSaveFiles(false);
-        Quenzal::State::GameState::DeleteSaveFiles(true);
-        StartOn(mediation);
-        lives().DropLive();
-        Quenzal::State::GameState::Instance()->FlushSaves();
-        const int before = lives().Lives();
-        EXPECT_EXIT(
-            {
-                int steps = 0;
-                Engine::Files::SetFaultInjector([&steps, kill](std::string_view) {
-                    if (++steps == kill) std::raise(SIGKILL);
-                    return false;
-                });
-                videos.ShowRewardedAd(AdType::ADD_LIVE_ON_MAP, [&lives](bool rewarded) {
-                    if (rewarded) lives().TryRestoreOneLive();
-                });
-                mediation.listener->OnRewardedVideoRewarded();
-                Quenzal::State::GameState::Instance()->FlushSaves();
-                std::raise(SIGKILL);
-            },
-            ::testing::KilledBySignal(SIGKILL), "");
-        Container::Destroy();
-        Container::TryCreate();
-        const bool given = lives().Lives() == before + 1;
-        EXPECT_TRUE(given || lives().Lives() == before) << "killed at step " << kill;
-        EXPECT_EQ(Velmoran::State::AdController::Instance()->TimerIsReady(AdType::ADD_LIVE_ON_MAP), !given)
-            << "killed at step " << kill;
-        (given ? paid : kept) = true;
-    }
-    EXPECT_TRUE(paid && kept) << "the kills fell before and after the save";
+    int before = 0;
+    Testing::ForEachKillPoint(
+        30,
+        [&] {
+            Container::Destroy();
+            StateTesting::DeleteSaves();
+            StartOn(mediation);
+            lives().DropLive();
+            Quenzal::State::GameState::Instance()->FlushSaves();
+            before = lives().Lives();
+        },
+        [&](const auto& arm) {
+            arm();
+            videos.ShowRewardedAd(AdType::ADD_LIVE_ON_MAP, [&lives](bool rewarded) {
+                if (rewarded) lives().TryRestoreOneLive();
+            });
+            mediation.listener->OnRewardedVideoRewarded();
+            Quenzal::State::GameState::Instance()->FlushSaves();
+        },
+        [&](int step) {
+            Container::Destroy();
+            Container::TryCreate();
+            const bool given = lives().Lives() == before + 1;
+            EXPECT_TRUE(given || lives().Lives() == before) << "killed at step " << step;
+            EXPECT_EQ(Velmoran::State::AdController::Instance()->TimerIsReady(AdType::ADD_LIVE_ON_MAP), !given)
+                << "killed at step " << step;
+            return given;
+        });
 }
 
 TEST_F(RewardedVideosTest, TheStandInsVideoFinishesAfterAShortWhileInADevelopmentBuildOnly) {
