@@ -176,7 +176,7 @@ private:
     // state), or without one a writer of this game state's own that takes
     // the preferences too.
     std::optional<SaveWriter> ownWriter_;
-    SaveWriter* writer_;
+    SaveWriter* writer_ = nullptr;
 };
 
 }  // namespace Quenzal::State

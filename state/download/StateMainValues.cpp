@@ -24,6 +24,12 @@ const MapStructure& Structure() {
     return map->Structure();
 }
 
+const DefsController& Definitions() {
+    const DefsController* defs = DefsController::Instance();
+    if (defs == nullptr) throw std::logic_error("StateMainValues: no definitions");
+    return *defs;
+}
+
 }  // namespace
 
 std::string StateMainValues::ToString() const {
@@ -48,7 +54,7 @@ StateMainValues StateMainValues::FromXmlString(const std::string& text) {
     const pugi::xml_node root = document ? document->child("root") : pugi::xml_node();
     if (!root) return values;
     ProgressState progress;
-    progress.Load(root.child("progress"), *DefsController::Instance());
+    progress.Load(root.child("progress"), Definitions());
     values.LevelIndex = Structure().GetLevelIndex(ProgressController::GetActiveLevelId(progress.LevelsProgress));
     const PlayerProgressData& player = progress.PlayerProgress;
     if (const int* stars = player.StarsQuantity.Find(player.CurrentMapId)) values.Stars = *stars;
