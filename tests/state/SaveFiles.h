@@ -22,8 +22,8 @@ inline void FlushSaves() {
 // Both saves gone, as before a new profile's first start.
 inline void DeleteSaves() {
     FlushSaves();
-    Quenzal::State::GameState::DeleteSaveFiles(false);
-    Quenzal::State::GameState::DeleteSaveFiles(true);
+    Quenzal::State::GameState::DeleteSaveFiles(Quenzal::State::SaveDocument::Global);
+    Quenzal::State::GameState::DeleteSaveFiles(Quenzal::State::SaveDocument::Local);
 }
 
 inline void WriteFile(const std::string& name, const std::string& text) {
