@@ -36,7 +36,7 @@ Engine::Image& Bar(GameObject& icon) {
 
 StarChestIconView& AddChestIcon(GameObject& strip) {
     auto& object = SpriteButton(strip, "StarChestIcon", "ui/icon_plate", kIconSize, {-280, 0});
-    Picture(object, "Chest", "ui/gift_box", {110, 110}, {0, 25});
+    Picture(object, "Chest", "ui/treasure_chest", {110, 110}, {0, 25});
     auto& view = object.AddComponent<StarChestIconView>();
     view.progress = &Bar(object);
     view.counter = &PlainText(view.progress->Object(), "Counter", {200, 40}, {}, 30, kCountText);
