@@ -45,10 +45,11 @@ private:
 
 namespace XmlUtils = Quenzal::Utils::XmlUtils;
 using Quenzal::State::GameState;
+using Quenzal::State::SaveDocument;
 
 // One document built and serialised as the writer does; empty when it could not be built.
-std::string BuildAndSerialise(GameState& state, bool localSave) {
-    const auto document = state.GenerateStateXmlDoc(localSave);
+std::string BuildAndSerialise(GameState& state, SaveDocument which) {
+    const auto document = state.GenerateStateXmlDoc(which);
     return document ? XmlUtils::SaveSlot::TextOf(*document, false) : std::string();
 }
 
@@ -62,8 +63,8 @@ BENCHMARK(BM_FullSave)->Unit(benchmark::kMicrosecond);
 void BM_ReferenceBuildAndSerialise(benchmark::State& state) {
     StartedGame game;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(BuildAndSerialise(game.State(), true));
-        benchmark::DoNotOptimize(BuildAndSerialise(game.State(), false));
+        benchmark::DoNotOptimize(BuildAndSerialise(game.State(), SaveDocument::Local));
+        benchmark::DoNotOptimize(BuildAndSerialise(game.State(), SaveDocument::Global));
     }
 }
 BENCHMARK(BM_ReferenceBuildAndSerialise)->Unit(benchmark::kMicrosecond);
@@ -80,9 +81,9 @@ BENCHMARK(BM_FullSaveWritten)->Unit(benchmark::kMicrosecond)->UseRealTime();
 void BM_ReferenceDurableWrite(benchmark::State& state) {
     StartedGame game;
     for (auto _ : state) {
-        for (const bool localSave : {true, false}) {
-            const std::string text = BuildAndSerialise(game.State(), localSave);
-            benchmark::DoNotOptimize(XmlUtils::SaveSlot(GameState::GetStateName(localSave)).WriteText(text, true));
+        for (const SaveDocument which : {SaveDocument::Local, SaveDocument::Global}) {
+            const std::string text = BuildAndSerialise(game.State(), which);
+            benchmark::DoNotOptimize(XmlUtils::SaveSlot(GameState::GetStateName(which)).WriteText(text, true));
         }
     }
 }
@@ -91,8 +92,8 @@ BENCHMARK(BM_ReferenceDurableWrite)->Unit(benchmark::kMicrosecond)->UseRealTime(
 void BM_FullLoad(benchmark::State& state) {
     StartedGame game;
     for (auto _ : state) {
-        game.State().Load(true);
-        game.State().Load(false);
+        game.State().Load(SaveDocument::Local);
+        game.State().Load(SaveDocument::Global);
     }
 }
 BENCHMARK(BM_FullLoad)->Unit(benchmark::kMicrosecond);

@@ -64,8 +64,8 @@ void GameState::Reload(bool reset_profile) {
     // The files are read (or deleted) next: nothing may still be on its way.
     FlushSaves();
     if (reset_profile) {
-        DeleteSaveFiles(true);
-        DeleteSaveFiles(false);
+        DeleteSaveFiles(SaveDocument::Local);
+        DeleteSaveFiles(SaveDocument::Global);
     }
     fromFeature_ = false;
     for (auto& [key, controller] : controllers_) controller->Reset();
@@ -83,15 +83,15 @@ void GameState::InitialActions() {
     try {
         Init();
         PostInit();
-        Load(true);
-        Load(false);
+        Load(SaveDocument::Local);
+        Load(SaveDocument::Global);
     } catch (...) {
         loadPassesRunning_ = false;
         throw;
     }
     loadPassesRunning_ = false;
-    PostLoad(true);
-    PostLoad(false);
+    PostLoad(SaveDocument::Local);
+    PostLoad(SaveDocument::Global);
     CurrentStateVersion = Configs::CurrentStateVersion;
 }
 
@@ -103,11 +103,11 @@ void GameState::PostInit() {
     for (auto& [key, controller] : controllers_) controller->PostInit();
 }
 
-void GameState::PostLoad(bool localSave) {
+void GameState::PostLoad(SaveDocument which) {
     Version = Utils::VersionUtility::FromAppVersion();
     auto batch = BeginUnsaveGroup();
     for (auto& [key, controller] : controllers_) {
-        if (localSave)
+        if (which == SaveDocument::Local)
             controller->PostLocalLoad();
         else
             controller->PostLoad();
@@ -148,9 +148,9 @@ constexpr double kLongestRetryWait = 60;
 
 // The first failure schedules an attempt a second later; each failed
 // attempt doubles the wait for the next.
-bool GameState::NoteWrite(bool localSave, bool saved) {
+bool GameState::NoteWrite(SaveDocument which, bool saved) {
     const bool wasUnsaved = HasUnsaved();
-    unsaved_[localSave ? 0 : 1] = !saved;
+    unsaved_[which == SaveDocument::Local ? 0 : 1] = !saved;
     if (!saved && !wasUnsaved) {
         retryWait_ = kFirstRetryWait;
         retryAt_ = Engine::Time::RealtimeSinceStartup() + retryWait_;
@@ -181,14 +181,14 @@ bool GameState::FlushSaves() {
 
 bool GameState::SaveLocalOnly() {
     if (!IsSavingAllowed()) return false;
-    return HandToWriter(GenerateStateXmlDoc(true), true);
+    return HandToWriter(GenerateStateXmlDoc(SaveDocument::Local), SaveDocument::Local);
 }
 
 bool GameState::SaveGlobalOnly() {
     if (!IsSavingAllowed()) return false;
-    auto document = GenerateStateXmlDoc(false);
+    auto document = GenerateStateXmlDoc(SaveDocument::Global);
     if (document) SaveBesideDocument();
-    return HandToWriter(std::move(document), false);
+    return HandToWriter(std::move(document), SaveDocument::Global);
 }
 
 void GameState::SaveRemote() {

@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include "state/IStateController.h"
+#include "state/SaveDocument.h"
 #include "state/SaveWriter.h"
 
 namespace Quenzal::State {
@@ -59,7 +60,7 @@ public:
     int Version = 0;
 
     // Reads one save document and hands each controller its element.
-    virtual GameState& Load(bool localSave);
+    virtual GameState& Load(SaveDocument which);
     // Throws every controller away and registers and loads new ones.
     virtual void Reload(bool reset_profile);
     // The start-up passes.
@@ -67,7 +68,7 @@ public:
 
     void Init();
     void PostInit();
-    void PostLoad(bool localSave);
+    void PostLoad(SaveDocument which);
     void OnDefsChange();
     void Update();
     void OnAppFocus(bool yesno);
@@ -118,14 +119,14 @@ public:
     void SaveRemote();
 
     // Null when the document could not be built.
-    std::unique_ptr<pugi::xml_document> GenerateStateXmlDoc(bool localSave);
+    std::unique_ptr<pugi::xml_document> GenerateStateXmlDoc(SaveDocument which);
     // The global document as unindented XML text (the cloud save's form);
     // empty when it could not be built.
     std::string GenerateStateText();
 
-    static void DeleteSaveFiles(bool localSave);
-    static std::string GetStatePath(bool localSave);
-    static std::string GetStateName(bool localSave);
+    static void DeleteSaveFiles(SaveDocument which);
+    static std::string GetStatePath(SaveDocument which);
+    static std::string GetStateName(SaveDocument which);
 
 protected:
     // Constructs a controller of type C owned by this container under `key`.
@@ -140,16 +141,16 @@ private:
     bool IsSavingAllowed() const;
     // Hands the document to the writer; a document that could not be built
     // counts as a failed write at once. False then.
-    bool HandToWriter(std::unique_ptr<pugi::xml_document> document, bool localSave);
+    bool HandToWriter(std::unique_ptr<pugi::xml_document> document, SaveDocument which);
     // Logs and records the results of the writes finished since the last call.
     void TakeWriteResults();
     // Records a write's result; a failure schedules the next attempt.
-    bool NoteWrite(bool localSave, bool saved);
+    bool NoteWrite(SaveDocument which, bool saved);
     // Hands over again whatever is unsaved and schedules the next attempt.
     void RetryUnsaved();
-    void LoadControllers(pugi::xml_node root, bool localSave);
+    void LoadControllers(pugi::xml_node root, SaveDocument which);
     void WriteControllerElement(pugi::xml_node root, const std::string& key, IStateController& controller,
-                                bool localSave);
+                                SaveDocument which);
     // Each controller writes what it keeps beside the save; a failure costs
     // only its own.
     void SaveBesideDocument();

@@ -27,6 +27,10 @@ namespace {
 
 constexpr const char* kRootName = "root";
 
+// The log lines name the document by the flag they have always shown
+// ("localSave: True").
+bool IsLocal(SaveDocument which) { return which == SaveDocument::Local; }
+
 // The save's "root" element, or the null element.
 pugi::xml_node RootOf(const pugi::xml_document* document) {
     return document ? XmlUtils::SelectSingleNode(*document, kRootName) : pugi::xml_node();
@@ -36,7 +40,7 @@ pugi::xml_node RootOf(const pugi::xml_document* document) {
 // backup, which still holds the last good save: the next write would
 // otherwise push the foreign file over it. So only a version with a root
 // counts, and the slot goes on to the next one.
-XmlUtils::SaveSlot SlotOf(bool localSave) { return XmlUtils::SaveSlot(GameState::GetStateName(localSave)); }
+XmlUtils::SaveSlot SlotOf(SaveDocument which) { return XmlUtils::SaveSlot(GameState::GetStateName(which)); }
 
 // A first start has none of the three files: there is nothing to read,
 // and no read failure to report (the load says the document is empty).
@@ -45,13 +49,13 @@ bool HasAnySaveFile(const XmlUtils::SaveSlot& slot) {
            Engine::Files::Exists(slot.BackupName());
 }
 
-std::unique_ptr<pugi::xml_document> ReadSaveDocument(bool localSave) {
-    const XmlUtils::SaveSlot slot = SlotOf(localSave);
+std::unique_ptr<pugi::xml_document> ReadSaveDocument(SaveDocument which) {
+    const XmlUtils::SaveSlot slot = SlotOf(which);
     if (!HasAnySaveFile(slot)) return nullptr;
-    return slot.ReadNewest(true, [localSave](const pugi::xml_document& document, const std::string& fileName) {
+    return slot.ReadNewest(true, [which](const pugi::xml_document& document, const std::string& fileName) {
         if (RootOf(&document)) return true;
         Log::TraceErrorFormat(LogTag::State, "GameState.Load(localSave: {0}) Error: no root element in '{1}'",
-                              localSave, fileName);
+                              IsLocal(which), fileName);
         return false;
     });
 }
@@ -111,8 +115,8 @@ std::string WithSignedInIdentity(const std::string& text) {
 constexpr const char* kNoRoot = "The document must have exactly one root element.";
 
 // Logs a finished write; true when it was written.
-bool ReportWrite(const SaveWriter::Result& result, bool localSave) {
-    const std::string path = GameState::GetStatePath(localSave);
+bool ReportWrite(const SaveWriter::Result& result, SaveDocument which) {
+    const std::string path = GameState::GetStatePath(which);
     switch (result.outcome) {
         case SaveWriter::Outcome::Written:
             Log::TraceFormat(LogTag::State, "GameState.SaveStateXmlDoc() Path: '{0}'", path);
@@ -133,39 +137,41 @@ bool ReportWrite(const SaveWriter::Result& result, bool localSave) {
 
 }  // namespace
 
-std::string GameState::GetStateName(bool localSave) { return localSave ? "localSave.xml" : "save.xml"; }
-
-std::string GameState::GetStatePath(bool localSave) {
-    return XmlUtils::XmlDocumentPathFromName(GetStateName(localSave)).string();
+std::string GameState::GetStateName(SaveDocument which) {
+    return which == SaveDocument::Local ? "localSave.xml" : "save.xml";
 }
 
-std::unique_ptr<pugi::xml_document> GameState::GenerateStateXmlDoc(bool localSave) {
+std::string GameState::GetStatePath(SaveDocument which) {
+    return XmlUtils::XmlDocumentPathFromName(GetStateName(which)).string();
+}
+
+std::unique_ptr<pugi::xml_document> GameState::GenerateStateXmlDoc(SaveDocument which) {
     try {
         auto document = std::make_unique<pugi::xml_document>();
         pugi::xml_node root = document->append_child(kRootName);
         XmlUtils::AddAttrValue(root, "client", Configs::ClientUniqueVer);
         XmlUtils::AddAttrValue(root, "version", CurrentStateVersion);
         XmlUtils::AddAttrValue(root, "state_version", Utils::VersionUtility::FromAppVersion());
-        for (auto& [key, controller] : controllers_) WriteControllerElement(root, key, *controller, localSave);
+        for (auto& [key, controller] : controllers_) WriteControllerElement(root, key, *controller, which);
         return document;
     } catch (const std::exception& error) {
-        Log::TraceErrorFormat(LogTag::State, "GameState.GenerateStateXmlDoc(localSave: {0}) Error: {1}", localSave,
+        Log::TraceErrorFormat(LogTag::State, "GameState.GenerateStateXmlDoc(localSave: {0}) Error: {1}", IsLocal(which),
                               error.what());
         return nullptr;
     }
 }
 
 void GameState::WriteControllerElement(pugi::xml_node root, const std::string& key, IStateController& controller,
-                                       bool localSave) {
+                                       SaveDocument which) {
     pugi::xml_node element = root.append_child(key.c_str());
-    if (localSave)
+    if (which == SaveDocument::Local)
         controller.LocalSave(element);
     else
         controller.Save(element);
 }
 
 std::string GameState::GenerateStateText() {
-    const auto document = GenerateStateXmlDoc(false);
+    const auto document = GenerateStateXmlDoc(SaveDocument::Global);
     return document ? XmlUtils::XmlDocumentToText(*document, false) : std::string();
 }
 
@@ -175,11 +181,12 @@ bool GameState::ReplaceSave(const std::string& newState) {
     // An older document still on its way must not land over the new text.
     FlushSaves();
     std::string error = RefusalOf(newState);
-    if (error.empty() && !SlotOf(false).WriteText(WithSignedInIdentity(newState), false, &error) && error.empty())
+    const XmlUtils::SaveSlot global = SlotOf(SaveDocument::Global);
+    if (error.empty() && !global.WriteText(WithSignedInIdentity(newState), false, &error) && error.empty())
         error = "the save could not be written";
     if (error.empty()) {
         try {
-            SlotOf(true).DeleteAll();
+            SlotOf(SaveDocument::Local).DeleteAll();
         } catch (const std::exception& failure) {
             error = failure.what();
         }
@@ -204,33 +211,34 @@ void GameState::SaveBesideDocument() {
     Engine::Prefs::Save();
 }
 
-bool GameState::HandToWriter(std::unique_ptr<pugi::xml_document> document, bool localSave) {
+bool GameState::HandToWriter(std::unique_ptr<pugi::xml_document> document, SaveDocument which) {
     if (!document) {
-        ReportWrite({GetStateName(localSave), SaveWriter::Outcome::Failed, kNoRoot}, localSave);
-        return NoteWrite(localSave, false);
+        ReportWrite({GetStateName(which), SaveWriter::Outcome::Failed, kNoRoot}, which);
+        return NoteWrite(which, false);
     }
-    writer_.Write(GetStateName(localSave), std::move(document));
+    writer_.Write(GetStateName(which), std::move(document));
     return true;
 }
 
 void GameState::TakeWriteResults() {
     for (const SaveWriter::Result& result : writer_.TakeResults()) {
-        if (result.name != GetStateName(true) && result.name != GetStateName(false)) {
+        if (result.name != GetStateName(SaveDocument::Local) && result.name != GetStateName(SaveDocument::Global)) {
             if (result.outcome != SaveWriter::Outcome::Written)
                 Log::TraceErrorFormat(LogTag::State, "Prefs. Cannot save {0}: {1}", result.name, result.error);
             continue;
         }
-        const bool localSave = result.name == GetStateName(true);
-        NoteWrite(localSave, ReportWrite(result, localSave));
+        const SaveDocument which =
+            result.name == GetStateName(SaveDocument::Local) ? SaveDocument::Local : SaveDocument::Global;
+        NoteWrite(which, ReportWrite(result, which));
     }
 }
 
-GameState& GameState::Load(bool localSave) {
-    const std::string path = GetStatePath(localSave);
+GameState& GameState::Load(SaveDocument which) {
+    const std::string path = GetStatePath(which);
     try {
-        auto document = ReadSaveDocument(localSave);
+        auto document = ReadSaveDocument(which);
         pugi::xml_node root = RootOf(document.get());
-        if (!localSave) isFirstSession_ = !root;
+        if (which == SaveDocument::Global) isFirstSession_ = !root;
         if (!root) {
             Log::TraceFormat(LogTag::State, "GameState.Load(empty) Path: '{0}'", path);
             return *this;
@@ -243,10 +251,10 @@ GameState& GameState::Load(bool localSave) {
             Log::TraceFormat(LogTag::State, "GameState.Load(feature) Path: '{0}'", path);
             return *this;
         }
-        LoadControllers(root, localSave);
+        LoadControllers(root, which);
         Log::TraceFormat(LogTag::State, "GameState.Load(full) Path: '{0}'", path);
     } catch (const std::exception& error) {
-        Log::TraceErrorFormat(LogTag::State, "GameState.Load(localSave: {0}) Error: {1}", localSave, error.what());
+        Log::TraceErrorFormat(LogTag::State, "GameState.Load(localSave: {0}) Error: {1}", IsLocal(which), error.what());
     }
     return *this;
 }
@@ -254,27 +262,27 @@ GameState& GameState::Load(bool localSave) {
 // A controller that cannot read its element costs only its own slice: the
 // others still load, and it keeps what it read and saves that like every
 // other controller (an element kept unread would freeze its state for good).
-void GameState::LoadControllers(pugi::xml_node root, bool localSave) {
+void GameState::LoadControllers(pugi::xml_node root, SaveDocument which) {
     for (auto& [key, controller] : controllers_) {
         pugi::xml_node element = XmlUtils::SelectSingleNode(root, key);
         if (!element) continue;
         try {
-            if (localSave)
+            if (which == SaveDocument::Local)
                 controller->LocalLoad(element);
             else
                 controller->Load(element);
         } catch (const std::exception& error) {
-            Log::TraceErrorFormat(LogTag::State, "GameState.Load(localSave: {0}) Key: '{1}' Error: {2}", localSave,
+            Log::TraceErrorFormat(LogTag::State, "GameState.Load(localSave: {0}) Key: '{1}' Error: {2}", IsLocal(which),
                                   key, error.what());
         }
     }
 }
 
-void GameState::DeleteSaveFiles(bool localSave) {
+void GameState::DeleteSaveFiles(SaveDocument which) {
     try {
-        SlotOf(localSave).DeleteAll();
+        SlotOf(which).DeleteAll();
     } catch (const std::exception& error) {
-        Log::TraceErrorFormat(LogTag::State, "GameState.DeleteSaveFiles(localSave: {0}) Error: {1}", localSave,
+        Log::TraceErrorFormat(LogTag::State, "GameState.DeleteSaveFiles(localSave: {0}) Error: {1}", IsLocal(which),
                               error.what());
     }
 }

@@ -30,12 +30,18 @@ void PreLoadingWindow::Init() {
     }
 }
 
+bool PreLoadingWindow::IsCovering() {
+    const PreLoadingWindow* window = covering_.Get();
+    return window && window->Object().ActiveInHierarchy();
+}
+
 void PreLoadingWindow::Show(State::LoadingMode loadingMode, std::function<void()> onShown) {
+    covering_ = Engine::Ref<PreLoadingWindow>(this);
     Object().DontDestroyOnLoad();
     Init();
     if (auto* controller = controller_.Get()) controller->Show();
     Fade(1, std::move(onShown));
-    EventManager::Subscribe<Loading_Finished>(this, &PreLoadingWindow::OnLoadingFinished);
+    loadingFinished_ = EventManager::Subscribe<Loading_Finished>(this, &PreLoadingWindow::OnLoadingFinished);
     for (ITip* tip : tips_) tip->Value().SetActive(false);
     auto* plain = LoadingScreenWithoutTips.Get();
     switch (loadingMode) {
@@ -71,11 +77,13 @@ void PreLoadingWindow::ActivateNextTip() {
 void PreLoadingWindow::OnLoadingFinished(const Loading_Finished&) { Close(); }
 
 void PreLoadingWindow::Close() {
-    EventManager::Unsubscribe<Loading_Finished>(this, &PreLoadingWindow::OnLoadingFinished);
+    loadingFinished_.Reset();
     Engine::Ref<PreLoadingWindow> self(this);
     Fade(0, [self] {
-        if (auto* window = self.Get())
-            if (auto* controller = window->Controller()) controller->ForceHide();
+        auto* window = self.Get();
+        if (!window) return;
+        if (covering_.Get() == window) covering_.Reset();
+        if (auto* controller = window->Controller()) controller->ForceHide();
     });
 }
 
@@ -91,7 +99,7 @@ void PreLoadingWindow::Fade(float alpha, std::function<void()> done) {
 }
 
 void PreLoadingWindow::OnRemoved() {
-    EventManager::Unsubscribe<Loading_Finished>(this, &PreLoadingWindow::OnLoadingFinished);
+    loadingFinished_.Reset();
     if (fade_) fade_->Kill();
 }
 

@@ -26,11 +26,13 @@ PrivacyPolicyWindow::PrivacyPolicyWindow(const PrivacyPolicyWindow& other)
       privacyBtnLabel(other.privacyBtnLabel),
       termsTitle(other.termsTitle),
       termsBtnLabel(other.termsBtnLabel),
-      confirmBtnLabel(other.confirmBtnLabel) {}
+      confirmBtnLabel(other.confirmBtnLabel),
+      linkFailedText(other.linkFailedText) {}
 
 void PrivacyPolicyWindow::RemapAfterClone(const Engine::CloneMap& map) {
     for (auto* button : {&confirmBtn, &privacyBtn, &termsBtn}) *button = map.Map(button->Get());
-    for (auto* label : {&welcomeTitle, &privacyTitle, &privacyBtnLabel, &termsTitle, &termsBtnLabel, &confirmBtnLabel})
+    for (auto* label :
+         {&welcomeTitle, &privacyTitle, &privacyBtnLabel, &termsTitle, &termsBtnLabel, &confirmBtnLabel, &linkFailedText})
         *label = map.Map(label->Get());
 }
 
@@ -48,12 +50,12 @@ void PrivacyPolicyWindow::OnBegin() {
             });
     };
     hook(confirmBtn, [](PrivacyPolicyWindow& w) { w.Confirm(); });
-    hook(privacyBtn, [](PrivacyPolicyWindow&) {
-        if (Actions.OpenPrivacy) Actions.OpenPrivacy();
-    });
-    hook(termsBtn, [](PrivacyPolicyWindow&) {
-        if (Actions.OpenTerms) Actions.OpenTerms();
-    });
+    hook(privacyBtn, [](PrivacyPolicyWindow& w) { w.ShowOpened(Actions.OpenPrivacy && Actions.OpenPrivacy()); });
+    hook(termsBtn, [](PrivacyPolicyWindow& w) { w.ShowOpened(Actions.OpenTerms && Actions.OpenTerms()); });
+}
+
+void PrivacyPolicyWindow::ShowOpened(bool opened) {
+    if (auto* line = linkFailedText.Get()) line->Object().SetActive(!opened);
 }
 
 void PrivacyPolicyWindow::Localize() {
@@ -65,7 +67,8 @@ void PrivacyPolicyWindow::Localize() {
     }
     const std::pair<Engine::Ref<Engine::Label>*, const char*> texts[] = {
         {&welcomeTitle, "welcome_title"}, {&privacyTitle, "privacy_title"}, {&privacyBtnLabel, "privacy_btn"},
-        {&termsTitle, "terms_title"},     {&termsBtnLabel, "terms_btn"},     {&confirmBtnLabel, "confirm_btn"}};
+        {&termsTitle, "terms_title"},     {&termsBtnLabel, "terms_btn"},     {&confirmBtnLabel, "confirm_btn"},
+        {&linkFailedText, "link_failed"}};
     for (const auto& [label, key] : texts) {
         const std::string* text = table.Find(std::string("common/privacy_policy_window/") + key);
         if (auto* l = label->Get()) l->SetText(text ? *text : "---");
@@ -128,6 +131,8 @@ PrivacyPolicyWindow& BuildPrivacyPolicyScreen(Engine::GameObject* parent) {
     window.termsTitle = &Text(panel, "TermsTitle", {0, 0}, 40);
     window.termsBtnLabel = &LabelledButton(panel, "TermsButton", {0, -130}, window.termsBtn);
     window.confirmBtnLabel = &LabelledButton(panel, "ConfirmButton", {0, -520}, window.confirmBtn);
+    window.linkFailedText = &Text(panel, "LinkFailed", {0, -300}, 40);
+    window.linkFailedText->Object().SetActive(false);
     window.Localize();
     return window;
 }

@@ -269,7 +269,7 @@ TEST_F(GameStateFilesTest, DeletingTheSaveFilesRemovesTheirCompanionsToo) {
     ASSERT_TRUE(state->Save());
     WriteFile("save.xml.tmp", "partial");
 
-    Quenzal::State::GameState::DeleteSaveFiles(false);
+    Quenzal::State::GameState::DeleteSaveFiles(Quenzal::State::SaveDocument::Global);
 
     for (const char* name : {"save.xml", "save.xml.tmp", "save.xml.bac"}) EXPECT_FALSE(Engine::Files::Exists(name));
     EXPECT_TRUE(Engine::Files::Exists("localSave.xml"));

@@ -16,6 +16,7 @@ namespace StoryTesting {
 namespace {
 
 using Quenzal::State::GameState;
+using Quenzal::State::SaveDocument;
 using Velmoran::State::ProgressController;
 
 class GameStateRetryTest : public StoryStateTest {
@@ -23,12 +24,13 @@ protected:
     // A directory in place of each document's temporary file: its write fails.
     static void BlockWrites() {
         GameState::Instance()->FlushSaves();
-        for (bool local : {true, false})
+        for (SaveDocument local : {SaveDocument::Local, SaveDocument::Global})
             std::filesystem::create_directories(GameState::GetStatePath(local) + ".tmp/blocked");
     }
     static void UnblockWrites() {
         GameState::Instance()->FlushSaves();
-        for (bool local : {true, false}) std::filesystem::remove_all(GameState::GetStatePath(local) + ".tmp");
+        for (SaveDocument local : {SaveDocument::Local, SaveDocument::Global})
+            std::filesystem::remove_all(GameState::GetStatePath(local) + ".tmp");
     }
     static void WinFirstLevel() {
         const std::string id = "level_001_01";
@@ -50,8 +52,10 @@ TEST_F(GameStateRetryTest, AWinThatCouldNotBeSavedIsSavedOnALaterFrameWithoutAno
     ASSERT_GT(won, before);
     EXPECT_FALSE(GameState::Instance()->FlushSaves());
     // Each document was attempted, the global one also after the local one failed.
-    EXPECT_GE(ErrorsLogged("GameState.SaveStateXmlDoc() Path: '" + GameState::GetStatePath(true) + "'"), 1u);
-    EXPECT_GE(ErrorsLogged("GameState.SaveStateXmlDoc() Path: '" + GameState::GetStatePath(false) + "'"), 1u);
+    EXPECT_GE(ErrorsLogged("GameState.SaveStateXmlDoc() Path: '" + GameState::GetStatePath(SaveDocument::Local) + "'"),
+              1u);
+    EXPECT_GE(ErrorsLogged("GameState.SaveStateXmlDoc() Path: '" + GameState::GetStatePath(SaveDocument::Global) + "'"),
+              1u);
 
     Tick(3, 1.0);  // still blocked: retried, still unsaved
     EXPECT_TRUE(GameState::Instance()->HasUnsaved());

@@ -15,6 +15,9 @@
 namespace StoryTesting {
 namespace {
 
+using Quenzal::State::GameState;
+using Quenzal::State::SaveDocument;
+
 class SaveFileModesTest : public StoryStateTest {};
 
 mode_t ModeOf(const std::filesystem::path& path) {
@@ -24,7 +27,7 @@ mode_t ModeOf(const std::filesystem::path& path) {
 }
 
 TEST_F(SaveFileModesTest, TheDataFolderAndTheSavesAreThePlayersAloneWhateverTheUmask) {
-    const std::filesystem::path save = Quenzal::State::GameState::GetStatePath(false);
+    const std::filesystem::path save = GameState::GetStatePath(SaveDocument::Global);
     std::filesystem::remove_all(save.parent_path());
     const mode_t old = ::umask(0);
     Start();
@@ -32,13 +35,13 @@ TEST_F(SaveFileModesTest, TheDataFolderAndTheSavesAreThePlayersAloneWhateverTheU
     StateTesting::FlushSaves();
     EXPECT_EQ(ModeOf(save.parent_path()), 0700u);
     EXPECT_EQ(ModeOf(save), 0600u);
-    EXPECT_EQ(ModeOf(Quenzal::State::GameState::GetStatePath(true)), 0600u);
+    EXPECT_EQ(ModeOf(GameState::GetStatePath(SaveDocument::Local)), 0600u);
 }
 
 // A folder an older build or the player left open to others is closed at
 // the next start, its files with it, and the change is logged.
 TEST_F(SaveFileModesTest, AnExistingFolderOpenToOthersIsClosedAtStartUpWhateverTheUmask) {
-    const std::filesystem::path save = Quenzal::State::GameState::GetStatePath(false);
+    const std::filesystem::path save = GameState::GetStatePath(SaveDocument::Global);
     Start();
     Container::Destroy();
     const mode_t old = ::umask(0);
@@ -69,7 +72,7 @@ TEST_F(SaveFileModesTest, ASavePaddedWithUnknownEntriesStaysReadableAfterTwoStar
     Start();
     EXPECT_EQ(Velmoran::State::BalanceController::Instance()->GetHardCurrency(), 1045);
     StateTesting::FlushSaves();
-    EXPECT_LT(std::filesystem::file_size(Quenzal::State::GameState::GetStatePath(false)), 64u * 1024);
+    EXPECT_LT(std::filesystem::file_size(GameState::GetStatePath(SaveDocument::Global)), 64u * 1024);
     EXPECT_FALSE(LoggedContaining("larger than the limit"));
 }
 

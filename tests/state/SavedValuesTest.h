@@ -75,7 +75,8 @@ private:
     pugi::xml_node SavedNode(const char* key, const char* child) {
         save_.reset();
         StateTesting::FlushSaves();
-        EXPECT_TRUE(save_.load_file(Quenzal::State::GameState::GetStatePath(false).c_str()));
+        const std::string path = Quenzal::State::GameState::GetStatePath(Quenzal::State::SaveDocument::Global);
+        EXPECT_TRUE(save_.load_file(path.c_str()));
         const pugi::xml_node node = save_.child("root").child(key);
         return child ? node.select_node(child).node() : node;
     }

@@ -116,8 +116,8 @@ TEST_F(TimedFeatureWindowsTest, AChestKilledWhileItIsSavedIsTakenWithItsRewardOr
     bool taken = false, kept = false;
     for (int kill = 1; kill <= 24; ++kill) {
         Container::Destroy();
-        Quenzal::State::GameState::DeleteSaveFiles(false);
-        Quenzal::State::GameState::DeleteSaveFiles(true);
+        Quenzal::State::GameState::DeleteSaveFiles(Quenzal::State::SaveDocument::Global);
+        Quenzal::State::GameState::DeleteSaveFiles(Quenzal::State::SaveDocument::Local);
         Container::TryCreate();
         ChestsController::Instance()->AddReceivedStars(4);
         Quenzal::State::GameState::Instance()->FlushSaves();

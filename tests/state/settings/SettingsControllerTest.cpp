@@ -125,7 +125,7 @@ TEST_F(SettingsControllerTest, BuildingTheGlobalDocumentWritesNoPreference) {
     auto batch = state->BeginUnsaveGroup();
     Settings().SetMusicOn(true);
 
-    const auto document = state->GenerateStateXmlDoc(false);
+    const auto document = state->GenerateStateXmlDoc(Quenzal::State::SaveDocument::Global);
 
     ASSERT_NE(document, nullptr);
     EXPECT_STREQ(SavedSettings(*document).attribute("music").value(), "True");
