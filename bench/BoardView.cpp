@@ -5,8 +5,8 @@
 //   seeds, its cascades' item pictures, tweens and goal flights included,
 //   with the virtual clock jumping from wait to wait; the same move without
 //   the view is bench_LevelPlay's BM_LevelMove;
-// - one frame of a level at rest, waiting for the player: the view's step
-//   over every item and blocker, the tweens and the frame's draw list
+// - one frame of a level at rest, waiting for the player with nothing
+//   playing: the view's step, the components' and the frame's draw list
 //   (nothing moves, so no list is built);
 // - one frame while a move plays out (the moves run back to back, one
 //   frame at a time, the move's start outside the timing).
@@ -72,15 +72,30 @@ void BM_DrawnLevelMove(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawnLevelMove)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
+// The board stands still once its items have breathed in (2.4 s) and the
+// direction arrows' wave has passed. Left alone it would show its hint (its
+// own benchmark below) and play its glints every few seconds: a moment's
+// input lock once a second, outside the timing, restarts both delays.
 void BM_DrawnLevelFrameAtRest(benchmark::State& state) {
     DrawnLevel level;
     if (!level.Start(1)) {
         state.SkipWithError("the level did not start");
         return;
     }
-    const std::uint64_t allocatedBefore = Bench::Allocations();
-    for (auto _ : state) level.Runtime().RunFrame(1.0 / 60);
-    ReportFrames(state, Bench::Allocations() - allocatedBefore);
+    for (int frame = 0; frame < 60 * 3; ++frame) level.Runtime().RunFrame(1.0 / 60);
+    std::uint64_t allocations = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame % 60 == 0) {
+            state.PauseTiming();
+            DrawnLevel::RunningLevel()->LockInput(0.1f);
+            state.ResumeTiming();
+        }
+        const std::uint64_t allocatedBefore = Bench::Allocations();
+        level.Runtime().RunFrame(1.0 / 60);
+        allocations += Bench::Allocations() - allocatedBefore;
+    }
+    ReportFrames(state, allocations);
 }
 BENCHMARK(BM_DrawnLevelFrameAtRest)->Unit(benchmark::kMicrosecond);
 

@@ -7,13 +7,12 @@
 // is the frame time (60 fps leaves 16.7 ms; drawing must stay under 8 ms).
 // With 0 sprites it is the cost of clearing and showing a frame alone.
 //
-// Beside it, one frame of a shipped level at rest in the window (nothing
-// moves while it waits for the player): the CPU time of the whole process
-// (the renderer's own threads included), and that as the share of a core
-// 60 such frames a second take.
+// Beside it, a shipped level resting in the window (see RestingLevelInWindow).
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
+#include "platform/Time.h"
 #include "platform/desktop/DesktopRenderPort.h"
 #include "platform/desktop/SdlVideo.h"
 #include "platform/render/DrawList.h"
@@ -75,18 +75,35 @@ void DrawSprites(benchmark::State& state) {
 }
 BENCHMARK(DrawSprites)->Arg(0)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void RestingLevelFrame(benchmark::State& state) {
+// A shipped level in a window of the game's full size, paced at 60 frames
+// a second as the game runs, each iteration one second of it: the share of
+// a core the whole process takes (the renderer's threads included). With 0
+// the board stands still (its items have breathed in, the direction wave has
+// passed; a moment's input lock before each second holds off the hint and
+// the glints); with 1 its hint shows, which plays until the next move.
+void RestingLevelInWindow(benchmark::State& state) {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     const auto video = SdlVideo::Open();
     auto port = OpenPort(video);
     if (!port) return state.SkipWithError("no display: run under tools/with-xvfb.sh");
+    SDL_SetWindowSize(port->Window().Window(), DesktopWindow::kLogicalWidth, DesktopWindow::kLogicalHeight);
     Bench::DrawnLevel level(std::move(port));
     if (!level.Start(1)) return state.SkipWithError("the level did not start");
-    for (auto _ : state) level.Runtime().RunFrame(1.0 / 60);
-    // 60 frames' CPU time a second.
-    state.counters["core_share_at_60fps"] = benchmark::Counter(static_cast<double>(state.iterations()) / 60,
-                                                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    const bool hinted = state.range(0) == 1;
+    Engine::Time::SetTargetFrameRate(60);
+    level.Runtime().RunFrames(60 * (hinted ? 8 : 3));
+    using Clock = std::chrono::steady_clock;
+    double cpu = 0, wall = 0;
+    for (auto _ : state) {
+        if (!hinted) Bench::DrawnLevel::RunningLevel()->LockInput(0.1f);
+        const std::clock_t cpuBefore = std::clock();
+        const auto wallBefore = Clock::now();
+        level.Runtime().RunRealtime(60);
+        cpu += static_cast<double>(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
+        wall += std::chrono::duration<double>(Clock::now() - wallBefore).count();
+    }
+    state.counters["core_share"] = cpu / wall;
 }
-BENCHMARK(RestingLevelFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+BENCHMARK(RestingLevelInWindow)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace

@@ -36,9 +36,12 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::RefreshActivity() {
     const bool live = enabled_ && !destroyed_ && object_ && !object_->IsTemplate() && object_->ActiveInHierarchy();
+    const bool changed = live != live_;
     DrawnChanges::Set(live_, live);
-    if (live_ && !begun_ && registryIndex_ != kUnregistered && Runtime::Exists())
-        Runtime::Current().impl().components.QueueBegin(*this);
+    if (registryIndex_ == kUnregistered || !Runtime::Exists()) return;
+    ComponentRegistry& components = Runtime::Current().impl().components;
+    if (changed) components.RefreshSteps(*this);
+    if (live_ && !begun_) components.QueueBegin(*this);
 }
 
 std::shared_ptr<Component> Component::Clone() const {

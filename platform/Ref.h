@@ -12,19 +12,19 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(const std::shared_ptr<T>& target) : target_(target) {}
+    Ref(const std::shared_ptr<T>& target) : target_(target), raw_(target.get()) {}
     // T derives from enable_shared_from_this (GameObject, Component).
     Ref(T* target) {
-        if (target) target_ = std::static_pointer_cast<T>(target->shared_from_this());
+        if (!target) return;
+        target_ = std::static_pointer_cast<T>(target->shared_from_this());
+        raw_ = target;
     }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& other) : target_(other.Lock()) {}
+    Ref(const Ref<U>& other) : Ref(other.Lock()) {}
 
-    // The target, or null when it was destroyed.
-    T* Get() const {
-        auto p = target_.lock();
-        return (p && !p->IsDestroyed()) ? p.get() : nullptr;
-    }
+    // The target, or null when it was destroyed. Scene objects live on the
+    // main thread, so a target still owned is read without taking a share.
+    T* Get() const { return raw_ && !target_.expired() && !raw_->IsDestroyed() ? raw_ : nullptr; }
     std::shared_ptr<T> Lock() const {
         auto p = target_.lock();
         return (p && !p->IsDestroyed()) ? p : nullptr;
@@ -35,10 +35,14 @@ public:
     friend bool operator==(const Ref& r, std::nullptr_t) { return !r; }
     // Two handles are equal when they name the same live target, or both are null.
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
-    void Reset() { target_.reset(); }
+    void Reset() {
+        target_.reset();
+        raw_ = nullptr;
+    }
 
 private:
     std::weak_ptr<T> target_;
+    T* raw_ = nullptr;  // the target's address, read only while target_ holds
 };
 
 }  // namespace Engine

@@ -11,7 +11,7 @@ namespace {
 
 constexpr Engine::Vec2 kArrowSize{0.5f, 0.5f}, kEdgeMarkSize{0.55f, 0.3f};
 constexpr float kArrowShown = 0.85f, kArrowIn = 0.12f, kArrowHold = 0.1f, kArrowOut = 0.4f;
-constexpr float kMarkLow = 0.45f, kMarkHigh = 0.9f, kMarkPulse = 0.8f;
+constexpr float kMarkRest = 0.6f, kMarkHigh = 0.9f, kMarkPulse = 0.8f;
 // Strength of the nudge an item gets when the wave passes it.
 constexpr float kPush = 100;
 
@@ -38,14 +38,16 @@ void DirectionArrowsView::BuildArrows(const Field& field) {
         if (auto* sprite = arrow.Get()) sprite->SetAlpha(0);
         arrows_[{cell.Pos.Col, cell.Pos.Row}] = arrow;
     }
-    for (int index : field.AllDestinationCells())
-        destinationMarks_.push_back(Add(field, field.Cell(index), "ExitMark", "hint/exit_mark", 1, BoardOrder::Portal));
+    const auto addMark = [&](std::vector<Mark>& marks, const WayCell& cell, const char* name, const char* sprite,
+                             float edge) {
+        Mark mark = Add(field, cell, name, sprite, edge, BoardOrder::Portal);
+        if (auto* drawn = mark.Get()) drawn->SetAlpha(kMarkRest);
+        marks.push_back(mark);
+        edgeMarks_.push_back({{cell.Pos.Col, cell.Pos.Row}, mark});
+    };
+    for (int index : field.AllDestinationCells()) addMark(destinationMarks_, field.Cell(index), "ExitMark", "hint/exit_mark", 1);
     for (PositionInfo pos : field.AllSpawnPositions())
-        if (const WayCell* cell = field.TryGetWayCell(pos))
-            spawnArrows_.push_back(Add(field, *cell, "EntryArrow", "hint/entry_arrow", -1, BoardOrder::Portal));
-    for (const auto* marks : {&spawnArrows_, &destinationMarks_})
-        for (const Mark& mark : *marks)
-            if (mark) Pulse(*mark);
+        if (const WayCell* cell = field.TryGetWayCell(pos)) addMark(spawnArrows_, *cell, "EntryArrow", "hint/entry_arrow", -1);
 }
 
 DirectionArrowsView::Mark DirectionArrowsView::Add(const Field& field, const WayCell& cell, const char* name,
@@ -64,13 +66,18 @@ void DirectionArrowsView::SetVisible(const std::vector<Mark>& marks, bool visibl
         if (auto* sprite = mark.Get()) sprite->Object().SetActive(visible);
 }
 
+// Brightens and dims back once; a mark standing still costs the window no drawing.
 void DirectionArrowsView::Pulse(Engine::SpriteRenderer& mark) {
-    mark.SetAlpha(kMarkLow);
-    Engine::Tweens::Fade(mark, kMarkHigh, kMarkPulse)->SetLoops(Engine::Tween::kEndless, Engine::LoopType::Yoyo);
+    Engine::Tweens::Kill(mark);
+    mark.SetAlpha(kMarkRest);
+    Engine::Tweens::Fade(mark, kMarkHigh, kMarkPulse)->SetLoops(2, Engine::LoopType::Yoyo);
 }
 
-// The arrow lights up and fades, once per pass of the wave over it.
+// The arrow lights up and fades, once per pass of the wave over it; the
+// cell's entry arrow or exit mark pulses with it.
 void DirectionArrowsView::PlayArrow(PositionInfo pos) {
+    for (const auto& [cell, mark] : edgeMarks_)
+        if (auto* sprite = mark.Get(); sprite && cell == std::pair{pos.Col, pos.Row}) Pulse(*sprite);
     const auto found = arrows_.find({pos.Col, pos.Row});
     Engine::SpriteRenderer* arrow = found == arrows_.end() ? nullptr : found->second.Get();
     if (arrow == nullptr) return;

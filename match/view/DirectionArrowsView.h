@@ -14,7 +14,8 @@ namespace Velmoran::Game::Match {
 // Which way items fall, drawn on the board: an arrow on every cell along
 // its gravity that lights when the wave passes, an entry arrow on the edge
 // where items come into a spawn cell and an exit mark on the edge where
-// they leave an exit cell, both gently pulsing while shown.
+// they leave an exit cell, both pulsing once as the wave passes
+// their cell.
 class DirectionArrowsView final : public IDirectionsView {
 public:
     using PositionInfo = State::Common::PositionInfo;
@@ -47,6 +48,8 @@ private:
     std::map<std::pair<int, int>, Mark> arrows_;
     std::vector<Mark> spawnArrows_;
     std::vector<Mark> destinationMarks_;
+    // Both kinds of mark by their cell.
+    std::vector<std::pair<std::pair<int, int>, Mark>> edgeMarks_;
 };
 
 }  // namespace Velmoran::Game::Match

@@ -37,7 +37,8 @@ void ItemFace::StartIdle(float delay) {
     if (skeleton == nullptr) return;
     Rest();
     skeleton->ClearTrack(0);
-    skeleton->AddAnimation(0, kIdle, true, delay);
+    // One breath, then it rests: a board waiting for the player stands still.
+    skeleton->AddAnimation(0, kIdle, false, delay);
 }
 
 void ItemFace::StartOpenEyesIdle() {

@@ -11,7 +11,8 @@ namespace Velmoran::Game::Match {
 
 // The moving face of a colour item: the skeleton stand-in plays its
 // animations, timed by the clip table, and the body's picture takes each
-// one's pose as it comes: a slow breath at rest, a wide pulse with its eyes
+// one's pose as it comes: a slow breath as it comes to rest (once; looped
+// after a miss tap), a wide pulse with its eyes
 // open (selected or hinted), a squeeze at a swipe that matched nothing, a
 // pop as its eyes open on a match and a squash after it. Cosmetic only: the
 // board's flow waits on none of it.
@@ -23,6 +24,7 @@ public:
     // On the object drawing the item's body.
     static ItemFace& AddTo(Engine::GameObject& body);
 
+    // After `delay`, one breath; then the body rests at its size.
     void StartIdle(float delay);
     void StartOpenEyesIdle();
     // The open-eyes idle plays (or is about to show).

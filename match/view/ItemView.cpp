@@ -29,7 +29,6 @@ ItemView::ItemView(Engine::GameObject& board, const std::string& name, Engine::V
 }
 
 void ItemView::SetLook(const std::string& body, const std::string& blocker) {
-    // Each handle is read once: the board dresses every item each frame.
     if (auto* bodyRenderer = body_.Get(); bodyRenderer && bodyRenderer->Sprite() != body) bodyRenderer->SetSprite(body);
     auto* blockerRenderer = blocker_.Get();
     if (!blockerRenderer) return;

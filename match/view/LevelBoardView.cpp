@@ -233,19 +233,23 @@ LevelBoardView::Entry& LevelBoardView::Ensure(ItemHandle handle, const FieldItem
     return entry;
 }
 
+// Only the view dresses the item's pictures: one whose kinds stayed keeps its look.
 void LevelBoardView::Dress(Entry& entry, const FieldItem& item) {
     const IdIndex blockerId = item.Blocker ? item.Blocker->Id : NoId;
+    bool changed = !entry.dressed;
     if (!entry.blockerBreaking && (!entry.dressed || entry.blockerId != blockerId)) {
         entry.blocker = ItemLook::BlockerSprite(*model_, item);
         entry.blockerBreak = blockers_->ItemBreakOf(item);
         entry.blockerId = blockerId;
+        changed = true;
     }
     if (!entry.dressed || entry.bodyId != item.Id) {
         entry.body = ItemLook::BodySprite(*model_, item);
         entry.bodyId = item.Id;
+        changed = true;
     }
     entry.dressed = true;
-    entry.view.SetLook(entry.body, entry.blocker);
+    if (changed) entry.view.SetLook(entry.body, entry.blocker);
 }
 
 void LevelBoardView::PlayItemBlockerBreak(Entry& entry) {

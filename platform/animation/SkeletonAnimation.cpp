@@ -1,6 +1,7 @@
 #include "platform/animation/SkeletonAnimation.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/Time.h"
 #include "platform/animation/ClipTable.h"
@@ -31,8 +32,18 @@ float SkeletonAnimation::AnimationDuration(const std::string& animation) const {
     return AnimationClips::Table().SkeletonAnimationLength(clipSet_, animation);
 }
 
-TrackEntryHandle SkeletonAnimation::MakeEntry(const std::string& animation, bool loop) const {
-    auto entry = std::make_shared<TrackEntry>();
+TrackEntryHandle SkeletonAnimation::MakeEntry(const std::string& animation, bool loop) {
+    TrackEntryHandle entry;
+    for (TrackEntryHandle& kept : dropped_)
+        if (kept && kept.use_count() == 1) {
+            entry = std::move(kept);
+            // Made over as new, its name's storage kept.
+            std::string name = std::move(entry->animation);
+            *entry = {};
+            entry->animation = std::move(name);
+            break;
+        }
+    if (!entry) entry = std::make_shared<TrackEntry>();
     entry->animation = animation;
     entry->loop = loop;
     entry->duration = AnimationDuration(animation);
@@ -40,9 +51,20 @@ TrackEntryHandle SkeletonAnimation::MakeEntry(const std::string& animation, bool
     return entry;
 }
 
+void SkeletonAnimation::Drop(TrackEntryHandle entry) {
+    if (!entry) return;
+    for (TrackEntryHandle& kept : dropped_)
+        if (!kept || kept.use_count() > 1) {
+            kept = std::move(entry);
+            return;
+        }
+}
+
 TrackEntryHandle SkeletonAnimation::SetAnimation(int track, const std::string& animation, bool loop) {
     Track& t = tracks_[track];
+    for (Queued& queued : t.queue) Drop(std::move(queued.entry));
     t.queue.clear();
+    Drop(std::move(t.current));
     t.current = MakeEntry(animation, loop);
     t.currentStart = t.clock;
     return t.current;
@@ -95,7 +117,7 @@ void SkeletonAnimation::Step(Track& track, double dt) {
         }
         track.clock = until;
         if (track.queue.empty() || track.queue.front().startAt > end) break;
-        track.current = track.queue.front().entry;
+        Drop(std::exchange(track.current, track.queue.front().entry));
         track.currentStart = track.queue.front().startAt;
         track.queue.pop_front();
     }

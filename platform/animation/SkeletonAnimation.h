@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <deque>
 #include <functional>
 #include <map>
@@ -78,7 +79,10 @@ private:
         std::deque<Queued> queue;
         double clock = 0;
     };
-    TrackEntryHandle MakeEntry(const std::string& animation, bool loop) const;
+    // A new entry, made over a dropped one that nobody holds when there is one.
+    TrackEntryHandle MakeEntry(const std::string& animation, bool loop);
+    // Keeps a dropped entry to be made over (while it is held elsewhere it is only kept).
+    void Drop(TrackEntryHandle entry);
     void Step(Track& track, double dt);
 
     std::string clipSet_;
@@ -88,6 +92,8 @@ private:
     float timeScale_ = 1;
     Color color_ = Color::White();
     std::map<int, Track> tracks_;
+    // Entries dropped from the tracks: an idle cycle plays on without allocating.
+    std::array<TrackEntryHandle, 4> dropped_;
 };
 
 }  // namespace Engine

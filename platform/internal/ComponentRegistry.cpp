@@ -15,6 +15,8 @@ namespace Engine {
 
 namespace {
 
+constexpr std::size_t kFetchAhead = 8;
+
 void LogStepFailure(Component& component, std::string_view stepName, std::string_view what) {
     std::string message = "Exception in " + ShortTypeName(typeid(component)) + "." + std::string(stepName) + ": " +
                           std::string(what);
@@ -67,15 +69,23 @@ void ComponentRegistry::QueueBegin(Component& component) {
     queued_.push_back(&component);
 }
 
+void ComponentRegistry::RefreshSteps(const Component& component) {
+    const bool runs = component.live_ && component.begun_;
+    for (List* list : {&updates_, &lateUpdates_})
+        if (const std::size_t slot = component.*list->slot; slot != Component::kUnregistered) list->runs[slot] = runs;
+}
+
 void ComponentRegistry::AddTo(List& list, Component& component) {
     component.*list.slot = list.entries.size();
     list.entries.push_back(&component);
+    list.runs.push_back(component.live_ && component.begun_);
 }
 
 void ComponentRegistry::RemoveFrom(List& list, Component& component) {
     std::size_t& slot = component.*list.slot;
     if (slot == Component::kUnregistered) return;
     list.entries[slot] = nullptr;
+    list.runs[slot] = false;
     slot = Component::kUnregistered;
     ++list.holes;
 }
@@ -88,6 +98,19 @@ void ComponentRegistry::Walk(List& list, std::string_view stepName, const Step& 
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = list.entries[i];
         if (component && component->IsActiveAndEnabled()) RunStep(*component, stepName, step);
+    }
+    --walking_;
+    CloseHoles();
+}
+
+template <class Step>
+void ComponentRegistry::WalkSteps(List& list, std::string_view stepName, const Step& step) {
+    ++walking_;
+    const std::size_t count = list.entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // The components lie apart in memory: the next ones are fetched while this one runs.
+        if (i + kFetchAhead < count) __builtin_prefetch(list.entries[i + kFetchAhead]);
+        if (list.runs[i]) RunStep(*list.entries[i], stepName, step);
     }
     --walking_;
     CloseHoles();
@@ -118,6 +141,7 @@ void ComponentRegistry::RunBegin() {
         reached = component->registryIndex_;
         if (component->begun_ || !component->IsActiveAndEnabled()) continue;
         component->begun_ = true;
+        RefreshSteps(*component);
         RunStep(*component, "OnBegin", [](Component& c) { c.OnBegin(); });
     }
     queued_.clear();
@@ -127,15 +151,11 @@ void ComponentRegistry::RunBegin() {
 }
 
 void ComponentRegistry::RunUpdate() {
-    Walk(updates_, "OnUpdate", [](Component& c) {
-        if (c.begun_) c.OnUpdate();
-    });
+    WalkSteps(updates_, "OnUpdate", [](Component& c) { c.OnUpdate(); });
 }
 
 void ComponentRegistry::RunLateUpdate() {
-    Walk(lateUpdates_, "OnLateUpdate", [](Component& c) {
-        if (c.begun_) c.OnLateUpdate();
-    });
+    WalkSteps(lateUpdates_, "OnLateUpdate", [](Component& c) { c.OnLateUpdate(); });
 }
 
 void ComponentRegistry::ForEachActive(std::string_view stepName, const std::function<void(Component&)>& step) {
@@ -157,12 +177,15 @@ void ComponentRegistry::CloseHoles(List& list) {
     // Closing holes costs a pass, so wait until a good share of the list is holes.
     if (list.holes == 0 || list.holes * 4 < list.entries.size()) return;
     std::size_t kept = 0;
-    for (Component* component : list.entries) {
+    for (std::size_t i = 0; i < list.entries.size(); ++i) {
+        Component* component = list.entries[i];
         if (!component) continue;
         component->*list.slot = kept;
+        list.runs[kept] = list.runs[i];
         list.entries[kept++] = component;
     }
     list.entries.resize(kept);
+    list.runs.resize(kept);
     list.holes = 0;
 }
 

@@ -27,6 +27,8 @@ public:
     std::size_t Count() const { return all_.entries.size() - all_.holes; }
     // A listed component that has not begun became active and enabled.
     void QueueBegin(Component& component);
+    // A listed component's activity changed: its per-frame steps follow.
+    void RefreshSteps(const Component& component);
 
     // Frame phases, over active-and-enabled components.
     void RunBegin();
@@ -40,9 +42,13 @@ public:
 
 private:
     // Components in creation order, each knowing its place in the list.
+    // Beside each, whether it takes a step's list's step now (active and
+    // enabled, begun): a walk reads no component that has nothing to do,
+    // and these flags lie together, where the components are spread out.
     struct List {
         std::size_t Component::*slot;
         std::vector<Component*> entries{};
+        std::vector<unsigned char> runs{};
         std::size_t holes = 0;
     };
 
@@ -50,6 +56,8 @@ private:
     static void RemoveFrom(List& list, Component& component);
     template <class Step>
     void Walk(List& list, std::string_view stepName, const Step& step);
+    template <class Step>
+    void WalkSteps(List& list, std::string_view stepName, const Step& step);
     void CloseHoles();
     static void CloseHoles(List& list);
 

@@ -34,9 +34,7 @@ std::vector<TweenHandle> TweenManager::Live() const {
 }
 
 bool TweenManager::HasEnding() const {
-    for (const auto& t : Live())
-        if (!std::isinf(t->SpanLength())) return true;
-    return false;
+    return AnyLive([](const Tween& tween) { return !std::isinf(tween.SpanLength()); });
 }
 
 void TweenManager::Clear() {

@@ -17,6 +17,17 @@ public:
     void Step(double deltaTime, double unscaledDeltaTime, std::int64_t frame);
     // Live top-level tweens, started or waiting for their first phase.
     std::vector<TweenHandle> Live() const;
+    // Calls `visit` with each live top-level tween there is as it starts (one
+    // a call makes is left out), without copying the list; stops at the first
+    // call that returns true, and says whether one did.
+    template <class Visit>
+    bool AnyLive(Visit&& visit) const {
+        for (const auto* list : {&tweens_, &added_})
+            // By place: a call may add to the list, which moves its handles, not the tweens.
+            for (std::size_t i = 0, count = list->size(); i < count; ++i)
+                if (Tween& tween = *(*list)[i]; !tween.killed_ && !tween.parent_ && visit(tween)) return true;
+        return false;
+    }
     // Whether a live tween will end by itself: endless loops never do.
     bool HasEnding() const;
     // Drops every tween without running callbacks (the engine is ending).

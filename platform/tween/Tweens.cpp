@@ -22,35 +22,43 @@ TweenHandle Delay(float seconds, std::function<void()> callback) {
 
 bool IsTweening(const TweenTarget& target) {
     if (!target.IsSet()) return false;
-    for (auto& tween : Manager().Live())
-        if (tween->Target().Key() == target.Key() && tween->Target().IsAlive()) return true;
-    return false;
+    return Manager().AnyLive(
+        [&](const Tween& tween) { return tween.Target().Key() == target.Key() && tween.Target().IsAlive(); });
 }
 
 int Kill(const TweenTarget& target, bool complete) {
     int killed = 0;
     if (!target.IsSet()) return 0;
-    for (auto& tween : Manager().Live()) {
-        if (tween->Target().Key() != target.Key() || !tween->Target().IsAlive() || !tween->IsActive()) continue;
-        tween->Kill(complete);
+    Manager().AnyLive([&](Tween& tween) {
+        if (tween.Target().Key() != target.Key() || !tween.Target().IsAlive() || !tween.IsActive()) return false;
+        tween.Kill(complete);
         ++killed;
-    }
+        return false;
+    });
     return killed;
 }
 
 int KillAll(bool complete) {
     int killed = 0;
-    for (auto& tween : Manager().Live()) {
-        if (!tween->IsActive()) continue;
-        tween->Kill(complete);
+    Manager().AnyLive([&](Tween& tween) {
+        if (!tween.IsActive()) return false;
+        tween.Kill(complete);
         ++killed;
-    }
+        return false;
+    });
     return killed;
 }
 
 std::vector<TweenHandle> Live() { return Manager().Live(); }
 
-int PlayingCount() { return static_cast<int>(Manager().Live().size()); }
+int PlayingCount() {
+    int count = 0;
+    Manager().AnyLive([&](const Tween&) {
+        ++count;
+        return false;
+    });
+    return count;
+}
 
 RandomStream& CosmeticRandom() { return Manager().Random(); }
 

@@ -19,7 +19,9 @@ void Canvas::OnActivated() {
 
 void Canvas::OnLateUpdate() {
     Component::OnLateUpdate();
+    if (fittedAt_ == DrawnChanges::Count()) return;
     FitToScreen();
+    fittedAt_ = DrawnChanges::Count();
 }
 
 const Canvas* Canvas::ParentCanvas() const {

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <optional>
+
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/render/Camera.h"
@@ -11,7 +14,8 @@ namespace Engine {
 // rectangle is the screen's size in UI units and its scale the pixels per UI
 // unit (from a CanvasScaler on its object, else 1), so the world positions of
 // everything below it are screen pixels. It refits itself when it is
-// activated and in every late step.
+// activated and in a late step after anything drawn changed (the screen,
+// the objects above it, their canvases and scalers among them).
 //
 // A canvas below another draws and takes pointer hits within its root's
 // order, unless it overrides the sorting: then its own sorting order places
@@ -50,6 +54,7 @@ private:
     bool overrideSorting_ = false;
     int sortingOrder_ = 0;
     Ref<Camera> worldCamera_;
+    std::optional<std::uint64_t> fittedAt_;  // the change count of its last late fit
 };
 
 }  // namespace Engine

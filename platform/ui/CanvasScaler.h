@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Component.h"
+#include "platform/render/DrawnChanges.h"
 
 namespace Engine {
 
@@ -9,7 +10,7 @@ namespace Engine {
 class CanvasScaler : public ClonableComponent<CanvasScaler> {
 public:
     float ReferenceWidth() const { return referenceWidth_; }
-    void SetReferenceWidth(float width) { referenceWidth_ = width; }
+    void SetReferenceWidth(float width) { DrawnChanges::Set(referenceWidth_, width); }
     // Pixels per UI unit on a screen this wide; 1 without a usable reference.
     float ScaleFactor(float screenWidth) const {
         return referenceWidth_ > 0 && screenWidth > 0 ? screenWidth / referenceWidth_ : 1;

@@ -58,6 +58,33 @@ TEST_F(GameObjectTest, DisabledComponentSkipsStepsAndBeginsWhenFirstEnabled) {
     EXPECT_THAT(trace, ElementsAre("a.Activated", "a.Begin", "a.Update", "a.LateUpdate"));
 }
 
+// A step that switches a later component off, or its object, keeps it out
+// of the rest of the frame's steps; switched on again it steps again.
+TEST_F(GameObjectTest, AComponentSwitchedOffByAnEarlierStepSkipsTheFramesLaterSteps) {
+    auto first = GameObject::Create("First");
+    auto second = GameObject::Create("Second");
+    auto& switcher = AddProbe(*first, "a");
+    auto& switched = AddProbe(*second, "b");
+    Frames(1);
+    switcher.onUpdate = [&switched] { switched.SetEnabled(false); };
+    trace.clear();
+    Frames(1);
+    EXPECT_THAT(Only(trace, "Update"), ElementsAre("a.Update"));
+    EXPECT_THAT(Only(trace, "LateUpdate"), ElementsAre("a.LateUpdate"));
+
+    switcher.onUpdate = [&] {
+        switched.SetEnabled(true);
+        second->SetActive(false);
+    };
+    trace.clear();
+    Frames(1);
+    EXPECT_THAT(Only(trace, "Update"), ElementsAre("a.Update"));
+    switcher.onUpdate = [&] { second->SetActive(true); };
+    trace.clear();
+    Frames(1);
+    EXPECT_THAT(Only(trace, "Update"), ElementsAre("a.Update", "b.Update"));
+}
+
 TEST_F(GameObjectTest, ComponentsBeginOnceTheOthersHaveBegunOrGone) {
     auto begun = GameObject::Create("Begun");
     AddProbe(*begun, "a");

@@ -16,6 +16,15 @@ constexpr int kTrack = 0;
 // Of a thinking idle, the share of the long three-part one.
 constexpr float kLongThinkingShare = 0.7f;
 
+// Named once: her idle cycle on a waiting board makes no strings.
+const std::string kLookingUp = "anim_idle_happy_loooking_up", kConfusedLookingUp = "anim_idle_5_hodov_loooking_up";
+const std::vector<std::string> kThinking{"anim_dumaet_start", "anim_dumaet_idle", "anim_dumaet_final"};
+const std::vector<std::string> kConfusedThinking{"anim_5_hodov_palka_start", "anim_5_hodov_palka_idle",
+                                                 "anim_5_hodov_palka_final"};
+const std::vector<std::string> kBoosterUsedInTutorial{"anim_book_final", "anim_pricel_final", "anim_idle_happy"};
+const std::vector<std::string> kBoosterUsed{"anim_pricel_final", "anim_idle_happy"};
+const std::vector<std::string> kCombo{"anim_big_booster", "anim_idle_happy"};
+
 }  // namespace
 
 void WitchAnimation::Configure(Engine::SkeletonAnimation& skeleton, Engine::GameObject* stick,
@@ -79,7 +88,7 @@ void WitchAnimation::ShowStickFor(const std::string& animation) {
     if (Engine::GameObject* stick = stick_.Get()) stick->SetActive(!disableStickAnimNames_.contains(animation));
 }
 
-void WitchAnimation::PlayOnce(const std::string& animation) { PlaySequence({animation}); }
+void WitchAnimation::PlayOnce(const std::string& animation) { PlaySequence({&animation, 1}); }
 
 void WitchAnimation::PlayLooped(const std::string& start, const std::string& loop) {
     Engine::SkeletonAnimation* skeleton = skeleton_.Get();
@@ -91,7 +100,7 @@ void WitchAnimation::PlayLooped(const std::string& start, const std::string& loo
 }
 
 // Each queued part starts once the one before it has played.
-void WitchAnimation::PlaySequence(const std::vector<std::string>& animations) {
+void WitchAnimation::PlaySequence(std::span<const std::string> animations) {
     Engine::SkeletonAnimation* skeleton = skeleton_.Get();
     if (!skeleton || animations.empty()) return;
     ShowStickFor(animations.front());
@@ -126,12 +135,12 @@ void WitchAnimation::NextIdle() {
 void WitchAnimation::PlayThinkingIdle() {
     const bool longOne = Engine::Random::Value() < kLongThinkingShare;
     if (IsConfused()) {
-        if (longOne) PlaySequence({"anim_5_hodov_palka_start", "anim_5_hodov_palka_idle", "anim_5_hodov_palka_final"});
-        else PlayOnce("anim_idle_5_hodov_loooking_up");
+        if (longOne) PlaySequence(kConfusedThinking);
+        else PlayOnce(kConfusedLookingUp);
         return;
     }
-    if (longOne) PlaySequence({"anim_dumaet_start", "anim_dumaet_idle", "anim_dumaet_final"});
-    else PlayOnce("anim_idle_happy_loooking_up");
+    if (longOne) PlaySequence(kThinking);
+    else PlayOnce(kLookingUp);
 }
 
 void WitchAnimation::OnTutorialStarted(const Events::Level_TutorialStarted&) {
@@ -157,8 +166,7 @@ void WitchAnimation::OnBoosterDeactivated(const Events::Level_InLevelBoosterDeac
 }
 
 void WitchAnimation::OnBoosterUsed(const Events::Level_InLevelBoosterUsed&) {
-    if (state_ == State::TUTOR_IDLE) PlaySequence({"anim_book_final", "anim_pricel_final", "anim_idle_happy"});
-    else PlaySequence({"anim_pricel_final", "anim_idle_happy"});
+    PlaySequence(state_ == State::TUTOR_IDLE ? kBoosterUsedInTutorial : kBoosterUsed);
     state_ = State::BOOST_USE;
     Heard();
 }
@@ -173,7 +181,7 @@ void WitchAnimation::OnPowerupTapped(const Events::Level_PowerupTapped&) {
 
 void WitchAnimation::OnComboActivated(const Events::Level_PowerupsComboActivated&) {
     if (state_ == State::IDLE) {
-        PlaySequence({"anim_big_booster", "anim_idle_happy"});
+        PlaySequence(kCombo);
         state_ = State::POWERUP_USE;
     }
     Heard();

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -46,7 +47,7 @@ private:
 
     void PlayOnce(const std::string& animation);
     void PlayLooped(const std::string& start, const std::string& loop);
-    void PlaySequence(const std::vector<std::string>& animations);
+    void PlaySequence(std::span<const std::string> animations);
     void ShowStickFor(const std::string& animation);
     void OnComplete(Engine::TrackEntry& entry);
     void NextIdle();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "platform/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/tween/Tweens.h"
 #include "tests/support/match/TestBoard.h"
 #include "tests/support/EngineTest.h"
 
@@ -73,6 +76,18 @@ protected:
         return picture;
     }
 
+    // The entry arrows' alphas, left to right.
+    std::vector<float> EntryArrowAlphas() {
+        std::vector<std::pair<float, float>> marks;
+        for (const auto& child : board.Children())
+            if (child->Name() == "EntryArrow")
+                marks.emplace_back(child->LocalPosition().x, child->GetComponent<Engine::SpriteRenderer>()->GetColor().a);
+        std::sort(marks.begin(), marks.end());
+        std::vector<float> alphas;
+        for (const auto& [x, alpha] : marks) alphas.push_back(alpha);
+        return alphas;
+    }
+
     // The cells whose arrow is drawn now.
     std::vector<PositionInfo> LitArrows() {
         const Engine::Vec2 origin = test.board().GetField().GetCellWorldPos({0, 0});
@@ -122,6 +137,27 @@ TEST_F(DirectionArrowsViewTest, AnArrowLightsOnceWhenPlayedAndTheItemItReachesIs
     Frames(60);
     EXPECT_TRUE(LitArrows().empty()) << "faded out";
     EXPECT_EQ(items.pushes, (std::vector<std::string>{"0,-100 after 0", "100,0 after 0"}));
+}
+
+// The marks stand still while the board rests (a still board costs the
+// window no drawing) and pulse once as the wave passes their cell.
+TEST_F(DirectionArrowsViewTest, EntryArrowsRestUntilTheWavePassesTheirCellThenPulseOnce) {
+    view.BuildArrows(test.board().GetField());
+    const std::vector<float> resting = EntryArrowAlphas();
+    ASSERT_EQ(resting.size(), 3u);
+    Frames(120);
+    EXPECT_EQ(EntryArrowAlphas(), resting);
+    EXPECT_EQ(Engine::Tweens::PlayingCount(), 0) << "nothing plays at rest";
+
+    view.PlayArrow({1, 2});
+    Frames(30);
+    const std::vector<float> pulsing = EntryArrowAlphas();
+    EXPECT_GT(pulsing[1], resting[1]);
+    EXPECT_EQ(pulsing[0], resting[0]);
+    EXPECT_EQ(pulsing[2], resting[2]);
+    Frames(90);
+    EXPECT_EQ(EntryArrowAlphas(), resting) << "back at rest after one pulse";
+    EXPECT_EQ(Engine::Tweens::PlayingCount(), 0);
 }
 
 }  // namespace

@@ -32,12 +32,17 @@ protected:
     Engine::RandomStream random{4};
 };
 
-// At rest the face breathes up and down, keeping its width in the cell.
-TEST_F(ItemFaceTest, AtRestItBreathesKeepingItsWidth) {
+// Coming to rest the face breathes up and down once (the idle's 2.4 s),
+// keeping its width in the cell, then stands still at its size.
+TEST_F(ItemFaceTest, ComingToRestItBreathesOnceKeepingItsWidthThenStandsStill) {
     EXPECT_EQ(face.Pose(), "idle");
     Seconds(0.6);
     EXPECT_FLOAT_EQ(body.Size().x, 0.62f);
     EXPECT_GT(body.Size().y, 0.62f);
+    Seconds(1.9);
+    EXPECT_FLOAT_EQ(body.Size().y, 0.62f);
+    Seconds(2.4);
+    EXPECT_FLOAT_EQ(body.Size().y, 0.62f) << "no second breath";
 }
 
 // A swipe that matched nothing squeezes it for the miss tap's length

@@ -75,4 +75,21 @@ TEST_F(SkeletonAnimationTest, SettingReplacesTheQueueAndAStartingAnimationPlaysO
     EXPECT_TRUE(other.Current(0)->loop);
 }
 
+// Replaced entries are made over for later ones, as new, only once nobody
+// holds them: a handle kept by its caller still tells what it played.
+TEST_F(SkeletonAnimationTest, AHeldEntryIsNeverMadeOverByLaterOnes) {
+    auto held = skeleton_->SetAnimation(0, "jump", false);
+    held->timeScale = 0.5f;
+    for (int i = 0; i < 10; ++i) {
+        auto later = skeleton_->SetAnimation(0, i % 2 ? "idle" : "wave", true);
+        EXPECT_NE(later, held);
+        EXPECT_FLOAT_EQ(later->timeScale, 1.0f) << "made as new";
+        EXPECT_EQ(later->next, nullptr);
+        later->timeScale = 3;  // let go of, it may be made over as the next one
+        Steps(1);
+    }
+    EXPECT_EQ(held->animation, "jump");
+    EXPECT_FLOAT_EQ(held->timeScale, 0.5f);
+}
+
 }  // namespace
