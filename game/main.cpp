@@ -20,6 +20,7 @@
 #include "game/CommandLine.h"
 #include "game/GameBackend.h"
 #include "game/GameNotifications.h"
+#include "game/GameProduct.h"
 #include "game/GameServices.h"
 #include "game/GameStore.h"
 #include "game/GameWindowOutlets.h"
@@ -113,7 +114,7 @@ bool Run(const Velmoran::CommandLine& options) {
     const auto video = options.headless ? nullptr : Engine::Desktop::SdlVideo::Open();
     auto renderPort = OpenWindow(video.get());
     Engine::Desktop::DesktopRenderPort* window = renderPort.get();
-    Engine::RuntimeOptions runtimeOptions;
+    Engine::RuntimeOptions runtimeOptions{.product = Velmoran::GameProduct()};
     if (window) {
         runtimeOptions.clock = std::make_unique<Engine::SystemClock>();
         runtimeOptions.renderPort = std::move(renderPort);
