@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/ShippedAssets.h"
+#include "app/content/CacheCleanUtility.h"
 #include "app/content/ContentBundles.h"
 #include "app/road/HeadlessConsentScreen.h"
 #include "app/road/RoadPlayer.h"
@@ -108,6 +109,13 @@ Engine::Ref<Velmoran::LevelScreenshots> AddLevelScreenshots(Engine::Desktop::Des
     return &screenshots;
 }
 
+// The content loader's cache cleaner, kept across scenes for the life of the game.
+Quenzal::Utils::CacheCleanUtility& AddCacheCleaner() {
+    auto& holder = *Engine::GameObject::Create("[CacheCleanUtility]");
+    holder.DontDestroyOnLoad();
+    return holder.AddComponent<Quenzal::Utils::CacheCleanUtility>();
+}
+
 // False when the road was asked for and not played to its end.
 bool Run(const Velmoran::CommandLine& options) {
     // The SDL libraries outlive the runtime, which owns the window's ports.
@@ -140,7 +148,7 @@ bool Run(const Velmoran::CommandLine& options) {
     const Velmoran::GameBackend backend;
     Engine::GameObject::Create("[PallixManager]")->AddComponent<Velmoran::Tools::PallixManager>();
     Velmoran::AddBoundNotificationManager();
-    if constexpr (Quenzal::Configs::EnableBundles) Quenzal::Utils::AddContentBundles();
+    if constexpr (Quenzal::Configs::EnableBundles) Quenzal::Utils::AddContentBundles(AddCacheCleaner());
     if (window) window->Atlas().UseLooks(ReadPlaceholderLooks());
     // The road confirms the headless screen by itself, and its level ends
     // without the game's windows.
