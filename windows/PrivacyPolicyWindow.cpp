@@ -29,9 +29,8 @@ PrivacyPolicyWindow::PrivacyPolicyWindow(const PrivacyPolicyWindow& other)
       confirmBtnLabel(other.confirmBtnLabel) {}
 
 void PrivacyPolicyWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    for (auto* button : {&confirmBtn, &privacyBtn, &termsBtn}) *button = map.Map(button->Get());
-    for (auto* label : {&welcomeTitle, &privacyTitle, &privacyBtnLabel, &termsTitle, &termsBtnLabel, &confirmBtnLabel})
-        *label = map.Map(label->Get());
+    map.Remap(confirmBtn, privacyBtn, termsBtn, welcomeTitle, privacyTitle, privacyBtnLabel, termsTitle, termsBtnLabel,
+              confirmBtnLabel);
 }
 
 void PrivacyPolicyWindow::OnCreate() {

@@ -24,10 +24,7 @@ public:
     GameObject* outside = nullptr;
 
     void RemapAfterClone(const Engine::CloneMap& map) override {
-        target = map.Map(target.Get());
-        probe = map.Map(probe);
-        // Objects outside the copied tree keep pointing at the original.
-        if (auto* mapped = map.Map(outside)) outside = mapped;
+        map.Remap(target, probe, outside);
     }
 };
 
