@@ -24,12 +24,8 @@ GameBackend::GameBackend() {
     saveBinding_.emplace(*controller_);
     if (controller_->IsOn()) reachabilityBinding_.emplace(*controller_);
     const Engine::Ref<Backend::BackendController> controller = controller_;
-    Game::UI::PrivacyPolicyWindow::Actions = {[controller] {
-                                                  if (controller) controller->OpenPrivacy();
-                                              },
-                                              [controller] {
-                                                  if (controller) controller->OpenTerms();
-                                              }};
+    Game::UI::PrivacyPolicyWindow::Actions = {[controller] { return controller && controller->OpenPrivacy(); },
+                                              [controller] { return controller && controller->OpenTerms(); }};
 }
 
 GameBackend::~GameBackend() { Game::UI::PrivacyPolicyWindow::Actions = {}; }

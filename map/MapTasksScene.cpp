@@ -21,6 +21,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "windows/ShopWindowTemplates.h"
 #include "windows/WindowTemplate.h"
 
 namespace Velmoran::Game::Map {
@@ -277,6 +278,7 @@ MapTasks AddMapTasks(GameObject& root, GameObject& world, ScrollableCamera& came
     auto& looks = root.AddComponent<QuestCustomizationManager>();
     manager.starsPanel = &starsPanel;
     UI::TasksButton& tasksButton = AddTasksButton(canvas, activator);
+    manager.flyingGold = &Game::UI::FlyingCoin(tasksButton.Object());
     // The pets' lines follow their bubbles in the world, so they stay when a
     // story dialogue hides the map's buttons (an empty bubble otherwise).
     auto& signs = *GameObject::Create("MapSigns");

@@ -1,12 +1,15 @@
 #include "map/TaskManager.h"
 
 #include <exception>
+#include <memory>
 
 #include "core/logging/Log.h"
 #include "events/EventManager.h"
 #include "map/MapHolder.h"
 #include "map/StartLevelButton.h"
 #include "state/tasks/TaskController.h"
+#include "windows/PreLoadingWindow.h"
+#include "windows/flying/FlyingResourcesManager.h"
 
 namespace Velmoran::Game::Map {
 
@@ -16,7 +19,10 @@ using State::TaskInfo;
 
 namespace {
 constexpr const char* kDefaultIcon = "ui/task_icon";
-}
+constexpr int kFreeTaskCoins = 10;
+
+bool LoadingScreenShown() { return Game::UI::PreLoadingWindow::IsCovering(); }
+}  // namespace
 
 void TaskManager::OnCreate() {
     EventManager::Subscribe<Tovask::Events::OnTaskComplete>(this, &TaskManager::OnTaskComplete);
@@ -28,10 +34,25 @@ void TaskManager::OnRemoved() {
 }
 
 void TaskManager::Setup(bool isInstantly) {
+    if (AnnounceAndCompleteTasks(isInstantly)) UpdateMapState();
+}
+
+// Free tasks completed here have this run for theirs: the steps after this
+// one follow them, and the tasks they make available are announced at once.
+Engine::Routine TaskManager::UpdateState() {
+    if (TaskController::Instance()->HasAnimationTasks()) co_await Engine::WaitWhile{LoadingScreenShown};
+    while (AnnounceAndCompleteTasks(false)) {
+    }
+}
+
+// Whether a free task completed. One under the loading screen is left for
+// the chain's run once the map shows.
+bool TaskManager::AnnounceAndCompleteTasks(bool isInstantly) {
     auto* tasks = TaskController::Instance();
     std::vector<const TaskInfo*> available;
     for (const TaskInfo* task : tasks->GetCurrentMapTasksInfo())
         if (tasks->IsAvailable(*task)) available.push_back(task);
+    bool completed = false;
     for (const TaskInfo* task : available) {
         if (task->ReqStars >= 1) {
             // Every zone that knows the task looks at it and announces it.
@@ -43,16 +64,31 @@ void TaskManager::Setup(bool isInstantly) {
             }
             continue;
         }
-        int reqStars = 0;
-        if (!tasks->TryComplete(*task, reqStars)) continue;
-        EventManager::Fire(Tovask::Events::OnTaskAnimationComplete{*task});
-        UpdateMapState();
+        if (!LoadingScreenShown() && CompleteFreeTask(*task)) completed = true;
     }
+    return completed;
 }
 
-Engine::Routine TaskManager::UpdateState() {
-    Setup(false);
-    co_return;
+// Its gold is held from the counter until the first coin lands there.
+bool TaskManager::CompleteFreeTask(const TaskInfo& task) {
+    State::RewardHold held = State::RewardHold::Collect();
+    int reqStars = 0;
+    const bool completed = TaskController::Instance()->TryComplete(task, reqStars);
+    held.StopCollecting();
+    if (!completed) return false;
+    FlyGold(task.Reward.HardCurrency(), std::move(held));
+    EventManager::Fire(Tovask::Events::OnTaskAnimationComplete{task});
+    return true;
+}
+
+// Without a coin to fly, the counter counts the gold at once.
+void TaskManager::FlyGold(int gold, State::RewardHold held) const {
+    const auto* coin = flyingGold.Get();
+    const auto* from = coin ? coin->Object().Parent() : nullptr;
+    if (gold <= 0 || !from) return;
+    auto hold = std::make_shared<State::RewardHold>(std::move(held));
+    Tovask::Tools::FlyingResourcesManager::StartFlyGold(from->Position(), *coin, kFreeTaskCoins, 1,
+                                                        [hold] { hold->Release(); });
 }
 
 void TaskManager::TrySetFocusOnTask(const std::string& taskId) {

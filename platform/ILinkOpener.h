@@ -7,7 +7,9 @@ namespace Engine {
 class ILinkOpener {
 public:
     virtual ~ILinkOpener() = default;
-    virtual void Open(const std::string& url) = 0;
+    // False when the page could not be handed to a browser (none to start,
+    // or not a web address), so the caller can tell the player.
+    virtual bool Open(const std::string& url) = 0;
 };
 
 }  // namespace Engine

@@ -8,25 +8,34 @@
 namespace Velmoran::Game::UI {
 
 void AboutGameWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    map.Remap(privacyButton, termsButton, ccpaButton, ccpaParent, ccpaDoneText, version);
+    map.Remap(privacyButton, termsButton, ccpaButton, ccpaParent, ccpaDoneText, linkFailedText, version);
 }
 
 void AboutGameWindow::Show() {
     GameWindow::Show();
     if (auto* text = version.Get())
         text->SetText(Quenzal::State::LocaleController::Instance()->TransFormat(VERSION_KEY, Engine::Application::Version()));
-    // The same pages the consent screen opens.
-    const auto open = [](const Engine::Ref<Engine::Button>& button, std::function<void()> PrivacyPolicyWindow::Pages::*page) {
+    BindPages();
+    ShowOptOut();
+}
+
+// The same pages the consent screen opens; a page not opened shows the line
+// that says so, an opened one takes it away.
+void AboutGameWindow::BindPages() {
+    if (auto* line = linkFailedText.Get()) line->SetActive(false);
+    const Engine::Ref<Engine::GameObject> failed = linkFailedText;
+    const auto open = [failed](const Engine::Ref<Engine::Button>& button, PrivacyPolicyWindow::Page PrivacyPolicyWindow::Pages::*page) {
         auto* b = button.Get();
         if (b == nullptr) return;
         b->RemoveAllListeners();
-        b->AddListener([page] {
-            if (const auto& action = PrivacyPolicyWindow::Actions.*page) action();
+        b->AddListener([failed, page] {
+            const auto& action = PrivacyPolicyWindow::Actions.*page;
+            const bool opened = action && action();
+            if (auto* line = failed.Get()) line->SetActive(!opened);
         });
     };
     open(privacyButton, &PrivacyPolicyWindow::Pages::OpenPrivacy);
     open(termsButton, &PrivacyPolicyWindow::Pages::OpenTerms);
-    ShowOptOut();
 }
 
 // Offered while the player still shares; pressed once, it is gone for good,

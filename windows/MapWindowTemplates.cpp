@@ -116,6 +116,11 @@ void SetUpAboutGame(WindowTemplateParts& parts, AboutGameWindow& window) {
                                kPanelText);
     done.SetActive(false);
     window.ccpaDoneText = &done;
+    // Shown when a page found no browser to open it.
+    auto& failed = LocalizedText(panel, "LinkFailed", "common/privacy_policy_window/link_failed", {800, 120}, {0, -300},
+                                 40, kPanelText);
+    failed.SetActive(false);
+    window.linkFailedText = &failed;
 }
 
 }  // namespace Velmoran::Game::UI

@@ -29,7 +29,13 @@ void PreLoadingWindow::Init() {
     }
 }
 
+bool PreLoadingWindow::IsCovering() {
+    const PreLoadingWindow* window = covering_.Get();
+    return window && window->Object().ActiveInHierarchy();
+}
+
 void PreLoadingWindow::Show(State::LoadingMode loadingMode, std::function<void()> onShown) {
+    covering_ = Engine::Ref<PreLoadingWindow>(this);
     Object().DontDestroyOnLoad();
     Init();
     if (auto* controller = controller_.Get()) controller->Show();
@@ -73,8 +79,10 @@ void PreLoadingWindow::Close() {
     EventManager::Unsubscribe<Loading_Finished>(this, &PreLoadingWindow::OnLoadingFinished);
     Engine::Ref<PreLoadingWindow> self(this);
     Fade(0, [self] {
-        if (auto* window = self.Get())
-            if (auto* controller = window->Controller()) controller->ForceHide();
+        auto* window = self.Get();
+        if (!window) return;
+        if (covering_.Get() == window) covering_.Reset();
+        if (auto* controller = window->Controller()) controller->ForceHide();
     });
 }
 

@@ -44,6 +44,10 @@ public:
     void RemapAfterClone(const Engine::CloneMap& map) override;
     // The tip history, kept for the process.
     static void ResetTipHistory();
+    // Whether a loading screen covers the game, from its showing to the end
+    // of its fade-out: what happens under it, the player does not see. (It
+    // leaves the window stack before it has faded out.)
+    static bool IsCovering();
 
 protected:
     void OnRemoved() override;
@@ -56,6 +60,7 @@ private:
     std::vector<ITip*> tips_;
     Engine::TweenHandle fade_;
 
+    inline static Engine::Ref<PreLoadingWindow> covering_;
     inline static int currentTip_ = 0;
     inline static std::set<int> alreadyShownTips_;
 };

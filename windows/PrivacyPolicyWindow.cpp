@@ -26,11 +26,12 @@ PrivacyPolicyWindow::PrivacyPolicyWindow(const PrivacyPolicyWindow& other)
       privacyBtnLabel(other.privacyBtnLabel),
       termsTitle(other.termsTitle),
       termsBtnLabel(other.termsBtnLabel),
-      confirmBtnLabel(other.confirmBtnLabel) {}
+      confirmBtnLabel(other.confirmBtnLabel),
+      linkFailedText(other.linkFailedText) {}
 
 void PrivacyPolicyWindow::RemapAfterClone(const Engine::CloneMap& map) {
     map.Remap(confirmBtn, privacyBtn, termsBtn, welcomeTitle, privacyTitle, privacyBtnLabel, termsTitle, termsBtnLabel,
-              confirmBtnLabel);
+              confirmBtnLabel, linkFailedText);
 }
 
 void PrivacyPolicyWindow::OnCreate() {
@@ -47,12 +48,12 @@ void PrivacyPolicyWindow::OnBegin() {
             });
     };
     hook(confirmBtn, [](PrivacyPolicyWindow& w) { w.Confirm(); });
-    hook(privacyBtn, [](PrivacyPolicyWindow&) {
-        if (Actions.OpenPrivacy) Actions.OpenPrivacy();
-    });
-    hook(termsBtn, [](PrivacyPolicyWindow&) {
-        if (Actions.OpenTerms) Actions.OpenTerms();
-    });
+    hook(privacyBtn, [](PrivacyPolicyWindow& w) { w.ShowOpened(Actions.OpenPrivacy && Actions.OpenPrivacy()); });
+    hook(termsBtn, [](PrivacyPolicyWindow& w) { w.ShowOpened(Actions.OpenTerms && Actions.OpenTerms()); });
+}
+
+void PrivacyPolicyWindow::ShowOpened(bool opened) {
+    if (auto* line = linkFailedText.Get()) line->Object().SetActive(!opened);
 }
 
 void PrivacyPolicyWindow::Localize() {
@@ -64,7 +65,8 @@ void PrivacyPolicyWindow::Localize() {
     }
     const std::pair<Engine::Ref<Engine::Label>*, const char*> texts[] = {
         {&welcomeTitle, "welcome_title"}, {&privacyTitle, "privacy_title"}, {&privacyBtnLabel, "privacy_btn"},
-        {&termsTitle, "terms_title"},     {&termsBtnLabel, "terms_btn"},     {&confirmBtnLabel, "confirm_btn"}};
+        {&termsTitle, "terms_title"},     {&termsBtnLabel, "terms_btn"},     {&confirmBtnLabel, "confirm_btn"},
+        {&linkFailedText, "link_failed"}};
     for (const auto& [label, key] : texts) {
         const std::string* text = table.Find(std::string("common/privacy_policy_window/") + key);
         if (auto* l = label->Get()) l->SetText(text ? *text : "---");
@@ -127,6 +129,8 @@ PrivacyPolicyWindow& BuildPrivacyPolicyScreen(Engine::GameObject* parent) {
     window.termsTitle = &Text(panel, "TermsTitle", {0, 0}, 40);
     window.termsBtnLabel = &LabelledButton(panel, "TermsButton", {0, -130}, window.termsBtn);
     window.confirmBtnLabel = &LabelledButton(panel, "ConfirmButton", {0, -520}, window.confirmBtn);
+    window.linkFailedText = &Text(panel, "LinkFailed", {0, -300}, 40);
+    window.linkFailedText->Object().SetActive(false);
     window.Localize();
     return window;
 }

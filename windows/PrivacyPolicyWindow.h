@@ -14,22 +14,24 @@ namespace Velmoran::Game::UI {
 // The first-run consent screen of the entry scene (not a managed window).
 // Its texts come from the table of the device's language, since no language
 // has been chosen yet. Confirming accepts the policy and fades the screen
-// out; the back key quits.
+// out; the back key quits. A page no browser opened says so in a line.
 class PrivacyPolicyWindow : public Engine::ClonableComponent<PrivacyPolicyWindow>, public IConsentScreen {
 public:
     static constexpr float FadeTime = 0.25f;
 
     // The pages the privacy and terms buttons open (through the backend
-    // client, which sets them).
+    // client, which sets them); each says whether a browser took its page.
+    using Page = std::function<bool()>;
     struct Pages {
-        std::function<void()> OpenPrivacy;
-        std::function<void()> OpenTerms;
+        Page OpenPrivacy;
+        Page OpenTerms;
     };
     inline static Pages Actions;
 
     // Set on the template.
     Engine::Ref<Engine::Button> confirmBtn, privacyBtn, termsBtn;
     Engine::Ref<Engine::Label> welcomeTitle, privacyTitle, privacyBtnLabel, termsTitle, termsBtnLabel, confirmBtnLabel;
+    Engine::Ref<Engine::Label> linkFailedText;
 
     PrivacyPolicyWindow() = default;
     PrivacyPolicyWindow(const PrivacyPolicyWindow& other);
@@ -48,6 +50,7 @@ protected:
 
 private:
     void Confirm();
+    void ShowOpened(bool opened);
 
     Engine::Ref<Engine::CanvasGroup> canvasGroup_;
     Engine::TweenHandle fade_;

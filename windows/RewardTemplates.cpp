@@ -68,6 +68,8 @@ Rewards::RewardItem& AddRewardItem(GameObject& parent, const std::string& name, 
 
 namespace Velmoran::Game::UI {
 
+GiftPlaces OverPanel() { return {.getTextColour = kRewardText}; }
+
 GiftRewardWindow& AddGiftPanel(GameObject& parent, int slots, const GiftPlaces& places) {
     auto& object = *GameObject::Create("GiftRewardWindow", &parent);
     Stretch(object);

@@ -25,6 +25,10 @@ struct GiftPlaces {
     float plateY = 0;
 };
 
+// A gift over a window's light panel rather than its dimming: its words in
+// the panel's dark ink, so they stay readable.
+GiftPlaces OverPanel();
+
 // The gift panel: the closed box, its banner, a row of `slots` reward items
 // and the collect button ("windows/buttons/claim").
 GiftRewardWindow& AddGiftPanel(Engine::GameObject& parent, int slots, const GiftPlaces& places = {});

@@ -103,7 +103,7 @@ void SetUpInapPurchasing(WindowTemplateParts& parts, InapPurchasingWindow& windo
     wall.btn = offerwall.GetComponentInChildren<Engine::Button>();
     wall.mainContentCanvasGroup = &list.AddComponent<Engine::CanvasGroup>();
     wall.mainTransform = &panel;
-    auto& gift = AddGiftPanel(panel, 1);
+    auto& gift = AddGiftPanel(panel, 1, OverPanel());
     gift.Object().SetActive(false);
     wall.offerwallReward = &gift;
     window.offerwall = &offerwall;

@@ -101,7 +101,8 @@ void SetUpMapTasks(WindowTemplateParts& parts, MapTasksWindow& window) {
     arrow.SetActive(false);
     window.tutorArrow = &arrow;
     AddEpisodeBar(content, window);
-    auto& reward = AddGiftPanel(*parts.root, 3);
+    // The panel stays under the gift while the content fades.
+    auto& reward = AddGiftPanel(*parts.root, 3, OverPanel());
     reward.Object().SetActive(false);
     window.mapTaskReward = &reward;
 

@@ -76,9 +76,14 @@ void SetUpChestHint(WindowTemplateParts& parts, ChestHintWindow& window) {
 }
 
 void SetUpWelcomeBack(WindowTemplateParts& parts, WelcomeBackWindow& window) {
-    // Under the gift's row: its banner covers the top of the panel.
-    Message(*parts.content, "windows/welcome_back/message", {0, -140});
-    window.giftReward = &AddGiftPanel(*parts.content, 4);
+    // The gift's banner under the title, the message under the gift's row
+    // and its words under the message.
+    Message(*parts.content, "windows/welcome_back/message", {0, -200});
+    GiftPlaces places = OverPanel();
+    places.ribbonY = 250;
+    places.getTextY = -290;
+    places.buttonY = -420;
+    window.giftReward = &AddGiftPanel(*parts.content, 4, places);
 }
 
 void SetUpRateUs(WindowTemplateParts& parts, RateUsWindow& window) {

@@ -16,9 +16,9 @@ PaintAhead::~PaintAhead() {
     if (painter_.joinable()) painter_.join();
 }
 
-bool PaintAhead::Paint(Picture& picture) {
+void PaintAhead::Paint(Picture& picture) {
     int expected = kWaiting;
-    if (!picture.state.compare_exchange_strong(expected, kPainting)) return false;
+    if (!picture.state.compare_exchange_strong(expected, kPainting)) return;
     SurfacePtr surface = picture.painter();
     {
         const std::lock_guard lock(mutex_);
@@ -26,7 +26,6 @@ bool PaintAhead::Paint(Picture& picture) {
         picture.state = kPainted;
     }
     painted_.notify_all();
-    return true;
 }
 
 void PaintAhead::PaintAll(const std::stop_token& stop) {
@@ -39,10 +38,11 @@ void PaintAhead::PaintAll(const std::stop_token& stop) {
 SurfacePtr PaintAhead::Copy(std::size_t index) {
     if (index >= pictures_.size()) return nullptr;
     Picture& picture = *pictures_[index];
-    if (!Paint(picture)) {
-        std::unique_lock lock(mutex_);
-        painted_.wait(lock, [&] { return picture.state == kPainted; });
-    }
+    Paint(picture);
+    std::unique_lock lock(mutex_);
+    painted_.wait(lock, [&] { return picture.state == kPainted; });
+    // Under the lock: a duplicate re-maps its source's blit map, so two at
+    // once of one picture would race.
     return picture.surface ? SurfacePtr(SDL_DuplicateSurface(picture.surface.get())) : nullptr;
 }
 

@@ -27,7 +27,8 @@ public:
     PaintAhead(const PaintAhead&) = delete;
     PaintAhead& operator=(const PaintAhead&) = delete;
 
-    // A copy of picture `index`, its own to change; null when its painter gave none.
+    // A copy of picture `index`, its own to change; null when its painter
+    // gave none. Any thread may ask.
     SurfacePtr Copy(std::size_t index);
 
 private:
@@ -38,8 +39,8 @@ private:
         SurfacePtr surface;
     };
 
-    // Paints `picture` unless another thread took it first; true when this one did.
-    bool Paint(Picture& picture);
+    // Paints `picture` unless another thread took it first.
+    void Paint(Picture& picture);
     void PaintAll(const std::stop_token& stop);
 
     std::vector<std::unique_ptr<Picture>> pictures_;

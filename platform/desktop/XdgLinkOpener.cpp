@@ -4,12 +4,14 @@
 
 namespace Engine::Desktop {
 
-void XdgLinkOpener::Open(const std::string& url) {
+bool XdgLinkOpener::Open(const std::string& url) {
     if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
         Debug::LogError("Not a web address, not opened: " + url);
-        return;
+        return false;
     }
-    if (!programs_.Start({"xdg-open", url})) Debug::LogError("Could not start xdg-open for " + url);
+    if (programs_.Start({"xdg-open", url})) return true;
+    Debug::LogError("Could not start xdg-open for " + url);
+    return false;
 }
 
 }  // namespace Engine::Desktop

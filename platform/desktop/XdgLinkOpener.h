@@ -7,10 +7,11 @@
 namespace Engine::Desktop {
 
 // Opens web pages in the user's browser through xdg-open. Only http and
-// https addresses are opened; anything else is refused and logged.
+// https addresses are opened; anything else is refused and logged. A
+// machine without xdg-open is logged and reported as a failed opening.
 class XdgLinkOpener : public ILinkOpener {
 public:
-    void Open(const std::string& url) override;
+    bool Open(const std::string& url) override;
 
 private:
     SpawnedPrograms programs_;

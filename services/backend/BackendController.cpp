@@ -87,12 +87,10 @@ bool BackendController::BackendUpToDate() {
     return Engine::Prefs::GetInt(BackendConfig::BACKEND_UP_TO_DATE_PREFS_KEY, 0) == 1;
 }
 
-void BackendController::OpenTerms() {
-    if (ports_.links && !config_.termsUrl.empty()) ports_.links->Open(config_.termsUrl);
-}
+bool BackendController::OpenTerms() { return ports_.links && !config_.termsUrl.empty() && ports_.links->Open(config_.termsUrl); }
 
-void BackendController::OpenPrivacy() {
-    if (ports_.links && !config_.privacyUrl.empty()) ports_.links->Open(config_.privacyUrl);
+bool BackendController::OpenPrivacy() {
+    return ports_.links && !config_.privacyUrl.empty() && ports_.links->Open(config_.privacyUrl);
 }
 
 void BackendController::UpdatePolicyState(PolicyStateType state) {

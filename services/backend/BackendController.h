@@ -60,8 +60,9 @@ public:
     // False while the client's last request could not reach the backend.
     bool IsReachable() const override { return *reachable_; }
 
-    void OpenTerms();
-    void OpenPrivacy();
+    // False when the page was not opened (no page set, no browser).
+    bool OpenTerms();
+    bool OpenPrivacy();
 
     void AcceptPolicy() override { UpdatePolicyState(PolicyStateType::Accepted); }
     void RejectPolicy() { UpdatePolicyState(PolicyStateType::Rejected); }

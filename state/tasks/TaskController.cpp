@@ -15,6 +15,7 @@
 #include "state/map/MapController.h"
 #include "state/migrations/StateMigrationHelpers.h"
 #include "state/progress/ProgressController.h"
+#include "state/rewards/RewardHold.h"
 
 namespace Velmoran::State {
 namespace {
@@ -110,6 +111,8 @@ bool TaskController::TryComplete(const TaskInfo& task, int& reqStars) {
 
 void TaskController::ReceiveReward(const TaskInfo& task) {
     Record(task).State = TaskState::COMPLETED;
+    // Told first, so that a hold keeps the gold from the counters before they hear of it.
+    RewardHold::OnPaid(RewardHold::RewardType::CURRENCY, task.Reward.HardCurrency());
     BalanceController::Instance()->AddBalance(task.Reward);
     // Reported after the credit, so the event quotes the balance it made.
     if (const int gold = task.Reward.HardCurrency(); gold > 0)

@@ -25,7 +25,7 @@ constexpr int kCollectX = 540, kCollectY = 1360;
 
 // The heads-up gold's number over the window, and the wheel's timer.
 constexpr int kGoldLeft = 490, kGoldTop = 80, kGoldRight = 640, kGoldBottom = 120;
-constexpr int kTimerLeft = 430, kTimerTop = 422, kTimerRight = 650, kTimerBottom = 456;
+constexpr int kTimerLeft = 430, kTimerTop = 465, kTimerRight = 650, kTimerBottom = 495;
 
 const auto isGreen = [](Rgb c) { return Green(c); };
 

@@ -27,6 +27,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/Label.h"
 #include "presentation/windows/WindowManager.h"
 #include "state/DefsController.h"
 #include "state/VelmoranGameState.h"
@@ -36,6 +37,8 @@
 #include "state/map/MapController.h"
 #include "state/progress/ProgressController.h"
 #include "state/tasks/TaskController.h"
+#include "state/links/ISceneWindows.h"
+#include "state/links/Outlet.h"
 #include "tests/map/LoadedMap.h"
 #include "tests/support/EngineTest.h"
 #include "tests/map/MapScenes.h"
@@ -49,6 +52,7 @@
 #include "windows/NotEnoughtStarsWindow.h"
 #include "windows/StartLevelWindow.h"
 #include "windows/flying/FlyingIcon.h"
+#include "windows/widgets/CurrentGoldText.h"
 
 namespace Testing {
 namespace {
@@ -191,6 +195,40 @@ TEST_F(MapTasksTest, TheWindowListsTheAvailablePaidTasksWithTheirTitlesAndPrices
 // A full episode in a window whose template lacks the gift: the fault is
 // logged, the episode stays full with its reward for a later opening, and
 // the window's content stays in use.
+// The free gift of the second level waits while the loading screen covers
+// the map; once the map shows it completes once, and the gold counter counts
+// its gold as the coins flown from the tasks button land.
+TEST_F(MapTasksTest, TheWelcomeGiftWaitsForTheMapToShowAndFliesItsGoldToTheCounter) {
+    const auto gold = [] { return Velmoran::State::BalanceController::Instance()->GetBalance().HardCurrency(); };
+    const auto shownGold = [] {
+        return Engine::FindFirstOfType<Velmoran::Game::UI::CurrentGoldText>()->Object().GetComponent<Engine::Label>()->Text();
+    };
+    const auto completed = [] { return TaskController::Instance()->TaskIsCompleted("welcome_gift_zone_01"); };
+    // As a scene change covers the screen: the loading screen leaves the
+    // window stack in the forced hide-all and stays up.
+    auto* sceneWindows = Velmoran::State::Outlet<Velmoran::State::ISceneWindows>::Get();
+    sceneWindows->ShowLoadingWindow(Velmoran::State::LoadingMode::Common, {});
+    sceneWindows->HideAllWindowsForce({});
+    WinLevels(2);
+    const int before = gold();
+    runtime().RunFor(3);
+    EXPECT_FALSE(completed()) << "not under the loading screen";
+    EXPECT_EQ(gold(), before);
+
+    EventManager::Fire(Tovask::Events::Loading_Finished{});
+    for (int i = 0; i < 120 && !completed(); ++i) Frames(1);
+    ASSERT_TRUE(completed());
+    EXPECT_EQ(gold(), before + 150);
+    EXPECT_EQ(animated, std::vector<std::string>{"welcome_gift_zone_01"});
+    EXPECT_EQ(shownGold(), std::to_string(before)) << "held until its coins land";
+    runtime().RunFor(5);
+    EXPECT_EQ(shownGold(), std::to_string(before + 150));
+
+    Testing::LoadedMap()->UpdateState();
+    Frames(30);
+    EXPECT_EQ(gold(), before + 150) << "paid once";
+}
+
 TEST_F(MapTasksTest, WithoutItsGiftAFullEpisodeKeepsItsRewardAndTheWindowItsContent) {
     const auto tags = Quenzal::Utils::Log::ActiveTags();
     Quenzal::Utils::Log::SetActiveTags({Quenzal::Utils::LogTag::UI});

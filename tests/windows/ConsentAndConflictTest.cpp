@@ -87,7 +87,11 @@ TEST_F(ConsentAndConflictTest, AnUnreadableSaveTimeLeavesTheDateEmpty) {
 
 TEST_F(ConsentAndConflictTest, ConfirmingConsentAcceptsThePolicyAndFadesTheScreenOut) {
     int privacy = 0;
-    PrivacyPolicyWindow::Actions = {[&] { ++privacy; }, {}};
+    PrivacyPolicyWindow::Actions = {[&] {
+                                        ++privacy;
+                                        return true;
+                                    },
+                                    {}};
     PrivacyPolicyWindow& window = BuildPrivacyPolicyScreen();
     // Its texts come with it: no frame shows its buttons empty.
     for (const auto* label : {window.confirmBtnLabel.Get(), window.welcomeTitle.Get()}) {
@@ -105,6 +109,22 @@ TEST_F(ConsentAndConflictTest, ConfirmingConsentAcceptsThePolicyAndFadesTheScree
     EXPECT_EQ(Velmoran::Consent::PolicyState(), Velmoran::PolicyStateType::Accepted);
     runtime().RunFor(0.3);
     EXPECT_FLOAT_EQ(window.Object().GetComponent<Engine::CanvasGroup>()->Alpha(), 0);
+}
+
+// A page no browser opened says so on the consent screen; one opened takes
+// the line away.
+TEST_F(ConsentAndConflictTest, APageNoBrowserOpensIsToldOnTheConsentScreen) {
+    PrivacyPolicyWindow::Actions = {[] { return false; }, [] { return true; }};
+    PrivacyPolicyWindow& window = BuildPrivacyPolicyScreen();
+    window.Show();
+    Frames(1);
+    const Engine::GameObject& line = window.linkFailedText->Object();
+    EXPECT_FALSE(line.ActiveInHierarchy());
+    window.privacyBtn->Click();
+    EXPECT_TRUE(line.ActiveInHierarchy());
+    EXPECT_NE(window.linkFailedText->Text(), "---") << "its text is in the table";
+    window.termsBtn->Click();
+    EXPECT_FALSE(line.ActiveInHierarchy());
 }
 
 // The entry scene's bar fills with the load and writes its percentage.

@@ -5,6 +5,7 @@
 
 #include "platform/Application.h"
 #include "platform/GameObject.h"
+#include "platform/ui/Label.h"
 #include "platform/SystemLanguage.h"
 #include "state/links/Outlet.h"
 #include "state/locale/LocaleController.h"
@@ -18,6 +19,7 @@
 #include "windows/LangSelectWindow.h"
 #include "windows/MapLeaveWindow.h"
 #include "windows/MapSettingsWindow.h"
+#include "windows/PrivacyPolicyWindow.h"
 
 namespace Testing {
 namespace {
@@ -34,7 +36,10 @@ protected:
         Velmoran::State::Outlet<Quenzal::State::ILoginSdk>::Set(&sdk);
         SocialFacebookController::Instance()->PostLocalLoad();
     }
-    ~MapSettingsWindowsTest() override { Velmoran::State::Outlet<Quenzal::State::ILoginSdk>::Set(nullptr); }
+    ~MapSettingsWindowsTest() override {
+        Velmoran::State::Outlet<Quenzal::State::ILoginSdk>::Set(nullptr);
+        PrivacyPolicyWindow::Actions = {};
+    }
 
     MapSettingsWindow& OpenSettings() {
         WindowManager::ShowWindow<MapSettingsWindow>([](MapSettingsWindow& window) { window.Show(); });
@@ -166,6 +171,44 @@ TEST_F(MapSettingsWindowsTest, TheDataSharingOptOutIsOfferedUntilItIsPressed) {
     ASSERT_NE(about, nullptr);
     EXPECT_FALSE(Shown(*about->ccpaParent));
     EXPECT_TRUE(Shown(*about->ccpaDoneText));
+}
+
+// The pages go through the browser opener; with no browser the window says
+// so, in each language.
+TEST_F(MapSettingsWindowsTest, APageNoBrowserOpensIsToldOnTheAboutWindow) {
+    bool browser = false;
+    std::vector<std::string> asked;
+    PrivacyPolicyWindow::Actions = {[&] {
+                                        asked.push_back("privacy");
+                                        return browser;
+                                    },
+                                    [&] {
+                                        asked.push_back("terms");
+                                        return browser;
+                                    }};
+    for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Russian}) {
+        LocaleController::Instance()->SetCurrentLocale(language);
+        browser = false;
+        WindowManager::ShowWindow<AboutGameWindow>([](AboutGameWindow& window) { window.Show(); });
+        Frames(2);
+        runtime().RunFor(1);
+        AboutGameWindow* about = Current<AboutGameWindow>();
+        ASSERT_NE(about, nullptr);
+        EXPECT_FALSE(Shown(*about->linkFailedText));
+        about->privacyButton->Click();
+        Frames(1);
+        EXPECT_TRUE(Shown(*about->linkFailedText));
+        const std::string key = "common/privacy_policy_window/link_failed";
+        const std::string& told = about->linkFailedText->GetComponent<Engine::Label>()->Text();
+        EXPECT_EQ(told, LocaleController::Instance()->Trans(key));
+        EXPECT_NE(told, key) << Engine::SystemLanguageName(language) << ": the table has the line";
+        browser = true;
+        about->termsButton->Click();
+        EXPECT_FALSE(Shown(*about->linkFailedText)) << "an opened page takes the line away";
+        about->Controller()->Hide();
+        runtime().RunFor(1);
+    }
+    EXPECT_EQ(asked, (std::vector<std::string>{"privacy", "terms", "privacy", "terms"}));
 }
 
 TEST_F(MapSettingsWindowsTest, TheCurrentLanguageIsOffAndTheOtherSwitchesTheTextsAndReloads) {

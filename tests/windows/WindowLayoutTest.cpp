@@ -87,5 +87,27 @@ TEST_F(WindowLayoutTest, TheMapSettingsPanelIsAsTallAsItsRows) {
     EXPECT_LT(panel.YMax() - covered, kButtonHeight) << "empty " << Span(covered, panel.YMax());
 }
 
+// Every window's close cross sits on its panel's top-right corner, the same
+// on each, whatever the panel's size.
+TEST_F(WindowLayoutTest, EveryCloseButtonSitsOnItsPanelsTopRightCorner) {
+    SetLives(2);
+    constexpr float kTolerance = 1;
+    for (const auto& windowClass : WindowManager::RegisteredWindows()) {
+        WindowManager::ShowWindow(windowClass.Name, Quenzal::Common::UI::WindowType::None);
+        runtime().RunFor(1);
+        auto* window = WindowManager::Instance().CurrentWindow();
+        ASSERT_NE(window, nullptr) << windowClass.Name;
+        const Engine::GameObject* panel = window->Object().FindChild("Panel");
+        const Engine::GameObject* close = panel ? panel->FindChild("CloseButton") : nullptr;
+        if (close && close->ActiveInHierarchy()) {
+            const Rect corner = WorldRect(*panel), cross = WorldRect(*close);
+            EXPECT_NEAR(cross.XMax(), corner.XMax(), kTolerance) << windowClass.Name;
+            EXPECT_NEAR(cross.YMax(), corner.YMax(), kTolerance) << windowClass.Name;
+        }
+        window->Hide();
+        runtime().RunFor(1);
+    }
+}
+
 }  // namespace
 }  // namespace Testing

@@ -24,6 +24,7 @@ constexpr float kRadius = 330;
 constexpr float kItemRadius = 215;
 constexpr float kPegRadius = 312;
 constexpr Vec2 kWheelAt{0, 10};
+constexpr Vec2 kPanelSize{980, 1500};
 constexpr Engine::Color kPanelText{0.3f, 0.2f, 0.12f, 1};
 constexpr Engine::Color kSectorLight{0.98f, 0.86f, 0.55f, 1};
 constexpr Engine::Color kSectorDark{0.86f, 0.48f, 0.36f, 1};
@@ -91,14 +92,25 @@ FortuneWheelSpinner& Spinner(GameObject& panel, WheelWindow& window) {
     return spinner;
 }
 
+void MoveTo(GameObject& object, Vec2 position) {
+    object.GetComponent<Engine::RectTransform>()->SetAnchoredPosition(position);
+}
+
+// The panel grows to hold the wheel; its title and close button keep their
+// places at its top, as on every window, and the timer under the title says
+// what it counts.
 void SetUpWheel(WindowTemplateParts& parts, WheelWindow& window) {
     GameObject& panel = *parts.content;
-    panel.GetComponent<Engine::RectTransform>()->SetSizeDelta({980, 1500});
+    panel.GetComponent<Engine::RectTransform>()->SetSizeDelta(kPanelSize);
+    const float top = kPanelSize.y / 2;
+    MoveTo(*parts.title, {0, top - 110});
     auto& controller = *parts.root->GetComponent<WindowController>();
     window.closeBtn = controller.HideButton;
+    if (auto* close = window.closeBtn.Get()) MoveTo(close->Object(), {kPanelSize.x / 2 - 60, top - 60});
     window.mainContentCanvasGroup = &panel.AddComponent<Engine::CanvasGroup>();
     window.mainTransform = parts.root.get();
-    window.timer = &PlainText(panel, "Timer", {600, 70}, {0, 520}, 44, kPanelText);
+    LocalizedText(panel, "TimerLabel", "windows/fortune_wheel/time_left", {700, 60}, {0, top - 205}, 40, kPanelText);
+    window.timer = &PlainText(panel, "Timer", {600, 70}, {0, top - 270}, 44, kPanelText);
     Spinner(panel, window);
     GameObject& spin = *parts.buttons.at(0);
     window.spinBtn = spin.GetComponent<Engine::Button>();

@@ -38,8 +38,12 @@ using Velmoran::Backend::BackendController;
 using Velmoran::Backend::Md5Sum;
 
 struct RecordedLinks : Engine::ILinkOpener {
-    void Open(const std::string& url) override { opened.push_back(url); }
+    bool Open(const std::string& url) override {
+        opened.push_back(url);
+        return browser;
+    }
     std::vector<std::string> opened;
+    bool browser = true;
 };
 
 // The client against the fake backend on 127.0.0.1, trusting the run's
@@ -375,10 +379,13 @@ TEST_F(BackendControllerTest, TheShippedSettingsLeaveTheClientOffAndBrokenOnesAr
     EXPECT_EQ(ErrorsLogged("Backend: the settings"), 1u);
 }
 
-TEST_F(BackendControllerTest, TermsAndPrivacyOpenTheirPages) {
-    controller->OpenTerms();
-    controller->OpenPrivacy();
+TEST_F(BackendControllerTest, TermsAndPrivacyOpenTheirPagesAndTellWhenNoBrowserTookThem) {
+    EXPECT_TRUE(controller->OpenTerms());
+    EXPECT_TRUE(controller->OpenPrivacy());
     EXPECT_EQ(links->opened, (std::vector<std::string>{"https://pages.test/terms", "https://pages.test/privacy"}));
+    links->browser = false;
+    EXPECT_FALSE(controller->OpenTerms());
+    EXPECT_FALSE(controller->OpenPrivacy());
 }
 
 }  // namespace
