@@ -8,11 +8,11 @@ using Quenzal::Events::EventManager;
 
 void StarterBehaviour::OnCreate() {
     Engine::Component::OnCreate();
-    EventManager::Subscribe<Tovask::Events::OnPostStart2>(this, &StarterBehaviour::OnPostStart2);
+    postStart2_ = EventManager::Subscribe<Tovask::Events::OnPostStart2>(this, &StarterBehaviour::OnPostStart2);
 }
 
 void StarterBehaviour::OnRemoved() {
-    EventManager::Unsubscribe<Tovask::Events::OnPostStart2>(this, &StarterBehaviour::OnPostStart2);
+    postStart2_.Reset();
     Engine::Component::OnRemoved();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "events/Subscription.h"
 #include "events/records/SceneEvents.h"
 #include "platform/Component.h"
 
@@ -17,6 +18,8 @@ protected:
 
 private:
     void OnPostStart2(const Tovask::Events::OnPostStart2& event);
+
+    Quenzal::Events::Subscription postStart2_;
 };
 
 }  // namespace Velmoran

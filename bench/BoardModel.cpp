@@ -159,11 +159,14 @@ void BM_RefillOf20Items(benchmark::State& state) {
 BENCHMARK(BM_RefillOf20Items);
 
 // The reference: the same round written the plain way on a bare 9x9 grid of
-// item slots: passes that let every item fall one cell and then spawn one
-// item on each empty top cell, until a pass moves nothing; every step is
-// recorded on the item's path. A spawned colour is drawn by weight over five
-// colours, each weight raised by the lucky factor for the neighbours of
-// equal colour around the cell the item will land on, as the game's draw is.
+// item slots, by the game's rules of a refill: a pass lets items fall
+// straight, each column from its spawn end down, an item as far as it goes;
+// only a pass where nothing fell spawns one item on each empty top cell, and
+// only one where nothing fell or spawned looks for a diagonal slide (none on
+// this open board), which ends the refill. Every step is recorded on the
+// item's path. A spawned colour is drawn by weight over five colours, each
+// weight raised by the lucky factor for the neighbours of equal colour around
+// the cell the item will land on, as the game's draw is.
 class PlainRefill {
 public:
     explicit PlainRefill(unsigned seed) : random_(seed) {
@@ -184,25 +187,52 @@ public:
         Take(5, low + 2);
         for (int cell = 0; cell < kCells; ++cell)
             if (cells_[cell] >= 0) paths_[cells_[cell]].clear();
-        for (bool moved = true; moved;) {
-            moved = false;
-            for (int row = 1; row < 9; ++row)
-                for (int col = 0; col < 9; ++col) {
-                    int& from = cells_[row * 9 + col];
-                    int& to = cells_[(row - 1) * 9 + col];
-                    if (from < 0 || to >= 0) continue;
-                    paths_[from].push_back({PathStepKind::Fall, {col, row}, {col, row - 1}});
+        while (Fall() || SpawnOnTop() || Slide()) {
+        }
+    }
+
+private:
+    bool Fall() {
+        bool moved = false;
+        for (int row = 8; row >= 1; --row)
+            for (int col = 0; col < 9; ++col) {
+                for (int at = row; at >= 1; --at) {
+                    int& from = cells_[at * 9 + col];
+                    int& to = cells_[(at - 1) * 9 + col];
+                    if (from < 0 || to >= 0) break;
+                    paths_[from].push_back({PathStepKind::Fall, {col, at}, {col, at - 1}});
                     to = std::exchange(from, -1);
                     moved = true;
                 }
-            for (int col = 0; col < 9; ++col) {
-                int& top = cells_[8 * 9 + col];
-                if (top >= 0) continue;
-                top = Spawn(col);
-                paths_[top].push_back({PathStepKind::Spawn, {col, 9}, {col, 8}});
-                moved = true;
             }
+        return moved;
+    }
+    bool SpawnOnTop() {
+        bool spawned = false;
+        for (int col = 0; col < 9; ++col) {
+            int& top = cells_[8 * 9 + col];
+            if (top >= 0) continue;
+            top = Spawn(col);
+            paths_[top].push_back({PathStepKind::Spawn, {col, 9}, {col, 8}});
+            spawned = true;
         }
+        return spawned;
+    }
+    // An item slides down to either side when the cell below it is taken and
+    // the diagonal one is empty.
+    bool Slide() {
+        for (int row = 8; row >= 1; --row)
+            for (int col = 0; col < 9; ++col) {
+                const int from = cells_[row * 9 + col];
+                if (from < 0 || cells_[(row - 1) * 9 + col] < 0) continue;
+                for (const int side : {col - 1, col + 1}) {
+                    if (side < 0 || side >= 9 || cells_[(row - 1) * 9 + side] >= 0) continue;
+                    paths_[from].push_back({PathStepKind::Slide, {col, row}, {side, row - 1}});
+                    cells_[(row - 1) * 9 + side] = std::exchange(cells_[row * 9 + col], -1);
+                    return true;
+                }
+            }
+        return false;
     }
 
 private:

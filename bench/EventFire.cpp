@@ -20,9 +20,11 @@ struct Counter {
 void BM_FireToSubscribers(benchmark::State& state) {
     EventManager::Reset();
     std::vector<std::unique_ptr<Counter>> counters;
+    std::vector<Quenzal::Events::Subscription> subscriptions;
     for (int64_t i = 0; i < state.range(0); ++i) {
         counters.push_back(std::make_unique<Counter>());
-        EventManager::Subscribe<Level_ItemMatched>(counters.back().get(), &Counter::OnItemMatched);
+        subscriptions.push_back(
+            EventManager::Subscribe<Level_ItemMatched>(counters.back().get(), &Counter::OnItemMatched));
     }
     const Level_ItemMatched record{"red", {1, 2}, 0.015f};
 

@@ -75,16 +75,11 @@ bool StartLevel(Engine::Runtime& runtime, const char* levelId, uint32_t seed) {
 // Counts the kinds and combos the player sets off.
 class PowerupCounts {
 public:
-    PowerupCounts() {
-        Quenzal::Events::EventManager::Subscribe<Tovask::Events::Level_PowerupActivated>(this, &PowerupCounts::OnKind);
-        Quenzal::Events::EventManager::Subscribe<Tovask::Events::Level_PowerupsComboActivated>(this,
-                                                                                              &PowerupCounts::OnCombo);
-    }
-    ~PowerupCounts() {
-        Quenzal::Events::EventManager::Unsubscribe<Tovask::Events::Level_PowerupActivated>(this, &PowerupCounts::OnKind);
-        Quenzal::Events::EventManager::Unsubscribe<Tovask::Events::Level_PowerupsComboActivated>(
-            this, &PowerupCounts::OnCombo);
-    }
+    PowerupCounts()
+        : kind_(Quenzal::Events::EventManager::Subscribe<Tovask::Events::Level_PowerupActivated>(
+              this, &PowerupCounts::OnKind)),
+          combo_(Quenzal::Events::EventManager::Subscribe<Tovask::Events::Level_PowerupsComboActivated>(
+              this, &PowerupCounts::OnCombo)) {}
     void OnKind(const Tovask::Events::Level_PowerupActivated& e) {
         ++kinds[std::string(PowerupKindName(e.PowerupKind))];
         ++kindsSetOff;
@@ -122,6 +117,10 @@ public:
     // Every kind and combo set off so far, counted together.
     int kindsSetOff = 0;
     int combosSetOff = 0;
+
+private:
+    Quenzal::Events::Subscription kind_;
+    Quenzal::Events::Subscription combo_;
 };
 
 // The allocations of the moves before a level's last, by what the move set off.

@@ -1,8 +1,8 @@
 // What copies made in advance save at the moment of need: handing out 50
 // waiting copies of a board item against cloning its template 50 times.
 // Each beside its reference: the same tree (an object, four children and a
-// component) as plain structs, taken from a list of copies made before, and
-// copied node by node.
+// component) as plain structs, taken from the copies made before under a
+// factory node into the scene and switched on, and copied node by node.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -32,7 +32,9 @@ protected:
     std::optional<std::string> KeySelector(const Piece& piece) const override { return piece.id; }
 };
 
-// Each round makes 50 items and destroys them again, so that rounds stay alike.
+// Each round makes 50 items and destroys them again, then runs a frame as
+// the game would between uses (removing the destroyed copies and beginning
+// the taken ones), so that rounds stay alike.
 void TakeItems(benchmark::State& state, bool prespawned) {
     Engine::Debug::SetOutputEnabled(false);
     Engine::Runtime runtime;
@@ -51,6 +53,7 @@ void TakeItems(benchmark::State& state, bool prespawned) {
         state.PauseTiming();
         for (Piece* piece : taken) Engine::Destroy(piece->Object());
         taken.clear();
+        runtime.RunFrame(1.0 / 60);
         state.ResumeTiming();
     }
 }
@@ -65,10 +68,13 @@ BENCHMARK(ByCloning);
 struct PlainComponent {
     virtual ~PlainComponent() = default;
     virtual std::unique_ptr<PlainComponent> Clone() const = 0;
+    virtual void OnActivated() {}
 };
 struct PlainPiece final : PlainComponent {
     std::string id = "red";
+    bool activated = false;
     std::unique_ptr<PlainComponent> Clone() const override { return std::make_unique<PlainPiece>(*this); }
+    void OnActivated() override { activated = true; }
 };
 struct PlainObject {
     std::string name;
@@ -92,6 +98,11 @@ struct PlainObject {
         }
         return copy;
     }
+    // Tells every component of the tree that it became active.
+    void Activate() {
+        for (const auto& component : components) component->OnActivated();
+        for (const auto& child : children) child->Activate();
+    }
 };
 
 std::unique_ptr<PlainObject> PlainTemplate() {
@@ -106,26 +117,32 @@ std::unique_ptr<PlainObject> PlainTemplate() {
     return templ;
 }
 
-// Each round takes 50 waiting copies into a scene list, switched on, and
-// puts them back untimed.
+// Each round takes 50 waiting copies as the factory does: out of its
+// children, the first waiting one each time, into the scene's top list, then
+// switched on with every component of the copy told so. They go back untimed.
 void ReferenceFromWaitingCopies(benchmark::State& state) {
     const auto templ = PlainTemplate();
-    std::vector<std::unique_ptr<PlainObject>> waiting;
+    PlainObject factory;
     std::vector<std::unique_ptr<PlainObject>> scene;
     for (int i = 0; i < kCopies; ++i) {
-        waiting.push_back(templ->Copy());
-        waiting.back()->active = false;
+        factory.children.push_back(templ->Copy());
+        factory.children.back()->active = false;
+        factory.children.back()->parent = &factory;
     }
     for (auto _ : state) {
         for (int i = 0; i < kCopies; ++i) {
-            scene.push_back(std::move(waiting.back()));
-            waiting.pop_back();
-            scene.back()->active = true;
+            scene.push_back(std::move(factory.children.front()));
+            factory.children.erase(factory.children.begin());
+            PlainObject& copy = *scene.back();
+            copy.parent = nullptr;
+            copy.active = true;
+            copy.Activate();
         }
         state.PauseTiming();
         for (auto& copy : scene) {
             copy->active = false;
-            waiting.push_back(std::move(copy));
+            copy->parent = &factory;
+            factory.children.push_back(std::move(copy));
         }
         scene.clear();
         state.ResumeTiming();

@@ -16,15 +16,15 @@ namespace Quenzal::Events {
 // Two actions are equal when they name the same object (compared by its
 // most-derived address, whatever base pointer was used) and the same member
 // function: binding the same method on the same object again gives an equal
-// action, so it can be unsubscribed with a fresh binding.
+// action, so subscribing it again gives the same listing.
 //
-// An object that is shared-owned (derives from std::enable_shared_from_this
-// and is held by a std::shared_ptr, as every scene component is) is kept
-// alive while the action exists, so the action stays callable after the engine
-// destroyed the object and its address can never be taken by a new object
-// while the action is listed. A scene component is kept alive also when it is
-// bound through a base class that is not a component. Any other object is held by address only: it
-// must unsubscribe before it is freed (its destructor is a fine place).
+// The action never owns its object: the subscriber owns the subscription, and
+// ends it before it is freed (holding it as a member does that). An object
+// that is shared-owned (derives from std::enable_shared_from_this and is held
+// by a std::shared_ptr, as every scene component is, also when it is bound
+// through a base class that is not a component) is followed weakly: a call
+// keeps it alive until the call returns, and an action whose object was freed
+// calls nothing. Any other object is held by address only.
 class Action {
 public:
     // `T` is the payload; the method takes it by value or by const reference.
@@ -39,7 +39,8 @@ public:
         Action action;
         action.target_ = static_cast<Owner*>(target);
         action.identity_ = MostDerived(target);
-        action.keepAlive_ = SharedOwner(target);
+        action.owner_ = SharedOwner(target);
+        action.shared_ = !action.owner_.expired();
         action.methodType_ = &typeid(Method);
         std::memcpy(action.method_.data(), &method, sizeof(Method));
         action.invoke_ = [](void* object, MethodSlot slot, const void* payload) {
@@ -58,10 +59,16 @@ public:
 
     // `payload` points at the payload type the action was bound for. The slot
     // is passed by value: the call may grow the list that holds this action.
-    void Invoke(const void* payload) const { invoke_(target_, method_, payload); }
+    // Nothing when its shared-owned object was freed.
+    void Invoke(const void* payload) const {
+        const std::shared_ptr<const void> hold = owner_.lock();
+        if (shared_ && !hold) return;
+        invoke_(target_, method_, payload);
+    }
 
     friend bool operator==(const Action& a, const Action& b) {
-        return a.identity_ == b.identity_ && *a.methodType_ == *b.methodType_ && a.sameMethod_(a.method_, b.method_);
+        return a.identity_ == b.identity_ && SameOwner(a, b) && *a.methodType_ == *b.methodType_ &&
+               a.sameMethod_(a.method_, b.method_);
     }
 
 private:
@@ -71,6 +78,10 @@ private:
 
     Action() = default;
 
+    // A freed object's address may be taken by a new one: the owners tell them apart.
+    static bool SameOwner(const Action& a, const Action& b) {
+        return !a.owner_.owner_before(b.owner_) && !b.owner_.owner_before(a.owner_);
+    }
     template <class Target>
     static const void* MostDerived(Target* target) {
         if constexpr (std::is_polymorphic_v<Target>)
@@ -79,18 +90,19 @@ private:
             return target;
     }
     template <class Target>
-    static std::shared_ptr<const void> SharedOwner(Target* target) {
+    static std::weak_ptr<const void> SharedOwner(Target* target) {
         if constexpr (requires { target->weak_from_this(); })
-            return target->weak_from_this().lock();
+            return target->weak_from_this();
         else if (Engine::Component* component = Watcher::AsComponent(target))
-            return component->weak_from_this().lock();
+            return component->weak_from_this();
         else
-            return nullptr;
+            return {};
     }
 
     void* target_ = nullptr;
     const void* identity_ = nullptr;
-    std::shared_ptr<const void> keepAlive_;
+    std::weak_ptr<const void> owner_;
+    bool shared_ = false;
     const std::type_info* methodType_ = nullptr;
     MethodSlot method_{};
     void (*invoke_)(void*, MethodSlot, const void*) = nullptr;

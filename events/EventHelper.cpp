@@ -33,13 +33,12 @@ void EventHelper::OnCreate() {
 
 void EventHelper::OnActivated() {
     Component::OnActivated();
-    sceneLoadedToken_ = Engine::SceneManager::AddSceneLoadedListener(
+    sceneLoaded_ = Engine::SceneManager::AddSceneLoadedListener(
         [](Engine::Scene&, Engine::LoadSceneMode) { EventManager::Instance().CheckHandlersOnLoad(); });
 }
 
 void EventHelper::OnDeactivated() {
-    if (sceneLoadedToken_) Engine::SceneManager::RemoveSceneLoadedListener(*sceneLoadedToken_);
-    sceneLoadedToken_.reset();
+    sceneLoaded_.Reset();
     Component::OnDeactivated();
 }
 

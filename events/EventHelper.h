@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -8,6 +7,7 @@
 #include "events/EventData.h"
 #include "events/HandlerBase.h"
 #include "platform/Component.h"
+#include "platform/Connection.h"
 
 namespace Quenzal::Events {
 
@@ -45,7 +45,7 @@ private:
     const std::string& GetTypeNameFromCache(std::type_index type);
 
     float cleanupTimer_ = 0;
-    std::optional<int> sceneLoadedToken_;
+    Engine::Connection sceneLoaded_;
     std::vector<EventData> events_;
     std::unordered_map<std::type_index, std::string> typeCache_;
 };

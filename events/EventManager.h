@@ -5,6 +5,7 @@
 
 #include "events/Action.h"
 #include "events/Handler.h"
+#include "events/Subscription.h"
 #include "events/Watcher.h"
 
 namespace Quenzal::Events {
@@ -13,18 +14,18 @@ namespace Quenzal::Events {
 // records, dispatched synchronously on the calling (main) thread in the order
 // of subscription.
 //
-//   EventManager::Subscribe<Window_Hide>(this, &StartLevelWindow::OnWindowHide);
+//   windowHide_ = EventManager::Subscribe<Window_Hide>(this, &StartLevelWindow::OnWindowHide);
 //   EventManager::Fire(Window_Hide{window});
-//   EventManager::Unsubscribe<Window_Hide>(this, &StartLevelWindow::OnWindowHide);
+//   windowHide_.Reset();  // or let the member go with its owner
 //
 // A subscription is the pair (object, member function); the subscriber is its
-// own watcher. A scene component that is destroyed while still subscribed is
-// no longer called; it stays listed (and kept alive) until the first scene
-// load after its destruction drops it. A plain object (a state controller, say) stays listed
-// until it unsubscribes; unless it is shared-owned (then the bus keeps it
-// alive), it must unsubscribe before it is freed. Pending removals are swept
-// every `CleanUpInterval` seconds of game time (see EventHelper). The bus
-// writes no log lines and catches nothing an action throws.
+// own watcher and owns the returned Subscription, one member per event it
+// listens to: the listing ends when that goes. The bus owns no subscriber. A
+// scene component that the engine destroyed is no longer called, even while
+// something still holds it; the first scene load after its destruction drops
+// its listing. Pending removals are swept every `CleanUpInterval` seconds of
+// game time (see EventHelper). The bus writes no log lines and catches nothing
+// an action throws.
 class EventManager {
 public:
     using HandlerMap = std::unordered_map<std::type_index, std::shared_ptr<HandlerBase>>;
@@ -39,19 +40,13 @@ public:
     // Whether the bus has been created (and not reset since).
     static bool Exists() { return instance_ != nullptr; }
 
-    // A null watcher subscribes nothing.
+    // A null watcher subscribes nothing (an empty subscription).
     template <class T, class W, class Owner, class Arg>
-    static void Subscribe(W* watcher, void (Owner::*method)(Arg)) {
-        if (!watcher) return;
-        Instance().SlotOf<T>()->Subscribe(Watcher::Of(watcher), Action::Bind<T>(watcher, method));
-    }
-    // Does nothing, and creates nothing, when the bus does not exist yet or
-    // the type was never seen.
-    template <class T, class W, class Owner, class Arg>
-    static void Unsubscribe(W* watcher, void (Owner::*method)(Arg)) {
-        if (!instance_ || !watcher) return;
-        auto it = instance_->handlers_.find(typeid(T));
-        if (it != instance_->handlers_.end()) it->second->Unsubscribe(Action::Bind<T>(watcher, method));
+    static Subscription Subscribe(W* watcher, void (Owner::*method)(Arg)) {
+        if (!watcher) return {};
+        const std::shared_ptr<HandlerBase>& list = Instance().SlotOf<T>();
+        const HandlerBase::EntryId id = list->Subscribe(Watcher::Of(watcher), Action::Bind<T>(watcher, method));
+        return Subscription(list, id);
     }
     // Returns after every action the dispatch reaches has run.
     template <class T>
@@ -62,7 +57,7 @@ public:
         static_cast<Handler<T>&>(*handler).Fire(args);
     }
 
-    // Drops the bus with every list (releasing the objects they keep alive).
+    // Drops the bus with every list; the subscriptions still held end with it.
     // Called when its helper object goes away at the end of the engine
     // runtime, so a new runtime starts with an empty bus; tests call it too.
     static void Reset();

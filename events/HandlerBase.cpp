@@ -26,28 +26,32 @@ HandlerBase::HandlerBase() {
     watchers_.reserve(InitialCapacity);
 }
 
-void HandlerBase::Subscribe(Watcher watcher, Action action) {
+HandlerBase::EntryId HandlerBase::Subscribe(Watcher watcher, Action action) {
     if (Listed* listed = Find(action)) {
         if (listed->pending) {
             listed->pending = false;
             --pendingCount_;
         }
-        return;
+        ++listed->holders;
+        return listed->id;
     }
-    actions_.push_back({std::move(action)});
+    actions_.push_back({std::move(action), nextId_, 1});
     watchers_.push_back(std::move(watcher));
+    return nextId_++;
 }
 
-void HandlerBase::Unsubscribe(const Action& action) {
-    if (Listed* listed = Find(action)) MarkPending(static_cast<std::size_t>(listed - actions_.data()));
+void HandlerBase::Release(EntryId id) {
+    Listed* listed = Find(id);
+    if (!listed || listed->pending) return;
+    if (--listed->holders == 0) MarkPending(static_cast<std::size_t>(listed - actions_.data()));
 }
 
 void HandlerBase::Dispatch(const void* payload) {
     {
         DispatchScope scope(dispatchDepth_);
         // The length is read again at every step: actions subscribed during
-        // the walk are called by it too. A destroyed component stays listed
-        // until the next scene load but is never called again.
+        // the walk are called by it too. A component the engine destroyed is
+        // never called again, even while something still holds it.
         for (std::size_t i = 0; i < actions_.size(); ++i) {
             if (actions_[i].pending || watchers_[i].IsDestroyedComponent()) continue;
             actions_[i].action.Invoke(payload);
@@ -58,16 +62,9 @@ void HandlerBase::Dispatch(const void* payload) {
 
 void HandlerBase::CleanUp() {
     if (pendingCount_ == 0 || IsDispatching()) return;
-    // The removed actions let go of their targets only once the list is whole
-    // again: a target freed here may call the bus from its destructor.
-    std::vector<Action> released;
-    released.reserve(pendingCount_);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < actions_.size(); ++i) {
-        if (actions_[i].pending) {
-            released.push_back(std::move(actions_[i].action));
-            continue;
-        }
+        if (actions_[i].pending) continue;
         if (kept != i) {
             actions_[kept] = std::move(actions_[i]);
             watchers_[kept] = std::move(watchers_[i]);
@@ -94,11 +91,17 @@ bool HandlerBase::FixWatchers() {
 void HandlerBase::MarkPending(std::size_t index) {
     if (actions_[index].pending) return;
     actions_[index].pending = true;
+    actions_[index].holders = 0;
     ++pendingCount_;
 }
 
 HandlerBase::Listed* HandlerBase::Find(const Action& action) {
     auto it = std::find_if(actions_.begin(), actions_.end(), [&](const Listed& l) { return l.action == action; });
+    return it == actions_.end() ? nullptr : &*it;
+}
+
+HandlerBase::Listed* HandlerBase::Find(EntryId id) {
+    auto it = std::find_if(actions_.begin(), actions_.end(), [id](const Listed& l) { return l.id == id; });
     return it == actions_.end() ? nullptr : &*it;
 }
 

@@ -18,8 +18,8 @@ void Confirm(const Engine::StoreProduct& product, Engine::LocalStore::Answer ans
 
 }  // namespace
 
-GameStore::GameStore(bool sells)
-    : validator_(State::LocalReceiptValidator::Open(kKeyFile)),
+GameStore::GameStore(bool sells, Quenzal::State::SaveWriter& writer)
+    : validator_(State::LocalReceiptValidator::Open(kKeyFile, writer)),
       store_({.available = sells,
               .ledgerFile = kLedgerFile,
               .sign = [this](const std::string& payload) { return validator_ ? validator_->Sign(payload) : ""; },

@@ -44,6 +44,7 @@
 #include "platform/desktop/SdlVideo.h"
 #include "presentation/sound/SoundObjects.h"
 #include "services/sdk/PallixManager.h"
+#include "state/GameFileWriter.h"
 #include "state/VelmoranGameState.h"
 #include "tutorial/LevelTutorials.h"
 #include "windows/GameWindowList.h"
@@ -138,9 +139,12 @@ bool Run(const Velmoran::CommandLine& options) {
     const Velmoran::Tools::GameServices services;
     const Velmoran::GameWindowOutlets windowOutlets;
     Engine::Runtime runtime(std::move(runtimeOptions));
+    // Every file of the game is written on its thread, from the first frame
+    // to the last preference, so the main thread never waits for the disk.
+    Velmoran::State::GameFileWriter files;
     // The store reads its key and ledger from the runtime's data folder and
     // outlives the game state, which lets go of it at its destruction below.
-    const Velmoran::GameStore store(Engine::Application::IsDevelopmentBuild());
+    const Velmoran::GameStore store(Engine::Application::IsDevelopmentBuild(), files.Writer());
     // The runtime starts its stream from a fixed seed; every run of the game
     // gives the levels that draw their seeds from it other boards.
     Engine::Random::InitState(std::random_device{}());

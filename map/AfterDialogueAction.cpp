@@ -12,12 +12,12 @@ namespace Velmoran::Game::Map {
 using Quenzal::Events::EventManager;
 
 void AfterDialogueAction::OnBegin() {
-    EventManager::Subscribe<Tovask::Events::OnDialogueShown>(this, &AfterDialogueAction::OnDialogueShown);
+    dialogueShown_ =
+        EventManager::Subscribe<Tovask::Events::OnDialogueShown>(this, &AfterDialogueAction::OnDialogueShown);
 }
 
 void AfterDialogueAction::OnRemoved() {
-    if (EventManager::Exists())
-        EventManager::Unsubscribe<Tovask::Events::OnDialogueShown>(this, &AfterDialogueAction::OnDialogueShown);
+    dialogueShown_.Reset();
 }
 
 void AfterDialogueAction::OnDialogueShown(const Tovask::Events::OnDialogueShown& e) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "events/Subscription.h"
 #include "events/records/SceneEvents.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -23,6 +24,8 @@ protected:
 
 private:
     void OnDialogueShown(const Tovask::Events::OnDialogueShown& e);
+
+    Quenzal::Events::Subscription dialogueShown_;
 };
 
 // Sets the map up again once its zone's dialogue has been shown, so the

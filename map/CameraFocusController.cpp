@@ -8,14 +8,15 @@ namespace Velmoran::Game::Map {
 using Quenzal::Events::EventManager;
 
 void CameraFocusController::OnBegin() {
-    EventManager::Subscribe<Tovask::Events::OnDialogueStart>(this, &CameraFocusController::OnDialogueStart);
-    EventManager::Subscribe<Tovask::Events::OnDialogueShown>(this, &CameraFocusController::OnDialogueShown);
+    dialogueStart_ =
+        EventManager::Subscribe<Tovask::Events::OnDialogueStart>(this, &CameraFocusController::OnDialogueStart);
+    dialogueShown_ =
+        EventManager::Subscribe<Tovask::Events::OnDialogueShown>(this, &CameraFocusController::OnDialogueShown);
 }
 
 void CameraFocusController::OnRemoved() {
-    if (!EventManager::Exists()) return;
-    EventManager::Unsubscribe<Tovask::Events::OnDialogueStart>(this, &CameraFocusController::OnDialogueStart);
-    EventManager::Unsubscribe<Tovask::Events::OnDialogueShown>(this, &CameraFocusController::OnDialogueShown);
+    dialogueStart_.Reset();
+    dialogueShown_.Reset();
 }
 
 void CameraFocusController::OnDialogueStart(const Tovask::Events::OnDialogueStart& e) {

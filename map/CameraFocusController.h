@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "events/Subscription.h"
 #include "events/records/SceneEvents.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -35,6 +36,9 @@ private:
     void OnDialogueStart(const Tovask::Events::OnDialogueStart& e);
     void OnDialogueShown(const Tovask::Events::OnDialogueShown& e);
     void Focus(const std::string& dialogueId, PointConditions when) const;
+
+    Quenzal::Events::Subscription dialogueStart_;
+    Quenzal::Events::Subscription dialogueShown_;
 };
 
 }  // namespace Velmoran::Game::Map

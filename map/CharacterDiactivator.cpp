@@ -9,18 +9,13 @@ namespace Velmoran::Game::Map {
 using Quenzal::Events::EventManager;
 
 void CharacterDiactivator::OnCreate() {
-    EventManager::Subscribe<Tovask::Events::OnPostStart2>(this, &CharacterDiactivator::OnPostStart2);
+    postStart2_ = EventManager::Subscribe<Tovask::Events::OnPostStart2>(this, &CharacterDiactivator::OnPostStart2);
 }
 
-void CharacterDiactivator::OnRemoved() { Unsubscribe(); }
-
-void CharacterDiactivator::Unsubscribe() {
-    if (EventManager::Exists())
-        EventManager::Unsubscribe<Tovask::Events::OnPostStart2>(this, &CharacterDiactivator::OnPostStart2);
-}
+void CharacterDiactivator::OnRemoved() { postStart2_.Reset(); }
 
 void CharacterDiactivator::OnPostStart2(const Tovask::Events::OnPostStart2&) {
-    Unsubscribe();
+    postStart2_.Reset();
     Object().SetActive(!State::ProgressController::Instance()->IsLevelCompleted(levelConditionId));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "events/Subscription.h"
 #include "events/records/SceneEvents.h"
 #include "platform/Component.h"
 
@@ -19,7 +20,8 @@ protected:
 
 private:
     void OnPostStart2(const Tovask::Events::OnPostStart2& e);
-    void Unsubscribe();
+
+    Quenzal::Events::Subscription postStart2_;
 };
 
 }  // namespace Velmoran::Game::Map

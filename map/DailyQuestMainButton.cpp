@@ -38,14 +38,14 @@ std::int64_t MinuteNow() {
 void DailyQuestMainButton::OnCreate() {
     MapRewardsButtonsImplementation::OnCreate();
     spritesDict_ = Game::UI::DailyTaskGoalSprites();
-    EventManager::Subscribe<Tovask::Events::DailyTaskFinished>(this, &DailyQuestMainButton::OnDailyTaskFinished);
+    dailyTaskFinished_ =
+        EventManager::Subscribe<Tovask::Events::DailyTaskFinished>(this, &DailyQuestMainButton::OnDailyTaskFinished);
     if (auto* bar = QuestProgress.Get()) bar->MaterialInstance();
 }
 
 void DailyQuestMainButton::OnRemoved() {
     sequence_ = TweenHelper::ResetSequence(sequence_, false);
-    if (EventManager::Exists())
-        EventManager::Unsubscribe<Tovask::Events::DailyTaskFinished>(this, &DailyQuestMainButton::OnDailyTaskFinished);
+    dailyTaskFinished_.Reset();
     MapRewardsButtonsImplementation::OnRemoved();
 }
 

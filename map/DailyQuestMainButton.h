@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "events/Subscription.h"
 #include "events/records/EconomyEvents.h"
 #include "map/MapRewardsButtonsImplementation.h"
 #include "platform/GameObject.h"
@@ -59,6 +60,7 @@ private:
     std::map<std::string, std::string> spritesDict_;
     Engine::SequenceHandle sequence_;
     std::int64_t refreshMinute_ = -1;
+    Quenzal::Events::Subscription dailyTaskFinished_;
 };
 
 }  // namespace Velmoran::Game::Rewards

@@ -59,21 +59,19 @@ void MapElementsActivator::AddElement(Elements type, Engine::GameObject& element
 }
 
 void MapElementsActivator::PostStart() {
-    if (!listening_) {
-        EventManager::Subscribe<Quenzal::Events::Window_TopWindowChange>(this, &MapElementsActivator::OnTopWindowChange);
-        EventManager::Subscribe<Quenzal::Events::Window_Disapper>(this, &MapElementsActivator::OnWindowDisappear);
-        listening_ = true;
+    if (!topWindowChange_) {
+        topWindowChange_ = EventManager::Subscribe<Quenzal::Events::Window_TopWindowChange>(
+            this, &MapElementsActivator::OnTopWindowChange);
+        windowDisappear_ =
+            EventManager::Subscribe<Quenzal::Events::Window_Disapper>(this, &MapElementsActivator::OnWindowDisappear);
     }
     for (auto& element : elements_)
         if (auto* button = element.MapButton.Get(); button && !IsReady(element.Type)) button->Hide(true);
 }
 
 void MapElementsActivator::OnRemoved() {
-    if (listening_ && EventManager::Exists()) {
-        EventManager::Unsubscribe<Quenzal::Events::Window_TopWindowChange>(this,
-                                                                           &MapElementsActivator::OnTopWindowChange);
-        EventManager::Unsubscribe<Quenzal::Events::Window_Disapper>(this, &MapElementsActivator::OnWindowDisappear);
-    }
+    topWindowChange_.Reset();
+    windowDisappear_.Reset();
     StarterBehaviour::OnRemoved();
 }
 

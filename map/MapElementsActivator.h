@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/StarterBehaviour.h"
+#include "events/Subscription.h"
 #include "events/records/WindowEvents.h"
 #include "map/MapButton.h"
 #include "platform/GameObject.h"
@@ -54,7 +55,8 @@ private:
     void OnWindowDisappear(const Quenzal::Events::Window_Disapper& e);
 
     std::vector<ElementSettings> elements_;
-    bool listening_ = false;
+    Quenzal::Events::Subscription topWindowChange_;
+    Quenzal::Events::Subscription windowDisappear_;
 };
 
 }  // namespace Velmoran::Game::Map

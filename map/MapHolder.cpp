@@ -26,13 +26,12 @@ using Quenzal::Utils::LogTag;
 using Step = MapStartupChain::Step;
 
 void MapHolder::OnCreate() {
-    EventManager::Subscribe<Tovask::Events::OnTaskComplete>(this, &MapHolder::OnTaskComplete);
+    taskComplete_ = EventManager::Subscribe<Tovask::Events::OnTaskComplete>(this, &MapHolder::OnTaskComplete);
     SetOwnSteps();
 }
 
 void MapHolder::OnRemoved() {
-    if (EventManager::Exists())
-        EventManager::Unsubscribe<Tovask::Events::OnTaskComplete>(this, &MapHolder::OnTaskComplete);
+    taskComplete_.Reset();
 }
 
 void MapHolder::SetOwnSteps() {
@@ -164,9 +163,12 @@ void MapHolder::ChangeReadyState(bool isReady) {
     for (const auto& [id, listener] : listeners) listener(isReady);
 }
 
-int MapHolder::AddReadyListener(ReadyListener listener) {
-    readyListeners_.emplace_back(nextListenerId_, std::move(listener));
-    return nextListenerId_++;
+Engine::Connection MapHolder::AddReadyListener(ReadyListener listener) {
+    const int id = nextListenerId_++;
+    readyListeners_.emplace_back(id, std::move(listener));
+    return Engine::Connection([map = Engine::Ref<MapHolder>(this), id] {
+        if (auto* holder = map.Get()) holder->RemoveReadyListener(id);
+    });
 }
 
 void MapHolder::RemoveReadyListener(int id) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/IMapScene.h"
+#include "events/Subscription.h"
 #include "events/records/SceneEvents.h"
 #include "map/DailyQuestMainButton.h"
 #include "map/DialogueHolder.h"
@@ -17,6 +18,7 @@
 #include "map/TaskManager.h"
 #include "map/ZonesManager.h"
 #include "platform/Component.h"
+#include "platform/Connection.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 
@@ -59,9 +61,8 @@ public:
 
     bool IsReady() const { return isReady_; }
     void ChangeReadyState(bool isReady);
-    // Told each new ready state; the returned id takes the listener off again.
-    int AddReadyListener(ReadyListener listener);
-    void RemoveReadyListener(int id);
+    // Told each new ready state while the returned connection lives.
+    Engine::Connection AddReadyListener(ReadyListener listener);
 
     // Opens the start-level window for the level.
     void OnDotClick(const std::string& levelId);
@@ -74,6 +75,7 @@ private:
     Engine::Routine UpdateStateRoutine();
     void SetOwnSteps();
     void OnTaskComplete(const Tovask::Events::OnTaskComplete& e);
+    void RemoveReadyListener(int id);
     const State::DialogueInfo* DueDialogue() const;
 
     MapStartupChain chain_;
@@ -84,6 +86,7 @@ private:
     bool isReady_ = false;
     std::vector<std::pair<int, ReadyListener>> readyListeners_;
     int nextListenerId_ = 0;
+    Quenzal::Events::Subscription taskComplete_;
 };
 
 }  // namespace Velmoran::Game::Map

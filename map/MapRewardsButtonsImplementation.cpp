@@ -18,14 +18,13 @@ void MapRewardsButtonsImplementation::RemapAfterClone(const Engine::CloneMap& ma
 }
 
 void MapRewardsButtonsImplementation::OnCreate() {
-    EventManager::Subscribe<Tovask::Events::OnPostStart>(this, &MapRewardsButtonsImplementation::InitButton);
-    waitingForInit_ = true;
+    postStart_ =
+        EventManager::Subscribe<Tovask::Events::OnPostStart>(this, &MapRewardsButtonsImplementation::InitButton);
     rectTransform_ = Object().GetComponent<Engine::RectTransform>();
 }
 
 void MapRewardsButtonsImplementation::OnRemoved() {
-    if (waitingForInit_ && EventManager::Exists())
-        EventManager::Unsubscribe<Tovask::Events::OnPostStart>(this, &MapRewardsButtonsImplementation::InitButton);
+    postStart_.Reset();
 }
 
 void MapRewardsButtonsImplementation::OnBegin() {
@@ -48,8 +47,7 @@ void MapRewardsButtonsImplementation::RememberStartPosition() {
 
 void MapRewardsButtonsImplementation::InitButton(const Tovask::Events::OnPostStart&) {
     OnButtonInit();
-    EventManager::Unsubscribe<Tovask::Events::OnPostStart>(this, &MapRewardsButtonsImplementation::InitButton);
-    waitingForInit_ = false;
+    postStart_.Reset();
 }
 
 void MapRewardsButtonsImplementation::OnClick() {

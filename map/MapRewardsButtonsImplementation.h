@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/TimeDelta.h"
+#include "events/Subscription.h"
 #include "events/records/SceneEvents.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -84,8 +85,8 @@ private:
     Engine::Vec3 startAnchoredPosition_{};
     std::vector<std::pair<int, StateListener>> stateListeners_;
     int nextListenerId_ = 0;
-    bool waitingForInit_ = false;
     std::optional<std::int64_t> shownSeconds_;  // what RefreshTimer last showed, unless another text came since
+    Quenzal::Events::Subscription postStart_;
 };
 
 }  // namespace Velmoran::Game::Rewards

@@ -14,13 +14,11 @@ void PetHolder::OnCreate() { mapCharacterRandomDialogue_ = Object().GetComponent
 
 void PetHolder::OnBegin() {
     if (IsReceivedPet()) return;
-    EventManager::Subscribe<Tovask::Events::OnDialogueShown>(this, &PetHolder::OnDialogueShown);
-    subscribed_ = true;
+    dialogueShown_ = EventManager::Subscribe<Tovask::Events::OnDialogueShown>(this, &PetHolder::OnDialogueShown);
 }
 
 void PetHolder::OnRemoved() {
-    if (subscribed_ && EventManager::Exists())
-        EventManager::Unsubscribe<Tovask::Events::OnDialogueShown>(this, &PetHolder::OnDialogueShown);
+    dialogueShown_.Reset();
 }
 
 const State::PetInfo& PetHolder::Info() const { return PetController::GetPetInfoById(id); }

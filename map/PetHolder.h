@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "events/Subscription.h"
 #include "events/records/SceneEvents.h"
 #include "map/CageView.h"
 #include "map/ITaskHandler.h"
@@ -49,7 +50,7 @@ private:
     void OnDialogueShown(const Tovask::Events::OnDialogueShown& e);
 
     Engine::Ref<MapCharacterRandomDialogue> mapCharacterRandomDialogue_;
-    bool subscribed_ = false;
+    Quenzal::Events::Subscription dialogueShown_;
 };
 
 }  // namespace Velmoran::Game::Map

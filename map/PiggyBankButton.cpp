@@ -28,13 +28,12 @@ PiggyBankButton::State PiggyBankButton::GetState() {
 
 void PiggyBankButton::OnButtonInit() {
     ChangeState();
-    EventManager::Subscribe<Tovask::Events::PiggyBankChange>(this, &PiggyBankButton::OnPiggyBankChange);
-    subscribed_ = true;
+    piggyBankChange_ =
+        EventManager::Subscribe<Tovask::Events::PiggyBankChange>(this, &PiggyBankButton::OnPiggyBankChange);
 }
 
 void PiggyBankButton::OnRemoved() {
-    if (subscribed_ && EventManager::Exists())
-        EventManager::Unsubscribe<Tovask::Events::PiggyBankChange>(this, &PiggyBankButton::OnPiggyBankChange);
+    piggyBankChange_.Reset();
     MapRewardsButtonsImplementation::OnRemoved();
 }
 

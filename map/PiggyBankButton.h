@@ -1,4 +1,5 @@
 #pragma once
+#include "events/Subscription.h"
 #include "events/records/EconomyEvents.h"
 #include "map/MapRewardsButtonsImplementation.h"
 #include "platform/Ref.h"
@@ -31,7 +32,7 @@ private:
     void ChangeState();
 
     State curState_ = State::DISABLED;
-    bool subscribed_ = false;
+    Quenzal::Events::Subscription piggyBankChange_;
 };
 
 }  // namespace Velmoran::Game::Rewards

@@ -17,11 +17,11 @@ using State::OffersController;
 
 void SaleButton::OnCreate() {
     MapRewardsButtonsImplementation::OnCreate();
-    EventManager::Subscribe<Tovask::Events::OfferChange>(this, &SaleButton::OnOfferChange);
+    offerChange_ = EventManager::Subscribe<Tovask::Events::OfferChange>(this, &SaleButton::OnOfferChange);
 }
 
 void SaleButton::OnRemoved() {
-    if (EventManager::Exists()) EventManager::Unsubscribe<Tovask::Events::OfferChange>(this, &SaleButton::OnOfferChange);
+    offerChange_.Reset();
     MapRewardsButtonsImplementation::OnRemoved();
 }
 

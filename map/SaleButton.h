@@ -1,4 +1,5 @@
 #pragma once
+#include "events/Subscription.h"
 #include "events/records/EconomyEvents.h"
 #include "map/MapRewardsButtonsImplementation.h"
 
@@ -23,6 +24,8 @@ protected:
 
 private:
     void OnOfferChange(const Tovask::Events::OfferChange&) { Init(); }
+
+    Quenzal::Events::Subscription offerChange_;
 };
 
 }  // namespace Velmoran::Game::Rewards

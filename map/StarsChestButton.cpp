@@ -32,8 +32,7 @@ void StarsChestButton::RememberStartPosition() {
 }
 
 void StarsChestButton::OnRemoved() {
-    if (isInited_ && EventManager::Exists())
-        EventManager::Unsubscribe<Tovask::Events::StarsChest_CountChange>(this, &StarsChestButton::ChangeProgress);
+    countChange_.Reset();
     MapRewardsButtonsImplementation::OnRemoved();
 }
 
@@ -55,7 +54,8 @@ void StarsChestButton::Init() {
     if (ReadyToOpen())
         if (auto* tutorial = Tutorial()) isTutorialStarted_ = tutorial->TryStart();
     if (!isInited_)
-        EventManager::Subscribe<Tovask::Events::StarsChest_CountChange>(this, &StarsChestButton::ChangeProgress);
+        countChange_ =
+            EventManager::Subscribe<Tovask::Events::StarsChest_CountChange>(this, &StarsChestButton::ChangeProgress);
     isInited_ = true;
 }
 

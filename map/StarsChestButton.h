@@ -1,4 +1,5 @@
 #pragma once
+#include "events/Subscription.h"
 #include "events/records/EconomyEvents.h"
 #include "map/IStarsChestTutorial.h"
 #include "map/MapRewardsButtonsImplementation.h"
@@ -49,6 +50,7 @@ private:
 
     bool isInited_ = false;
     bool isTutorialStarted_ = false;
+    Quenzal::Events::Subscription countChange_;
 };
 
 }  // namespace Velmoran::Game::Rewards

@@ -25,7 +25,7 @@ void StartLevelButton::OnCreate() {
     Tovask::Tools::FlyingResourcesManager::CurrentBoostTarget = &Object();
     button_ = Object().GetComponent<Engine::Button>();
     Game::UI::BindClick(button_, *this, &StartLevelButton::OnClick);
-    EventManager::Subscribe<Tovask::Events::OnMapInited>(this, &StartLevelButton::OnMapInited);
+    mapInited_ = EventManager::Subscribe<Tovask::Events::OnMapInited>(this, &StartLevelButton::OnMapInited);
     if (auto* picture = infinityImage.Get()) picture->SetActive(false);
     if (auto* text = levelText.Get()) text->Object().SetActive(true);
 }
@@ -42,8 +42,8 @@ void StartLevelButton::OnRemoved() {
     if (instance_.Get() == this) instance_ = nullptr;
     if (Tovask::Tools::FlyingResourcesManager::CurrentBoostTarget.Get() == &Object())
         Tovask::Tools::FlyingResourcesManager::CurrentBoostTarget = nullptr;
-    UnsubscribeMapInited();
-    if (auto* map = map_.Get(); map && readyListener_ >= 0) map->RemoveReadyListener(readyListener_);
+    mapInited_.Reset();
+    readyListener_.Reset();
     StarterBehaviour::OnRemoved();
 }
 
@@ -51,14 +51,9 @@ void StartLevelButton::PostStart() { ShowCurLevelIndex(); }
 
 void StartLevelButton::OnMapInited(const Tovask::Events::OnMapInited&) { SetActive(true); }
 
-void StartLevelButton::UnsubscribeMapInited() {
-    if (EventManager::Exists())
-        EventManager::Unsubscribe<Tovask::Events::OnMapInited>(this, &StartLevelButton::OnMapInited);
-}
-
 void StartLevelButton::SetActive(bool active) {
     Engine::Tweens::Scale(Object(), active ? 1.0f : 0.0f, GROW_SECONDS);
-    UnsubscribeMapInited();
+    mapInited_.Reset();
 }
 
 void StartLevelButton::OnChangeMapReadyState(bool ready) {

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "app/StarterBehaviour.h"
+#include "events/Subscription.h"
 #include "events/records/SceneEvents.h"
+#include "platform/Connection.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/render/Material.h"
@@ -52,14 +54,14 @@ protected:
 private:
     void OnMapInited(const Tovask::Events::OnMapInited& e);
     void OnChangeMapReadyState(bool ready);
-    void UnsubscribeMapInited();
 
     inline static Engine::Ref<StartLevelButton> instance_;
 
     Engine::Ref<Engine::Button> button_;
     bool isInfinity_ = false;
     Engine::Ref<MapHolder> map_;
-    int readyListener_ = -1;
+    Engine::Connection readyListener_;
+    Quenzal::Events::Subscription mapInited_;
 };
 
 }  // namespace Velmoran::Game::Map

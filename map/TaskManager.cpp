@@ -25,12 +25,11 @@ bool LoadingScreenShown() { return Game::UI::PreLoadingWindow::IsCovering(); }
 }  // namespace
 
 void TaskManager::OnCreate() {
-    EventManager::Subscribe<Tovask::Events::OnTaskComplete>(this, &TaskManager::OnTaskComplete);
+    taskComplete_ = EventManager::Subscribe<Tovask::Events::OnTaskComplete>(this, &TaskManager::OnTaskComplete);
 }
 
 void TaskManager::OnRemoved() {
-    if (EventManager::Exists())
-        EventManager::Unsubscribe<Tovask::Events::OnTaskComplete>(this, &TaskManager::OnTaskComplete);
+    taskComplete_.Reset();
 }
 
 void TaskManager::Setup(bool isInstantly) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "events/Subscription.h"
 #include "events/records/SceneEvents.h"
 #include "map/MapIconsCatalog.h"
 #include "map/TaskSteps.h"
@@ -58,6 +59,8 @@ private:
     bool AnnounceAndCompleteTasks(bool isInstantly);
     bool CompleteFreeTask(const State::TaskInfo& task);
     void FlyGold(int gold, State::RewardHold held) const;
+
+    Quenzal::Events::Subscription taskComplete_;
 };
 
 }  // namespace Velmoran::Game::Map

@@ -22,15 +22,15 @@ void TaskSteps::OnCreate() {
 }
 
 void TaskSteps::OnBegin() {
-    EventManager::Subscribe<Tovask::Events::OnTaskAnimationComplete>(this, &TaskSteps::OnTaskAnimationComplete);
-    EventManager::Subscribe<Tovask::Events::OnZoneRevive>(this, &TaskSteps::OnZoneRevive);
+    taskAnimationComplete_ =
+        EventManager::Subscribe<Tovask::Events::OnTaskAnimationComplete>(this, &TaskSteps::OnTaskAnimationComplete);
+    zoneRevive_ = EventManager::Subscribe<Tovask::Events::OnZoneRevive>(this, &TaskSteps::OnZoneRevive);
     InitAllTasks(false);
 }
 
 void TaskSteps::OnRemoved() {
-    if (!EventManager::Exists()) return;
-    EventManager::Unsubscribe<Tovask::Events::OnTaskAnimationComplete>(this, &TaskSteps::OnTaskAnimationComplete);
-    EventManager::Unsubscribe<Tovask::Events::OnZoneRevive>(this, &TaskSteps::OnZoneRevive);
+    taskAnimationComplete_.Reset();
+    zoneRevive_.Reset();
 }
 
 bool TaskSteps::TrySetCameraOnAvailableTask(const std::string& taskId, bool isInstantly) const {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "events/Subscription.h"
 #include "events/records/SceneEvents.h"
 #include "map/TaskSettings.h"
 #include "platform/Component.h"
@@ -45,6 +46,8 @@ private:
     void OnZoneRevive(const Tovask::Events::OnZoneRevive& e);
 
     std::map<std::string, TaskSettings> tasksDictionary_;
+    Quenzal::Events::Subscription taskAnimationComplete_;
+    Quenzal::Events::Subscription zoneRevive_;
 };
 
 }  // namespace Velmoran::Game::Map

@@ -17,18 +17,17 @@ void TasksButton::OnCreate() {
     Game::UI::BindClick(Engine::Ref<Engine::Button>(Object().GetComponent<Engine::Button>()), *this,
                         &TasksButton::OnButtonClick);
     Game::UI::BindClick(cloudButton, *this, &TasksButton::OnButtonClick);
-    EventManager::Subscribe<Tovask::Events::OnShowNewTask>(this, &TasksButton::OnShowNewTask);
-    EventManager::Subscribe<Tovask::Events::OnMapInited>(this, &TasksButton::OnMapInited);
+    showNewTask_ = EventManager::Subscribe<Tovask::Events::OnShowNewTask>(this, &TasksButton::OnShowNewTask);
+    mapInited_ = EventManager::Subscribe<Tovask::Events::OnMapInited>(this, &TasksButton::OnMapInited);
 }
 
 void TasksButton::OnRemoved() {
-    if (!EventManager::Exists()) return;
-    EventManager::Unsubscribe<Tovask::Events::OnShowNewTask>(this, &TasksButton::OnShowNewTask);
-    EventManager::Unsubscribe<Tovask::Events::OnMapInited>(this, &TasksButton::OnMapInited);
+    showNewTask_.Reset();
+    mapInited_.Reset();
 }
 
 void TasksButton::OnMapInited(const Tovask::Events::OnMapInited&) {
-    EventManager::Unsubscribe<Tovask::Events::OnMapInited>(this, &TasksButton::OnMapInited);
+    mapInited_.Reset();
     const State::TaskInfo* task = nullptr;
     if (TaskController::Instance()->AnyTasksReadyToComplete(task) && task) Animate(*task);
 }

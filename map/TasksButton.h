@@ -1,4 +1,5 @@
 #pragma once
+#include "events/Subscription.h"
 #include "events/records/SceneEvents.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -35,6 +36,9 @@ private:
     void OnMapInited(const Tovask::Events::OnMapInited& e);
     void OnShowNewTask(const Tovask::Events::OnShowNewTask& e);
     void Animate(const State::TaskInfo& task);
+
+    Quenzal::Events::Subscription showNewTask_;
+    Quenzal::Events::Subscription mapInited_;
 };
 
 }  // namespace Velmoran::Game::Map::UI

@@ -37,10 +37,12 @@ Engine::Routine WelcomeBackStep() {
     if (WindowManager::Instance().HasWindowsBut(WindowType::PreLoadingWindow)) co_return;
     auto* welcome = State::WelcomeBackController::Instance();
     const bool due = welcome->CheckNextReward() && !State::WelcomeBackController::Info().RewardPack.Rewards.empty();
-    // Scheduled as the gift is paid (it pays as it opens): quitting while it
-    // shows never gives it twice.
-    welcome->ScheduleNextReward();
-    if (!due) co_return;
+    // A gift due is scheduled again by its window, in the one save that pays
+    // it: a kill never leaves the gift paid and due, nor scheduled unpaid.
+    if (!due) {
+        welcome->ScheduleNextReward();
+        co_return;
+    }
     co_await ShowAndWait(WindowType::WelcomeBackWindow, [] {
         WindowManager::ShowWindow<Game::UI::WelcomeBackWindow>([](Game::UI::WelcomeBackWindow& window) { window.Show(); });
     });

@@ -14,15 +14,13 @@ using State::TrippleOfferController;
 
 void TrippleOfferButton::OnCreate() {
     MapRewardsButtonsImplementation::OnCreate();
-    EventManager::Subscribe<Tovask::Events::TrippleOfferIsBought>(this, &TrippleOfferButton::OnBought);
-    EventManager::Subscribe<Quenzal::Events::Window_Hide>(this, &TrippleOfferButton::OnWindowHide);
+    bought_ = EventManager::Subscribe<Tovask::Events::TrippleOfferIsBought>(this, &TrippleOfferButton::OnBought);
+    windowHide_ = EventManager::Subscribe<Quenzal::Events::Window_Hide>(this, &TrippleOfferButton::OnWindowHide);
 }
 
 void TrippleOfferButton::OnRemoved() {
-    if (EventManager::Exists()) {
-        EventManager::Unsubscribe<Tovask::Events::TrippleOfferIsBought>(this, &TrippleOfferButton::OnBought);
-        EventManager::Unsubscribe<Quenzal::Events::Window_Hide>(this, &TrippleOfferButton::OnWindowHide);
-    }
+    bought_.Reset();
+    windowHide_.Reset();
     MapRewardsButtonsImplementation::OnRemoved();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "events/Subscription.h"
 #include "events/records/EconomyEvents.h"
 #include "events/records/WindowEvents.h"
 #include "map/MapRewardsButtonsImplementation.h"
@@ -23,6 +24,9 @@ protected:
 private:
     void OnBought(const Tovask::Events::TrippleOfferIsBought&) { Init(); }
     void OnWindowHide(const Quenzal::Events::Window_Hide& e);
+
+    Quenzal::Events::Subscription bought_;
+    Quenzal::Events::Subscription windowHide_;
 };
 
 }  // namespace Velmoran::Game::Rewards

@@ -43,15 +43,13 @@ bool UnlimitedLivesButton::TryOpenWindow() {
 
 void UnlimitedLivesButton::OnCreate() {
     MapRewardsButtonsImplementation::OnCreate();
-    EventManager::Subscribe<Tovask::Events::Purchase_Success>(this, &UnlimitedLivesButton::OnPurchase);
-    EventManager::Subscribe<Quenzal::Events::Window_Hide>(this, &UnlimitedLivesButton::OnWindowHide);
+    purchase_ = EventManager::Subscribe<Tovask::Events::Purchase_Success>(this, &UnlimitedLivesButton::OnPurchase);
+    windowHide_ = EventManager::Subscribe<Quenzal::Events::Window_Hide>(this, &UnlimitedLivesButton::OnWindowHide);
 }
 
 void UnlimitedLivesButton::OnRemoved() {
-    if (EventManager::Exists()) {
-        EventManager::Unsubscribe<Tovask::Events::Purchase_Success>(this, &UnlimitedLivesButton::OnPurchase);
-        EventManager::Unsubscribe<Quenzal::Events::Window_Hide>(this, &UnlimitedLivesButton::OnWindowHide);
-    }
+    purchase_.Reset();
+    windowHide_.Reset();
     MapRewardsButtonsImplementation::OnRemoved();
 }
 

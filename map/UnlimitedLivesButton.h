@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "events/Subscription.h"
 #include "events/records/EconomyEvents.h"
 #include "events/records/WindowEvents.h"
 #include "map/MapRewardsButtonsImplementation.h"
@@ -37,6 +38,9 @@ private:
     bool TryActivate();
     void OnWindowHide(const Quenzal::Events::Window_Hide& e);
     void OnPurchase(const Tovask::Events::Purchase_Success& e);
+
+    Quenzal::Events::Subscription purchase_;
+    Quenzal::Events::Subscription windowHide_;
 };
 
 }  // namespace Velmoran::Game::Rewards

@@ -22,13 +22,12 @@ WheelButton::State WheelButton::GetState() {
 
 void WheelButton::OnButtonInit() {
     ChangeState();
-    EventManager::Subscribe<Tovask::Events::FortuneWheelChange>(this, &WheelButton::OnFortuneWheelChange);
-    subscribed_ = true;
+    fortuneWheelChange_ =
+        EventManager::Subscribe<Tovask::Events::FortuneWheelChange>(this, &WheelButton::OnFortuneWheelChange);
 }
 
 void WheelButton::OnRemoved() {
-    if (subscribed_ && EventManager::Exists())
-        EventManager::Unsubscribe<Tovask::Events::FortuneWheelChange>(this, &WheelButton::OnFortuneWheelChange);
+    fortuneWheelChange_.Reset();
     MapRewardsButtonsImplementation::OnRemoved();
 }
 

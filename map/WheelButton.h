@@ -1,4 +1,5 @@
 #pragma once
+#include "events/Subscription.h"
 #include "events/records/EconomyEvents.h"
 #include "map/MapRewardsButtonsImplementation.h"
 
@@ -27,7 +28,7 @@ private:
     void UpdateTimerText();
 
     State curState_ = State::DISABLED;
-    bool subscribed_ = false;
+    Quenzal::Events::Subscription fortuneWheelChange_;
 };
 
 }  // namespace Velmoran::Game::Rewards

@@ -14,14 +14,13 @@ using State::WitchCinemaController;
 
 void WitchCinemaMainButton::RememberStartPosition() {
     MapRewardsButtonsImplementation::RememberStartPosition();
-    if (!subscribed_)
-        EventManager::Subscribe<Tovask::Events::WitchCinemaViewsChange>(this, &WitchCinemaMainButton::OnViewsChange);
-    subscribed_ = true;
+    if (!viewsChange_)
+        viewsChange_ = EventManager::Subscribe<Tovask::Events::WitchCinemaViewsChange>(
+            this, &WitchCinemaMainButton::OnViewsChange);
 }
 
 void WitchCinemaMainButton::OnRemoved() {
-    if (subscribed_ && EventManager::Exists())
-        EventManager::Unsubscribe<Tovask::Events::WitchCinemaViewsChange>(this, &WitchCinemaMainButton::OnViewsChange);
+    viewsChange_.Reset();
     MapRewardsButtonsImplementation::OnRemoved();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "events/Subscription.h"
 #include "events/records/EconomyEvents.h"
 #include "map/MapRewardsButtonsImplementation.h"
 #include "platform/Ref.h"
@@ -29,7 +30,7 @@ private:
     void OnViewsChange(const Tovask::Events::WitchCinemaViewsChange& e);
 
     bool isAnimated_ = false;
-    bool subscribed_ = false;
+    Quenzal::Events::Subscription viewsChange_;
 };
 
 }  // namespace Velmoran::Game::Rewards

@@ -69,12 +69,11 @@ std::vector<Scene*> LoadedScenes() {
     return Scenes().LoadedScenes();
 }
 
-int AddSceneLoadedListener(LoadedListener listener) {
-    return Scenes().AddListener(std::move(listener));
-}
-
-void RemoveSceneLoadedListener(int token) {
-    if (Runtime::Exists()) Scenes().RemoveListener(token);
+Connection AddSceneLoadedListener(LoadedListener listener) {
+    // Tokens are unique across engines, so a later engine's listeners are safe.
+    return Connection([token = Scenes().AddListener(std::move(listener))] {
+        if (Runtime::Exists()) Scenes().RemoveListener(token);
+    });
 }
 
 }  // namespace SceneManager

@@ -6,6 +6,7 @@
 
 #include "platform/AsyncOperation.h"
 #include "platform/Component.h"
+#include "platform/Connection.h"
 
 namespace Engine {
 
@@ -49,11 +50,11 @@ std::vector<Scene*> LoadedScenes();
 
 // Notification after every completed load, from the frame loop's scene phase,
 // after the new objects' OnCreate/OnActivated (and, for a single load, after
-// the old objects were destroyed). Returns a token for removal; a listener
-// removed during a notification is not called by it.
+// the old objects were destroyed). The listener stays until its connection
+// goes (one that outlives its engine takes nothing off a later one); a
+// listener removed during a notification is not called by it.
 using LoadedListener = std::function<void(Scene&, LoadSceneMode)>;
-int AddSceneLoadedListener(LoadedListener listener);
-void RemoveSceneLoadedListener(int token);
+Connection AddSceneLoadedListener(LoadedListener listener);
 
 }  // namespace SceneManager
 

@@ -94,10 +94,14 @@ void DefsController::CasheLevelInfo() {
 }
 
 const LevelInfo* DefsController::GetLevelInfoById(const std::string& levelId) const {
+    const LevelInfo* level = FindLevelInfo(levelId);
+    if (!level) LogNotFound(Engine::TypeName<LevelInfo>(), levelId);
+    return level;
+}
+
+const LevelInfo* DefsController::FindLevelInfo(const std::string& levelId) const {
     const auto it = levelInfoById_.find(levelId);
-    if (it != levelInfoById_.end()) return it->second;
-    LogNotFound(Engine::TypeName<LevelInfo>(), levelId);
-    return nullptr;
+    return it != levelInfoById_.end() ? it->second : nullptr;
 }
 
 int DefsController::GetLevelIndexById(const std::string& levelId) const {

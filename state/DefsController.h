@@ -54,6 +54,7 @@ public:
     bool TryFindBoosterPackInfo(BoosterName booster, const BoosterSetInfo*& info) const;
     // Null when no set has that id.
     const BoosterSetInfo* GetBoosterPackInfo(const std::string& id) const { return Defs().BoosterSets.Find(id); }
+    const LevelInfo* FindLevelInfo(const std::string& levelId) const;
     const PurchaseInfo* FindPurchaseInfo(const std::string& id) const;
     const TutorialInfo* FindTutorialInfo(const std::string& id) const;
     const BoosterInfo* FindBoosterInfo(const std::string& id) const;

@@ -13,6 +13,7 @@
 #include "core/config/Configs.h"
 #include "core/config/VersionUtility.h"
 #include "state/StateController.h"
+#include "state/links/Outlet.h"
 #include "state/locale/LocaleController.h"
 #include "state/pause/PauseController.h"
 #include "state/settings/SettingsController.h"
@@ -38,15 +39,18 @@ void GameState::Group::Close() {
 GameState::GameState() {
     if (instance_) throw std::logic_error("GameState. Instance already created!");
     instance_ = this;
+    writer_ = Velmoran::State::Outlet<SaveWriter>::Get();
+    if (writer_) return;
+    writer_ = &ownWriter_.emplace();
     // The preferences reach the disk in turn with the saves, off the main thread.
     if (Engine::Runtime::Exists())
         Engine::Prefs::SetWriter([this](const std::string& name, std::string text) {
-            writer_.WriteText(name, std::move(text));
+            writer_->WriteText(name, std::move(text));
         });
 }
 
 GameState::~GameState() {
-    if (Engine::Runtime::Exists()) Engine::Prefs::SetWriter({});
+    if (ownWriter_ && Engine::Runtime::Exists()) Engine::Prefs::SetWriter({});
     FlushSaves();
     controllers_.clear();
     if (instance_ == this) instance_ = nullptr;
@@ -174,7 +178,7 @@ void GameState::SaveUnsaved() {
 }
 
 bool GameState::FlushSaves() {
-    writer_.Flush();
+    writer_->Flush();
     TakeWriteResults();
     return !HasUnsaved();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,7 +87,7 @@ public:
     bool HasUnsaved() const { return unsaved_[0] || unsaved_[1]; }
     // Every change so far is on disk: nothing unsaved and nothing still with
     // the writer.
-    bool IsAllWritten() const { return !HasUnsaved() && !writer_.HasWork(); }
+    bool IsAllWritten() const { return !HasUnsaved() && !writer_->HasWork(); }
     // Waits until every document handed over is written or has failed, and
     // takes in the results; true when nothing is left unsaved.
     bool FlushSaves();
@@ -172,7 +173,11 @@ private:
     // then would write a document only partly loaded.
     bool loadPassesRunning_ = false;
     std::vector<std::pair<std::string, std::unique_ptr<IStateController>>> controllers_;
-    SaveWriter writer_;
+    // The game's writer (Outlet<SaveWriter>, which outlives every game
+    // state), or without one a writer of this game state's own that takes
+    // the preferences too.
+    std::optional<SaveWriter> ownWriter_;
+    SaveWriter* writer_ = nullptr;
 };
 
 }  // namespace Quenzal::State

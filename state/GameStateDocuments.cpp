@@ -216,15 +216,15 @@ bool GameState::HandToWriter(std::unique_ptr<pugi::xml_document> document, SaveD
         ReportWrite({GetStateName(which), SaveWriter::Outcome::Failed, kNoRoot}, which);
         return NoteWrite(which, false);
     }
-    writer_.Write(GetStateName(which), std::move(document));
+    writer_->Write(GetStateName(which), std::move(document));
     return true;
 }
 
 void GameState::TakeWriteResults() {
-    for (const SaveWriter::Result& result : writer_.TakeResults()) {
+    for (const SaveWriter::Result& result : writer_->TakeResults()) {
         if (result.name != GetStateName(SaveDocument::Local) && result.name != GetStateName(SaveDocument::Global)) {
             if (result.outcome != SaveWriter::Outcome::Written)
-                Log::TraceErrorFormat(LogTag::State, "Prefs. Cannot save {0}: {1}", result.name, result.error);
+                Log::TraceErrorFormat(LogTag::State, "Cannot save {0}: {1}", result.name, result.error);
             continue;
         }
         const SaveDocument which =

@@ -54,16 +54,16 @@ void InLevelTutorial::PostStart() {
     if (!tutorials || tutorials->IsTutorialFinished(tutorId_) || !tutorials->TryBeginTutorial(tutorId_, 0, false))
         return;
     if (showBeforeLevelStart_) StartTutorial();
-    else EventManager::Subscribe<Events::Level_Started>(this, &InLevelTutorial::OnLevelStarted);
-    EventManager::Subscribe<Events::Start_Move>(this, &InLevelTutorial::OnStartMove);
-    EventManager::Subscribe<Events::Finish_Move>(this, &InLevelTutorial::OnFinishMove);
-    EventManager::Subscribe<Events::Level_Completed>(this, &InLevelTutorial::OnLevelCompleted);
+    else levelStarted_ = EventManager::Subscribe<Events::Level_Started>(this, &InLevelTutorial::OnLevelStarted);
+    startMove_ = EventManager::Subscribe<Events::Start_Move>(this, &InLevelTutorial::OnStartMove);
+    finishMove_ = EventManager::Subscribe<Events::Finish_Move>(this, &InLevelTutorial::OnFinishMove);
+    levelCompleted_ = EventManager::Subscribe<Events::Level_Completed>(this, &InLevelTutorial::OnLevelCompleted);
 }
 
 void InLevelTutorial::OnRemoved() {
     if (TutorialController* tutorials = Tutorials()) tutorials->ResetTempTutorialCompletedIds();
     UnsubscribeSteps();
-    EventManager::Unsubscribe<Events::Level_Completed>(this, &InLevelTutorial::OnLevelCompleted);
+    levelCompleted_.Reset();
     StarterBehaviour::OnRemoved();
 }
 
@@ -167,9 +167,9 @@ void InLevelTutorial::OnLevelCompleted(const Events::Level_Completed& completed)
 }
 
 void InLevelTutorial::UnsubscribeSteps() {
-    EventManager::Unsubscribe<Events::Level_Started>(this, &InLevelTutorial::OnLevelStarted);
-    EventManager::Unsubscribe<Events::Start_Move>(this, &InLevelTutorial::OnStartMove);
-    EventManager::Unsubscribe<Events::Finish_Move>(this, &InLevelTutorial::OnFinishMove);
+    levelStarted_.Reset();
+    startMove_.Reset();
+    finishMove_.Reset();
 }
 
 }  // namespace Velmoran::Game::Tutorial

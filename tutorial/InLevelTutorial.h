@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/StarterBehaviour.h"
+#include "events/Subscription.h"
 #include "events/records/BoardEvents.h"
 #include "events/records/LevelEvents.h"
 #include "match/flow/LevelStarter.h"
@@ -60,6 +61,10 @@ private:
     bool showBeforeLevelStart_ = false;
     bool moveRunning_ = false;
     Engine::RoutineHandle stepRoutine_;
+    Quenzal::Events::Subscription levelStarted_;
+    Quenzal::Events::Subscription startMove_;
+    Quenzal::Events::Subscription finishMove_;
+    Quenzal::Events::Subscription levelCompleted_;
 };
 
 }  // namespace Velmoran::Game::Tutorial

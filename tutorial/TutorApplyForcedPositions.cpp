@@ -58,11 +58,11 @@ void TutorApplyForcedPositions::OnFinishMove(const Tovask::Events::Finish_Move&)
 }
 
 void TutorApplyForcedPositions::ListenForNextMove(bool on) {
-    if (on == listening_) return;
-    listening_ = on;
-    if (on) EventManager::Subscribe<Tovask::Events::Finish_Move>(this, &TutorApplyForcedPositions::OnFinishMove);
-    else if (EventManager::Exists())
-        EventManager::Unsubscribe<Tovask::Events::Finish_Move>(this, &TutorApplyForcedPositions::OnFinishMove);
+    if (on)
+        finishMove_ =
+            EventManager::Subscribe<Tovask::Events::Finish_Move>(this, &TutorApplyForcedPositions::OnFinishMove);
+    else
+        finishMove_.Reset();
 }
 
 }  // namespace Velmoran::Game::Tutorial

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "common/PositionInfo.h"
+#include "events/Subscription.h"
 #include "events/records/BoardEvents.h"
 #include "state/defs/field/Direction.h"
 #include "tutorial/TutorStepHandler.h"
@@ -32,7 +33,7 @@ private:
     std::optional<PositionInfo> lateForcedHint_, nextForcedHint_;
     std::optional<Match::Direction> lateForcedHintDirection_, nextForcedHintDirection_;
     bool isFingerShown_ = false;
-    bool listening_ = false;
+    Quenzal::Events::Subscription finishMove_;
 };
 
 }  // namespace Velmoran::Game::Tutorial

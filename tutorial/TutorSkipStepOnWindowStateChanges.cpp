@@ -21,19 +21,17 @@ void TutorSkipStepOnWindowStateChanges::Configure(InLevelTutorial& targetTutoria
 }
 
 void TutorSkipStepOnWindowStateChanges::Listen(bool on) {
-    if (on == listening_) return;
-    listening_ = on;
-    if (on) {
-        EventManager::Subscribe<Events::Window_Appear>(this, &TutorSkipStepOnWindowStateChanges::OnAppear);
-        EventManager::Subscribe<Events::Window_Show>(this, &TutorSkipStepOnWindowStateChanges::OnShow);
-        EventManager::Subscribe<Events::Window_Disapper>(this, &TutorSkipStepOnWindowStateChanges::OnDisapper);
-        EventManager::Subscribe<Events::Window_Hide>(this, &TutorSkipStepOnWindowStateChanges::OnHide);
+    if (!on) {
+        appear_.Reset();
+        show_.Reset();
+        disappear_.Reset();
+        hide_.Reset();
         return;
     }
-    EventManager::Unsubscribe<Events::Window_Appear>(this, &TutorSkipStepOnWindowStateChanges::OnAppear);
-    EventManager::Unsubscribe<Events::Window_Show>(this, &TutorSkipStepOnWindowStateChanges::OnShow);
-    EventManager::Unsubscribe<Events::Window_Disapper>(this, &TutorSkipStepOnWindowStateChanges::OnDisapper);
-    EventManager::Unsubscribe<Events::Window_Hide>(this, &TutorSkipStepOnWindowStateChanges::OnHide);
+    appear_ = EventManager::Subscribe<Events::Window_Appear>(this, &TutorSkipStepOnWindowStateChanges::OnAppear);
+    show_ = EventManager::Subscribe<Events::Window_Show>(this, &TutorSkipStepOnWindowStateChanges::OnShow);
+    disappear_ = EventManager::Subscribe<Events::Window_Disapper>(this, &TutorSkipStepOnWindowStateChanges::OnDisapper);
+    hide_ = EventManager::Subscribe<Events::Window_Hide>(this, &TutorSkipStepOnWindowStateChanges::OnHide);
 }
 
 void TutorSkipStepOnWindowStateChanges::OnState(const Engine::Ref<Quenzal::Common::UI::WindowController>& window,

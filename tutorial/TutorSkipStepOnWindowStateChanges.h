@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "common/WindowState.h"
+#include "events/Subscription.h"
 #include "events/records/WindowEvents.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -26,7 +27,6 @@ public:
 protected:
     void OnActivated() override { Listen(true); }
     void OnDeactivated() override { Listen(false); }
-    void OnRemoved() override { Listen(false); }
 
 private:
     void Listen(bool on);
@@ -40,7 +40,10 @@ private:
     WindowState windowState_ = WindowState::Hidden;
     std::vector<WindowType> windowTypes_;
     bool anyWindowType_ = false;
-    bool listening_ = false;
+    Quenzal::Events::Subscription appear_;
+    Quenzal::Events::Subscription show_;
+    Quenzal::Events::Subscription disappear_;
+    Quenzal::Events::Subscription hide_;
 };
 
 }  // namespace Velmoran::Game::Tutorial

@@ -40,14 +40,15 @@ void BoostersSelectPanel::OnCreate() {
 }
 
 void BoostersSelectPanel::OnActivated() {
-    EventManager::Subscribe<Tovask::Events::Booster_CountChange>(this, &BoostersSelectPanel::OnBoosterCountChange);
-    EventManager::Subscribe<Tovask::Events::HeldRewards_Release>(this, &BoostersSelectPanel::OnHeldRewardsRelease);
+    boosterCountChange_ =
+        EventManager::Subscribe<Tovask::Events::Booster_CountChange>(this, &BoostersSelectPanel::OnBoosterCountChange);
+    heldRewardsRelease_ =
+        EventManager::Subscribe<Tovask::Events::HeldRewards_Release>(this, &BoostersSelectPanel::OnHeldRewardsRelease);
 }
 
 void BoostersSelectPanel::OnDeactivated() {
-    if (!EventManager::Exists()) return;
-    EventManager::Unsubscribe<Tovask::Events::Booster_CountChange>(this, &BoostersSelectPanel::OnBoosterCountChange);
-    EventManager::Unsubscribe<Tovask::Events::HeldRewards_Release>(this, &BoostersSelectPanel::OnHeldRewardsRelease);
+    boosterCountChange_.Reset();
+    heldRewardsRelease_.Reset();
 }
 
 UIChooseBoostBtn* BoostersSelectPanel::Button(BoosterName name) const {

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "events/Subscription.h"
 #include "events/records/EconomyEvents.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -52,6 +53,8 @@ private:
 
     // A later entry of a name replaces the earlier one in its place.
     std::vector<std::pair<State::BoosterName, Engine::Ref<UIChooseBoostBtn>>> btnByBoosterName_;
+    Quenzal::Events::Subscription boosterCountChange_;
+    Quenzal::Events::Subscription heldRewardsRelease_;
 };
 
 }  // namespace Velmoran::Game::UI

@@ -21,12 +21,12 @@ void BuyLivesWindow::OnCreate() {
     if (auto* text = priceText.Get()) text->SetText(std::to_string(LivesController::RestoreLivePrice().HardCurrency()));
     BindClick(buyButton, *this, &BuyLivesWindow::OnBuyButtonClick);
     BindClick(rewardButton, *this, &BuyLivesWindow::OnWatchVideo);
-    EventManager::Subscribe<Quenzal::Events::Lives_CountChange>(this, &BuyLivesWindow::OnLivesCountChange);
+    livesCountChange_ =
+        EventManager::Subscribe<Quenzal::Events::Lives_CountChange>(this, &BuyLivesWindow::OnLivesCountChange);
 }
 
 void BuyLivesWindow::OnRemoved() {
-    if (EventManager::Exists())
-        EventManager::Unsubscribe<Quenzal::Events::Lives_CountChange>(this, &BuyLivesWindow::OnLivesCountChange);
+    livesCountChange_.Reset();
     GameWindow::OnRemoved();
 }
 

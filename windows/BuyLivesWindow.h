@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "events/Subscription.h"
 #include "events/records/StateEvents.h"
 #include "platform/Ref.h"
 #include "platform/ui/Button.h"
@@ -35,6 +36,7 @@ private:
     void Hide();
 
     std::function<void()> onSuccess_;
+    Quenzal::Events::Subscription livesCountChange_;
 };
 
 }  // namespace Velmoran::Game::UI

@@ -14,12 +14,12 @@ void DailyBonusWindow::RemapAfterClone(const Engine::CloneMap& map) {
 void DailyBonusWindow::OnCreate() {
     GameWindow::OnCreate();
     BindClick(closeButton, *this, &DailyBonusWindow::Hide);
-    EventManager::Subscribe<Tovask::Events::DailyRewardCompleted>(this, &DailyBonusWindow::OnDailyRewardCompleted);
+    dailyRewardCompleted_ =
+        EventManager::Subscribe<Tovask::Events::DailyRewardCompleted>(this, &DailyBonusWindow::OnDailyRewardCompleted);
 }
 
 void DailyBonusWindow::OnRemoved() {
-    if (EventManager::Exists())
-        EventManager::Unsubscribe<Tovask::Events::DailyRewardCompleted>(this, &DailyBonusWindow::OnDailyRewardCompleted);
+    dailyRewardCompleted_.Reset();
 }
 
 void DailyBonusWindow::Show() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "events/Subscription.h"
 #include "events/records/EconomyEvents.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -32,6 +33,8 @@ protected:
 
 private:
     void OnDailyRewardCompleted(const Tovask::Events::DailyRewardCompleted&);
+
+    Quenzal::Events::Subscription dailyRewardCompleted_;
 };
 
 }  // namespace Velmoran::Game::UI

@@ -22,12 +22,12 @@ void DailyTaskIconView::OnCreate() {
 }
 
 void DailyTaskIconView::OnActivated() {
-    EventManager::Subscribe<Tovask::Events::DailyTaskFinished>(this, &DailyTaskIconView::OnDailyTaskFinished);
+    dailyTaskFinished_ =
+        EventManager::Subscribe<Tovask::Events::DailyTaskFinished>(this, &DailyTaskIconView::OnDailyTaskFinished);
 }
 
 void DailyTaskIconView::OnDeactivated() {
-    if (EventManager::Exists())
-        EventManager::Unsubscribe<Tovask::Events::DailyTaskFinished>(this, &DailyTaskIconView::OnDailyTaskFinished);
+    dailyTaskFinished_.Reset();
 }
 
 void DailyTaskIconView::OnDailyTaskFinished(const Tovask::Events::DailyTaskFinished&) { Init(true); }

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 
+#include "events/Subscription.h"
 #include "events/records/EconomyEvents.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -40,6 +41,8 @@ protected:
 
 private:
     void OnDailyTaskFinished(const Tovask::Events::DailyTaskFinished&);
+
+    Quenzal::Events::Subscription dailyTaskFinished_;
 };
 
 }  // namespace Velmoran::Game::UI

@@ -43,12 +43,12 @@ void DailyTaskWindow::RemapAfterClone(const Engine::CloneMap& map) {
 void DailyTaskWindow::OnCreate() {
     GameWindow::OnCreate();
     BindClick(getButton, *this, &DailyTaskWindow::OnGetButtonClick);
-    EventManager::Subscribe<Window_Hide>(this, &DailyTaskWindow::OnWindowHide);
+    windowHide_ = EventManager::Subscribe<Window_Hide>(this, &DailyTaskWindow::OnWindowHide);
 }
 
 // A window taken away without hiding (its scene went) still lets its opener go on.
 void DailyTaskWindow::OnRemoved() {
-    if (EventManager::Exists()) EventManager::Unsubscribe<Window_Hide>(this, &DailyTaskWindow::OnWindowHide);
+    windowHide_.Reset();
     if (auto* controller = Controller(); controller && controller->Object().ActiveInHierarchy() && closeCallback_)
         std::exchange(closeCallback_, nullptr)();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "events/Subscription.h"
 #include "events/records/WindowEvents.h"
 #include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
@@ -52,6 +53,7 @@ private:
     void OnWindowHide(const Quenzal::Events::Window_Hide& e);
 
     std::function<void()> closeCallback_;
+    Quenzal::Events::Subscription windowHide_;
 };
 
 }  // namespace Velmoran::Game::UI

@@ -19,19 +19,18 @@ void FacebookButton::RemapAfterClone(const Engine::CloneMap& map) {
 }
 
 void FacebookButton::OnCreate() {
-    EventManager::Subscribe<Events::Social_LoginDone>(this, &FacebookButton::OnLoginDone);
-    EventManager::Subscribe<Events::Social_FB_Init>(this, &FacebookButton::OnInit);
-    EventManager::Subscribe<Events::Social_LoginFailed>(this, &FacebookButton::OnLoginFailed);
-    EventManager::Subscribe<Events::Social_Logout>(this, &FacebookButton::OnLogout);
+    loginDone_ = EventManager::Subscribe<Events::Social_LoginDone>(this, &FacebookButton::OnLoginDone);
+    init_ = EventManager::Subscribe<Events::Social_FB_Init>(this, &FacebookButton::OnInit);
+    loginFailed_ = EventManager::Subscribe<Events::Social_LoginFailed>(this, &FacebookButton::OnLoginFailed);
+    logout_ = EventManager::Subscribe<Events::Social_Logout>(this, &FacebookButton::OnLogout);
     Init();
 }
 
 void FacebookButton::OnRemoved() {
-    if (!EventManager::Exists()) return;
-    EventManager::Unsubscribe<Events::Social_LoginDone>(this, &FacebookButton::OnLoginDone);
-    EventManager::Unsubscribe<Events::Social_FB_Init>(this, &FacebookButton::OnInit);
-    EventManager::Unsubscribe<Events::Social_LoginFailed>(this, &FacebookButton::OnLoginFailed);
-    EventManager::Unsubscribe<Events::Social_Logout>(this, &FacebookButton::OnLogout);
+    loginDone_.Reset();
+    init_.Reset();
+    loginFailed_.Reset();
+    logout_.Reset();
 }
 
 void FacebookButton::Init() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "events/Subscription.h"
 #include "events/records/SceneEvents.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -29,6 +30,11 @@ private:
     void OnLoginDone(const Tovask::Events::Social_LoginDone&) { ShowFaces(false, false); }
     void OnLoginFailed(const Tovask::Events::Social_LoginFailed&);
     void OnLogout(const Tovask::Events::Social_Logout&) { Init(); }
+
+    Quenzal::Events::Subscription loginDone_;
+    Quenzal::Events::Subscription init_;
+    Quenzal::Events::Subscription loginFailed_;
+    Quenzal::Events::Subscription logout_;
 };
 
 }  // namespace Velmoran::Game::UI

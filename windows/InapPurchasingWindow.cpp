@@ -50,12 +50,11 @@ void InapPurchasingWindow::OnCreate() {
         if (auto* object = item.Get()) HideAtOnce(*object);
     BindClick(showAllButton, *this, &InapPurchasingWindow::ShowAllProducts);
     BindClick(closeButton, *this, &InapPurchasingWindow::Hide);
-    EventManager::Subscribe<Quenzal::Events::Window_Hide>(this, &InapPurchasingWindow::OnWindowHide);
+    windowHide_ = EventManager::Subscribe<Quenzal::Events::Window_Hide>(this, &InapPurchasingWindow::OnWindowHide);
 }
 
 void InapPurchasingWindow::OnRemoved() {
-    if (EventManager::Exists())
-        EventManager::Unsubscribe<Quenzal::Events::Window_Hide>(this, &InapPurchasingWindow::OnWindowHide);
+    windowHide_.Reset();
     for (const auto& [item, sequence] : std::exchange(sequences_, {})) sequence->Kill();
     GameWindow::OnRemoved();
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "events/Subscription.h"
 #include "events/records/WindowEvents.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -58,6 +59,7 @@ private:
     std::function<void()> closeCallback_;
     float delay_ = 0;
     std::map<const Engine::GameObject*, Engine::SequenceHandle> sequences_;
+    Quenzal::Events::Subscription windowHide_;
 };
 
 }  // namespace Velmoran::Game::UI

@@ -40,15 +40,15 @@ void LevelAddMovesWindow::OnCreate() {
     BindClick(closeButton, *this, &LevelAddMovesWindow::OnClose);
     BindClick(buyButton, *this, &LevelAddMovesWindow::OnBuy);
     BindClick(videoButton, *this, &LevelAddMovesWindow::OnWatchVideo);
-    Quenzal::Events::EventManager::Subscribe<Quenzal::Events::Window_TopWindowChange>(
+    topWindowChange_ = Quenzal::Events::EventManager::Subscribe<Quenzal::Events::Window_TopWindowChange>(
         this, &LevelAddMovesWindow::OnTopWindowChange);
-    Quenzal::Events::EventManager::Subscribe<Quenzal::Events::Window_Hide>(this, &LevelAddMovesWindow::OnWindowHide);
+    windowHide_ = Quenzal::Events::EventManager::Subscribe<Quenzal::Events::Window_Hide>(
+        this, &LevelAddMovesWindow::OnWindowHide);
 }
 
 void LevelAddMovesWindow::OnRemoved() {
-    Quenzal::Events::EventManager::Unsubscribe<Quenzal::Events::Window_TopWindowChange>(
-        this, &LevelAddMovesWindow::OnTopWindowChange);
-    Quenzal::Events::EventManager::Unsubscribe<Quenzal::Events::Window_Hide>(this, &LevelAddMovesWindow::OnWindowHide);
+    topWindowChange_.Reset();
+    windowHide_.Reset();
     mascotLift.Revert();
 }
 

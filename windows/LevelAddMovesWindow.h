@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "events/Subscription.h"
 #include "events/records/WindowEvents.h"
 #include "platform/Ref.h"
 #include "platform/ui/Button.h"
@@ -58,6 +59,8 @@ private:
     int price_ = 0;
     std::optional<State::LevelAttemptStats> attemptStats_;
     std::vector<std::shared_ptr<Engine::GameObject>> goalIcons_;
+    Quenzal::Events::Subscription topWindowChange_;
+    Quenzal::Events::Subscription windowHide_;
 };
 
 }  // namespace Velmoran::Game::UI

@@ -26,16 +26,16 @@ void MapSettingsWindow::OnCreate() {
     BindClick(leaveButton, *this, &MapSettingsWindow::OnLeave);
     BindClick(aboutButton, *this, &MapSettingsWindow::OnAbout);
     BindClick(langButton, *this, &MapSettingsWindow::OnLang);
-    EventManager::Subscribe<Events::Social_Logout>(this, &MapSettingsWindow::OnLogout);
-    EventManager::Subscribe<Events::Social_LoginDone>(this, &MapSettingsWindow::OnLoginDone);
-    EventManager::Subscribe<Events::ResolveSaveConflicts_UsingRemoteSave>(this, &MapSettingsWindow::OnRemoteSave);
+    logout_ = EventManager::Subscribe<Events::Social_Logout>(this, &MapSettingsWindow::OnLogout);
+    loginDone_ = EventManager::Subscribe<Events::Social_LoginDone>(this, &MapSettingsWindow::OnLoginDone);
+    remoteSave_ =
+        EventManager::Subscribe<Events::ResolveSaveConflicts_UsingRemoteSave>(this, &MapSettingsWindow::OnRemoteSave);
 }
 
 void MapSettingsWindow::OnRemoved() {
-    if (!EventManager::Exists()) return;
-    EventManager::Unsubscribe<Events::Social_Logout>(this, &MapSettingsWindow::OnLogout);
-    EventManager::Unsubscribe<Events::Social_LoginDone>(this, &MapSettingsWindow::OnLoginDone);
-    EventManager::Unsubscribe<Events::ResolveSaveConflicts_UsingRemoteSave>(this, &MapSettingsWindow::OnRemoteSave);
+    logout_.Reset();
+    loginDone_.Reset();
+    remoteSave_.Reset();
 }
 
 void MapSettingsWindow::Show() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "events/Subscription.h"
 #include "events/records/SceneEvents.h"
 #include "platform/Ref.h"
 #include "platform/ui/Button.h"
@@ -37,6 +38,10 @@ private:
     void OnLoginDone(const Tovask::Events::Social_LoginDone&) { ShowSocial(); }
     void OnLogout(const Tovask::Events::Social_Logout&) { ShowSocial(); }
     void OnRemoteSave(const Tovask::Events::ResolveSaveConflicts_UsingRemoteSave&);
+
+    Quenzal::Events::Subscription logout_;
+    Quenzal::Events::Subscription loginDone_;
+    Quenzal::Events::Subscription remoteSave_;
 };
 
 }  // namespace Velmoran::Game::UI

@@ -46,16 +46,14 @@ void MapTasksWindow::RemapAfterClone(const Engine::CloneMap& map) {
 
 void MapTasksWindow::OnCreate() {
     GameWindow::OnCreate();
-    EventManager::Subscribe<Quenzal::Events::Window_Appear>(this, &MapTasksWindow::OnWindowShow);
-    EventManager::Subscribe<Quenzal::Events::Window_Hide>(this, &MapTasksWindow::OnWindowHide);
+    windowAppear_ = EventManager::Subscribe<Quenzal::Events::Window_Appear>(this, &MapTasksWindow::OnWindowShow);
+    windowHide_ = EventManager::Subscribe<Quenzal::Events::Window_Hide>(this, &MapTasksWindow::OnWindowHide);
 }
 
 void MapTasksWindow::OnRemoved() {
-    if (EventManager::Exists()) {
-        UnsubscribeTaskComplete();
-        EventManager::Unsubscribe<Quenzal::Events::Window_Appear>(this, &MapTasksWindow::OnWindowShow);
-        EventManager::Unsubscribe<Quenzal::Events::Window_Hide>(this, &MapTasksWindow::OnWindowHide);
-    }
+    taskAnimationComplete_.Reset();
+    windowAppear_.Reset();
+    windowHide_.Reset();
     GameWindow::OnRemoved();
 }
 
@@ -63,7 +61,8 @@ void MapTasksWindow::Show(bool isTutor) {
     GameWindow::Show();
     Init(isTutor);
     if (!isTutor) SubscribeExitButton();
-    EventManager::Subscribe<Tovask::Events::OnTaskAnimationComplete>(this, &MapTasksWindow::OnTaskComplete);
+    taskAnimationComplete_ =
+        EventManager::Subscribe<Tovask::Events::OnTaskAnimationComplete>(this, &MapTasksWindow::OnTaskComplete);
     DuplicateStarsPanel();
 }
 
@@ -197,11 +196,7 @@ void MapTasksWindow::OnCompleteClick(int reqStars, Engine::GameObject& starsPivo
 void MapTasksWindow::OnTaskComplete(const Tovask::Events::OnTaskAnimationComplete&) {
     if (auto* controller = Controller()) controller->ForceHide();
     Object().SetActive(false);
-    UnsubscribeTaskComplete();
-}
-
-void MapTasksWindow::UnsubscribeTaskComplete() {
-    EventManager::Unsubscribe<Tovask::Events::OnTaskAnimationComplete>(this, &MapTasksWindow::OnTaskComplete);
+    taskAnimationComplete_.Reset();
 }
 
 void MapTasksWindow::OnWindowShow(const Quenzal::Events::Window_Appear& e) {
@@ -219,7 +214,7 @@ void MapTasksWindow::OnWindowShow(const Quenzal::Events::Window_Appear& e) {
 void MapTasksWindow::OnWindowHide(const Quenzal::Events::Window_Hide& e) {
     const auto* window = e.Window.Get();
     if (!window || window != Controller()) return;
-    UnsubscribeTaskComplete();
+    taskAnimationComplete_.Reset();
     if (auto* copy = newStarsPanel_.Get()) Engine::Destroy(*copy);
     newStarsPanel_ = nullptr;
 }

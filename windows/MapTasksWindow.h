@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "events/Subscription.h"
 #include "events/records/SceneEvents.h"
 #include "events/records/WindowEvents.h"
 #include "platform/CanvasGroup.h"
@@ -67,11 +68,13 @@ private:
     void OnTaskComplete(const Tovask::Events::OnTaskAnimationComplete& e);
     void OnWindowShow(const Quenzal::Events::Window_Appear& e);
     void OnWindowHide(const Quenzal::Events::Window_Hide& e);
-    void UnsubscribeTaskComplete();
 
     std::vector<Engine::Ref<Map::TaskView>> allTasks_;
     Engine::Ref<Engine::GameObject> newStarsPanel_;
     Engine::Ref<GiftRewardWindow> spawnedTasksRewardWindow_;
+    Quenzal::Events::Subscription windowAppear_;
+    Quenzal::Events::Subscription windowHide_;
+    Quenzal::Events::Subscription taskAnimationComplete_;
 };
 
 }  // namespace Velmoran::Game::UI

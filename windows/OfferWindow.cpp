@@ -15,15 +15,13 @@ void OfferWindow::RemapAfterClone(const Engine::CloneMap& map) {
 
 void OfferWindow::OnCreate() {
     GameWindow::OnCreate();
-    EventManager::Subscribe<Tovask::Events::OfferChange>(this, &OfferWindow::OnOfferChange);
-    EventManager::Subscribe<Quenzal::Events::Window_Hide>(this, &OfferWindow::OnWindowHide);
+    offerChange_ = EventManager::Subscribe<Tovask::Events::OfferChange>(this, &OfferWindow::OnOfferChange);
+    windowHide_ = EventManager::Subscribe<Quenzal::Events::Window_Hide>(this, &OfferWindow::OnWindowHide);
 }
 
 void OfferWindow::OnRemoved() {
-    if (EventManager::Exists()) {
-        EventManager::Unsubscribe<Tovask::Events::OfferChange>(this, &OfferWindow::OnOfferChange);
-        EventManager::Unsubscribe<Quenzal::Events::Window_Hide>(this, &OfferWindow::OnWindowHide);
-    }
+    offerChange_.Reset();
+    windowHide_.Reset();
     RunOnClose();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "events/Subscription.h"
 #include "events/records/EconomyEvents.h"
 #include "events/records/WindowEvents.h"
 #include "platform/Ref.h"
@@ -40,6 +41,8 @@ private:
     void RunOnClose();
 
     std::function<void()> onClose_;
+    Quenzal::Events::Subscription offerChange_;
+    Quenzal::Events::Subscription windowHide_;
 };
 
 }  // namespace Velmoran::Game::UI

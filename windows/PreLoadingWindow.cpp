@@ -40,7 +40,7 @@ void PreLoadingWindow::Show(State::LoadingMode loadingMode, std::function<void()
     Init();
     if (auto* controller = controller_.Get()) controller->Show();
     Fade(1, std::move(onShown));
-    EventManager::Subscribe<Loading_Finished>(this, &PreLoadingWindow::OnLoadingFinished);
+    loadingFinished_ = EventManager::Subscribe<Loading_Finished>(this, &PreLoadingWindow::OnLoadingFinished);
     for (ITip* tip : tips_) tip->Value().SetActive(false);
     auto* plain = LoadingScreenWithoutTips.Get();
     switch (loadingMode) {
@@ -76,7 +76,7 @@ void PreLoadingWindow::ActivateNextTip() {
 void PreLoadingWindow::OnLoadingFinished(const Loading_Finished&) { Close(); }
 
 void PreLoadingWindow::Close() {
-    EventManager::Unsubscribe<Loading_Finished>(this, &PreLoadingWindow::OnLoadingFinished);
+    loadingFinished_.Reset();
     Engine::Ref<PreLoadingWindow> self(this);
     Fade(0, [self] {
         auto* window = self.Get();
@@ -98,7 +98,7 @@ void PreLoadingWindow::Fade(float alpha, std::function<void()> done) {
 }
 
 void PreLoadingWindow::OnRemoved() {
-    EventManager::Unsubscribe<Loading_Finished>(this, &PreLoadingWindow::OnLoadingFinished);
+    loadingFinished_.Reset();
     if (fade_) fade_->Kill();
 }
 

@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "events/Subscription.h"
 #include "events/records/SceneEvents.h"
 #include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
@@ -63,6 +64,7 @@ private:
     inline static Engine::Ref<PreLoadingWindow> covering_;
     inline static int currentTip_ = 0;
     inline static std::set<int> alreadyShownTips_;
+    Quenzal::Events::Subscription loadingFinished_;
 };
 
 }  // namespace Velmoran::Game::UI

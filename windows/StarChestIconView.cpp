@@ -19,16 +19,15 @@ void StarChestIconView::OnCreate() {
 }
 
 void StarChestIconView::OnRemoved() {
-    if (listening_ && EventManager::Exists())
-        EventManager::Unsubscribe<Tovask::Events::StarsChest_CountChange>(this, &StarChestIconView::OnCountChange);
+    countChange_.Reset();
 }
 
 void StarChestIconView::Init(bool active) {
     Object().SetActive(active);
     if (!active) return;
-    if (!listening_)
-        EventManager::Subscribe<Tovask::Events::StarsChest_CountChange>(this, &StarChestIconView::OnCountChange);
-    listening_ = true;
+    if (!countChange_)
+        countChange_ =
+            EventManager::Subscribe<Tovask::Events::StarsChest_CountChange>(this, &StarChestIconView::OnCountChange);
     Refresh();
 }
 

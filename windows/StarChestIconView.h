@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "events/Subscription.h"
 #include "events/records/EconomyEvents.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -33,7 +34,7 @@ private:
     void OnCountChange(const Tovask::Events::StarsChest_CountChange&);
     void Refresh();
 
-    bool listening_ = false;
+    Quenzal::Events::Subscription countChange_;
 };
 
 }  // namespace Velmoran::Game::UI

@@ -67,8 +67,7 @@ void StartLevelWindow::OnCreate() {
 
 // A window kept alive between openings hears its next hide too.
 void StartLevelWindow::Listen() {
-    EventManager::Subscribe<Quenzal::Events::Window_Hide>(this, &StartLevelWindow::OnWindowHide);
-    listening_ = true;
+    windowHide_ = EventManager::Subscribe<Quenzal::Events::Window_Hide>(this, &StartLevelWindow::OnWindowHide);
 }
 
 void StartLevelWindow::OnRemoved() {
@@ -77,14 +76,12 @@ void StartLevelWindow::OnRemoved() {
 }
 
 void StartLevelWindow::StopListening() {
-    if (listening_ && EventManager::Exists())
-        EventManager::Unsubscribe<Quenzal::Events::Window_Hide>(this, &StartLevelWindow::OnWindowHide);
-    listening_ = false;
+    windowHide_.Reset();
 }
 
 void StartLevelWindow::Show(const std::string& levelId, std::function<void()> closeCallback, bool isRestart,
                             const std::optional<std::vector<State::BoosterName>>& selectedBoosters) {
-    if (!listening_) Listen();
+    if (!windowHide_) Listen();
     isRestart_ = isRestart;
     started_ = false;
     startLevelId_ = levelId;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "events/Subscription.h"
 #include "events/records/WindowEvents.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -71,7 +72,7 @@ private:
     bool started_ = false;
     std::string startLevelId_;
     std::function<void()> closeCallback_;
-    bool listening_ = false;
+    Quenzal::Events::Subscription windowHide_;
 };
 
 }  // namespace Velmoran::Game::UI

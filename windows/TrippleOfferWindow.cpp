@@ -48,7 +48,7 @@ void TrippleOfferWindow::OnCreate() {
         button->AddListener([this] {
             if (auto* preview = mainRewardsWindow.Get()) preview->Show();
         });
-    EventManager::Subscribe<Quenzal::Events::Window_Hide>(this, &TrippleOfferWindow::OnWindowHide);
+    windowHide_ = EventManager::Subscribe<Quenzal::Events::Window_Hide>(this, &TrippleOfferWindow::OnWindowHide);
 }
 
 void TrippleOfferWindow::OnBegin() {
@@ -59,20 +59,16 @@ void TrippleOfferWindow::OnBegin() {
 void TrippleOfferWindow::OnRemoved() {
     if (bar_) bar_->Kill();
     if (giftShakeSequence_) giftShakeSequence_->Kill();
-    if (!EventManager::Exists()) return;
-    EventManager::Unsubscribe<Quenzal::Events::Window_Hide>(this, &TrippleOfferWindow::OnWindowHide);
-    if (subscribedToPurchases_)
-        EventManager::Unsubscribe<Tovask::Events::TrippleOfferIsBought>(this, &TrippleOfferWindow::OnBought);
+    windowHide_.Reset();
+    bought_.Reset();
 }
 
 void TrippleOfferWindow::Show() {
     GameWindow::Show();
     InitElements();
     AnimateProgress(0, Offer()->GetProgressBarValue(), false);
-    if (!subscribedToPurchases_) {
-        EventManager::Subscribe<Tovask::Events::TrippleOfferIsBought>(this, &TrippleOfferWindow::OnBought);
-        subscribedToPurchases_ = true;
-    }
+    if (!bought_)
+        bought_ = EventManager::Subscribe<Tovask::Events::TrippleOfferIsBought>(this, &TrippleOfferWindow::OnBought);
     if (auto* preview = mainRewardsWindow.Get()) preview->Init(TrippleOfferController::MainReward());
 }
 

@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "events/Subscription.h"
 #include "events/records/EconomyEvents.h"
 #include "events/records/WindowEvents.h"
 #include "platform/CanvasGroup.h"
@@ -86,8 +87,9 @@ private:
 
     Engine::SequenceHandle bar_;
     Engine::SequenceHandle giftShakeSequence_;
-    bool subscribedToPurchases_ = false;
     bool rewarding_ = false;
+    Quenzal::Events::Subscription windowHide_;
+    Quenzal::Events::Subscription bought_;
 };
 
 }  // namespace Velmoran::Game::UI

@@ -16,14 +16,8 @@ using Quenzal::Utils::Log;
 using Quenzal::Utils::LogTag;
 
 WaitUntilWindowHide::WaitUntilWindowHide(Quenzal::Common::UI::WindowType windowType) : windowType_(windowType) {
-    EventManager::Subscribe<Window_Appear>(this, &WaitUntilWindowHide::OnWindowAppear);
-    EventManager::Subscribe<Window_Hide>(this, &WaitUntilWindowHide::OnWindowHide);
-}
-
-WaitUntilWindowHide::~WaitUntilWindowHide() {
-    if (!EventManager::Exists()) return;
-    EventManager::Unsubscribe<Window_Appear>(this, &WaitUntilWindowHide::OnWindowAppear);
-    EventManager::Unsubscribe<Window_Hide>(this, &WaitUntilWindowHide::OnWindowHide);
+    windowAppear_ = EventManager::Subscribe<Window_Appear>(this, &WaitUntilWindowHide::OnWindowAppear);
+    windowHide_ = EventManager::Subscribe<Window_Hide>(this, &WaitUntilWindowHide::OnWindowHide);
 }
 
 std::shared_ptr<WaitUntilWindowHide> WaitUntilWindowHide::ForRequest(Quenzal::Common::UI::WindowType windowType) {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "events/Subscription.h"
 #include "events/records/WindowEvents.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
@@ -26,7 +27,6 @@ public:
     // end the wait, and until it has hidden the request may still come
     // behind it.
     static std::shared_ptr<WaitUntilWindowHide> ForRequest(Quenzal::Common::UI::WindowType windowType);
-    ~WaitUntilWindowHide() override;
     WaitUntilWindowHide(const WaitUntilWindowHide&) = delete;
     WaitUntilWindowHide& operator=(const WaitUntilWindowHide&) = delete;
 
@@ -48,6 +48,8 @@ private:
     bool done_ = false;
     bool requested_ = false;
     bool cameToNothing_ = false;
+    Quenzal::Events::Subscription windowAppear_;
+    Quenzal::Events::Subscription windowHide_;
 };
 
 }  // namespace Velmoran::Game::UI

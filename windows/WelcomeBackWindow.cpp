@@ -1,5 +1,6 @@
 #include "windows/WelcomeBackWindow.h"
 
+#include "state/GameState.h"
 #include "state/welcomeback/WelcomeBackController.h"
 #include "windows/BindClick.h"
 
@@ -7,7 +8,12 @@ namespace Velmoran::Game::UI {
 
 void WelcomeBackWindow::Show() {
     if (auto* gift = giftReward.Get()) {
-        gift->OpenGift(State::WelcomeBackController::Info().RewardPack, SOURCE);
+        {
+            // Paid as it opens, and scheduled again in the same save.
+            auto batch = Quenzal::State::GameState::Instance()->BeginUnsaveGroup();
+            gift->OpenGift(State::WelcomeBackController::Info().RewardPack, SOURCE);
+            State::WelcomeBackController::Instance()->ScheduleNextReward();
+        }
         if (auto* button = gift->MainButton()) {
             Engine::Ref<WelcomeBackWindow> self(this);
             button->RemoveAllListeners();

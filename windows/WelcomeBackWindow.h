@@ -7,8 +7,8 @@
 namespace Velmoran::Game::UI {
 
 // The welcome-back gift: the gift panel opens with the definitions' pack
-// (paid as it opens); collecting flies the rewards and the window closes a
-// second later.
+// (paid as it opens, in one save with the gift's next interval); collecting
+// flies the rewards and the window closes a second later.
 class WelcomeBackWindow : public GameWindow<WelcomeBackWindow> {
 public:
     static constexpr float HIDE_DELAY_SECONDS = 1;

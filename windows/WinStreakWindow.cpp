@@ -13,12 +13,12 @@ using Quenzal::Events::EventManager;
 void WinStreakWindow::OnCreate() {
     GameWindow::OnCreate();
     BindClick(okButton, *this, &WinStreakWindow::Close);
-    EventManager::Subscribe<Quenzal::Events::Window_Hide>(this, &WinStreakWindow::OnWindowHide);
+    windowHide_ = EventManager::Subscribe<Quenzal::Events::Window_Hide>(this, &WinStreakWindow::OnWindowHide);
 }
 
 void WinStreakWindow::OnRemoved() {
     ReturnDial();
-    if (EventManager::Exists()) EventManager::Unsubscribe<Quenzal::Events::Window_Hide>(this, &WinStreakWindow::OnWindowHide);
+    windowHide_.Reset();
 }
 
 void WinStreakWindow::Show() {

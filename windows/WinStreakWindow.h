@@ -1,4 +1,5 @@
 #pragma once
+#include "events/Subscription.h"
 #include "events/records/WindowEvents.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -35,6 +36,7 @@ private:
 
     Engine::Ref<Engine::GameObject> _dial, _cachedParent;
     Engine::Ref<Engine::Canvas> liftCanvas_;
+    Quenzal::Events::Subscription windowHide_;
 };
 
 }  // namespace Velmoran::Game::UI

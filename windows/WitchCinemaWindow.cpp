@@ -42,14 +42,14 @@ void WitchCinemaWindow::OnCreate() {
     // as the cinema's change of views.
     if (auto* button = watchButton.Get()) RewardedVideo().MakeWitchCinemaWatchButton(*button, watchText.Get());
     BindClick(tapButton, *this, &WitchCinemaWindow::OnTap);
-    EventManager::Subscribe<Tovask::Events::WitchCinemaViewsChange>(this, &WitchCinemaWindow::OnViewsChange);
-    EventManager::Subscribe<Quenzal::Events::Window_Hide>(this, &WitchCinemaWindow::OnWindowHide);
+    viewsChange_ =
+        EventManager::Subscribe<Tovask::Events::WitchCinemaViewsChange>(this, &WitchCinemaWindow::OnViewsChange);
+    windowHide_ = EventManager::Subscribe<Quenzal::Events::Window_Hide>(this, &WitchCinemaWindow::OnWindowHide);
 }
 
 void WitchCinemaWindow::OnRemoved() {
-    if (!EventManager::Exists()) return;
-    EventManager::Unsubscribe<Tovask::Events::WitchCinemaViewsChange>(this, &WitchCinemaWindow::OnViewsChange);
-    EventManager::Unsubscribe<Quenzal::Events::Window_Hide>(this, &WitchCinemaWindow::OnWindowHide);
+    viewsChange_.Reset();
+    windowHide_.Reset();
 }
 
 void WitchCinemaWindow::Show() {

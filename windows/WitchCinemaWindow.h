@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "events/Subscription.h"
 #include "events/records/EconomyEvents.h"
 #include "events/records/WindowEvents.h"
 #include "platform/CanvasGroup.h"
@@ -70,6 +71,8 @@ private:
     // What the video paid, held from the counters until its flight lands;
     // shared so that the component stays copyable.
     std::shared_ptr<State::RewardHold> held_;
+    Quenzal::Events::Subscription viewsChange_;
+    Quenzal::Events::Subscription windowHide_;
 };
 
 }  // namespace Velmoran::Game::UI

@@ -43,13 +43,13 @@ std::string Figure(bool known, int value) { return known ? std::to_string(value)
 
 void RoadPlayer::OnCreate() {
     Object().DontDestroyOnLoad();
-    EventManager::Subscribe<Tovask::Events::Level_Win>(this, &RoadPlayer::OnLevelWin);
+    levelWin_ = EventManager::Subscribe<Tovask::Events::Level_Win>(this, &RoadPlayer::OnLevelWin);
 }
 
 void RoadPlayer::OnBegin() { StartRoutine(Play()); }
 
 void RoadPlayer::OnRemoved() {
-    if (EventManager::Exists()) EventManager::Unsubscribe<Tovask::Events::Level_Win>(this, &RoadPlayer::OnLevelWin);
+    levelWin_.Reset();
 }
 
 void RoadPlayer::OnLevelWin(const Tovask::Events::Level_Win&) { won_ = true; }

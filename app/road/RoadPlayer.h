@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "events/Subscription.h"
 #include "events/records/LevelEvents.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
@@ -51,6 +52,7 @@ private:
     bool won_ = false;
     bool done_ = false;
     bool succeeded_ = false;
+    Quenzal::Events::Subscription levelWin_;
 };
 
 }  // namespace Velmoran

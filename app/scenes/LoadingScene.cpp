@@ -3,6 +3,7 @@
 #include "events/EventManager.h"
 #include "events/records/SceneEvents.h"
 #include "platform/Application.h"
+#include "platform/Connection.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "presentation/helpers/MemoryManager.h"
@@ -29,21 +30,13 @@ bool AnyTemplateLoading() {
 // Makes the target scene the active one as soon as it is built, before its
 // objects begin: what its first frame creates (its start-up's windows among
 // them) then lives in it and not in the loading scene, which is unloaded
-// under it.
-class ActivateOnLoad {
-public:
-    explicit ActivateOnLoad(std::string sceneName)
-        : token_(Engine::SceneManager::AddSceneLoadedListener(
-              [name = std::move(sceneName)](Engine::Scene& scene, Engine::LoadSceneMode) {
-                  if (scene.Name() == name) Engine::SceneManager::SetActiveScene(scene);
-              })) {}
-    ~ActivateOnLoad() { Engine::SceneManager::RemoveSceneLoadedListener(token_); }
-    ActivateOnLoad(const ActivateOnLoad&) = delete;
-    ActivateOnLoad& operator=(const ActivateOnLoad&) = delete;
-
-private:
-    int token_;
-};
+// under it. Holds while the returned connection lives.
+Engine::Connection ActivateOnLoad(std::string sceneName) {
+    return Engine::SceneManager::AddSceneLoadedListener(
+        [name = std::move(sceneName)](Engine::Scene& scene, Engine::LoadSceneMode) {
+            if (scene.Name() == name) Engine::SceneManager::SetActiveScene(scene);
+        });
+}
 
 }  // namespace
 
@@ -64,7 +57,7 @@ Engine::Routine LoadingScene::LoadProgress(std::string sceneName) {
     if (auto* templates = TemplatesController::Instance()) templates->StartPrecache();
     co_await Engine::WaitWhile{AnyTemplateLoading};
     {
-        const ActivateOnLoad activate(sceneName);
+        const Engine::Connection activate = ActivateOnLoad(sceneName);
         co_await Engine::SceneManager::LoadScene(sceneName, Engine::LoadSceneMode::Additive);
     }
     if (release) {

@@ -1,16 +1,17 @@
 #include "bench/support/CountingAllocator.h"
 
-#include <atomic>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
 
 namespace {
 
-std::atomic<std::uint64_t> allocations{0};
+// Per thread: a move's or a frame's count leaves out what the save writer's
+// thread allocates meanwhile.
+thread_local std::uint64_t allocations = 0;
 
 void* Allocate(std::size_t size, std::size_t alignment) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    ++allocations;
     if (size == 0) size = 1;
     void* memory = alignment <= alignof(std::max_align_t)
                        ? std::malloc(size)
@@ -23,7 +24,7 @@ void* Allocate(std::size_t size, std::size_t alignment) {
 
 namespace Bench {
 
-std::uint64_t Allocations() { return allocations.load(std::memory_order_relaxed); }
+std::uint64_t Allocations() { return allocations; }
 
 }  // namespace Bench
 

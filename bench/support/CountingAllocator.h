@@ -1,11 +1,11 @@
 #pragma once
-// Counts the heap allocations of the benchmark's process: linked into a
-// benchmark, it replaces the global operator new.
+// Counts the heap allocations of each thread of the benchmark's process:
+// linked into a benchmark, it replaces the global operator new.
 #include <cstdint>
 
 namespace Bench {
 
-// Allocations made since the process started, on any thread.
+// Allocations the calling thread has made since it started.
 std::uint64_t Allocations();
 
 }  // namespace Bench

@@ -1,7 +1,7 @@
 #pragma once
-#include <optional>
 
 #include "platform/Component.h"
+#include "platform/Connection.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
@@ -41,14 +41,13 @@ protected:
     }
     void OnActivated() override {
         Engine::Ref<ImmortalSingleton> self(this);
-        _sceneLoadedToken = Engine::SceneManager::AddSceneLoadedListener(
+        _sceneLoaded = Engine::SceneManager::AddSceneLoadedListener(
             [self](Engine::Scene& scene, Engine::LoadSceneMode mode) {
                 if (auto* singleton = self.Get()) singleton->OnSceneLoaded(scene, mode);
             });
     }
     void OnDeactivated() override {
-        if (_sceneLoadedToken) Engine::SceneManager::RemoveSceneLoadedListener(*_sceneLoadedToken);
-        _sceneLoadedToken.reset();
+        _sceneLoaded.Reset();
     }
 
 private:
@@ -62,7 +61,7 @@ private:
     }
 
     static inline Engine::Ref<T> _instance;
-    std::optional<int> _sceneLoadedToken;
+    Engine::Connection _sceneLoaded;
 };
 
 }  // namespace Quenzal::Common

@@ -165,8 +165,32 @@ std::optional<std::uint64_t> WholeMagnitude(const ParsedNumber& n) {
     return value;
 }
 
+// The plain forms most texts take, "-12" or "0.25" (a minus sign, digits and,
+// when `fraction`, a point between digits), short enough to stay within
+// every type's range as a real: read straight away, to the values the full
+// grammar below gives them.
+constexpr std::size_t kPlainDigits = 18;
+
+bool IsPlainDecimal(std::string_view text, bool fraction) {
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    if (text.empty() || text.size() > kPlainDigits) return false;
+    const std::size_t point = fraction ? text.find('.') : std::string_view::npos;
+    if (point == 0 || point == text.size() - 1) return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (i != point && !IsDigit(text[i])) return false;
+    return true;
+}
+
 template <class T>
 std::optional<T> ParseInteger(std::string_view text) {
+    if (IsPlainDecimal(text, false)) {
+        std::int64_t value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        if (value < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
+            (value > 0 && static_cast<std::uint64_t>(value) > static_cast<std::uint64_t>(std::numeric_limits<T>::max())))
+            return std::nullopt;
+        return static_cast<T>(value);
+    }
     const auto n = ParseNumber(text);
     if (!n) return std::nullopt;
     const auto magnitude = WholeMagnitude(*n);
@@ -193,6 +217,11 @@ std::optional<T> SpecialValue(std::string_view text) {
 
 template <class T>
 std::optional<T> ParseReal(std::string_view text) {
+    if (IsPlainDecimal(text, true)) {
+        T value{};
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
+    }
     const auto n = ParseNumber(text);
     if (!n) return SpecialValue<T>(text);
     if (n->digits.empty()) return n->negative ? -T(0) : T(0);

@@ -1,5 +1,7 @@
 #include "core/xml/XmlAttributes.h"
 
+#include <cstring>
+
 #include "core/utils/InvariantNumber.h"
 #include "core/utils/SystemLanguageNames.h"
 #include "core/utils/TimeUtils.h"
@@ -10,9 +12,16 @@ namespace Quenzal::Utils::XmlUtils {
 
 namespace {
 
+// Compared in place: measuring every attribute's name first costs more than
+// the comparison, which mostly stops at the first character.
+bool NameIs(const char* attributeName, std::string_view name) {
+    if (!name.empty() && attributeName[0] != name.front()) return false;
+    return std::strncmp(attributeName, name.data(), name.size()) == 0 && attributeName[name.size()] == '\0';
+}
+
 pugi::xml_attribute FindAttribute(XmlElement node, std::string_view name) {
     for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute())
-        if (std::string_view(a.name()) == name) return a;
+        if (NameIs(a.name(), name)) return a;
     return {};
 }
 

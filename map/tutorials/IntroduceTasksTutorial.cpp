@@ -35,8 +35,7 @@ void IntroduceTasksTutorial::Init(Quenzal::Common::UI::WindowController& window)
     taskButtonComponent_ = tasks;
     BindButtons();
     tasks->IsTutor = true;
-    if (!waitingForShow_) EventManager::Subscribe<Window_Show>(this, &IntroduceTasksTutorial::OnWindowShow);
-    waitingForShow_ = true;
+    if (!windowShow_) windowShow_ = EventManager::Subscribe<Window_Show>(this, &IntroduceTasksTutorial::OnWindowShow);
 }
 
 // As the window becomes shown, in the same moment: its appearing hides the
@@ -58,9 +57,7 @@ void IntroduceTasksTutorial::ShowButtonOver() {
 }
 
 void IntroduceTasksTutorial::StopWaitingForShow() {
-    if (waitingForShow_ && EventManager::Exists())
-        EventManager::Unsubscribe<Window_Show>(this, &IntroduceTasksTutorial::OnWindowShow);
-    waitingForShow_ = false;
+    windowShow_.Reset();
 }
 
 void IntroduceTasksTutorial::OnRemoved() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "events/Subscription.h"
 #include "events/records/WindowEvents.h"
 #include "map/MapButton.h"
 #include "map/TasksButton.h"
@@ -55,7 +56,7 @@ private:
     Engine::Vec3 startScale_{1, 1, 1};
     Engine::Ref<Quenzal::Common::UI::WindowController> window_;
     bool buttonsBound_ = false;
-    bool waitingForShow_ = false;
+    Quenzal::Events::Subscription windowShow_;
 };
 
 }  // namespace Velmoran::Game::Tutorial

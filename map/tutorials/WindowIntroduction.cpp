@@ -16,8 +16,8 @@ bool WindowIntroduction::TryBeginTutorial() { return Begin(true); }
 
 bool WindowIntroduction::Begin(bool completeAfterShow) {
     if (!TutorialController::Instance()->TryBeginTutorial(TutorId(), 0, completeAfterShow)) return false;
-    if (!subscribed_) EventManager::Subscribe<Quenzal::Events::Window_Hide>(this, &WindowIntroduction::OnWindowHide);
-    subscribed_ = true;
+    if (!windowHide_)
+        windowHide_ = EventManager::Subscribe<Quenzal::Events::Window_Hide>(this, &WindowIntroduction::OnWindowHide);
     OpenWindow();
     return true;
 }
@@ -31,25 +31,19 @@ void WindowIntroduction::OnWindowHidden(WindowType type) {
 }
 
 void WindowIntroduction::Finish() {
-    Unsubscribe();
+    windowHide_.Reset();
     auto* tutorials = TutorialController::Instance();
     if (tutorials->CurTutorialName() == TutorId()) tutorials->FinishTutorial(TutorId(), false);
     OnFinished();
 }
 
 void WindowIntroduction::GiveUp() {
-    Unsubscribe();
+    windowHide_.Reset();
     Quenzal::Utils::Log::TraceWarning(Quenzal::Utils::LogTag::Map,
                                       "map introduction " + TutorId() + ": its window did not open, the map goes on");
     TutorialController::Instance()->ForgetTutorial(TutorId());
 }
 
-void WindowIntroduction::Unsubscribe() {
-    if (subscribed_ && EventManager::Exists())
-        EventManager::Unsubscribe<Quenzal::Events::Window_Hide>(this, &WindowIntroduction::OnWindowHide);
-    subscribed_ = false;
-}
-
-void WindowIntroduction::OnRemoved() { Unsubscribe(); }
+void WindowIntroduction::OnRemoved() { windowHide_.Reset(); }
 
 }  // namespace Velmoran::Game::Tutorial

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "events/Subscription.h"
 #include "events/records/WindowEvents.h"
 #include "platform/Component.h"
 #include "presentation/windows/WindowType.h"
@@ -36,9 +37,8 @@ protected:
 
 private:
     void OnWindowHide(const Quenzal::Events::Window_Hide& e);
-    void Unsubscribe();
 
-    bool subscribed_ = false;
+    Quenzal::Events::Subscription windowHide_;
 };
 
 }  // namespace Velmoran::Game::Tutorial

@@ -21,11 +21,8 @@ constexpr float CarrierScale = 0.75f;
 }  // namespace
 
 GoalCredits::GoalCredits(LevelContext& level) : level_(&level) {
-    EventManager::Subscribe<Tovask::Events::Level_PowerupActivated>(this, &GoalCredits::OnPowerupActivated);
-}
-
-GoalCredits::~GoalCredits() {
-    EventManager::Unsubscribe<Tovask::Events::Level_PowerupActivated>(this, &GoalCredits::OnPowerupActivated);
+    powerupActivated_ =
+        EventManager::Subscribe<Tovask::Events::Level_PowerupActivated>(this, &GoalCredits::OnPowerupActivated);
 }
 
 void GoalCredits::PlaceItem(ItemHandle item, State::Common::PositionInfo from, float delay) {

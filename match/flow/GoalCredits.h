@@ -1,6 +1,7 @@
 #pragma once
 #include <string_view>
 
+#include "events/Subscription.h"
 #include "events/records/BoardEvents.h"
 #include "match/flow/GoalFlightOrder.h"
 #include "match/flow/LevelContext.h"
@@ -22,7 +23,6 @@ namespace Velmoran::Game::Match {
 class GoalCredits {
 public:
     explicit GoalCredits(LevelContext& level);
-    ~GoalCredits();
     GoalCredits(const GoalCredits&) = delete;
     GoalCredits& operator=(const GoalCredits&) = delete;
 
@@ -54,6 +54,7 @@ private:
     void OnPowerupActivated(const Tovask::Events::Level_PowerupActivated& e);
 
     LevelContext* level_;
+    Quenzal::Events::Subscription powerupActivated_;
 };
 
 }  // namespace Velmoran::Game::Match

@@ -28,7 +28,18 @@ Gravity::Gravity(Board& board) : board_(board) {
     visited_.assign(cells, 0);
     spawnOrder_.reserve(board.GetField().AllSpawnPositions().size());
     delivered_.reserve(16);
+    countedInPass_.reserve(spawnOrder_.capacity() * 2);
+    spawnedInPass_.reserve(spawnOrder_.capacity());
     cells_.resize(cells);
+    // The cells' ways are fixed with the field.
+    const Field& field = board.GetField();
+    for (int cell = 0; cell < field.CellCount(); ++cell) {
+        const WayCell& way = field.Cell(cell);
+        RefillCell& cached = cells_[static_cast<std::size_t>(cell)];
+        cached.next = field.CellIndexAt(way.NextPos);
+        cached.slideOrtho = field.CellIndexAt(way.NextPos + way.GravityOrtho);
+        cached.slideBack = field.CellIndexAt(way.NextPos - way.GravityOrtho);
+    }
     guardWords_ = (cells + 63) / 64;
     GrowGuard(cells * 2 + 16);
 }
@@ -43,9 +54,12 @@ void Gravity::SpawnAndApplyGravity(ItemIdGenerator& ids, const RefillInputs& inp
     const auto spawns = board_.GetField().CurSpawnPositions();
     spawnOrder_.assign(spawns.begin(), spawns.end());
     ShuffleList(board_.LogicRandom(), std::span<PositionInfo>(spawnOrder_));
+    board_.CalcCurrentItemsAndAnomaliesCount(itemsCountById_);
     while (TryApplyDirectGravity() || TryHandleDelivery() || TrySpawnItems(ids, inputs.DisallowLimited) ||
            TryApplyDiagonalGravity()) {
     }
+    // The landing predictions after the refill see the board it left.
+    if (!diagCached_) CacheCantDiagFall();
     startFlyDelay_ = 0.0f;
 }
 
@@ -61,9 +75,6 @@ void Gravity::CacheCells() {
                                             (blockers.CanFallToPos(way.Pos) ? kFallToOpen : 0) |
                                             (field.IsCurrentCell(cell) ? kCurrent : 0) |
                                             (way.HasPortal ? kPortal : 0));
-        cached.next = field.CellIndexAt(way.NextPos);
-        cached.slideOrtho = field.CellIndexAt(way.NextPos + way.GravityOrtho);
-        cached.slideBack = field.CellIndexAt(way.NextPos - way.GravityOrtho);
         if (cached.flags & kOccupied) Guard(cell, way.CurrentItem);
     }
 }
@@ -116,19 +127,19 @@ void Gravity::AddStartFlyDelay() {
 
 bool Gravity::TryApplyDirectGravity() {
     bool moved = false;
-    for (int cell : board_.GetField().CurFallOrder()) moved = TryApplyDirectGravity(cell) || moved;
+    for (int cell : board_.GetField().CurFallOrder()) {
+        const RefillCell& from = cells_[static_cast<std::size_t>(cell)];
+        if (CanFall(from) && CanFallInto(from.next)) moved = TryFall(cell, from) || moved;
+    }
     if (moved && !doNotAddDelayOnNextFallStep_) AddStartFlyDelay();
     return moved;
 }
 
 // The refill keeps to the current sublevel's cells: an item never falls into
 // a cell that the current sublevel does not show.
-bool Gravity::TryApplyDirectGravity(int cell) {
-    if (!CanFallFrom(cell)) return false;
-    const int next = cells_[static_cast<std::size_t>(cell)].next;
-    if (next < 0 || !CanFallInto(next)) return false;
-    if (!Guard(next, board_.GetField().Cell(cell).CurrentItem)) return false;
-    MoveItem(cell, next, (Flags(cell) & kPortal) ? PathStepKind::Portal : PathStepKind::Fall);
+bool Gravity::TryFall(int cell, const RefillCell& from) {
+    if (!Guard(from.next, board_.GetField().Cell(cell).CurrentItem)) return false;
+    MoveItem(cell, from.next, (from.flags & kPortal) ? PathStepKind::Portal : PathStepKind::Fall);
     return true;
 }
 
@@ -140,6 +151,7 @@ bool Gravity::TryHandleDelivery() {
         const FieldItem* item = board_.ItemInCell(cell);
         if (item == nullptr || !item->Blocker || !item->Blocker->IsDeliveryTarget() || !(Flags(cell) & kFallFromOpen))
             continue;
+        Uncount(*item);
         const ItemHandle handle = exit.TakeItem();
         SetOccupied(cell, false);
         RecordStep(handle, PathStepKind::Delivery, exit.Pos, exit.Pos + exit.GravityNormal);
@@ -166,26 +178,49 @@ ItemHandle Gravity::SpawnItem(SpawnCell& spawn, IdIndex id) {
     return handle;
 }
 
+// The counts of the items on the board are taken once per refill and kept
+// as the board changes: items falling and sliding keep them, an exit takes
+// its item off, and at the end of a spawn pass they are set to what the
+// board holds, as the ids handed out during the pass (blank ones, say) need
+// not all have come onto it.
 bool Gravity::TrySpawnItems(ItemIdGenerator& ids, bool disallowLimited) {
-    board_.CalcCurrentItemsAndAnomaliesCount(itemsCountById_);
-    CacheCantDiagFall();
     Field& field = board_.GetField();
-    bool spawned = false;
+    diagCached_ = false;
+    countedInPass_.clear();
+    spawnedInPass_.clear();
     for (const PositionInfo& pos : spawnOrder_) {
         SpawnCell* spawn = field.SpawnAt(pos);
         if (spawn == nullptr || !CanFallTo(spawn->Target)) continue;
+        // The predictions of this pass see the board as the pass began.
+        if (!diagCached_) CacheCantDiagFall();
         const IdIndex id = ids.SpawnItemId(pos, itemsCountById_, disallowLimited);
+        if (id != NoId) countedInPass_.push_back(id);
         if (board_.Kinds().IsBlank(id)) continue;
         const ItemHandle item = SpawnItem(*spawn, id);
         if (item.IsNone()) continue;
         Guard(spawn->Target, item);
-        spawned = true;
+        spawnedInPass_.push_back(spawn->Target);
         IdIndex blocker = NoId;
         if (board_.CanAttachItemAnomaly(spawn->Target) &&
-            ids.TryGetSpawnAnomalyId(itemsCountById_, disallowLimited, blocker))
+            ids.TryGetSpawnAnomalyId(itemsCountById_, disallowLimited, blocker)) {
+            countedInPass_.push_back(blocker);
             board_.Item(item)->AttachItemBlocker(board_.MakeItemBlocker(blocker), board_.Kinds().Name(blocker));
+        }
     }
-    return spawned;
+    for (IdIndex id : countedInPass_) --itemsCountById_[static_cast<std::size_t>(id)];
+    for (int cell : spawnedInPass_)
+        if (Flags(cell) & kCurrent) Count(*board_.ItemInCell(cell));
+    return !spawnedInPass_.empty();
+}
+
+void Gravity::Count(const FieldItem& item) {
+    ++itemsCountById_[static_cast<std::size_t>(item.Id)];
+    if (item.Blocker) ++itemsCountById_[static_cast<std::size_t>(item.Blocker->Id)];
+}
+
+void Gravity::Uncount(const FieldItem& item) {
+    --itemsCountById_[static_cast<std::size_t>(item.Id)];
+    if (item.Blocker) --itemsCountById_[static_cast<std::size_t>(item.Blocker->Id)];
 }
 
 bool Gravity::TryApplyDiagonalGravity() {
@@ -217,6 +252,7 @@ bool Gravity::TrySlideTo(int from, int target) {
 // them reaches: a diagonal landing is predicted only into cells that stay
 // filled that way.
 void Gravity::CacheCantDiagFall() {
+    diagCached_ = true;
     NextStamp(diagStamp_, cantDiagFallTo_);
     Field& field = board_.GetField();
     for (int cell = 0; cell < field.CellCount(); ++cell) {

@@ -12,6 +12,7 @@
 namespace Velmoran::Game::Match {
 
 class Board;
+struct FieldItem;
 class ItemIdGenerator;
 
 // What a refill needs from the level beyond the board.
@@ -50,38 +51,6 @@ public:
     float StartFlyDelay() const { return startFlyDelay_; }
 
 private:
-    bool TryApplyDirectGravity();
-    bool TryApplyDirectGravity(int cell);
-    bool TryHandleDelivery();
-    bool TrySpawnItems(ItemIdGenerator& ids, bool disallowLimited);
-    bool TryApplyDiagonalGravity();
-    bool TryApplyDiagonalGravity(int cell);
-    bool TrySlideTo(int from, int target);
-
-    void CacheCells();
-    void CacheCantDiagFall();
-    // Adds (cell, item) to the cycle guard; false when it was there.
-    bool Guard(int cell, ItemHandle item);
-    void GrowGuard(std::size_t slots);
-    // The board's fall predicates over the refill's own copy of the cells:
-    // the cell blockers stay as they are while a refill runs, and the refill
-    // alone moves items meanwhile.
-    bool CanFallFrom(int cell) const { return (Flags(cell) & (kOccupied | kFallFromOpen)) == (kOccupied | kFallFromOpen); }
-    // Into a current cell.
-    bool CanFallInto(int cell) const {
-        return (Flags(cell) & (kOccupied | kFallToOpen | kCurrent)) == (kFallToOpen | kCurrent);
-    }
-    bool CanFallTo(int cell) const { return (Flags(cell) & (kOccupied | kFallToOpen)) == kFallToOpen; }
-    uint8_t Flags(int cell) const { return cells_[static_cast<std::size_t>(cell)].flags; }
-    void SetOccupied(int cell, bool occupied);
-    ItemHandle SpawnItem(SpawnCell& spawn, IdIndex id);
-    void MoveItem(int from, int to, PathStepKind kind);
-    void RecordStep(ItemHandle item, PathStepKind kind, State::Common::PositionInfo from,
-                    State::Common::PositionInfo to);
-    void AddStartFlyDelay();
-    bool Visit(int cell);  // marks a cell for a prediction walk; false when marked already
-    bool CanDiagFallTo(int cell) const { return cantDiagFallTo_[static_cast<std::size_t>(cell)] == diagStamp_; }
-
     static constexpr uint8_t kOccupied = 1;
     static constexpr uint8_t kFallFromOpen = 2;
     static constexpr uint8_t kFallToOpen = 4;
@@ -96,6 +65,44 @@ private:
         int slideBack = -1;
     };
 
+    bool TryApplyDirectGravity();
+    bool TryFall(int cell, const RefillCell& from);
+    bool TryHandleDelivery();
+    bool TrySpawnItems(ItemIdGenerator& ids, bool disallowLimited);
+    bool TryApplyDiagonalGravity();
+    bool TryApplyDiagonalGravity(int cell);
+    bool TrySlideTo(int from, int target);
+
+    void CacheCells();
+    void CacheCantDiagFall();
+    void Count(const FieldItem& item);
+    void Uncount(const FieldItem& item);
+    // Adds (cell, item) to the cycle guard; false when it was there.
+    bool Guard(int cell, ItemHandle item);
+    void GrowGuard(std::size_t slots);
+    // The board's fall predicates over the refill's own copy of the cells:
+    // the cell blockers stay as they are while a refill runs, and the refill
+    // alone moves items meanwhile.
+    bool CanFallFrom(int cell) const { return (Flags(cell) & (kOccupied | kFallFromOpen)) == (kOccupied | kFallFromOpen); }
+    // Into a current cell.
+    bool CanFallInto(int cell) const {
+        return (Flags(cell) & (kOccupied | kFallToOpen | kCurrent)) == (kFallToOpen | kCurrent);
+    }
+    bool CanFallTo(int cell) const { return (Flags(cell) & (kOccupied | kFallToOpen)) == kFallToOpen; }
+    // An occupied cell whose item may leave towards a next cell.
+    static bool CanFall(const RefillCell& cell) {
+        return (cell.flags & (kOccupied | kFallFromOpen)) == (kOccupied | kFallFromOpen) && cell.next >= 0;
+    }
+    uint8_t Flags(int cell) const { return cells_[static_cast<std::size_t>(cell)].flags; }
+    void SetOccupied(int cell, bool occupied);
+    ItemHandle SpawnItem(SpawnCell& spawn, IdIndex id);
+    void MoveItem(int from, int to, PathStepKind kind);
+    void RecordStep(ItemHandle item, PathStepKind kind, State::Common::PositionInfo from,
+                    State::Common::PositionInfo to);
+    void AddStartFlyDelay();
+    bool Visit(int cell);  // marks a cell for a prediction walk; false when marked already
+    bool CanDiagFallTo(int cell) const { return cantDiagFallTo_[static_cast<std::size_t>(cell)] == diagStamp_; }
+
     Board& board_;
     std::vector<RefillCell> cells_;
     // The cycle guard: per item slot, the refill it was last guarded in and
@@ -106,8 +113,11 @@ private:
     uint32_t refillStamp_ = 0;
     std::vector<State::Common::PositionInfo> spawnOrder_;
     std::vector<int> itemsCountById_;
+    std::vector<IdIndex> countedInPass_;    // ids handed out in a spawn pass
+    std::vector<int> spawnedInPass_;         // the cells a spawn pass filled
     std::vector<uint32_t> cantDiagFallTo_;  // per cell -> stamp
     uint32_t diagStamp_ = 1;  // empty before the first spawn step
+    bool diagCached_ = false;  // the marks were taken in the last spawn pass
     std::vector<uint32_t> visited_;  // per cell -> walk stamp
     uint32_t walkStamp_ = 0;
     std::vector<ItemHandle> delivered_;

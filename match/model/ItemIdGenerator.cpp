@@ -32,8 +32,10 @@ ItemIdGenerator::ItemIdGenerator(Board& board, const State::DifficultyCurveInfo*
             isMatchItem_[static_cast<std::size_t>(id)] = 1;
             matchItemIds_.push_back(id);
         }
-        if (kind.EmbeddedBlocker != NoId && kinds.Blocker(kind.EmbeddedBlocker).IsDeliveryTarget())
+        if (kind.EmbeddedBlocker != NoId && kinds.Blocker(kind.EmbeddedBlocker).IsDeliveryTarget()) {
             isDeliveryItem_[static_cast<std::size_t>(id)] = 1;
+            anyDeliveryItem_ = true;
+        }
     }
 
     const Field& field = board.GetField();
@@ -154,7 +156,8 @@ IdIndex ItemIdGenerator::NextFieldItemId(PositionInfo pos, const std::vector<int
     if (ids.empty()) return NoId;
     Gravity& gravity = board_.GetGravity();
     const PositionInfo landing = gravity.FindFallFinalPos(pos);
-    const std::optional<int> toExit = gravity.CalcDirectDistToDestination(landing);
+    // Only a delivery item minds how near to an exit it lands.
+    const std::optional<int> toExit = anyDeliveryItem_ ? gravity.CalcDirectDistToDestination(landing) : std::nullopt;
     const bool nearExit = toExit.has_value() && *toExit <= 2;
 
     candidates_.clear();

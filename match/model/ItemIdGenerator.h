@@ -91,6 +91,7 @@ private:
     std::vector<IdIndex> matchItemIds_;
     std::vector<char> isMatchItem_;
     std::vector<char> isDeliveryItem_;
+    bool anyDeliveryItem_ = false;  // among the spawn table's items
     std::vector<int> totalSpawned_;
     std::vector<std::pair<IdIndex, int>> prevSpawned_;  // per frame position: last id, run length
 

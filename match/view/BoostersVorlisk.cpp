@@ -25,11 +25,12 @@ void BoostersVorlisk::OnCreate() {
     Component::OnCreate();
     auto* group = Object().GetComponent<Engine::CanvasGroup>();
     group_ = group ? group : &Object().AddComponent<Engine::CanvasGroup>();
-    EventManager::Subscribe<Tovask::Events::Level_SublevelStarted>(this, &BoostersVorlisk::OnSublevelStarted);
+    sublevelStarted_ =
+        EventManager::Subscribe<Tovask::Events::Level_SublevelStarted>(this, &BoostersVorlisk::OnSublevelStarted);
 }
 
 void BoostersVorlisk::OnRemoved() {
-    EventManager::Unsubscribe<Tovask::Events::Level_SublevelStarted>(this, &BoostersVorlisk::OnSublevelStarted);
+    sublevelStarted_.Reset();
     Component::OnRemoved();
 }
 

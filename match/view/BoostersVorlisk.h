@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "events/Subscription.h"
 #include "events/records/LevelEvents.h"
 #include "match/model/Field.h"
 #include "platform/CanvasGroup.h"
@@ -64,6 +65,7 @@ private:
     Engine::TweenHandle fade_;
     std::vector<Engine::Rect> pieces_;
     std::vector<Engine::Ref<Engine::GameObject>> pieceObjects_;
+    Quenzal::Events::Subscription sublevelStarted_;
 };
 
 }  // namespace Velmoran::Game::Match

@@ -40,11 +40,11 @@ void DailyTaskPopups::Configure(IDailyTaskGoals& goals, Engine::GameObject& boar
 
 void DailyTaskPopups::OnCreate() {
     Component::OnCreate();
-    EventManager::Subscribe<Level_Started>(this, &DailyTaskPopups::OnLevelStarted);
-    EventManager::Subscribe<Level_Completed>(this, &DailyTaskPopups::OnLevelCompleted);
-    EventManager::Subscribe<Level_PowerupActivated>(this, &DailyTaskPopups::OnPowerupActivated);
-    EventManager::Subscribe<Level_PowerupsComboActivated>(this, &DailyTaskPopups::OnComboActivated);
-    EventManager::Subscribe<Level_ItemMatched>(this, &DailyTaskPopups::OnItemMatched);
+    levelStarted_ = EventManager::Subscribe<Level_Started>(this, &DailyTaskPopups::OnLevelStarted);
+    levelCompleted_ = EventManager::Subscribe<Level_Completed>(this, &DailyTaskPopups::OnLevelCompleted);
+    powerupActivated_ = EventManager::Subscribe<Level_PowerupActivated>(this, &DailyTaskPopups::OnPowerupActivated);
+    comboActivated_ = EventManager::Subscribe<Level_PowerupsComboActivated>(this, &DailyTaskPopups::OnComboActivated);
+    itemMatched_ = EventManager::Subscribe<Level_ItemMatched>(this, &DailyTaskPopups::OnItemMatched);
 }
 
 void DailyTaskPopups::OnRemoved() {
@@ -53,11 +53,11 @@ void DailyTaskPopups::OnRemoved() {
 }
 
 void DailyTaskPopups::Unsubscribe() {
-    EventManager::Unsubscribe<Level_Started>(this, &DailyTaskPopups::OnLevelStarted);
-    EventManager::Unsubscribe<Level_Completed>(this, &DailyTaskPopups::OnLevelCompleted);
-    EventManager::Unsubscribe<Level_PowerupActivated>(this, &DailyTaskPopups::OnPowerupActivated);
-    EventManager::Unsubscribe<Level_PowerupsComboActivated>(this, &DailyTaskPopups::OnComboActivated);
-    EventManager::Unsubscribe<Level_ItemMatched>(this, &DailyTaskPopups::OnItemMatched);
+    levelStarted_.Reset();
+    levelCompleted_.Reset();
+    powerupActivated_.Reset();
+    comboActivated_.Reset();
+    itemMatched_.Reset();
 }
 
 void DailyTaskPopups::CacheCurrentPopupsTemplates() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "events/Subscription.h"
 #include "events/records/BoardEvents.h"
 #include "events/records/LevelEvents.h"
 #include "match/model/Field.h"
@@ -74,6 +75,11 @@ private:
     std::map<PowerupKind, std::string> curPowerupPopups_;
     std::map<PowerupsComboKind, std::string> curComboPopups_;
     std::map<std::string, std::string> curMatchPopups_;
+    Quenzal::Events::Subscription levelStarted_;
+    Quenzal::Events::Subscription levelCompleted_;
+    Quenzal::Events::Subscription powerupActivated_;
+    Quenzal::Events::Subscription comboActivated_;
+    Quenzal::Events::Subscription itemMatched_;
 };
 
 }  // namespace Velmoran::Game::Match

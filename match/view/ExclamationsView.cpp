@@ -21,14 +21,17 @@ constexpr int kWords = 3;
 // Over the board, which sits a little below the screen's middle.
 constexpr Engine::Vec2 kAt{0, -60};
 constexpr Engine::Color kInk{0.42f, 0.10f, 0.40f, 1};
+// The longest word ("Превосходно!") lies across the burst at this size.
+constexpr float kBurst = 640;
+constexpr float kWordSize = 84;
 
 ExclamationPopup& MakePopup(Engine::GameObject& canvas, int tier) {
-    auto& root = ViewUi::Rect(canvas, "Exclamation" + std::to_string(tier), {900, 420}, kAt);
+    auto& root = ViewUi::Rect(canvas, "Exclamation" + std::to_string(tier), {900, kBurst}, kAt);
     root.AddComponent<Engine::CanvasGroup>();
     root.AddComponent<Engine::Animator>().SetClipSet(ExclamationPopup::ClipSet);
     auto& popup = root.AddComponent<ExclamationPopup>();
-    ViewUi::Image(root, "Burst", "ui/exclamation_burst", {420, 420}, {0, 0}).SetRaycastTarget(false);
-    auto& word = ViewUi::Label(root, "Word", "", {900, 180}, {0, 0}, 110, kInk);
+    ViewUi::Image(root, "Burst", "ui/exclamation_burst", {kBurst, kBurst}, {0, 0}).SetRaycastTarget(false);
+    auto& word = ViewUi::Label(root, "Word", "", {900, 180}, {0, 0}, kWordSize, kInk);
     auto& text = word.Object().AddComponent<Quenzal::Common::LocaleText>();
     text.Id = ExclamationsView::WordKey(tier);
     text.UpdateText();

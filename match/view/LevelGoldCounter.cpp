@@ -16,13 +16,14 @@ using Quenzal::Events::EventManager;
 
 void LevelGoldCounter::OnCreate() {
     Component::OnCreate();
-    EventManager::Subscribe<Tovask::Events::Balance_Change>(this, &LevelGoldCounter::OnBalanceChange);
-    EventManager::Subscribe<Tovask::Events::HeldRewards_Release>(this, &LevelGoldCounter::OnHeldRewardsRelease);
+    balanceChange_ = EventManager::Subscribe<Tovask::Events::Balance_Change>(this, &LevelGoldCounter::OnBalanceChange);
+    heldRewardsRelease_ =
+        EventManager::Subscribe<Tovask::Events::HeldRewards_Release>(this, &LevelGoldCounter::OnHeldRewardsRelease);
 }
 
 void LevelGoldCounter::OnRemoved() {
-    EventManager::Unsubscribe<Tovask::Events::Balance_Change>(this, &LevelGoldCounter::OnBalanceChange);
-    EventManager::Unsubscribe<Tovask::Events::HeldRewards_Release>(this, &LevelGoldCounter::OnHeldRewardsRelease);
+    balanceChange_.Reset();
+    heldRewardsRelease_.Reset();
     Component::OnRemoved();
 }
 

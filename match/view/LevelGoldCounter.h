@@ -1,4 +1,5 @@
 #pragma once
+#include "events/Subscription.h"
 #include "events/records/EconomyEvents.h"
 #include "platform/Component.h"
 
@@ -27,6 +28,8 @@ private:
 
     int shown_ = 0;   // on the label now
     int target_ = 0;  // where the count ends
+    Quenzal::Events::Subscription balanceChange_;
+    Quenzal::Events::Subscription heldRewardsRelease_;
 };
 
 }  // namespace Velmoran::Game::Match

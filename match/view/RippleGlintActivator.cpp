@@ -11,11 +11,11 @@ using Quenzal::Events::EventManager;
 
 void RippleGlintActivator::OnCreate() {
     GlintActivator::OnCreate();
-    EventManager::Subscribe<Tovask::Events::Start_Move>(this, &RippleGlintActivator::OnStartMove);
+    startMove_ = EventManager::Subscribe<Tovask::Events::Start_Move>(this, &RippleGlintActivator::OnStartMove);
 }
 
 void RippleGlintActivator::OnRemoved() {
-    EventManager::Unsubscribe<Tovask::Events::Start_Move>(this, &RippleGlintActivator::OnStartMove);
+    startMove_.Reset();
     GlintActivator::OnRemoved();
 }
 

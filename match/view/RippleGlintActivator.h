@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "events/Subscription.h"
 #include "events/records/BoardEvents.h"
 #include "match/model/Board.h"
 #include "match/model/ItemHandle.h"
@@ -41,6 +42,7 @@ private:
     const Board* board_ = nullptr;
     ItemHandle owner_;
     Engine::TweenHandle ripple_;
+    Quenzal::Events::Subscription startMove_;
 };
 
 }  // namespace Velmoran::Game::Match

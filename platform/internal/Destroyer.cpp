@@ -7,12 +7,15 @@
 #include "platform/internal/FrameTime.h"
 #include "platform/internal/ObjectAccess.h"
 #include "platform/internal/RuntimeImpl.h"
+#include "platform/internal/ScratchList.h"
 
 namespace Engine {
 
 void Destroyer::DestroyNow(GameObject& object) {
     if (object.IsGone()) return;
-    auto tree = ObjectAccess::Subtree(object);
+    ScratchList<std::shared_ptr<GameObject>> list;
+    auto& tree = *list;
+    ObjectAccess::Subtree(object, tree);
     for (auto& o : tree) {
         o->dying_ = true;
         for (auto& c : o->components_) ComponentAccess::BeginDying(*c);
@@ -25,12 +28,16 @@ void Destroyer::DestroyNow(GameObject& object) {
 // OnDeactivated everywhere first (the tree goes out of sight as a whole), then OnRemoved.
 void Destroyer::RunRemovalSteps(const std::vector<std::shared_ptr<GameObject>>& tree) {
     // Copies of the lists: a step may add a (dead on arrival) component.
-    using Components = std::vector<std::shared_ptr<Component>>;
+    ScratchList<std::shared_ptr<Component>> copy;
+    const auto components = [&copy](const GameObject& o) -> auto& {
+        copy->assign(o.components_.begin(), o.components_.end());
+        return *copy;
+    };
     auto& runtime = Runtime::Current();
     for (auto& o : tree)
-        for (auto& c : Components(o->components_)) ComponentAccess::Deactivate(*c);
+        for (auto& c : components(*o)) ComponentAccess::Deactivate(*c);
     for (auto& o : tree) {
-        for (auto& c : Components(o->components_)) {
+        for (auto& c : components(*o)) {
             ComponentAccess::Remove(*c);
             runtime.impl().routines->StopAll(*c);
             runtime.impl().components.Remove(*c);
@@ -94,10 +101,10 @@ std::optional<double> Destroyer::NextDue() const {
 void Destroyer::ReleaseDestroyed() {
     // Freeing a component can free more (its object, then that object's
     // holders), so swap the lists out first.
-    auto objects = std::move(destroyedObjects_);
-    auto components = std::move(destroyedComponents_);
-    destroyedObjects_.clear();
-    destroyedComponents_.clear();
+    ScratchList<std::shared_ptr<GameObject>> objects;
+    ScratchList<std::shared_ptr<Component>> components;
+    objects->swap(destroyedObjects_);
+    components->swap(destroyedComponents_);
 }
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include "platform/Scene.h"
 #include "platform/internal/ComponentAccess.h"
 #include "platform/internal/RuntimeImpl.h"
+#include "platform/internal/ScratchList.h"
 #include "platform/render/DrawnChanges.h"
 
 namespace Engine {
@@ -20,10 +21,18 @@ std::shared_ptr<GameObject> TakeOut(std::vector<std::shared_ptr<GameObject>>& li
     return taken;
 }
 
-// Copies, so that steps may change the list they came from.
-std::vector<std::shared_ptr<Component>> ComponentsOf(const GameObject& object) {
-    return object.Components();
-}
+using Tree = ScratchList<std::shared_ptr<GameObject>>;
+
+// Copies into a borrowed list, so that steps may change the list they came from.
+class ComponentsOf {
+public:
+    explicit ComponentsOf(const GameObject& object) { list_->assign(object.Components().begin(), object.Components().end()); }
+    auto begin() { return list_->begin(); }
+    auto end() { return list_->end(); }
+
+private:
+    ScratchList<std::shared_ptr<Component>> list_;
+};
 
 }  // namespace
 
@@ -66,11 +75,11 @@ void ObjectAccess::RefreshActivity(GameObject& root) {
     for (auto& child : root.children_) RefreshActivity(*child);
 }
 
-std::vector<std::shared_ptr<GameObject>> ObjectAccess::Subtree(GameObject& root) {
-    std::vector<std::shared_ptr<GameObject>> out{root.shared_from_this()};
+void ObjectAccess::Subtree(GameObject& root, std::vector<std::shared_ptr<GameObject>>& out) {
+    out.clear();
+    out.push_back(root.shared_from_this());
     for (std::size_t i = 0; i < out.size(); ++i)
         for (auto& child : out[i]->children_) out.push_back(child);
-    return out;
 }
 
 void ObjectAccess::TellActivityChange(GameObject& root, bool wasActive) {
@@ -83,7 +92,9 @@ void ObjectAccess::TellActivityChange(GameObject& root, bool wasActive) {
 }
 
 void ObjectAccess::ActivateTree(GameObject& root) {
-    for (auto& object : Subtree(root)) {
+    Tree tree;
+    Subtree(root, *tree);
+    for (auto& object : *tree) {
         if (object->IsGone() || !object->ActiveInHierarchy()) continue;
         for (auto& component : ComponentsOf(*object)) ComponentAccess::Activate(*component);
     }
@@ -91,7 +102,9 @@ void ObjectAccess::ActivateTree(GameObject& root) {
 
 void ObjectAccess::DeactivateTree(GameObject& root) {
     auto& routines = *Runtime::Current().impl().routines;
-    for (auto& object : Subtree(root)) {
+    Tree tree;
+    Subtree(root, *tree);
+    for (auto& object : *tree) {
         if (object->ActiveInHierarchy()) continue;
         for (auto& component : ComponentsOf(*object)) {
             ComponentAccess::Deactivate(*component);
@@ -102,7 +115,9 @@ void ObjectAccess::DeactivateTree(GameObject& root) {
 
 void ObjectAccess::StartTree(GameObject& root) {
     auto& registry = Runtime::Current().impl().components;
-    for (auto& object : Subtree(root)) {
+    Tree tree;
+    Subtree(root, *tree);
+    for (auto& object : *tree) {
         for (auto& component : ComponentsOf(*object)) {
             if (object->IsGone()) break;
             if (ComponentAccess::IsGone(*component)) continue;

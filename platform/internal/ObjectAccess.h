@@ -20,8 +20,8 @@ public:
     // subtree, after its own flag or its parent changed.
     static void RefreshActivity(GameObject& root);
 
-    // The object and its descendants, parents before children.
-    static std::vector<std::shared_ptr<GameObject>> Subtree(GameObject& root);
+    // The object and its descendants, parents before children, into `out`.
+    static void Subtree(GameObject& root, std::vector<std::shared_ptr<GameObject>>& out);
 
     // After a change that may have turned the tree's effective active flag
     // (which was `wasActive`): the activation or deactivation walk below.

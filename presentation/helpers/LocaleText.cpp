@@ -10,11 +10,12 @@ void LocaleText::OnCreate() { label_ = Object().GetComponent<Engine::Label>(); }
 
 void LocaleText::OnBegin() {
     UpdateText();
-    Events::EventManager::Subscribe<Events::Settings_LanguageChange>(this, &LocaleText::OnLanguageChanged);
+    languageChange_ =
+        Events::EventManager::Subscribe<Events::Settings_LanguageChange>(this, &LocaleText::OnLanguageChanged);
 }
 
 void LocaleText::OnRemoved() {
-    Events::EventManager::Unsubscribe<Events::Settings_LanguageChange>(this, &LocaleText::OnLanguageChanged);
+    languageChange_.Reset();
 }
 
 void LocaleText::OnLanguageChanged(const Events::Settings_LanguageChange&) { UpdateText(); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "events/Subscription.h"
 #include "events/records/StateEvents.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -25,6 +26,7 @@ protected:
 
 private:
     Engine::Ref<Engine::Label> label_;
+    Quenzal::Events::Subscription languageChange_;
 };
 
 // Upper case for the game's two languages: Latin and Cyrillic letters.

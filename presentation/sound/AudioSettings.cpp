@@ -19,8 +19,10 @@ void AudioSettings::OnBegin() {
     Component::OnBegin();
     if (!MusicMixerGroup || !SoundMixerGroup || MusicVolumeParameter.empty() || SoundVolumeParameter.empty())
         Log::TraceError(LogTag::Audio, "AudioSettings. Wrong description!");
-    Events::EventManager::Subscribe<Events::Settings_MusicChange>(this, &AudioSettings::OnMusicHadChanged);
-    Events::EventManager::Subscribe<Events::Settings_SoundChange>(this, &AudioSettings::OnSoundsHadChanged);
+    musicChange_ =
+        Events::EventManager::Subscribe<Events::Settings_MusicChange>(this, &AudioSettings::OnMusicHadChanged);
+    soundChange_ =
+        Events::EventManager::Subscribe<Events::Settings_SoundChange>(this, &AudioSettings::OnSoundsHadChanged);
     if (const auto* settings = State::SettingsController::Instance()) {
         UpdateMusic(settings->MusicOn());
         UpdateSound(settings->SoundsOn());
@@ -28,8 +30,8 @@ void AudioSettings::OnBegin() {
 }
 
 void AudioSettings::OnRemoved() {
-    Events::EventManager::Unsubscribe<Events::Settings_MusicChange>(this, &AudioSettings::OnMusicHadChanged);
-    Events::EventManager::Unsubscribe<Events::Settings_SoundChange>(this, &AudioSettings::OnSoundsHadChanged);
+    musicChange_.Reset();
+    soundChange_.Reset();
     Component::OnRemoved();
 }
 

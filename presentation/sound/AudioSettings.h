@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "events/Subscription.h"
 #include "events/records/StateEvents.h"
 #include "platform/Component.h"
 #include "platform/audio/AudioMixer.h"
@@ -30,6 +31,10 @@ protected:
     // Follows the switches from its first frame on.
     void OnBegin() override;
     void OnRemoved() override;
+
+private:
+    Quenzal::Events::Subscription musicChange_;
+    Quenzal::Events::Subscription soundChange_;
 };
 
 }  // namespace Quenzal::Utils

@@ -19,14 +19,14 @@ void MusicPlayer::OnBegin() {
     instance_ = this;
     audioSource = Object().GetComponent<Engine::AudioSource>();
     if (auto* source = audioSource.Get()) source->SetLoop(true);
-    EventManager::Subscribe<Settings_MusicChange>(this, &MusicPlayer::OnMusicSettingsChange);
+    musicChange_ = EventManager::Subscribe<Settings_MusicChange>(this, &MusicPlayer::OnMusicSettingsChange);
     Object().DontDestroyOnLoad();
     const auto* settings = Quenzal::State::SettingsController::Instance();
     if (settings && settings->MusicOn()) Play();
 }
 
 void MusicPlayer::OnRemoved() {
-    EventManager::Unsubscribe<Settings_MusicChange>(this, &MusicPlayer::OnMusicSettingsChange);
+    musicChange_.Reset();
     ClonableComponent::OnRemoved();
 }
 

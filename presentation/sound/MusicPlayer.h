@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "events/Subscription.h"
 #include "events/records/StateEvents.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -38,6 +39,7 @@ private:
     inline static Engine::Ref<MusicPlayer> instance_;
     Engine::Ref<Engine::AudioSource> audioSource;
     std::shared_ptr<Engine::AudioClip> clipObj;
+    Quenzal::Events::Subscription musicChange_;
 };
 
 }  // namespace Tovask::Tools

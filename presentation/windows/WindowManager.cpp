@@ -286,7 +286,8 @@ bool WindowManager::HasWindows() const {
 }
 
 bool WindowManager::HasWindowsBut(WindowType type) const {
-    const bool other = std::any_of(windows_.begin(), windows_.end(), [&](const auto& w) { return w && w->Type != type; });
+    const bool other =
+        std::any_of(windows_.begin(), windows_.end(), [&](const auto& w) { return w && w->Type != type; });
     return other || !queue_.empty() || loadRoutine_.IsRunning() || isLoading_;
 }
 
@@ -364,11 +365,12 @@ void WindowManager::TryToHideAllWindowsForce(std::function<void()> callback) {
 // ---- stack ----
 
 void WindowManager::OnCreate() {
-    Events::EventManager::Subscribe<Events::Window_StateChange>(this, &WindowManager::OnWindowStateChange);
+    windowStateChange_ =
+        Events::EventManager::Subscribe<Events::Window_StateChange>(this, &WindowManager::OnWindowStateChange);
 }
 
 void WindowManager::OnRemoved() {
-    Events::EventManager::Unsubscribe<Events::Window_StateChange>(this, &WindowManager::OnWindowStateChange);
+    windowStateChange_.Reset();
     if (!Quitting()) {
         if (auto* pause = Pause()) pause->UnpauseBy(this);
     }

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "events/Subscription.h"
 #include "events/records/WindowEvents.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -214,6 +215,7 @@ private:
     Engine::RoutineHandle loadRoutine_;
     std::deque<WindowAction> queue_;
     bool isLoading_ = false;
+    Events::Subscription windowStateChange_;
 };
 
 }  // namespace Quenzal::Common::UI

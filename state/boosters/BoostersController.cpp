@@ -261,6 +261,8 @@ bool BoostersController::TryBuy(BoosterName name, const PriceInfo& price, int co
         analytics->BoosterGoldFlow(name, price.HardCurrency());
         analytics->BoosterFlow(name, count, kBuySource);
     }
+    // The gold and the boosters it buys are one save.
+    auto batch = Owner().BeginUnsaveGroup();
     balance.SubBalance(price);
     AddBooster(name, count);
     return true;

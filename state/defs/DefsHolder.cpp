@@ -42,11 +42,26 @@ TimeDelta UnlimitedSpanOf(const SingleRewardItemInfo& reward) {
     }
 }
 
-// Every element with a "reward_type" is one reward, whichever list holds it.
+// Every element below `root` with a "reward_type" is one reward, whichever
+// list holds it. A walk without recursion, so that depth costs no stack.
+template <class Visit>
+void ForEachReward(pugi::xml_node root, const Visit& visit) {
+    for (pugi::xml_node node = root.first_child(); node && node != root;) {
+        if (node.type() == pugi::node_element && node.attribute("reward_type")) visit(node);
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node != root && !node.next_sibling()) node = node.parent();
+        if (node != root) node = node.next_sibling();
+    }
+}
+
 TimeDelta LongestUnlimitedGrantIn(pugi::xml_node root, const DefsDict<BoosterInfo>& boosters) {
     TimeDelta longest = TimeDelta::Zero;
-    for (const pugi::xpath_node reward : root.select_nodes(".//*[@reward_type]"))
-        longest = std::max(longest, UnlimitedSpanOf(SingleRewardItemInfo::FromNode(reward.node())));
+    ForEachReward(root, [&longest](pugi::xml_node reward) {
+        longest = std::max(longest, UnlimitedSpanOf(SingleRewardItemInfo::FromNode(reward)));
+    });
     for (const auto& [name, booster] : boosters) longest = std::max(longest, booster.StartUnlimitedTime);
     return longest;
 }

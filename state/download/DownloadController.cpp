@@ -46,20 +46,14 @@ std::string StringMember(const nlohmann::json& object, const char* name) {
 
 }  // namespace
 
-DownloadController::~DownloadController() { Unsubscribe(); }
-
 void DownloadController::Init() {
-    EventManager::Subscribe<ResolveSaveConflicts_UsingRemoteSave>(this, &DownloadController::OnResolveSaveConflicts);
+    resolveSaveConflicts_ = EventManager::Subscribe<ResolveSaveConflicts_UsingRemoteSave>(
+        this, &DownloadController::OnResolveSaveConflicts);
 }
 
 void DownloadController::Reset() {
     StateController::Reset();
-    Unsubscribe();
-}
-
-void DownloadController::Unsubscribe() {
-    EventManager::Unsubscribe<ResolveSaveConflicts_UsingRemoteSave>(this,
-                                                                    &DownloadController::OnResolveSaveConflicts);
+    resolveSaveConflicts_.Reset();
 }
 
 void DownloadController::OnResolveSaveConflicts(const ResolveSaveConflicts_UsingRemoteSave&) {

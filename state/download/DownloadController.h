@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "events/Subscription.h"
 #include "events/records/SceneEvents.h"
 #include "state/StateController.h"
 #include "state/download/ISaveBackend.h"
@@ -20,7 +21,6 @@ public:
     static constexpr const char* SAVE_NAME = "states";
 
     using StateController::StateController;
-    ~DownloadController() override;
 
     void Init() override;
     void Reset() override;
@@ -50,11 +50,11 @@ public:
 
 private:
     void OnResolveSaveConflicts(const Tovask::Events::ResolveSaveConflicts_UsingRemoteSave&);
-    void Unsubscribe();
     static ISaveBackend::ReplyCallback DownloadReply();
 
     Download::State state_;
     std::string lastLoadedSave_;
+    Events::Subscription resolveSaveConflicts_;
 };
 
 }  // namespace Quenzal::State

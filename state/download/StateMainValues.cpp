@@ -6,6 +6,7 @@
 #include "core/xml/XmlDocuments.h"
 #include "core/xml/XmlUtils.h"
 #include "platform/Debug.h"
+#include "state/DefsController.h"
 #include "state/balance/BalanceController.h"
 #include "state/map/MapController.h"
 #include "state/progress/ProgressController.h"
@@ -21,6 +22,12 @@ const MapStructure& Structure() {
     const MapController* map = MapController::Instance();
     if (map == nullptr) throw std::logic_error("StateMainValues: no map controller");
     return map->Structure();
+}
+
+const DefsController& Definitions() {
+    const DefsController* defs = DefsController::Instance();
+    if (defs == nullptr) throw std::logic_error("StateMainValues: no definitions");
+    return *defs;
 }
 
 }  // namespace
@@ -47,7 +54,7 @@ StateMainValues StateMainValues::FromXmlString(const std::string& text) {
     const pugi::xml_node root = document ? document->child("root") : pugi::xml_node();
     if (!root) return values;
     ProgressState progress;
-    progress.Load(root.child("progress"));
+    progress.Load(root.child("progress"), Definitions());
     values.LevelIndex = Structure().GetLevelIndex(ProgressController::GetActiveLevelId(progress.LevelsProgress));
     const PlayerProgressData& player = progress.PlayerProgress;
     if (const int* stars = player.StarsQuantity.Find(player.CurrentMapId)) values.Stars = *stars;

@@ -44,8 +44,6 @@ void Tell(const Quenzal::State::GameState& state, Call call) {
 
 LevelController::LevelController(Quenzal::State::GameState& owner) : StateController(owner) { Subscribe(); }
 
-LevelController::~LevelController() { Unsubscribe(); }
-
 void LevelController::Reset() {
     StateController::Reset();
     Unsubscribe();
@@ -203,21 +201,23 @@ void LevelController::ClearInfos() {
 }
 
 void LevelController::Subscribe() {
-    EventManager::Subscribe<Level_DecMovesCounter>(this, &LevelController::OnDecMovesCounter);
-    EventManager::Subscribe<Level_ExtraMovesAdded>(this, &LevelController::OnExtraMovesAdded);
-    EventManager::Subscribe<Level_PowerupActivated>(this, &LevelController::OnPowerupActivated);
-    EventManager::Subscribe<Level_PowerupsComboActivated>(this, &LevelController::OnPowerupsComboActivated);
-    EventManager::Subscribe<Level_InLevelBoosterUsed>(this, &LevelController::OnInLevelBoosterUsed);
-    EventManager::Subscribe<Level_ItemMatched>(this, &LevelController::OnItemMatched);
+    decMovesCounter_ = EventManager::Subscribe<Level_DecMovesCounter>(this, &LevelController::OnDecMovesCounter);
+    extraMovesAdded_ = EventManager::Subscribe<Level_ExtraMovesAdded>(this, &LevelController::OnExtraMovesAdded);
+    powerupActivated_ = EventManager::Subscribe<Level_PowerupActivated>(this, &LevelController::OnPowerupActivated);
+    powerupsComboActivated_ =
+        EventManager::Subscribe<Level_PowerupsComboActivated>(this, &LevelController::OnPowerupsComboActivated);
+    inLevelBoosterUsed_ =
+        EventManager::Subscribe<Level_InLevelBoosterUsed>(this, &LevelController::OnInLevelBoosterUsed);
+    itemMatched_ = EventManager::Subscribe<Level_ItemMatched>(this, &LevelController::OnItemMatched);
 }
 
 void LevelController::Unsubscribe() {
-    EventManager::Unsubscribe<Level_DecMovesCounter>(this, &LevelController::OnDecMovesCounter);
-    EventManager::Unsubscribe<Level_ExtraMovesAdded>(this, &LevelController::OnExtraMovesAdded);
-    EventManager::Unsubscribe<Level_PowerupActivated>(this, &LevelController::OnPowerupActivated);
-    EventManager::Unsubscribe<Level_PowerupsComboActivated>(this, &LevelController::OnPowerupsComboActivated);
-    EventManager::Unsubscribe<Level_InLevelBoosterUsed>(this, &LevelController::OnInLevelBoosterUsed);
-    EventManager::Unsubscribe<Level_ItemMatched>(this, &LevelController::OnItemMatched);
+    decMovesCounter_.Reset();
+    extraMovesAdded_.Reset();
+    powerupActivated_.Reset();
+    powerupsComboActivated_.Reset();
+    inLevelBoosterUsed_.Reset();
+    itemMatched_.Reset();
 }
 
 void LevelController::OnDecMovesCounter(const Level_DecMovesCounter& e) {

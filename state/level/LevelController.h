@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "events/Subscription.h"
 #include "events/records/BoardEvents.h"
 #include "events/records/LevelEvents.h"
 #include "state/ScenesController.h"
@@ -30,7 +31,6 @@ namespace Velmoran::State {
 class LevelController : public Quenzal::State::StateController<LevelController> {
 public:
     explicit LevelController(Quenzal::State::GameState& owner);
-    ~LevelController() override;
 
     void Reset() override;
 
@@ -78,6 +78,12 @@ private:
     const LevelSceneInfo* curScene_ = nullptr;
     std::vector<BoosterName> startupBoosters_;
     std::shared_ptr<LevelAttemptStats> stats_;
+    Quenzal::Events::Subscription decMovesCounter_;
+    Quenzal::Events::Subscription extraMovesAdded_;
+    Quenzal::Events::Subscription powerupActivated_;
+    Quenzal::Events::Subscription powerupsComboActivated_;
+    Quenzal::Events::Subscription inLevelBoosterUsed_;
+    Quenzal::Events::Subscription itemMatched_;
 };
 
 }  // namespace Velmoran::State

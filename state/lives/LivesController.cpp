@@ -148,6 +148,8 @@ bool LivesController::IsCanBuyRestoreLive() const {
 bool LivesController::TryBuyMaxLives() {
     if (!IsCanBuyRestoreLive()) return false;
     const auto price = RestoreLivePrice();
+    // The gold and the lives it buys are one save.
+    auto batch = Owner().BeginUnsaveGroup();
     BalanceController::Instance()->SubBalance(price);
     if (auto* analytics = Outlet<Velmoran::State::IAnalytics>::Get()) analytics->GoldFlow(price.HardCurrency(), "lives");
     RestoreAllLives();

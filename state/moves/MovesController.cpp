@@ -30,18 +30,12 @@ constexpr int kLastStep = 2;
 }  // namespace
 
 MovesController::MovesController(Quenzal::State::GameState& owner) : StateController(owner) {
-    EventManager::Subscribe<Tovask::Events::Level_Started>(this, &MovesController::ResetShowCounter);
+    levelStarted_ = EventManager::Subscribe<Tovask::Events::Level_Started>(this, &MovesController::ResetShowCounter);
 }
-
-MovesController::~MovesController() { Unsubscribe(); }
 
 void MovesController::Reset() {
     StateController::Reset();
-    Unsubscribe();
-}
-
-void MovesController::Unsubscribe() {
-    EventManager::Unsubscribe<Tovask::Events::Level_Started>(this, &MovesController::ResetShowCounter);
+    levelStarted_.Reset();
 }
 
 int MovesController::GetCurMovesPrice() {

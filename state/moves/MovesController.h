@@ -2,6 +2,7 @@
 #include <optional>
 #include <vector>
 
+#include "events/Subscription.h"
 #include "events/records/LevelEvents.h"
 #include "common/PowerupKind.h"
 #include "state/StateController.h"
@@ -25,7 +26,6 @@ public:
     static constexpr int BUY_MOVES_VALUE = 5;
 
     explicit MovesController(Quenzal::State::GameState& owner);
-    ~MovesController() override;
     void Reset() override;
 
     static int GetShowCounter() { return showCounter_; }
@@ -38,9 +38,9 @@ public:
 
 private:
     void ResetShowCounter(const Tovask::Events::Level_Started&);
-    void Unsubscribe();
 
     inline static int showCounter_ = 0;
+    Quenzal::Events::Subscription levelStarted_;
 };
 
 }  // namespace Velmoran::State

@@ -51,22 +51,14 @@ void OffersController::Load(pugi::xml_node node) { state_ = Offers::OfferState{}
 void OffersController::Save(pugi::xml_node elem) { state_.Save(elem); }
 
 void OffersController::PostLoad() {
-    if (subscribed_) return;
-    EventManager::Subscribe<Tovask::Events::NotEnoughBalance>(this, &OffersController::OnNotEnoughBalance);
-    subscribed_ = true;
+    if (notEnoughBalance_) return;
+    notEnoughBalance_ =
+        EventManager::Subscribe<Tovask::Events::NotEnoughBalance>(this, &OffersController::OnNotEnoughBalance);
 }
 
 void OffersController::Reset() {
-    Unsubscribe();
+    notEnoughBalance_.Reset();
     StateController::Reset();
-}
-
-OffersController::~OffersController() { Unsubscribe(); }
-
-void OffersController::Unsubscribe() {
-    if (subscribed_ && EventManager::Exists())
-        EventManager::Unsubscribe<Tovask::Events::NotEnoughBalance>(this, &OffersController::OnNotEnoughBalance);
-    subscribed_ = false;
 }
 
 bool OffersController::TryGetCurOfferInfo(OfferInfo& offer) {

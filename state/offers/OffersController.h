@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "events/Subscription.h"
 #include "events/records/EconomyEvents.h"
 #include "platform/Routine.h"
 #include "state/StateController.h"
@@ -23,7 +24,6 @@ namespace Velmoran::State {
 class OffersController : public Quenzal::State::StateController<OffersController>, public ILostLevels {
 public:
     using StateController::StateController;
-    ~OffersController() override;
 
     // Sets the purchase effect of every offer's product.
     void Init() override;
@@ -69,7 +69,6 @@ public:
     const Offers::OfferState& GetState() const { return state_; }
 
 private:
-    void Unsubscribe();
     void OnNotEnoughBalance(const Tovask::Events::NotEnoughBalance&);
     // The effect of an offer's product: the current offer when it sells it.
     void OnProductBought(const std::string& productId);
@@ -77,7 +76,7 @@ private:
     void SaveState();
 
     Offers::OfferState state_;
-    bool subscribed_ = false;
+    Quenzal::Events::Subscription notEnoughBalance_;
 };
 
 }  // namespace Velmoran::State

@@ -80,7 +80,7 @@ private:
 
 void ProgressController::Load(pugi::xml_node node) {
     if (StateMigrationHelpers::NeedResetProgress(Owner().Version)) return;
-    state_.Load(node);
+    state_.Load(node, *DefsController::Instance());
     HoldToADefinedMap(state_.PlayerProgress, node.child("player_progress"));
 }
 

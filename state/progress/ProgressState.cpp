@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "state/DefsController.h"
 #include "state/SavedAttr.h"
 #include "state/defs/DefsXml.h"
 
@@ -29,9 +30,10 @@ void PlayerProgressData::Save(pugi::xml_node element) const {
     }
 }
 
-ProgressState& ProgressState::Load(pugi::xml_node element) {
+ProgressState& ProgressState::Load(pugi::xml_node element, const DefsController& defs) {
     XmlUtils::ForEachSavedEntry(element, "levels_progress", "ProgressState", [&](const std::string& id,
                                                                                  pugi::xml_node child) {
+        DefinitionOf(defs.FindLevelInfo(id));
         LevelProgress level(id);
         level.Load(child);
         LevelsProgress.Set(id, std::move(level));

@@ -8,6 +8,8 @@
 
 namespace Velmoran::State {
 
+class DefsController;
+
 // Where the player is in the meta-game (element "player_progress").
 struct PlayerProgressData {
     std::string CurrentMapId;                  // "current_map_id"; empty when new
@@ -25,9 +27,10 @@ struct ProgressState {
     OrderedDict<LevelProgress> LevelsProgress;  // each "levels_progress"
     PlayerProgressData PlayerProgress;          // "player_progress"
 
-    // A missing "player_progress" leaves a new one. A level record needs its
-    // non-empty "id" and a readable state (XmlError otherwise).
-    ProgressState& Load(pugi::xml_node element);
+    // A missing "player_progress" leaves a new one. A level record without
+    // its non-empty "id", a readable state or a level of `defs` is dropped,
+    // logged.
+    ProgressState& Load(pugi::xml_node element, const DefsController& defs);
     void Save(pugi::xml_node element) const;
 };
 

@@ -1,8 +1,5 @@
 #include "state/purchases/LocalReceiptValidator.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
 
 #include <nlohmann/json.hpp>
@@ -33,21 +30,11 @@ std::string Hex(const unsigned char* bytes, std::size_t count) {
     return text;
 }
 
-// A new key, written to a file created for the owner alone.
-std::optional<std::string> MakeKey(const std::string& keyFile) {
+// A new key; none when the system has no randomness to give.
+std::optional<std::string> MakeKey() {
     std::array<unsigned char, kKeyBytes> bytes{};
     if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) return std::nullopt;
-    const std::string key = Hex(bytes.data(), bytes.size());
-    const std::string path = Engine::Files::PathFor(keyFile).string();
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) return std::nullopt;
-    const bool written = ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!written) {
-        Engine::Files::Delete(keyFile);
-        return std::nullopt;
-    }
-    return key;
+    return Hex(bytes.data(), bytes.size());
 }
 
 // The order's field as text; none when it is missing or not a text.
@@ -59,10 +46,15 @@ std::optional<std::string> TextField(const nlohmann::json& order, const char* ke
 
 }  // namespace
 
-std::optional<LocalReceiptValidator> LocalReceiptValidator::Open(const std::string& keyFile) {
+std::optional<LocalReceiptValidator> LocalReceiptValidator::Open(const std::string& keyFile,
+                                                                 Quenzal::State::SaveWriter& writer) {
     try {
         if (!Engine::Files::Exists(keyFile)) {
-            if (auto key = MakeKey(keyFile)) return LocalReceiptValidator(std::move(*key));
+            if (auto key = MakeKey()) {
+                // Files are made for the owner alone.
+                writer.WriteText(keyFile, *key);
+                return LocalReceiptValidator(std::move(*key));
+            }
         } else if (std::string key = Engine::Files::ReadAllText(keyFile, 2 * kKeyBytes);
                    key.size() == 2 * kKeyBytes) {
             return LocalReceiptValidator(std::move(key));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/store/IReceiptValidator.h"
+#include "state/SaveWriter.h"
 
 namespace Velmoran::State {
 
@@ -12,9 +13,10 @@ namespace Velmoran::State {
 // matches and its payload names exactly the transaction and the product.
 class LocalReceiptValidator final : public Engine::IReceiptValidator {
 public:
-    // The key of `keyFile` in the data folder, made when there is none;
-    // nothing (logged) when it can be neither read nor made.
-    static std::optional<LocalReceiptValidator> Open(const std::string& keyFile);
+    // The key of `keyFile` in the data folder; when there is none, a new one,
+    // handed to `writer` for the file (the main thread never waits for the
+    // disk). Nothing (logged) when it can be neither read nor made.
+    static std::optional<LocalReceiptValidator> Open(const std::string& keyFile, Quenzal::State::SaveWriter& writer);
 
     std::string Sign(const std::string& payload) const;
     bool Validate(const Engine::StoreTransaction& transaction) const override;

@@ -59,7 +59,9 @@ void PurchasesController::Init() {
     store->Initialize(ProductDefinitions(), *this);
 }
 
-void PurchasesController::Load(pugi::xml_node node) { state_ = Purchases::State{}.Load(node); }
+void PurchasesController::Load(pugi::xml_node node) {
+    state_ = Purchases::State{}.Load(node, DefsController::Instance()->Defs().Purchases);
+}
 
 void PurchasesController::PostLoad() {
     loaded_ = true;
@@ -179,7 +181,7 @@ bool PurchasesController::FinishPurchase(const StoreTransaction& transaction) {
                               "FinishPurchase: the receipt of product '{0}' is not valid; left unfinished", productId);
         return false;
     }
-    if (state_.Granted.contains(transaction.transactionId)) {
+    if (state_.IsGranted(transaction.transactionId)) {
         Log::TraceWarningFormat(LogTag::Purchase, "FinishPurchase: product '{0}' was granted before; finished again",
                                 productId);
         return true;
@@ -199,7 +201,7 @@ bool PurchasesController::Grant(const StoreTransaction& transaction, const Purch
         RewardController::Instance()->GetRewards(info.RewardPack);
         if (first) state_.ConversionTime = Quenzal::State::TimeController::Instance()->TimeSinceInstall_UseTime();
         ++state_.Purchases[info.Name];
-        state_.Granted.insert(transaction.transactionId);
+        state_.AddGranted(transaction.transactionId);
         if (effects_.contains(info.Name)) state_.PendingEffects.push_back({transaction.transactionId, info.Name});
     } catch (const std::exception& error) {
         Log::TraceErrorFormat(LogTag::Purchase, "FinishPurchase: granting product '{0}' failed ({1}); left unfinished",

@@ -29,7 +29,9 @@ const TutorialInfo* FindInfo(const std::string& name) {
 
 }  // namespace
 
-void TutorialController::Load(pugi::xml_node node) { state_ = Tutorial::State{}.Load(node); }
+void TutorialController::Load(pugi::xml_node node) {
+    state_ = Tutorial::State{}.Load(node, DefsController::Instance()->Defs().Tutorials);
+}
 
 void TutorialController::Save(pugi::xml_node elem) { state_.Save(elem); }
 

@@ -54,7 +54,8 @@ protected:
         Outlet<Velmoran::State::ISceneWindows>::Set(&hooks);
         Outlet<Velmoran::State::ITutorialFunnel>::Set(&hooks);
         Outlet<Velmoran::IMapScene>::Set(&hooks);
-        Quenzal::Events::EventManager::Subscribe<Tovask::Events::Loading_Finished>(&hooks, &Hooks::OnLoadingFinished);
+        loadingFinished_ =
+            Quenzal::Events::EventManager::Subscribe<Tovask::Events::Loading_Finished>(&hooks, &Hooks::OnLoadingFinished);
         Engine::SceneManager::Register("GameStarter", 0, [](Engine::Scene&) {
             auto& starter = Engine::GameObject::Create("Starter")->AddComponent<Velmoran::GameStarter>();
             starter.playButton = &Engine::GameObject::Create("Play")->AddComponent<Engine::Button>();
@@ -65,9 +66,7 @@ protected:
         });
     }
     ~TitleAndMapStartersTest() override {
-        if (Quenzal::Events::EventManager::Exists())
-            Quenzal::Events::EventManager::Unsubscribe<Tovask::Events::Loading_Finished>(&hooks,
-                                                                                         &Hooks::OnLoadingFinished);
+        loadingFinished_.Reset();
         Container::Destroy();
         Outlet<Velmoran::State::ISceneWindows>::Set(nullptr);
         Outlet<Velmoran::State::ITutorialFunnel>::Set(nullptr);
@@ -76,6 +75,9 @@ protected:
     }
 
     Hooks hooks;
+
+private:
+    Quenzal::Events::Subscription loadingFinished_;
 };
 
 TEST_F(TitleAndMapStartersTest, TheTitleAnnouncesTheEndOfLoadingAndItsPlayButtonSendsThePlayerToTheCurrentMap) {

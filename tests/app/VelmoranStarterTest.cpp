@@ -53,9 +53,9 @@ protected:
     VelmoranStarterTest() {
         StateTesting::EnableStateLogging();
         gJournal = &events.entries;
-        EventManager::Subscribe<Tovask::Events::OnStart>(&events, &SceneEventLog::OnStart);
-        EventManager::Subscribe<Tovask::Events::OnPostStart>(&events, &SceneEventLog::OnPostStart);
-        EventManager::Subscribe<Tovask::Events::OnPostStart2>(&events, &SceneEventLog::OnPostStart2);
+        heard_.push_back(EventManager::Subscribe<Tovask::Events::OnStart>(&events, &SceneEventLog::OnStart));
+        heard_.push_back(EventManager::Subscribe<Tovask::Events::OnPostStart>(&events, &SceneEventLog::OnPostStart));
+        heard_.push_back(EventManager::Subscribe<Tovask::Events::OnPostStart2>(&events, &SceneEventLog::OnPostStart2));
         Engine::SceneManager::Register("GameStarter", 0, [](Engine::Scene&) {
             auto object = Engine::GameObject::Create("Starter");
             object->AddComponent<Velmoran::GameStarter>();
@@ -66,16 +66,15 @@ protected:
         });
     }
     ~VelmoranStarterTest() override {
-        if (EventManager::Exists()) {
-            EventManager::Unsubscribe<Tovask::Events::OnStart>(&events, &SceneEventLog::OnStart);
-            EventManager::Unsubscribe<Tovask::Events::OnPostStart>(&events, &SceneEventLog::OnPostStart);
-            EventManager::Unsubscribe<Tovask::Events::OnPostStart2>(&events, &SceneEventLog::OnPostStart2);
-        }
+        heard_.clear();
         Container::Destroy();
         gJournal = nullptr;
     }
 
     SceneEventLog events;
+
+private:
+    std::vector<Quenzal::Events::Subscription> heard_;
 };
 
 TEST_F(VelmoranStarterTest, TheFirstStarterBuildsTheGameStateAndTheCrossSceneHelpers) {

@@ -29,13 +29,14 @@ struct Listener {
     void OnPingByRef(const Ping&) { log->push_back(name + "&"); }
     void OnPong(Pong) { log->push_back(name + ":pong"); }
 
-    void Subscribe() { Quenzal::Events::EventManager::Subscribe<Ping>(this, &Listener::OnPing); }
-    void Unsubscribe() { Quenzal::Events::EventManager::Unsubscribe<Ping>(this, &Listener::OnPing); }
+    void Subscribe() { ping = Quenzal::Events::EventManager::Subscribe<Ping>(this, &Listener::OnPing); }
+    void Unsubscribe() { ping.Reset(); }
 
     std::string name;
     CallLog* log;
     // Runs inside the call, after the log entry.
     std::function<void()> during;
+    Quenzal::Events::Subscription ping;
 };
 
 // A scene component subscriber.
@@ -44,13 +45,14 @@ public:
     void Init(std::string name, CallLog& log) {
         name_ = std::move(name);
         log_ = &log;
-        Quenzal::Events::EventManager::Subscribe<Ping>(this, &ListenerComponent::OnPing);
+        ping_ = Quenzal::Events::EventManager::Subscribe<Ping>(this, &ListenerComponent::OnPing);
     }
     void OnPing(Ping) { log_->push_back(name_); }
 
 private:
     std::string name_;
     CallLog* log_ = nullptr;
+    Quenzal::Events::Subscription ping_;
 };
 
 // Each case starts with an empty bus on a fresh engine.

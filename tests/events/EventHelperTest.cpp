@@ -84,7 +84,7 @@ TEST_F(EventHelperTest, ADisabledHelperNeitherSweepsNorFixesUp) {
 
 // --- Destroyed listeners ------------------------------------------------------
 
-TEST_F(EventHelperTest, ADestroyedComponentIsNoLongerCalledAndTheNextSceneLoadDropsIt) {
+TEST_F(EventHelperTest, ADestroyedComponentIsNoLongerCalledAndItsListingEndsWithIt) {
     ListenerComponent& component = MakeComponent("Comp");
     std::weak_ptr<Engine::Component> alive = component.weak_from_this();
     Listed("Plain");
@@ -92,23 +92,40 @@ TEST_F(EventHelperTest, ADestroyedComponentIsNoLongerCalledAndTheNextSceneLoadDr
     Engine::Destroy(component.Object());
     FirePing();
     EXPECT_THAT(log, ElementsAre("Plain"));
-    EXPECT_EQ(PingCount(), 2u) << "still listed until the next scene load";
-    EXPECT_FALSE(alive.expired());
 
-    log.clear();
-    LoadScene();
+    Frames(1);  // the engine lets go of what was destroyed
+    ASSERT_TRUE(alive.expired()) << "the bus keeps no subscriber alive";
     FirePing();
 
-    EXPECT_THAT(log, ElementsAre("Plain"));
+    EXPECT_THAT(log, ElementsAre("Plain", "Plain"));
     EXPECT_EQ(PingCount(), 1u);
-    EXPECT_TRUE(alive.expired()) << "the bus let go of the destroyed component";
+}
+
+TEST_F(EventHelperTest, ADestroyedComponentHeldElsewhereIsDroppedByTheNextSceneLoad) {
+    for (auto mode : {Engine::LoadSceneMode::Single, Engine::LoadSceneMode::Additive}) {
+        ListenerComponent& component = MakeComponent("Comp");
+        std::shared_ptr<Engine::Component> held = component.shared_from_this();
+        Engine::Destroy(component.Object());
+        Frames(1);
+        FirePing();
+        EXPECT_EQ(PingCount(), 1u) << "listed while something holds it";
+
+        LoadScene(mode);
+        EXPECT_EQ(PingCount(), 0u);
+        held.reset();  // its subscription then finds its listing gone
+        FirePing();
+        EXPECT_THAT(log, IsEmpty());
+    }
 }
 
 // A listening role that components take on through a base of its own.
 struct PingSink {
     virtual ~PingSink() = default;
     virtual void OnPing(Ping) = 0;
-    void Listen() { EventManager::Subscribe<Ping>(this, &PingSink::OnPing); }
+    void Listen() { ping_ = EventManager::Subscribe<Ping>(this, &PingSink::OnPing); }
+
+private:
+    Quenzal::Events::Subscription ping_;
 };
 
 class SinkComponent : public Engine::Component, public PingSink {
@@ -120,7 +137,7 @@ private:
     CallLog* log_;
 };
 
-TEST_F(EventHelperTest, AComponentSubscribedThroughAnotherBaseIsNotCalledOnceDestroyedThenDropped) {
+TEST_F(EventHelperTest, AComponentSubscribedThroughAnotherBaseIsNotCalledOnceDestroyed) {
     auto object = Engine::GameObject::Create("Sink");
     SinkComponent& sink = object->AddComponent<SinkComponent>(log);
     std::weak_ptr<Engine::Component> alive = sink.weak_from_this();
@@ -128,55 +145,12 @@ TEST_F(EventHelperTest, AComponentSubscribedThroughAnotherBaseIsNotCalledOnceDes
     object.reset();
 
     Engine::Destroy(sink.Object());
-    Frames(2);
-    ASSERT_FALSE(alive.expired()) << "a listed action keeps its component alive";
     FirePing();
     EXPECT_THAT(log, IsEmpty());
 
-    LoadScene();
-
-    EXPECT_EQ(PingCount(), 0u);
+    Frames(1);
     EXPECT_TRUE(alive.expired());
-}
-
-// A component owning a plain listener of the same payload type, which leaves
-// the bus in its destructor.
-class OwnsALeavingListener : public Engine::Component {
-public:
-    void Init(CallLog& log) {
-        EventManager::Subscribe<Ping>(this, &OwnsALeavingListener::OnPing);
-        inner_ = std::make_unique<Leaving>("Inner", log);
-    }
-    void OnPing(Ping) {}
-
-private:
-    struct Leaving : Listener {
-        Leaving(std::string name, CallLog& log) : Listener(std::move(name), log) { Subscribe(); }
-        ~Leaving() { Unsubscribe(); }
-    };
-    std::unique_ptr<Leaving> inner_;
-};
-
-TEST_F(EventHelperTest, AComponentLetGoByTheBusMayLeaveItFromItsDestructor) {
-    auto object = Engine::GameObject::Create("Owner");
-    object->AddComponent<OwnsALeavingListener>().Init(log);
-    Listed("Plain");
-    Engine::Destroy(*object);
-    object.reset();
-
-    LoadScene();  // frees the component, and with it its listener
     FirePing();
-
-    EXPECT_THAT(log, ElementsAre("Plain"));
-    EXPECT_EQ(PingCount(), 1u) << "the listener's own removal is applied too";
-}
-
-TEST_F(EventHelperTest, AnAdditiveLoadAlsoDropsDestroyedComponents) {
-    ListenerComponent& component = MakeComponent("Comp");
-    Engine::Destroy(component.Object());
-
-    LoadScene(Engine::LoadSceneMode::Additive);
-
     EXPECT_EQ(PingCount(), 0u);
 }
 

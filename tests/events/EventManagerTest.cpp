@@ -12,6 +12,7 @@ namespace Testing {
 namespace {
 
 using Quenzal::Events::EventManager;
+using Quenzal::Events::Subscription;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -33,13 +34,6 @@ TEST_F(EventBusTest, FireWithoutSubscribersCreatesTheListAndTheHelper) {
     EXPECT_NE(Engine::FindObjectByName(Quenzal::Events::EventHelper::ObjectName), nullptr);
 }
 
-TEST_F(EventBusTest, UnsubscribeOfAnUnseenTypeCreatesNoList) {
-    Listed("A");
-    EventManager::Unsubscribe<Pong>(&Make("B"), &Listener::OnPong);
-
-    EXPECT_FALSE(EventManager::Instance().Handlers().contains(typeid(Pong)));
-}
-
 // --- Identity -------------------------------------------------------------
 
 TEST_F(EventBusTest, ActionsRunInSubscriptionOrderOncePerDispatch) {
@@ -56,9 +50,9 @@ TEST_F(EventBusTest, ActionsRunInSubscriptionOrderOncePerDispatch) {
 TEST_F(EventBusTest, SubscriptionIsThePairOfObjectAndMethod) {
     Listener& a = Listed("A");
     Listed("B");
-    EventManager::Subscribe<Ping>(&a, &Listener::OnPingByRef);
+    const Subscription byRef = EventManager::Subscribe<Ping>(&a, &Listener::OnPingByRef);
 
-    a.Unsubscribe();  // a fresh binding of the same method on the same object
+    a.Unsubscribe();  // the other method of the same object stays
     FirePing();
 
     EXPECT_THAT(log, ElementsAre("B", "A&"));
@@ -78,15 +72,17 @@ struct Derived : Mixin, Base {
     CallLog* log;
 };
 
-TEST_F(EventBusTest, TheSameObjectThroughAnotherBasePointerIsTheSameSubscription) {
+TEST_F(EventBusTest, TheSameObjectThroughAnotherBasePointerIsTheSameListingEndedByItsLastHolder) {
     Derived d(log);
-    EventManager::Subscribe<Ping>(&d, &Base::OnPing);
-    EventManager::Subscribe<Ping>(static_cast<Base*>(&d), &Base::OnPing);
+    Subscription viaDerived = EventManager::Subscribe<Ping>(&d, &Base::OnPing);
+    Subscription viaBase = EventManager::Subscribe<Ping>(static_cast<Base*>(&d), &Base::OnPing);
     FirePing();
-    EventManager::Unsubscribe<Ping>(static_cast<Base*>(&d), &Base::OnPing);
+    viaDerived.Reset();
+    FirePing();
+    viaBase.Reset();
     FirePing();
 
-    EXPECT_THAT(log, ElementsAre("derived"));
+    EXPECT_THAT(log, ElementsAre("derived", "derived"));
 }
 
 // --- Deferred removal -------------------------------------------------------
@@ -187,7 +183,7 @@ TEST_F(EventBusTest, ADispatchOfAnotherTypeInsideAnActionUsesItsOwnList) {
     Listener& a = Listed("A");
     Listener& b = Listed("B");
     a.during = [&] { EventManager::Fire(Pong{}); };
-    EventManager::Subscribe<Pong>(&b, &Listener::OnPong);
+    const Subscription pong = EventManager::Subscribe<Pong>(&b, &Listener::OnPong);
 
     FirePing();
 
@@ -220,8 +216,8 @@ TEST_F(EventBusTest, EachActionGetsItsOwnCopyOfThePayload) {
         }
         std::vector<int> seen;
     } first, second;
-    EventManager::Subscribe<Ping>(&first, &Mutator::OnPing);
-    EventManager::Subscribe<Ping>(&second, &Mutator::OnPing);
+    const Subscription toFirst = EventManager::Subscribe<Ping>(&first, &Mutator::OnPing);
+    const Subscription toSecond = EventManager::Subscribe<Ping>(&second, &Mutator::OnPing);
 
     EventManager::Fire(Ping{41});
 

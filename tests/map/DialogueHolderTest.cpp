@@ -1,3 +1,4 @@
+#include "events/Subscription.h"
 #include "map/DialogueHolder.h"
 
 #include <gtest/gtest.h>
@@ -38,13 +39,14 @@ protected:
         Container::TryCreate();
         auto& map = Engine::GameObject::Create("Root")->AddComponent<Velmoran::Game::Map::MapHolder>();
         holder = &Velmoran::Game::Map::AddDialoguePanel(map, buttons);
-        EventManager::Subscribe<Tovask::Events::OnDialogueStart>(this, &DialogueHolderTest::OnStart);
-        EventManager::Subscribe<Tovask::Events::OnDialogueShown>(this, &DialogueHolderTest::OnShown);
+        subscriptions_.push_back(
+            EventManager::Subscribe<Tovask::Events::OnDialogueStart>(this, &DialogueHolderTest::OnStart));
+        subscriptions_.push_back(
+            EventManager::Subscribe<Tovask::Events::OnDialogueShown>(this, &DialogueHolderTest::OnShown));
         Frames(1);
     }
     ~DialogueHolderTest() override {
-        EventManager::Unsubscribe<Tovask::Events::OnDialogueStart>(this, &DialogueHolderTest::OnStart);
-        EventManager::Unsubscribe<Tovask::Events::OnDialogueShown>(this, &DialogueHolderTest::OnShown);
+        subscriptions_.clear();
         Container::Destroy();
     }
     void OnStart(const Tovask::Events::OnDialogueStart& e) { heard.push_back("start " + e.id); }
@@ -74,6 +76,9 @@ protected:
     Engine::GameObject& buttons = *Engine::GameObject::Create("MapButtons");
     DialogueHolder* holder = nullptr;
     std::vector<std::string> heard;
+
+private:
+    std::vector<Quenzal::Events::Subscription> subscriptions_;
 };
 
 // "level_004_01_won": OLD_MAN_SAD to WITCH; WITCH_MOCKING alone; VILLAGERS to WITCH_MOCKING.

@@ -8,6 +8,7 @@
 #include "app/scenes/GameScenes.h"
 #include "core/logging/Log.h"
 #include "events/EventManager.h"
+#include "events/Subscription.h"
 #include "map/MapBackKey.h"
 #include "map/MapElementsActivator.h"
 #include "map/MapHolder.h"
@@ -60,13 +61,14 @@ protected:
         Quenzal::Utils::Log::ResetState();
         Quenzal::Utils::Log::SetActiveTags({Quenzal::Utils::LogTag::UI});
         RegisterMapScenes();
-        EventManager::Subscribe<Tovask::Events::OnMapInited>(this, &MapSceneTest::OnMapInited);
+        subscriptions_.push_back(
+            EventManager::Subscribe<Tovask::Events::OnMapInited>(this, &MapSceneTest::OnMapInited));
         Engine::SceneManager::LoadScene("map_01");
         Frames(30);
         ShowEveryDialogue();
     }
     ~MapSceneTest() override {
-        EventManager::Unsubscribe<Tovask::Events::OnMapInited>(this, &MapSceneTest::OnMapInited);
+        subscriptions_.clear();
         Container::Destroy();
         Engine::Application::SetDevelopmentBuild(false);
     }
@@ -92,6 +94,9 @@ protected:
     }
 
     int mapInited = 0;
+
+private:
+    std::vector<Quenzal::Events::Subscription> subscriptions_;
 };
 
 TEST_F(MapSceneTest, TheMapStartsUpReadyAndItsPlayButtonOpensTheStartLevelWindowForTheNextLevel) {

@@ -1,3 +1,4 @@
+#include "events/Subscription.h"
 #include "map/MapStartupChain.h"
 
 #include <gtest/gtest.h>
@@ -73,10 +74,11 @@ protected:
         Engine::Resources::RegisterAsset("Configs/Defs", std::make_shared<Engine::TextAsset>(kDefs));
         Container::TryCreate();
         map = &Engine::GameObject::Create("[MapHolder]")->AddComponent<MapHolder>();
-        EventManager::Subscribe<Tovask::Events::OnMapInited>(this, &MapStartupChainTest::OnMapInited);
+        subscriptions_.push_back(
+            EventManager::Subscribe<Tovask::Events::OnMapInited>(this, &MapStartupChainTest::OnMapInited));
     }
     ~MapStartupChainTest() override {
-        EventManager::Unsubscribe<Tovask::Events::OnMapInited>(this, &MapStartupChainTest::OnMapInited);
+        subscriptions_.clear();
         Container::Destroy();
         Engine::Resources::UnregisterAsset("Configs/Defs");
         Engine::Application::SetDevelopmentBuild(false);
@@ -97,6 +99,9 @@ protected:
     MapHolder* map = nullptr;
     std::vector<int> ran;
     int inited = 0;
+
+private:
+    std::vector<Quenzal::Events::Subscription> subscriptions_;
 };
 
 TEST_F(MapStartupChainTest, TheTwentyThreeStepsRunInOrderAndTheMapIsReadyOnlyAfterTheLast) {

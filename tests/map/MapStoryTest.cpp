@@ -5,6 +5,7 @@
 
 #include "core/logging/Log.h"
 #include "events/EventManager.h"
+#include "events/Subscription.h"
 #include "events/records/SceneEvents.h"
 #include "map/DialogueHolder.h"
 #include "map/MapCharacterRandomDialogue.h"
@@ -55,11 +56,12 @@ protected:
         Quenzal::Utils::Log::ResetState();
         Quenzal::Utils::Log::SetActiveTags({Quenzal::Utils::LogTag::Map});
         RegisterMapScenes([](Engine::Scene&) {});
-        EventManager::Subscribe<Tovask::Events::OnMapInited>(this, &MapStoryTest::OnMapInited);
+        subscriptions_.push_back(
+            EventManager::Subscribe<Tovask::Events::OnMapInited>(this, &MapStoryTest::OnMapInited));
         LoadMap();
     }
     ~MapStoryTest() override {
-        EventManager::Unsubscribe<Tovask::Events::OnMapInited>(this, &MapStoryTest::OnMapInited);
+        subscriptions_.clear();
         Container::Destroy();
         Engine::Application::SetDevelopmentBuild(false);
     }
@@ -100,6 +102,9 @@ protected:
     }
 
     int mapInited = 0;
+
+private:
+    std::vector<Quenzal::Events::Subscription> subscriptions_;
 };
 
 // The witch arrives after the first win: her two dialogues open one after

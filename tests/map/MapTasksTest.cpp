@@ -9,6 +9,7 @@
 #include "app/scenes/GameScenes.h"
 #include "core/logging/Log.h"
 #include "events/EventManager.h"
+#include "events/Subscription.h"
 #include "map/CharacterDiactivator.h"
 #include "map/MapHolder.h"
 #include "map/QuestHolder.h"
@@ -83,8 +84,10 @@ protected:
     MapTasksTest() {
         Engine::Application::SetDevelopmentBuild(true);
         RegisterMapScenes();
-        EventManager::Subscribe<Tovask::Events::OnTaskAnimationComplete>(this, &MapTasksTest::OnAnimationComplete);
-        EventManager::Subscribe<Tovask::Events::OnShowNewTask>(this, &MapTasksTest::OnShowNewTask);
+        subscriptions_.push_back(
+            EventManager::Subscribe<Tovask::Events::OnTaskAnimationComplete>(this, &MapTasksTest::OnAnimationComplete));
+        subscriptions_.push_back(
+            EventManager::Subscribe<Tovask::Events::OnShowNewTask>(this, &MapTasksTest::OnShowNewTask));
         Engine::SceneManager::LoadScene("map_01");
         Frames(30);
         ShowEveryDialogue();
@@ -94,8 +97,7 @@ protected:
         SeeTheWitchCinema();
     }
     ~MapTasksTest() override {
-        EventManager::Unsubscribe<Tovask::Events::OnTaskAnimationComplete>(this, &MapTasksTest::OnAnimationComplete);
-        EventManager::Unsubscribe<Tovask::Events::OnShowNewTask>(this, &MapTasksTest::OnShowNewTask);
+        subscriptions_.clear();
         Container::Destroy();
         Engine::Application::SetDevelopmentBuild(false);
     }
@@ -162,6 +164,9 @@ protected:
 
     std::vector<std::string> animated;
     std::vector<std::string> announced;
+
+private:
+    std::vector<Quenzal::Events::Subscription> subscriptions_;
 };
 
 TEST_F(MapTasksTest, TheWindowListsTheAvailablePaidTasksWithTheirTitlesAndPrices) {

@@ -104,11 +104,12 @@ protected:
         Velmoran::State::ProgressController::Instance()->CompleteAllLevels();
     }
     // The chest's button shows from the first win on.
-    void WinTheFirstLevel() {
+    void WinTheFirstLevel() { WinTheFirstLevels(1); }
+    void WinTheFirstLevels(int count) {
         ShowEveryDialogue();
         SeeMapIntroductions();
         SeeTodaysDailyWindows();
-        WinActiveLevels(1);
+        WinActiveLevels(count);
     }
     void CloseCurrent() {
         WindowManager::Instance().CurrentWindow()->Hide();
@@ -224,7 +225,9 @@ TEST_F(TimedFeatureButtonsTest, TheWelcomeGiftStepPassesWhileAnotherWindowIsOpen
 // it; the button then opens it.
 TEST_F(TimedFeatureButtonsTest, TheCinemaOpensByItselfOnlyUntilItWasFirstClosed) {
     ASSERT_FALSE(Velmoran::Game::UI::RewardedVideo().VideoIsReady());
-    WinEveryLevel();
+    // The cinema opens with the fifth win; with every level won the end of
+    // the levels' dialogue would hide the map's buttons.
+    WinTheFirstLevels(5);
     Velmoran::State::RateUsController::Instance()->NeverShowPopupAgain();
     NewRun();
     while (WindowManager::Instance().HasWindows() && !Current<WitchCinemaWindow>()) CloseCurrent();

@@ -42,7 +42,7 @@ Engine::Routine NextFrameThenEndOfFrame(std::shared_ptr<Trace> trace) {
 
 TEST_F(RuntimeTest, AFrameRunsItsPhasesInOrder) {
     Engine::SceneManager::Register("Scene", 0, [](Engine::Scene&) {});
-    Engine::SceneManager::AddSceneLoadedListener(
+    const Engine::Connection loaded = Engine::SceneManager::AddSceneLoadedListener(
         [this](Engine::Scene&, Engine::LoadSceneMode) { trace.push_back("scene loaded"); });
     Engine::SceneManager::LoadScene("Scene", Engine::LoadSceneMode::Additive);
     runtime().PostToMainThread([this] { trace.push_back("main thread"); });

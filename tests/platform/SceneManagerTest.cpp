@@ -31,7 +31,7 @@ protected:
                 object->AddComponent<Probe>(shared, scene);
             });
         }
-        SceneManager::AddSceneLoadedListener([this](Scene& scene, LoadSceneMode mode) {
+        loadedTrace_ = SceneManager::AddSceneLoadedListener([this](Scene& scene, LoadSceneMode mode) {
             trace.push_back("loaded " + scene.Name() + (mode == LoadSceneMode::Single ? " single" : " additive"));
         });
     }
@@ -42,6 +42,8 @@ protected:
         return names;
     }
 
+private:
+    Engine::Connection loadedTrace_;
 };
 
 TEST_F(SceneManagerTest, ObjectsBeforeAnyLoadLiveInAnUntitledScene) {
@@ -183,7 +185,7 @@ TEST_F(SceneManagerTest, LoadsByBuildIndex) {
 }
 
 TEST_F(SceneManagerTest, ALoadAskedForDuringTheScenePhaseWaitsAFrame) {
-    SceneManager::AddSceneLoadedListener([](Scene& scene, LoadSceneMode) {
+    const Engine::Connection chain = SceneManager::AddSceneLoadedListener([](Scene& scene, LoadSceneMode) {
         if (scene.Name() == "Title") SceneManager::LoadScene("Map");
     });
     SceneManager::LoadScene("Title");
@@ -193,13 +195,29 @@ TEST_F(SceneManagerTest, ALoadAskedForDuringTheScenePhaseWaitsAFrame) {
     EXPECT_EQ(SceneManager::ActiveScene()->Name(), "Map");
 }
 
-TEST_F(SceneManagerTest, RemovedListenerHearsNothing) {
+TEST_F(SceneManagerTest, AListenerHearsWhileItsConnectionLives) {
     int heard = 0;
-    int token = SceneManager::AddSceneLoadedListener([&](Scene&, LoadSceneMode) { ++heard; });
+    Engine::Connection listener = SceneManager::AddSceneLoadedListener([&](Scene&, LoadSceneMode) { ++heard; });
     SceneManager::LoadScene("Title");
     Frames(1);
-    SceneManager::RemoveSceneLoadedListener(token);
+    Engine::Connection moved = std::move(listener);
+    SceneManager::LoadScene("Level");
+    Frames(1);
+    moved.Reset();
     SceneManager::LoadScene("Map");
+    Frames(1);
+    EXPECT_EQ(heard, 2);
+    EXPECT_FALSE(moved);
+}
+
+TEST_F(SceneManagerTest, AConnectionThatOutlivesItsEngineTakesNothingOffTheNext) {
+    int heard = 0;
+    Engine::Connection old = SceneManager::AddSceneLoadedListener([](Scene&, LoadSceneMode) {});
+    Restart();
+    Engine::Connection current = SceneManager::AddSceneLoadedListener([&](Scene&, LoadSceneMode) { ++heard; });
+    old.Reset();
+    SceneManager::Register("Again", 0, [](Scene&) {});
+    SceneManager::LoadScene("Again");
     Frames(1);
     EXPECT_EQ(heard, 1);
 }

@@ -95,7 +95,8 @@ TEST_F(GameStateLifecycleTest, TickFocusAndPauseReachEveryControllerInOrder) {
         std::vector<std::string>* journal;
         void OnFocus(const Quenzal::Events::State_AppFocus& e) { journal->push_back(e.Focus ? "event.Focus" : "event.Blur"); }
     } listener{&s.journal};
-    Quenzal::Events::EventManager::Subscribe<Quenzal::Events::State_AppFocus>(&listener, &Listener::OnFocus);
+    const Quenzal::Events::Subscription heard =
+        Quenzal::Events::EventManager::Subscribe<Quenzal::Events::State_AppFocus>(&listener, &Listener::OnFocus);
     s.TakeJournal();
 
     s.Update();
@@ -104,7 +105,6 @@ TEST_F(GameStateLifecycleTest, TickFocusAndPauseReachEveryControllerInOrder) {
 
     EXPECT_THAT(s.journal, ElementsAre("alpha.Update", "beta.Update", "gamma.Update", "alpha.Blur", "beta.Blur",
                                        "gamma.Blur", "event.Blur", "alpha.Pause", "beta.Pause", "gamma.Pause"));
-    Quenzal::Events::EventManager::Unsubscribe<Quenzal::Events::State_AppFocus>(&listener, &Listener::OnFocus);
 }
 
 TEST_F(GameStateLifecycleTest, DefinitionChangesRunInOneBatchThatSavesOnce) {

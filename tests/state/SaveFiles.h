@@ -19,6 +19,13 @@ inline void FlushSaves() {
     if (auto* state = Quenzal::State::GameState::Instance()) state->FlushSaves();
 }
 
+// Both saves gone, as before a new profile's first start.
+inline void DeleteSaves() {
+    FlushSaves();
+    Quenzal::State::GameState::DeleteSaveFiles(Quenzal::State::SaveDocument::Global);
+    Quenzal::State::GameState::DeleteSaveFiles(Quenzal::State::SaveDocument::Local);
+}
+
 inline void WriteFile(const std::string& name, const std::string& text) {
     FlushSaves();
     Engine::Files::WriteAllText(name, text);

@@ -140,43 +140,67 @@ TEST_F(SavedValuesTest, Tasks) {
 TEST_F(SavedValuesTest, UndefinedEntriesAreDroppedLoggedAndNeverWrittenBack) {
     struct Entry {
         const char* key;
-        std::string element;
-        std::string dropped;  // the entry as the log names it
+        std::string element;  // with the progress of kProgress unless it is the progress
+        std::string logged;   // the error of the first start
+        std::string gone;     // a text the saved element no longer holds
     };
-    std::string manyDialogues = "<dialogues>";
-    for (int i = 0; i < 100000; ++i) manyDialogues += "<dialogues id=\"d" + std::to_string(i) + "\" state=\"SHOWN\"/>";
-    manyDialogues += "</dialogues>";
+    // Read under the size limit, yet indented past it.
+    auto many = [](const std::string& open, const std::string& child, const std::string& close) {
+        std::string text = open;
+        for (int i = 0; i < 100000; ++i) text += child.substr(0, child.find('#')) + std::to_string(i) + child.substr(child.find('#') + 1);
+        return text + close;
+    };
+    auto undefined = [](const std::string& entry) { return "Entry " + entry + " dropped: not in the definitions"; };
     const std::vector<Entry> entries{
-        {"pets", R"(<pets><received_pets id="dragon" value="True"/></pets>)", R"(<received_pets id="dragon">)"},
+        {"pets", R"(<pets><received_pets id="dragon" value="True"/></pets>)", undefined(R"(<received_pets id="dragon">)"),
+         R"(id="dragon")"},
         {"map",
          R"(<map><maps_progress id="map_01" state="IN_PROGRESS"><zones_progress id="zone_77" state="2"/>)"
          R"(</maps_progress></map>)",
-         R"(<zones_progress id="zone_77">)"},
-        {"map", R"(<map><quests_progress id="no_such_quest" state="2"/></map>)", R"(<quests_progress id="no_such_quest">)"},
+         undefined(R"(<zones_progress id="zone_77">)"), R"(id="zone_77")"},
+        {"map", R"(<map><quests_progress id="no_such_quest" state="2"/></map>)",
+         undefined(R"(<quests_progress id="no_such_quest">)"), R"(id="no_such_quest")"},
         {"tasks", R"(<tasks><reward_received id="no_such_task" state="COMPLETED" stars="2147483647"/></tasks>)",
-         R"(<reward_received id="no_such_task">)"},
+         undefined(R"(<reward_received id="no_such_task">)"), R"(id="no_such_task")"},
         {"dialogues", R"(<dialogues><dialogues id="no_such_dialogue" state="SHOWN"/></dialogues>)",
-         R"(<dialogues id="no_such_dialogue">)"},
+         undefined(R"(<dialogues id="no_such_dialogue">)"), R"(id="no_such_dialogue")"},
         {"episodes", R"(<episodes><completed_episodes id="ep_99" value="True"/></episodes>)",
-         R"(<completed_episodes id="ep_99">)"},
+         undefined(R"(<completed_episodes id="ep_99">)"), R"(id="ep_99")"},
         {"quest_customization_controller",
          R"(<quest_customization_controller><customization_progress id="no_such_task" in_progress="False" )"
          R"(view_index="1"/></quest_customization_controller>)",
-         R"(<customization_progress id="no_such_task">)"},
-        // Read under the size limit, yet indented twice its size.
-        {"dialogues", manyDialogues, R"(<dialogues id="d99999">)"},
+         undefined(R"(<customization_progress id="no_such_task">)"), R"(id="no_such_task")"},
+        {"progress",
+         R"(<progress><levels_progress id="level_099_01" state="COMPLETED" play_attempts="3"/>)"
+         R"(<levels_progress id="level_001_01" state="ACTIVE"/><player_progress current_map_id="map_01"/></progress>)",
+         undefined(R"(<levels_progress id="level_099_01">)"), R"(id="level_099_01")"},
+        {"tutorial", R"(<tutorial analitics_id="3"><tutorial id="no_such_tutorial" value="True"/></tutorial>)",
+         undefined(R"(<tutorial id="no_such_tutorial">)"), R"(id="no_such_tutorial")"},
+        {"purchases", R"(<purchases><purchase id="gold_99" value="2"/></purchases>)",
+         undefined(R"(<purchase id="gold_99">)"), R"(id="gold_99")"},
+        {"purchases", R"(<purchases><pending_effect transaction="t-1" id="gold_99"/></purchases>)",
+         undefined(R"(<pending_effect id="gold_99">)"), R"(id="gold_99")"},
+        {"dialogues", many("<dialogues>", R"(<dialogues id="d#" state="SHOWN"/>)", "</dialogues>"),
+         undefined(R"(<dialogues id="d99999">)"), R"(id="d99999")"},
+        {"progress",
+         many("<progress>", R"(<levels_progress id="l#"/>)", R"(<player_progress current_map_id="map_01"/></progress>)"),
+         undefined(R"(<levels_progress id="l99999">)"), R"(id="l99999")"},
+        {"tutorial", many(R"(<tutorial analitics_id="3">)", R"(<tutorial id="t#"/>)", "</tutorial>"),
+         undefined(R"(<tutorial id="t99999">)"), R"(id="t99999")"},
+        // Well formed, yet more than any player could have bought: the newest are kept.
+        {"purchases", many("<purchases>", R"(<granted transaction="order-#"/>)", "</purchases>"),
+         "The oldest 99000 entries <granted> dropped", R"(transaction="order-98999")"},
     };
     for (const Entry& e : entries) {
-        const std::size_t before = ErrorsLogged(e.dropped + " dropped: not in the definitions");
-        StartOn(3140000, kOthers + kProgress + e.element);
+        const std::size_t before = ErrorsLogged(e.logged);
+        StartOn(3140000, kOthers + (std::string(e.key) == "progress" ? "" : kProgress) + e.element);
         Quenzal::State::GameState::Instance()->Save();
         StateTesting::FlushSaves();
-        EXPECT_EQ(ErrorsLogged(e.dropped + " dropped: not in the definitions") - before, 1u) << e.dropped;
+        EXPECT_EQ(ErrorsLogged(e.logged) - before, 1u) << e.logged;
         Start();
-        EXPECT_EQ(ErrorsLogged(e.dropped + " dropped") - before, 1u) << e.dropped;
-        const std::string id = e.dropped.substr(e.dropped.find(" id="));
-        EXPECT_EQ(Saved(e.key).find(id.substr(0, id.size() - 1)), std::string::npos) << e.dropped;
-        EXPECT_EQ(Saved("balance"), Text(BalanceWith("100"))) << e.dropped;
+        EXPECT_EQ(ErrorsLogged(e.logged) - before, 1u) << e.logged << ": not read again";
+        EXPECT_EQ(Saved(e.key).find(e.gone), std::string::npos) << e.logged;
+        EXPECT_EQ(Saved("balance"), Text(BalanceWith("100"))) << e.logged;
     }
     EXPECT_EQ(ErrorsLogged("larger than the save limit"), 0u);
 }

@@ -8,14 +8,16 @@ namespace Testing {
 // Every record of type T fired on the bus while it lives.
 template <class T>
 struct HeardEvents {
-    HeardEvents() { Quenzal::Events::EventManager::Subscribe<T>(this, &HeardEvents::On); }
-    ~HeardEvents() { Quenzal::Events::EventManager::Unsubscribe<T>(this, &HeardEvents::On); }
+    HeardEvents() : heard_(Quenzal::Events::EventManager::Subscribe<T>(this, &HeardEvents::On)) {}
     HeardEvents(const HeardEvents&) = delete;
     HeardEvents& operator=(const HeardEvents&) = delete;
 
     void On(const T& record) { records.push_back(record); }
 
     std::vector<T> records;
+
+private:
+    Quenzal::Events::Subscription heard_;
 };
 
 }  // namespace Testing

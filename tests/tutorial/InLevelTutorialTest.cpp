@@ -1,3 +1,4 @@
+#include "events/Subscription.h"
 #include "tutorial/InLevelTutorial.h"
 
 #include <gtest/gtest.h>
@@ -52,10 +53,15 @@ using Velmoran::State::Common::PositionInfo;
 
 // How many Level_Started the bus carried.
 struct StartsHeard {
-    StartsHeard() { Quenzal::Events::EventManager::Subscribe<Tovask::Events::Level_Started>(this, &StartsHeard::On); }
-    ~StartsHeard() { Quenzal::Events::EventManager::Unsubscribe<Tovask::Events::Level_Started>(this, &StartsHeard::On); }
+    StartsHeard()
+        : heard_(Quenzal::Events::EventManager::Subscribe<Tovask::Events::Level_Started>(this, &StartsHeard::On)) {}
+    StartsHeard(const StartsHeard&) = delete;
+    StartsHeard& operator=(const StartsHeard&) = delete;
     void On(const Tovask::Events::Level_Started&) { ++count; }
     int count = 0;
+
+private:
+    Quenzal::Events::Subscription heard_;
 };
 
 class InLevelTutorialTest : public LevelTutorialTest {

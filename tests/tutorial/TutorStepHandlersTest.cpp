@@ -248,10 +248,12 @@ TEST_F(TutorStepHandlersTest, AWindowStateChangeSkipsTheStepOnce) {
     using Quenzal::Events::EventManager;
     namespace Events = Quenzal::Events;
     struct Completed {
-        Completed() { EventManager::Subscribe<Tovask::Events::Level_TutorStepCompleted>(this, &Completed::On); }
-        ~Completed() { EventManager::Unsubscribe<Tovask::Events::Level_TutorStepCompleted>(this, &Completed::On); }
+        Completed() : heard(EventManager::Subscribe<Tovask::Events::Level_TutorStepCompleted>(this, &Completed::On)) {}
+        Completed(const Completed&) = delete;
+        Completed& operator=(const Completed&) = delete;
         void On(const Tovask::Events::Level_TutorStepCompleted&) { ++count; }
         int count = 0;
+        Events::Subscription heard;
     } completed;
     struct Case {
         WindowType type;

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <string>
-#include <string_view>
 
-#include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
@@ -16,7 +13,10 @@
 #include "state/links/Outlet.h"
 #include "state/locale/LocaleController.h"
 #include "state/rateus/RateUsController.h"
+#include "state/welcomeback/WelcomeBackController.h"
 #include "state/witchcinema/WitchCinemaController.h"
+#include "tests/state/SaveFiles.h"
+#include "tests/support/KillPoints.h"
 #include "tests/windows/LevelWindowsFixture.h"
 #include "windows/ChestHintWindow.h"
 #include "windows/RateUsWindow.h"
@@ -56,6 +56,18 @@ protected:
         });
         Run(0.5);
         return opened;
+    }
+    // A new profile, with no save behind it.
+    static void FreshProfile() {
+        Container::Destroy();
+        StateTesting::DeleteSaves();
+        Container::TryCreate();
+        Quenzal::State::GameState::Instance()->FlushSaves();
+    }
+    // The game state again, on what was saved.
+    static void Restart() {
+        Container::Destroy();
+        Container::TryCreate();
     }
     static bool ActiveButton(const Engine::Ref<Engine::Button>& button) {
         return button && button->Object().ActiveInHierarchy();
@@ -112,39 +124,55 @@ TEST_F(TimedFeatureWindowsTest, AChestNotEarnedGivesNothing) {
 // Killed at any step of the disk while the chest is collected, the next
 // start finds the chest taken with its bomb given, or neither.
 TEST_F(TimedFeatureWindowsTest, AChestKilledWhileItIsSavedIsTakenWithItsRewardOrNotAtAll) {
-    GTEST_FLAG_SET(death_test_style, "fast");
-    bool taken = false, kept = false;
-    for (int kill = 1; kill <= 24; ++kill) {
-        Container::Destroy();
-        Quenzal::State::GameState::DeleteSaveFiles(Quenzal::State::SaveDocument::Global);
-        Quenzal::State::GameState::DeleteSaveFiles(Quenzal::State::SaveDocument::Local);
-        Container::TryCreate();
-        ChestsController::Instance()->AddReceivedStars(4);
-        Quenzal::State::GameState::Instance()->FlushSaves();
-        const int bombs = Bombs();
-        EXPECT_EXIT(
-            {
-                auto* chest = Shown<RewardSelectChestWindow>([](RewardSelectChestWindow& w) { w.Show({}); });
-                chest->OpenChest();
-                Run(2.1);
-                int steps = 0;
-                Engine::Files::SetFaultInjector([&steps, kill](std::string_view) {
-                    if (++steps == kill) std::raise(SIGKILL);
-                    return false;
-                });
-                chest->openButton->standartGetButgton->Click();
-                Quenzal::State::GameState::Instance()->FlushSaves();
-                std::raise(SIGKILL);
-            },
-            ::testing::KilledBySignal(SIGKILL), "");
-        Container::Destroy();
-        Container::TryCreate();
-        const bool opened = ChestsController::Instance()->GetState().ReceivedChestsCount == 1;
-        EXPECT_EQ(Bombs(), bombs + (opened ? 1 : 0)) << "killed at step " << kill;
-        EXPECT_EQ(ChestsController::Instance()->RecivedStars(), opened ? 1 : 4) << "killed at step " << kill;
-        (opened ? taken : kept) = true;
-    }
-    EXPECT_TRUE(taken && kept) << "the kills fell before and after the save";
+    int bombs = 0;
+    ForEachKillPoint(
+        24,
+        [&] {
+            FreshProfile();
+            ChestsController::Instance()->AddReceivedStars(4);
+            Quenzal::State::GameState::Instance()->FlushSaves();
+            bombs = Bombs();
+        },
+        [this](const auto& arm) {
+            auto* chest = Shown<RewardSelectChestWindow>([](RewardSelectChestWindow& w) { w.Show({}); });
+            chest->OpenChest();
+            Run(2.1);
+            arm();
+            chest->openButton->standartGetButgton->Click();
+            Quenzal::State::GameState::Instance()->FlushSaves();
+        },
+        [&](int step) {
+            Restart();
+            const bool opened = ChestsController::Instance()->GetState().ReceivedChestsCount == 1;
+            EXPECT_EQ(Bombs(), bombs + (opened ? 1 : 0)) << "killed at step " << step;
+            EXPECT_EQ(ChestsController::Instance()->RecivedStars(), opened ? 1 : 4) << "killed at step " << step;
+            return opened;
+        });
+}
+
+// Killed at any step of the disk while the welcome-back gift opens, the next
+// start finds the gift paid with its next interval begun, or neither.
+TEST_F(TimedFeatureWindowsTest, AWelcomeBackGiftKilledWhileItIsSavedIsPaidAndScheduledOrNotAtAll) {
+    int gold = 0;
+    ForEachKillPoint(
+        24,
+        [&] {
+            FreshProfile();
+            gold = Gold();
+        },
+        [this](const auto& arm) {
+            arm();
+            Shown<WelcomeBackWindow>([](WelcomeBackWindow& w) { w.Show(); });
+            Quenzal::State::GameState::Instance()->FlushSaves();
+        },
+        [&](int step) {
+            Restart();
+            const bool given = Gold() == gold + 200;
+            EXPECT_TRUE(given || Gold() == gold) << "killed at step " << step;
+            const auto& next = Velmoran::State::WelcomeBackController::Instance()->GetState().NextReward;
+            EXPECT_EQ(next.DeltaTime.IsZero(), !given) << "killed at step " << step;
+            return given;
+        });
 }
 
 TEST_F(TimedFeatureWindowsTest, TheWelcomeBackGiftIsPaidOnceAndTheWindowClosesASecondAfterCollecting) {

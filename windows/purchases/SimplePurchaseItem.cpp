@@ -28,20 +28,18 @@ bool SimplePurchaseItem::Init(const std::string& productId) {
         return false;
     }
     Bind();
-    if (!subscribed_) {
-        EventManager::Subscribe<Tovask::Events::Purchase_IAPInitialized>(this, &SimplePurchaseItem::OnStoreInitialized);
-        EventManager::Subscribe<Tovask::Events::Purchase_Success>(this, &SimplePurchaseItem::OnPurchaseSuccess);
-        subscribed_ = true;
+    if (!storeInitialized_) {
+        storeInitialized_ = EventManager::Subscribe<Tovask::Events::Purchase_IAPInitialized>(
+            this, &SimplePurchaseItem::OnStoreInitialized);
+        purchaseSuccess_ =
+            EventManager::Subscribe<Tovask::Events::Purchase_Success>(this, &SimplePurchaseItem::OnPurchaseSuccess);
     }
     return true;
 }
 
 void SimplePurchaseItem::OnRemoved() {
-    if (subscribed_ && EventManager::Exists()) {
-        EventManager::Unsubscribe<Tovask::Events::Purchase_IAPInitialized>(this, &SimplePurchaseItem::OnStoreInitialized);
-        EventManager::Unsubscribe<Tovask::Events::Purchase_Success>(this, &SimplePurchaseItem::OnPurchaseSuccess);
-    }
-    subscribed_ = false;
+    storeInitialized_.Reset();
+    purchaseSuccess_.Reset();
 }
 
 void SimplePurchaseItem::Bind() {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "events/Subscription.h"
 #include "events/records/EconomyEvents.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -43,7 +44,8 @@ private:
     void StartFlyGold();
 
     std::optional<Product> product_;
-    bool subscribed_ = false;
+    Quenzal::Events::Subscription storeInitialized_;
+    Quenzal::Events::Subscription purchaseSuccess_;
 };
 
 }  // namespace Velmoran::Game::Purchases

@@ -19,12 +19,11 @@ void UnlimitedLivesOfferWindow::RemapAfterClone(const Engine::CloneMap& map) {
 void UnlimitedLivesOfferWindow::OnCreate() {
     GameWindow::OnCreate();
     BindClick(buyButton, *this, &UnlimitedLivesOfferWindow::TryBuyProduct);
-    EventManager::Subscribe<Quenzal::Events::Window_Hide>(this, &UnlimitedLivesOfferWindow::OnWindowHide);
+    windowHide_ = EventManager::Subscribe<Quenzal::Events::Window_Hide>(this, &UnlimitedLivesOfferWindow::OnWindowHide);
 }
 
 void UnlimitedLivesOfferWindow::OnRemoved() {
-    if (EventManager::Exists())
-        EventManager::Unsubscribe<Quenzal::Events::Window_Hide>(this, &UnlimitedLivesOfferWindow::OnWindowHide);
+    windowHide_.Reset();
     GameWindow::OnRemoved();
 }
 

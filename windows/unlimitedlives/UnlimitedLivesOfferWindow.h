@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "events/Subscription.h"
 #include "events/records/WindowEvents.h"
 #include "platform/Ref.h"
 #include "platform/ui/Button.h"
@@ -34,6 +35,7 @@ private:
     void OnWindowHide(const Quenzal::Events::Window_Hide& e);
 
     std::optional<Purchases::Product> product_;
+    Quenzal::Events::Subscription windowHide_;
 };
 
 }  // namespace Velmoran::Game::UI

@@ -20,12 +20,11 @@ void PremiumWheelWindow::RemapAfterClone(const Engine::CloneMap& map) {
 
 void PremiumWheelWindow::OnCreate() {
     WheelWindow::OnCreate();
-    EventManager::Subscribe<Tovask::Events::Purchase_Fail>(this, &PremiumWheelWindow::OnPurchaseFail);
+    purchaseFail_ = EventManager::Subscribe<Tovask::Events::Purchase_Fail>(this, &PremiumWheelWindow::OnPurchaseFail);
 }
 
 void PremiumWheelWindow::OnRemoved() {
-    if (EventManager::Exists())
-        EventManager::Unsubscribe<Tovask::Events::Purchase_Fail>(this, &PremiumWheelWindow::OnPurchaseFail);
+    purchaseFail_.Reset();
     WheelWindow::OnRemoved();
 }
 

@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 
+#include "events/Subscription.h"
 #include "events/records/EconomyEvents.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -47,6 +48,7 @@ private:
 
     std::optional<Purchases::Product> product_;
     bool waiting_ = false;
+    Quenzal::Events::Subscription purchaseFail_;
 };
 
 }  // namespace Velmoran::Game::UI

@@ -17,14 +17,14 @@ int CurrentGoldText::CurrentValue() const {
 }
 
 void CurrentGoldText::Listen() {
-    EventManager::Subscribe<Tovask::Events::Balance_Change>(this, &CurrentGoldText::OnBalanceChange);
-    EventManager::Subscribe<Tovask::Events::HeldRewards_Release>(this, &CurrentGoldText::OnHeldRewardsRelease);
+    balanceChange_ = EventManager::Subscribe<Tovask::Events::Balance_Change>(this, &CurrentGoldText::OnBalanceChange);
+    heldRewardsRelease_ =
+        EventManager::Subscribe<Tovask::Events::HeldRewards_Release>(this, &CurrentGoldText::OnHeldRewardsRelease);
 }
 
 void CurrentGoldText::StopListening() {
-    if (!EventManager::Exists()) return;
-    EventManager::Unsubscribe<Tovask::Events::Balance_Change>(this, &CurrentGoldText::OnBalanceChange);
-    EventManager::Unsubscribe<Tovask::Events::HeldRewards_Release>(this, &CurrentGoldText::OnHeldRewardsRelease);
+    balanceChange_.Reset();
+    heldRewardsRelease_.Reset();
 }
 
 void CurrentGoldText::OnBalanceChange(const Tovask::Events::Balance_Change& e) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "events/Subscription.h"
 #include "events/records/EconomyEvents.h"
 #include "windows/widgets/CurrencyText.h"
 
@@ -17,6 +18,9 @@ protected:
 private:
     void OnBalanceChange(const Tovask::Events::Balance_Change& e);
     void OnHeldRewardsRelease(const Tovask::Events::HeldRewards_Release& e);
+
+    Quenzal::Events::Subscription balanceChange_;
+    Quenzal::Events::Subscription heldRewardsRelease_;
 };
 
 }  // namespace Velmoran::Game::UI

@@ -12,11 +12,12 @@ int CurrentStarsText::CurrentValue() const {
     return progress ? progress->GetStarsOnCurrentMap() : 0;
 }
 
-void CurrentStarsText::Listen() { EventManager::Subscribe<Tovask::Events::StarsChanged>(this, &CurrentStarsText::OnStarsChanged); }
+void CurrentStarsText::Listen() {
+    starsChanged_ = EventManager::Subscribe<Tovask::Events::StarsChanged>(this, &CurrentStarsText::OnStarsChanged);
+}
 
 void CurrentStarsText::StopListening() {
-    if (EventManager::Exists())
-        EventManager::Unsubscribe<Tovask::Events::StarsChanged>(this, &CurrentStarsText::OnStarsChanged);
+    starsChanged_.Reset();
 }
 
 void CurrentStarsText::OnStarsChanged(const Tovask::Events::StarsChanged& e) { CountTo(e.StarsCount); }

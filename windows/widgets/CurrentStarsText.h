@@ -1,4 +1,5 @@
 #pragma once
+#include "events/Subscription.h"
 #include "events/records/EconomyEvents.h"
 #include "windows/widgets/CurrencyText.h"
 
@@ -15,6 +16,8 @@ protected:
 
 private:
     void OnStarsChanged(const Tovask::Events::StarsChanged& e);
+
+    Quenzal::Events::Subscription starsChanged_;
 };
 
 }  // namespace Velmoran::Game::UI

@@ -26,14 +26,14 @@ Engine::GameObject* LivePanel::FlyTarget() const {
 }
 
 void LivePanel::OnActivated() {
-    EventManager::Subscribe<Quenzal::Events::Lives_TimerChange>(this, &LivePanel::OnTimerChange);
-    EventManager::Subscribe<Tovask::Events::HeldRewards_Release>(this, &LivePanel::OnHeldRewardsRelease);
+    timerChange_ = EventManager::Subscribe<Quenzal::Events::Lives_TimerChange>(this, &LivePanel::OnTimerChange);
+    heldRewardsRelease_ =
+        EventManager::Subscribe<Tovask::Events::HeldRewards_Release>(this, &LivePanel::OnHeldRewardsRelease);
 }
 
 void LivePanel::OnDeactivated() {
-    if (!EventManager::Exists()) return;
-    EventManager::Unsubscribe<Quenzal::Events::Lives_TimerChange>(this, &LivePanel::OnTimerChange);
-    EventManager::Unsubscribe<Tovask::Events::HeldRewards_Release>(this, &LivePanel::OnHeldRewardsRelease);
+    timerChange_.Reset();
+    heldRewardsRelease_.Reset();
 }
 
 void LivePanel::OnBegin() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "events/Subscription.h"
 #include "events/records/EconomyEvents.h"
 #include "events/records/StateEvents.h"
 #include "platform/Component.h"
@@ -36,6 +37,9 @@ protected:
 private:
     void OnTimerChange(const Quenzal::Events::Lives_TimerChange&) { Refresh(); }
     void OnHeldRewardsRelease(const Tovask::Events::HeldRewards_Release&) { Refresh(); }
+
+    Quenzal::Events::Subscription timerChange_;
+    Quenzal::Events::Subscription heldRewardsRelease_;
 };
 
 }  // namespace Velmoran::Game::UI

@@ -11,12 +11,11 @@ using Quenzal::Events::EventManager;
 void LoseLiveIcon::RemapAfterClone(const Engine::CloneMap& map) { map.Remap(loseIcon, unlimIcon, timerText); }
 
 void LoseLiveIcon::OnActivated() {
-    EventManager::Subscribe<Quenzal::Events::Lives_TimerChange>(this, &LoseLiveIcon::OnTimerChange);
+    timerChange_ = EventManager::Subscribe<Quenzal::Events::Lives_TimerChange>(this, &LoseLiveIcon::OnTimerChange);
 }
 
 void LoseLiveIcon::OnDeactivated() {
-    if (EventManager::Exists())
-        EventManager::Unsubscribe<Quenzal::Events::Lives_TimerChange>(this, &LoseLiveIcon::OnTimerChange);
+    timerChange_.Reset();
 }
 
 void LoseLiveIcon::Refresh() {

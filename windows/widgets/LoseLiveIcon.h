@@ -1,4 +1,5 @@
 #pragma once
+#include "events/Subscription.h"
 #include "events/records/StateEvents.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -25,6 +26,8 @@ protected:
 
 private:
     void OnTimerChange(const Quenzal::Events::Lives_TimerChange&) { Refresh(); }
+
+    Quenzal::Events::Subscription timerChange_;
 };
 
 }  // namespace Velmoran::Game::UI

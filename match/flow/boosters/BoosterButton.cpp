@@ -36,12 +36,13 @@ void BoosterButton::Unsubscribe(int token) {
 }
 
 void BoosterButton::OnBegin() {
-    EventManager::Subscribe<Tovask::Events::Booster_CountChange>(this, &BoosterButton::OnBoostersChange);
+    boostersChange_ =
+        EventManager::Subscribe<Tovask::Events::Booster_CountChange>(this, &BoosterButton::OnBoostersChange);
     RefreshState();
 }
 
 void BoosterButton::OnRemoved() {
-    EventManager::Unsubscribe<Tovask::Events::Booster_CountChange>(this, &BoosterButton::OnBoostersChange);
+    boostersChange_.Reset();
 }
 
 void BoosterButton::OnBoostersChange(const Tovask::Events::Booster_CountChange&) { RefreshState(); }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/instances/InstancesHolder.h"
+#include "events/Subscription.h"
 #include "events/records/EconomyEvents.h"
 #include "match/flow/ILevelMoves.h"
 #include "match/flow/boosters/IBoosterButtonView.h"
@@ -61,6 +62,7 @@ private:
     BoosterButtonLook look_;
     bool hinting_ = false;
     bool visible_ = true;
+    Quenzal::Events::Subscription boostersChange_;
 };
 
 }  // namespace Velmoran::Game::Match

@@ -25,24 +25,17 @@ HintsController::HintsController(LevelContext& level, const State::LevelHintsInf
                                  std::vector<BoosterHintData> boosterHints)
     : level_(&level), info_(info), ports_(std::move(ports)), boosterHints_(std::move(boosterHints)) {}
 
-HintsController::~HintsController() {
-    EventManager::Unsubscribe<Start_Move>(this, &HintsController::OnStartMove);
-    EventManager::Unsubscribe<Level_Started>(this, &HintsController::OnLevelStarted);
-    EventManager::Unsubscribe<Finish_Move>(this, &HintsController::OnFinishMove);
-    EventManager::Unsubscribe<Level_ExtraMovesAdded>(this, &HintsController::OnExtraMoves);
-}
-
 void HintsController::Init() {
     if (info_) {
         ports_.directions.Init(info_->ShowSpawnArrows, info_->ShowDestinationArrows);
     }
     if (IsHintsEnabled()) timeToShow_ = info_->HintDelay;
-    EventManager::Subscribe<Start_Move>(this, &HintsController::OnStartMove);
+    startMove_ = EventManager::Subscribe<Start_Move>(this, &HintsController::OnStartMove);
     if (!IsDirectionsEnabled()) return;
     movesToShowDirections_ = info_->MovesBetweenDirectionsShow;
-    EventManager::Subscribe<Level_Started>(this, &HintsController::OnLevelStarted);
-    EventManager::Subscribe<Finish_Move>(this, &HintsController::OnFinishMove);
-    EventManager::Subscribe<Level_ExtraMovesAdded>(this, &HintsController::OnExtraMoves);
+    levelStarted_ = EventManager::Subscribe<Level_Started>(this, &HintsController::OnLevelStarted);
+    finishMove_ = EventManager::Subscribe<Finish_Move>(this, &HintsController::OnFinishMove);
+    extraMoves_ = EventManager::Subscribe<Level_ExtraMovesAdded>(this, &HintsController::OnExtraMoves);
 }
 
 void HintsController::Update(float deltaTime) {

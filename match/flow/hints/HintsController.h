@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "events/Subscription.h"
 #include "events/records/BoardEvents.h"
 #include "events/records/LevelEvents.h"
 #include "match/flow/LevelContext.h"
@@ -37,7 +38,6 @@ public:
     // `info` null: the level has no hint settings, and nothing ever shows by itself.
     HintsController(LevelContext& level, const State::LevelHintsInfo* info, Ports ports,
                     std::vector<BoosterHintData> boosterHints);
-    ~HintsController();
     HintsController(const HintsController&) = delete;
     HintsController& operator=(const HintsController&) = delete;
 
@@ -90,6 +90,10 @@ private:
     std::optional<PositionInfo> fingerPos_;
     std::vector<ItemHandle> curHintItems_;
     std::vector<PositionInfo> curHintCells_;
+    Quenzal::Events::Subscription startMove_;
+    Quenzal::Events::Subscription levelStarted_;
+    Quenzal::Events::Subscription finishMove_;
+    Quenzal::Events::Subscription extraMoves_;
 };
 
 }  // namespace Velmoran::Game::Match

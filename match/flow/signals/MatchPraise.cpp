@@ -9,10 +9,8 @@ using Quenzal::Events::EventManager;
 MatchPraise::MatchPraise(std::span<const State::MatchExclamationInfo> tiers, IExclamationsView& view, bool active)
     : exclamations_(tiers, view) {
     exclamations_.Init(active);
-    EventManager::Subscribe<Tovask::Events::Finish_Move>(this, &MatchPraise::OnFinishMove);
+    finishMove_ = EventManager::Subscribe<Tovask::Events::Finish_Move>(this, &MatchPraise::OnFinishMove);
 }
-
-MatchPraise::~MatchPraise() { EventManager::Unsubscribe<Tovask::Events::Finish_Move>(this, &MatchPraise::OnFinishMove); }
 
 void MatchPraise::OnItemsMatched(int count) {
     if (exclamations_.IsExclamationsActive()) exclamations_.CheckCurrentExclamation(count);

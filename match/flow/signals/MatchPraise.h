@@ -1,6 +1,7 @@
 #pragma once
 #include <span>
 
+#include "events/Subscription.h"
 #include "events/records/BoardEvents.h"
 #include "match/flow/signals/Exclamations.h"
 #include "state/defs/level/MatchExclamationInfo.h"
@@ -15,7 +16,6 @@ namespace Velmoran::Game::Match {
 class MatchPraise {
 public:
     MatchPraise(std::span<const State::MatchExclamationInfo> tiers, IExclamationsView& view, bool active);
-    ~MatchPraise();
     MatchPraise(const MatchPraise&) = delete;
     MatchPraise& operator=(const MatchPraise&) = delete;
 
@@ -25,6 +25,7 @@ private:
     void OnFinishMove(const Tovask::Events::Finish_Move&);
 
     Exclamations exclamations_;
+    Quenzal::Events::Subscription finishMove_;
 };
 
 }  // namespace Velmoran::Game::Match

@@ -24,20 +24,20 @@ void PetOwl::PostStart() {
         Object().SetActive(false);
         return;
     }
-    EventManager::Subscribe<Finish_Move>(this, &PetOwl::OnFinishMove);
-    EventManager::Subscribe<Level_ExtraMovesAdded>(this, &PetOwl::OnExtraMoves);
-    EventManager::Subscribe<Level_MovesWarningShown>(this, &PetOwl::OnMovesWarning);
-    EventManager::Subscribe<Level_Completed>(this, &PetOwl::OnCompleted);
-    EventManager::Subscribe<Level_PowerupTapped>(this, &PetOwl::OnPowerupTapped);
+    finishMove_ = EventManager::Subscribe<Finish_Move>(this, &PetOwl::OnFinishMove);
+    extraMoves_ = EventManager::Subscribe<Level_ExtraMovesAdded>(this, &PetOwl::OnExtraMoves);
+    movesWarning_ = EventManager::Subscribe<Level_MovesWarningShown>(this, &PetOwl::OnMovesWarning);
+    completed_ = EventManager::Subscribe<Level_Completed>(this, &PetOwl::OnCompleted);
+    powerupTapped_ = EventManager::Subscribe<Level_PowerupTapped>(this, &PetOwl::OnPowerupTapped);
     StartChangeIdlesRandom(0.0f);
 }
 
 void PetOwl::OnRemoved() {
-    EventManager::Unsubscribe<Finish_Move>(this, &PetOwl::OnFinishMove);
-    EventManager::Unsubscribe<Level_ExtraMovesAdded>(this, &PetOwl::OnExtraMoves);
-    EventManager::Unsubscribe<Level_MovesWarningShown>(this, &PetOwl::OnMovesWarning);
-    EventManager::Unsubscribe<Level_Completed>(this, &PetOwl::OnCompleted);
-    EventManager::Unsubscribe<Level_PowerupTapped>(this, &PetOwl::OnPowerupTapped);
+    finishMove_.Reset();
+    extraMoves_.Reset();
+    movesWarning_.Reset();
+    completed_.Reset();
+    powerupTapped_.Reset();
     StarterBehaviour::OnRemoved();
 }
 

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "app/StarterBehaviour.h"
+#include "events/Subscription.h"
 #include "events/records/BoardEvents.h"
 #include "events/records/LevelEvents.h"
 #include "match/pieces/owl/IPetOwlView.h"
@@ -49,6 +50,11 @@ private:
     Engine::RandomStream* random_ = nullptr;
     std::optional<OwlClip> defaultIdle_;
     Engine::RoutineHandle idles_;
+    Quenzal::Events::Subscription finishMove_;
+    Quenzal::Events::Subscription extraMoves_;
+    Quenzal::Events::Subscription movesWarning_;
+    Quenzal::Events::Subscription completed_;
+    Quenzal::Events::Subscription powerupTapped_;
 };
 
 }  // namespace Velmoran::Game::Match

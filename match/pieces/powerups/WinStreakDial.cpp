@@ -9,20 +9,12 @@ namespace Velmoran::Game::Match {
 using Quenzal::Events::EventManager;
 using Tovask::Events::Level_PowerupActivated;
 
-WinStreakDial::~WinStreakDial() { Unsubscribe(); }
-
-void WinStreakDial::Unsubscribe() {
-    if (listening_) EventManager::Unsubscribe<Level_PowerupActivated>(this, &WinStreakDial::OnPowerupEvent);
-    listening_ = false;
-}
-
 void WinStreakDial::PostStart() {
-    Unsubscribe();
+    powerupActivated_.Reset();
     degreesCount_ = 0;
     if (!controller_->IsActive() || controller_->CurrentTier() < 1) return;
     degreesCount_ = controller_->GetCurTierInfo().DegreesCount;
-    listening_ = true;
-    EventManager::Subscribe<Level_PowerupActivated>(this, &WinStreakDial::OnPowerupEvent);
+    powerupActivated_ = EventManager::Subscribe<Level_PowerupActivated>(this, &WinStreakDial::OnPowerupEvent);
 }
 
 void WinStreakDial::SetView(WinStreakDialView* view, bool hasAnyPet) {
@@ -37,7 +29,7 @@ void WinStreakDial::SetView(WinStreakDialView* view, bool hasAnyPet) {
 }
 
 std::optional<int> WinStreakDial::OnPowerupActivated() {
-    if (!listening_) return std::nullopt;
+    if (!powerupActivated_) return std::nullopt;
     const int cur = CurDegrees();
     const int next = std::clamp(cur + 1, 0, degreesCount_);
     if (next <= cur) return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "events/Subscription.h"
 #include "events/records/BoardEvents.h"
 #include "match/pieces/powerups/IWinStreakController.h"
 #include "match/view/WinStreakDialView.h"
@@ -21,7 +22,6 @@ namespace Velmoran::Game::Match {
 class WinStreakDial {
 public:
     explicit WinStreakDial(IWinStreakController& controller) : controller_(&controller) {}
-    ~WinStreakDial();
     WinStreakDial(const WinStreakDial&) = delete;
     WinStreakDial& operator=(const WinStreakDial&) = delete;
 
@@ -35,7 +35,7 @@ public:
 
     int CurDegrees() const { return controller_->DialProgress(); }
     int DegreesCount() const { return degreesCount_; }
-    bool IsListening() const { return listening_; }
+    bool IsListening() const { return static_cast<bool>(powerupActivated_); }
     bool IsEmpty() const { return CurDegrees() <= 0; }
     bool IsReady() const { return degreesCount_ > 0 && CurDegrees() >= degreesCount_; }
 
@@ -53,13 +53,12 @@ public:
 private:
     void OnPowerupEvent(const Tovask::Events::Level_PowerupActivated& e);
     void OnSparkLanded(int step);
-    void Unsubscribe();
 
     IWinStreakController* controller_;
     WinStreakDialView* view_ = nullptr;
     int degreesCount_ = 0;
-    bool listening_ = false;
     int shownDegrees_ = 0;  // what the ring shows once its fill has run
+    Quenzal::Events::Subscription powerupActivated_;
 };
 
 }  // namespace Velmoran::Game::Match

@@ -48,26 +48,27 @@ void WitchAnimation::OnBegin() {
 }
 
 template <class E>
-void WitchAnimation::Listen(bool on, void (WitchAnimation::*handler)(const E&)) {
-    if (on) EventManager::Subscribe<E>(this, handler);
-    else EventManager::Unsubscribe<E>(this, handler);
+void WitchAnimation::Listen(void (WitchAnimation::*handler)(const E&)) {
+    subscriptions_.push_back(EventManager::Subscribe<E>(this, handler));
 }
 
 void WitchAnimation::ListenToAll(bool on) {
-    Listen(on, &WitchAnimation::OnLevelStarted);
-    Listen(on, &WitchAnimation::OnTutorialStarted);
-    Listen(on, &WitchAnimation::OnTutorialCompleted);
-    Listen(on, &WitchAnimation::OnBoosterActivated);
-    Listen(on, &WitchAnimation::OnBoosterDeactivated);
-    Listen(on, &WitchAnimation::OnBoosterUsed);
-    Listen(on, &WitchAnimation::OnPowerupTapped);
-    Listen(on, &WitchAnimation::OnComboActivated);
-    Listen(on, &WitchAnimation::OnStartMove);
-    Listen(on, &WitchAnimation::OnFinishMove);
-    Listen(on, &WitchAnimation::OnGoalCompleted);
-    Listen(on, &WitchAnimation::OnSublevelCompleted);
-    Listen(on, &WitchAnimation::OnLevelCompleted);
-    Listen(on, &WitchAnimation::OnExtraMovesAdded);
+    subscriptions_.clear();
+    if (!on) return;
+    Listen(&WitchAnimation::OnLevelStarted);
+    Listen(&WitchAnimation::OnTutorialStarted);
+    Listen(&WitchAnimation::OnTutorialCompleted);
+    Listen(&WitchAnimation::OnBoosterActivated);
+    Listen(&WitchAnimation::OnBoosterDeactivated);
+    Listen(&WitchAnimation::OnBoosterUsed);
+    Listen(&WitchAnimation::OnPowerupTapped);
+    Listen(&WitchAnimation::OnComboActivated);
+    Listen(&WitchAnimation::OnStartMove);
+    Listen(&WitchAnimation::OnFinishMove);
+    Listen(&WitchAnimation::OnGoalCompleted);
+    Listen(&WitchAnimation::OnSublevelCompleted);
+    Listen(&WitchAnimation::OnLevelCompleted);
+    Listen(&WitchAnimation::OnExtraMovesAdded);
 }
 
 double WitchAnimation::Now() { return Engine::Time::TimeSinceStart(); }

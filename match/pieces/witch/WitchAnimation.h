@@ -3,6 +3,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "events/Subscription.h"
 #include "events/records/BoardEvents.h"
 #include "events/records/LevelEvents.h"
 #include "match/model/MovesCounter.h"
@@ -41,7 +42,7 @@ private:
     // Subscribes to, or unsubscribes from, the level's events she reacts to.
     void ListenToAll(bool on);
     template <class E>
-    void Listen(bool on, void (WitchAnimation::*handler)(const E&));
+    void Listen(void (WitchAnimation::*handler)(const E&));
 
     void PlayOnce(const std::string& animation);
     void PlayLooped(const std::string& start, const std::string& loop);
@@ -81,6 +82,8 @@ private:
     double lastEventTime_ = 0;
     State state_ = State::IDLE;
     bool listensToCompletes_ = false;
+    // One per event she reacts to, in the order she subscribed.
+    std::vector<Quenzal::Events::Subscription> subscriptions_;
 };
 
 }  // namespace Velmoran::Game::Character

@@ -32,17 +32,18 @@ using Testing::HeardEvents;
 
 // The tag notices in the order they come.
 struct TagNotices {
-    TagNotices() {
-        Quenzal::Events::EventManager::Subscribe<Loading_TagProgressChange>(this, &TagNotices::OnProgress);
-        Quenzal::Events::EventManager::Subscribe<Loading_TagFinish>(this, &TagNotices::OnFinish);
-    }
-    ~TagNotices() {
-        Quenzal::Events::EventManager::Unsubscribe<Loading_TagProgressChange>(this, &TagNotices::OnProgress);
-        Quenzal::Events::EventManager::Unsubscribe<Loading_TagFinish>(this, &TagNotices::OnFinish);
-    }
+    TagNotices()
+        : progress_(Quenzal::Events::EventManager::Subscribe<Loading_TagProgressChange>(this, &TagNotices::OnProgress)),
+          finish_(Quenzal::Events::EventManager::Subscribe<Loading_TagFinish>(this, &TagNotices::OnFinish)) {}
+    TagNotices(const TagNotices&) = delete;
+    TagNotices& operator=(const TagNotices&) = delete;
     void OnProgress(const Loading_TagProgressChange&) { seen.push_back("progress"); }
     void OnFinish(const Loading_TagFinish&) { seen.push_back("finish"); }
     std::vector<std::string> seen;
+
+private:
+    Quenzal::Events::Subscription progress_;
+    Quenzal::Events::Subscription finish_;
 };
 
 // Remote content off, as the game ships.

@@ -4,21 +4,29 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/road/HeadlessConsentScreen.h"
 #include "app/road/ILevelAutoPlay.h"
+#include "app/scenes/Consent.h"
 #include "app/scenes/GameScenes.h"
 #include "events/EventManager.h"
 #include "events/records/BoardEvents.h"
+#include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
+#include "state/GameFileWriter.h"
 #include "state/VelmoranGameState.h"
 #include "state/level/LevelController.h"
 #include "state/links/Outlet.h"
+#include "state/purchases/LocalReceiptValidator.h"
 #include "tests/state/SaveFiles.h"
 #include "tests/state/StateLog.h"
+#include "tests/state/SyncCount.h"
 #include "tests/support/EngineTest.h"
 
 namespace AppTesting {
@@ -106,6 +114,33 @@ TEST_F(RoadPlayerTest, WithoutALevelSceneTheRoadStopsOnTheMapWithNothingCharged)
     EXPECT_STREQ(save.child("root").child("progress").find_child_by_attribute("levels_progress", "id", "level_001_01")
                      .attribute("play_attempts").value(),
                  "0");
+}
+
+// From the start to the first level the main thread waits for no disk: the
+// store's new key, the consent and the saves are all synced on the game's
+// writer, and they are on disk by the end.
+TEST_F(RoadPlayerTest, NothingIsSyncedOnTheMainThreadFromTheStartToTheFirstLevel) {
+    std::optional<Velmoran::State::GameFileWriter> files(std::in_place);
+    std::optional<StateTesting::SyncCount> syncs(std::in_place);
+    const auto key = Velmoran::State::LocalReceiptValidator::Open("store_receipt.key", files->Writer());
+    int beforeTheLevel = -1;
+    PlayRoad([&](Engine::Scene&) {
+        beforeTheLevel = syncs->OnTheMainThread();
+        Engine::GameObject::Create("Board")->AddComponent<WinningLevel>();
+    });
+    Container::Destroy();
+    files.reset();
+    const int all = syncs->All(), onTheMainThread = syncs->OnTheMainThread();
+    syncs.reset();
+
+    EXPECT_TRUE(succeeded);
+    EXPECT_EQ(beforeTheLevel, 0) << "main-thread fsyncs before the first level";
+    EXPECT_EQ(onTheMainThread, 0) << "main-thread fsyncs in the whole road";
+    EXPECT_GT(all, 0);
+    ASSERT_TRUE(key.has_value());
+    EXPECT_EQ(Engine::Files::ReadAllText("store_receipt.key", 64).size(), 64u);
+    EXPECT_EQ(nlohmann::json::parse(Engine::Files::ReadAllText("prefs.json", 4096)).value(Velmoran::Consent::STATE_PREF, 0),
+              static_cast<int>(Velmoran::PolicyStateType::Accepted));
 }
 
 }  // namespace

@@ -101,15 +101,12 @@ protected:
             if (scene.Name() == "LoadingScreen") timeline.loadingSceneAt = Engine::Time::RealtimeSinceStartup();
             if (scene.Name() == "map_01") timeline.targetFrame = Engine::Time::FrameCount();
         });
-        EventManager::Subscribe<Tovask::Events::Loading_Finished>(&timeline, &Timeline::OnFinished);
+        finished_ = EventManager::Subscribe<Tovask::Events::Loading_Finished>(&timeline, &Timeline::OnFinished);
         Engine::SceneManager::LoadScene("GameStarter");
         Frames(2);
         timeline = {};
     }
     ~SceneFlowTest() override {
-        Engine::SceneManager::RemoveSceneLoadedListener(listener_);
-        if (EventManager::Exists())
-            EventManager::Unsubscribe<Tovask::Events::Loading_Finished>(&timeline, &Timeline::OnFinished);
         Container::Destroy();
         Velmoran::State::Outlet<Velmoran::State::ISceneWindows>::Set(nullptr);
         Engine::Application::SetDevelopmentBuild(false);
@@ -126,7 +123,8 @@ protected:
     Timeline timeline;
 
 private:
-    int listener_ = 0;
+    Engine::Connection listener_;
+    Quenzal::Events::Subscription finished_;
 };
 
 TEST_F(SceneFlowTest, InAReleaseBuildTheLoadingScreenStaysAtLeastOneSecond) {

@@ -24,7 +24,8 @@ protected:
     ImmortalSingletonTest() {
         Engine::SceneManager::Register("First", 0, [](Engine::Scene&) {});
         Engine::SceneManager::Register("Second", 1, [](Engine::Scene&) {});
-        Engine::SceneManager::AddSceneLoadedListener([this](Engine::Scene&, Engine::LoadSceneMode) { loaded = true; });
+        loadedFlag_ = Engine::SceneManager::AddSceneLoadedListener(
+            [this](Engine::Scene&, Engine::LoadSceneMode) { loaded = true; });
     }
 
     static Keeper& MakeKeeper(const char* name = "keeper") {
@@ -40,6 +41,9 @@ protected:
     }
 
     bool loaded = false;
+
+private:
+    Engine::Connection loadedFlag_;
 };
 
 TEST_F(ImmortalSingletonTest, LookupWithoutAnyFindsNothingAndCreatesNothing) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -55,6 +56,20 @@ TEST(InvariantNumberTest, RealsAreReadLenientlyWithinRange) {
     EXPECT_TRUE(std::isnan(*Number::ParseDouble("NaN")));
     EXPECT_EQ(Number::ParseDouble("nan"), std::nullopt);
     EXPECT_EQ(Number::ParseDouble("1.5.5"), std::nullopt);
+}
+
+// The plain forms are read by a shorter way; an exponent of zero sends the
+// same number through the whole grammar.
+TEST(InvariantNumberTest, PlainTextsReadAsTheWholeGrammarReadsThem) {
+    for (const std::string text : {"0.1", "123456.789", "-2.5", "17", "0.000000000000001", "999999999999999999",
+                                   "3.14159265358979", "-0.0"}) {
+        const std::string withExponent = text + "e0";
+        EXPECT_EQ(Number::ParseDouble(text), Number::ParseDouble(withExponent)) << text;
+        EXPECT_EQ(Number::ParseFloat(text), Number::ParseFloat(withExponent)) << text;
+        EXPECT_EQ(std::signbit(*Number::ParseDouble(text)), std::signbit(*Number::ParseDouble(withExponent))) << text;
+    }
+    EXPECT_EQ(Number::ParseInt64("-999999999999999999"), -999'999'999'999'999'999);
+    EXPECT_EQ(Number::ParseInt32("-2147483649"), std::nullopt);
 }
 
 TEST(InvariantNumberTest, WritingKeepsSevenOrFifteenDigitsAndRoundTrips) {

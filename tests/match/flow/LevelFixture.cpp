@@ -77,33 +77,19 @@ using Quenzal::Events::EventManager;
 using namespace Tovask::Events;
 
 EventListener::EventListener(std::shared_ptr<Journal> journal) : journal_(std::move(journal)) {
-    EventManager::Subscribe<Level_DecMovesCounter>(this, &EventListener::OnDec);
-    EventManager::Subscribe<Start_Move>(this, &EventListener::OnStart);
-    EventManager::Subscribe<Finish_Move>(this, &EventListener::OnFinish);
-    EventManager::Subscribe<Level_ItemMatched>(this, &EventListener::OnMatched);
-    EventManager::Subscribe<Level_MovesWarningShown>(this, &EventListener::OnWarning);
-    EventManager::Subscribe<Level_GoalCompleted>(this, &EventListener::OnGoal);
-    EventManager::Subscribe<Level_Completed>(this, &EventListener::OnCompleted);
-    EventManager::Subscribe<Level_Started>(this, &EventListener::OnStarted);
-    EventManager::Subscribe<Level_ExtraMovesAdded>(this, &EventListener::OnExtraMoves);
-    EventManager::Subscribe<Level_SublevelCompleted>(this, &EventListener::OnSublevelCompleted);
-    EventManager::Subscribe<Level_SublevelStarted>(this, &EventListener::OnSublevelStarted);
-    EventManager::Subscribe<Tovask::Events::OnPostStart>(this, &EventListener::OnLevelScene);
-}
-
-EventListener::~EventListener() {
-    EventManager::Unsubscribe<Level_DecMovesCounter>(this, &EventListener::OnDec);
-    EventManager::Unsubscribe<Start_Move>(this, &EventListener::OnStart);
-    EventManager::Unsubscribe<Finish_Move>(this, &EventListener::OnFinish);
-    EventManager::Unsubscribe<Level_ItemMatched>(this, &EventListener::OnMatched);
-    EventManager::Unsubscribe<Level_MovesWarningShown>(this, &EventListener::OnWarning);
-    EventManager::Unsubscribe<Level_GoalCompleted>(this, &EventListener::OnGoal);
-    EventManager::Unsubscribe<Level_Completed>(this, &EventListener::OnCompleted);
-    EventManager::Unsubscribe<Level_Started>(this, &EventListener::OnStarted);
-    EventManager::Unsubscribe<Level_ExtraMovesAdded>(this, &EventListener::OnExtraMoves);
-    EventManager::Unsubscribe<Level_SublevelCompleted>(this, &EventListener::OnSublevelCompleted);
-    EventManager::Unsubscribe<Level_SublevelStarted>(this, &EventListener::OnSublevelStarted);
-    EventManager::Unsubscribe<Tovask::Events::OnPostStart>(this, &EventListener::OnLevelScene);
+    subscriptions_.push_back(EventManager::Subscribe<Level_DecMovesCounter>(this, &EventListener::OnDec));
+    subscriptions_.push_back(EventManager::Subscribe<Start_Move>(this, &EventListener::OnStart));
+    subscriptions_.push_back(EventManager::Subscribe<Finish_Move>(this, &EventListener::OnFinish));
+    subscriptions_.push_back(EventManager::Subscribe<Level_ItemMatched>(this, &EventListener::OnMatched));
+    subscriptions_.push_back(EventManager::Subscribe<Level_MovesWarningShown>(this, &EventListener::OnWarning));
+    subscriptions_.push_back(EventManager::Subscribe<Level_GoalCompleted>(this, &EventListener::OnGoal));
+    subscriptions_.push_back(EventManager::Subscribe<Level_Completed>(this, &EventListener::OnCompleted));
+    subscriptions_.push_back(EventManager::Subscribe<Level_Started>(this, &EventListener::OnStarted));
+    subscriptions_.push_back(EventManager::Subscribe<Level_ExtraMovesAdded>(this, &EventListener::OnExtraMoves));
+    subscriptions_.push_back(
+        EventManager::Subscribe<Level_SublevelCompleted>(this, &EventListener::OnSublevelCompleted));
+    subscriptions_.push_back(EventManager::Subscribe<Level_SublevelStarted>(this, &EventListener::OnSublevelStarted));
+    subscriptions_.push_back(EventManager::Subscribe<Tovask::Events::OnPostStart>(this, &EventListener::OnLevelScene));
 }
 
 void EventListener::OnDec(const Level_DecMovesCounter&) { journal_->Note("move taken"); }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "events/Subscription.h"
 #include "events/records/BoardEvents.h"
 #include "events/records/LevelEvents.h"
 #include "events/records/SceneEvents.h"
@@ -44,7 +45,8 @@ struct Journal {
 class EventListener {
 public:
     explicit EventListener(std::shared_ptr<Journal> journal);
-    ~EventListener();
+    EventListener(const EventListener&) = delete;
+    EventListener& operator=(const EventListener&) = delete;
 
 private:
     void OnDec(const Tovask::Events::Level_DecMovesCounter&);
@@ -61,6 +63,7 @@ private:
     void OnLevelScene(const Tovask::Events::OnPostStart& e);
 
     std::shared_ptr<Journal> journal_;
+    std::vector<Quenzal::Events::Subscription> subscriptions_;
 };
 
 // The null view, noting the sounds and the goal counts it was told, and in

@@ -126,6 +126,33 @@ TEST_F(GravityTest, SpawnChoiceKeepsDeliveryItemsThreeStepsFromAnExit) {
     }
 }
 
+// A one-time count holds for the items on the board as each spawn pass
+// begins: those spawned in earlier passes count, one that left through an
+// exit no longer does (the cake K is handed out again once it can land three
+// steps from the exit).
+TEST_F(GravityTest, OneTimeCountsFollowTheBoardFromPassToPass) {
+    const auto spawn = [](const char* id, int oneTime) {
+        Velmoran::State::ItemSpawnInfo info;
+        info.Id = id;
+        info.OneTimeCount = oneTime;
+        return info;
+    };
+    struct Case {
+        Grid before;
+        std::vector<Velmoran::State::ItemSpawnInfo> table;
+        Grid after;
+    };
+    const Case cases[] = {
+        {{".", ".", ".", "A"}, {spawn("A", 2), spawn("B", -1)}, {"B", "B", "A", "A"}},
+        {{".", ".", ".", ".", "K"}, {spawn("A", -1), spawn("K", 1)}, {"A", "K", "A", "A", "A"}},
+    };
+    for (const Case& c : cases) {
+        TestBoard test({.shape = c.before, .spawnTable = c.table});
+        Refill(test);
+        EXPECT_EQ(test.Text(), c.after) << c.before.size();
+    }
+}
+
 // With sublevels, a fall path may lead on from the current room into a cell
 // that no sublevel covers; the refill keeps to the current cells instead.
 TEST_F(GravityTest, TheRefillKeepsToTheCurrentSublevel) {

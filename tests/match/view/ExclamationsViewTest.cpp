@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/SystemLanguage.h"
+#include "platform/render/DrawList.h"
 #include "platform/ui/Label.h"
 #include "state/VelmoranGameState.h"
+#include "state/locale/LocaleController.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -65,6 +68,27 @@ TEST_F(ExclamationsViewTest, APopUpShowsItsWordUntilItsAppearAnimationEnds) {
 
     view.ShowPopup(3);
     EXPECT_EQ(Showing(), "Excellent!");
+}
+
+// Each word, in each language, lies across its burst, never past its sides.
+TEST_F(ExclamationsViewTest, EachWordStaysOnItsBurstInEachLanguage) {
+    for (const Engine::SystemLanguage language : {Engine::SystemLanguage::English, Engine::SystemLanguage::Russian}) {
+        Quenzal::State::LocaleController::Instance()->SetCurrentLocale(language);
+        for (int tier = 0; tier < view.PopupCount(); ++tier) {
+            view.ShowPopup(tier);
+            Frames(30);
+            const Engine::DrawList frame = Engine::BuildDrawList();
+            const std::string popup = view.Popup(tier)->Object().Name();
+            const Engine::DrawItem* burst = frame.Find("Burst");
+            const Engine::DrawItem* word = frame.Find("Word");
+            ASSERT_TRUE(burst && word) << popup;
+            const Engine::Rect text = word->TextRect();
+            EXPECT_GT(text.width, 0) << popup;
+            EXPECT_GE(text.XMin(), burst->screenRect.XMin()) << popup << " in " << Engine::SystemLanguageName(language);
+            EXPECT_LE(text.XMax(), burst->screenRect.XMax()) << popup << " in " << Engine::SystemLanguageName(language);
+            Frames(100);
+        }
+    }
 }
 
 }  // namespace

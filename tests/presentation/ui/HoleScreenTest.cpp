@@ -80,10 +80,16 @@ TEST_F(HoleScreenTest, TheDrawnOverlayCarriesItsHolesWhereTheyArePlaced) {
 
 class OffsetJournal {
 public:
-    OffsetJournal() { Quenzal::Events::EventManager::Subscribe<Quenzal::Events::Tutorial_HoleScreenOffsetChange>(this, &OffsetJournal::On); }
-    ~OffsetJournal() { Quenzal::Events::EventManager::Unsubscribe<Quenzal::Events::Tutorial_HoleScreenOffsetChange>(this, &OffsetJournal::On); }
+    OffsetJournal()
+        : heard_(Quenzal::Events::EventManager::Subscribe<Quenzal::Events::Tutorial_HoleScreenOffsetChange>(
+              this, &OffsetJournal::On)) {}
+    OffsetJournal(const OffsetJournal&) = delete;
+    OffsetJournal& operator=(const OffsetJournal&) = delete;
     void On(const Quenzal::Events::Tutorial_HoleScreenOffsetChange& e) { changes.push_back(e.NewOffset); }
     std::vector<Engine::Vec2> changes;
+
+private:
+    Quenzal::Events::Subscription heard_;
 };
 
 TEST_F(HoleScreenTest, ALeftAnchoredHoleIsMeasuredFromTheLeftEdgeAndAnnouncedOnce) {

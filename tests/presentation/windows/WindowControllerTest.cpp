@@ -36,13 +36,16 @@ TEST_F(WindowControllerTest, ShowAndHideFireTheirEventsInOrder) {
 // listener, and the Appear state change is never announced.
 class ClosesOnAppear {
 public:
-    ClosesOnAppear() { Quenzal::Events::EventManager::Subscribe<Quenzal::Events::Window_Appear>(this, &ClosesOnAppear::On); }
-    ~ClosesOnAppear() {
-        Quenzal::Events::EventManager::Unsubscribe<Quenzal::Events::Window_Appear>(this, &ClosesOnAppear::On);
-    }
+    ClosesOnAppear()
+        : heard_(Quenzal::Events::EventManager::Subscribe<Quenzal::Events::Window_Appear>(this, &ClosesOnAppear::On)) {}
+    ClosesOnAppear(const ClosesOnAppear&) = delete;
+    ClosesOnAppear& operator=(const ClosesOnAppear&) = delete;
     void On(const Quenzal::Events::Window_Appear& e) {
         if (auto* w = e.Window.Get()) w->ForceHide();
     }
+
+private:
+    Quenzal::Events::Subscription heard_;
 };
 
 TEST_F(WindowControllerTest, AHandlerThatHidesTheWindowOnAppearWinsOverTheShow) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "events/EventManager.h"
+#include "events/Subscription.h"
 #include "events/records/WindowEvents.h"
 #include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
@@ -64,19 +65,11 @@ class WindowJournal {
 public:
     WindowJournal() {
         using namespace Quenzal::Events;
-        EventManager::Subscribe<Window_Appear>(this, &WindowJournal::OnAppear);
-        EventManager::Subscribe<Window_Show>(this, &WindowJournal::OnShow);
-        EventManager::Subscribe<Window_Disapper>(this, &WindowJournal::OnDisapper);
-        EventManager::Subscribe<Window_Hide>(this, &WindowJournal::OnHide);
-        EventManager::Subscribe<Window_StateChange>(this, &WindowJournal::OnStateChange);
-    }
-    ~WindowJournal() {
-        using namespace Quenzal::Events;
-        EventManager::Unsubscribe<Window_Appear>(this, &WindowJournal::OnAppear);
-        EventManager::Unsubscribe<Window_Show>(this, &WindowJournal::OnShow);
-        EventManager::Unsubscribe<Window_Disapper>(this, &WindowJournal::OnDisapper);
-        EventManager::Unsubscribe<Window_Hide>(this, &WindowJournal::OnHide);
-        EventManager::Unsubscribe<Window_StateChange>(this, &WindowJournal::OnStateChange);
+        heard_.push_back(EventManager::Subscribe<Window_Appear>(this, &WindowJournal::OnAppear));
+        heard_.push_back(EventManager::Subscribe<Window_Show>(this, &WindowJournal::OnShow));
+        heard_.push_back(EventManager::Subscribe<Window_Disapper>(this, &WindowJournal::OnDisapper));
+        heard_.push_back(EventManager::Subscribe<Window_Hide>(this, &WindowJournal::OnHide));
+        heard_.push_back(EventManager::Subscribe<Window_StateChange>(this, &WindowJournal::OnStateChange));
     }
     WindowJournal(const WindowJournal&) = delete;
     WindowJournal& operator=(const WindowJournal&) = delete;
@@ -103,6 +96,7 @@ private:
             case WindowState::Suspended: break;
         }
     }
+    std::vector<Quenzal::Events::Subscription> heard_;
 };
 
 // An engine with a game state, a "UICanvas" and the dimming background; test

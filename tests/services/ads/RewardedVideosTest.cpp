@@ -11,10 +11,14 @@
 #include "services/ads/AdService.h"
 #include "services/ads/StandInAdMediation.h"
 #include "state/VelmoranGameState.h"
+#include "state/ads/AdController.h"
+#include "state/lives/LivesController.h"
 #include "state/links/Outlet.h"
 #include "state/progress/ProgressController.h"
+#include "tests/state/SaveFiles.h"
 #include "tests/services/ads/FakeMediation.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/KillPoints.h"
 
 namespace ServicesTesting {
 namespace {
@@ -88,6 +92,41 @@ TEST_F(RewardedVideosTest, AWatchedVideoRewardsAndRestsItsPlacementWhileAnUnwatc
     Show(AdType::FINISH_LEVEL_X2);
     EXPECT_EQ(rewarded, false);
     EXPECT_EQ(mediation.shown.size(), 5u);
+}
+
+// Killed at any step of the disk while a watched video's reward is saved,
+// the next start finds the life given with the placement resting, or neither.
+TEST_F(RewardedVideosTest, AVideoKilledWhileItsRewardIsSavedIsPaidWithItsRestOrNotAtAll) {
+    FakeMediation mediation;
+    const auto lives = []() -> Quenzal::State::LivesController& { return *Quenzal::State::LivesController::Instance(); };
+    int before = 0;
+    Testing::ForEachKillPoint(
+        30,
+        [&] {
+            Container::Destroy();
+            StateTesting::DeleteSaves();
+            StartOn(mediation);
+            lives().DropLive();
+            Quenzal::State::GameState::Instance()->FlushSaves();
+            before = lives().Lives();
+        },
+        [&](const auto& arm) {
+            arm();
+            videos.ShowRewardedAd(AdType::ADD_LIVE_ON_MAP, [&lives](bool rewarded) {
+                if (rewarded) lives().TryRestoreOneLive();
+            });
+            mediation.listener->OnRewardedVideoRewarded();
+            Quenzal::State::GameState::Instance()->FlushSaves();
+        },
+        [&](int step) {
+            Container::Destroy();
+            Container::TryCreate();
+            const bool given = lives().Lives() == before + 1;
+            EXPECT_TRUE(given || lives().Lives() == before) << "killed at step " << step;
+            EXPECT_EQ(Velmoran::State::AdController::Instance()->TimerIsReady(AdType::ADD_LIVE_ON_MAP), !given)
+                << "killed at step " << step;
+            return given;
+        });
 }
 
 TEST_F(RewardedVideosTest, TheStandInsVideoFinishesAfterAShortWhileInADevelopmentBuildOnly) {

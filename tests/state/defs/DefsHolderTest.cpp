@@ -86,6 +86,17 @@ TEST(DefsHolderTest, OneBoostersElementHoldsBothDictionariesAndLaterIdsReplace) 
     EXPECT_EQ(holder->BoosterSets.Find("bomb_x3")->Booster, BoosterName::STARTUP_BOMB);
 }
 
+// A reward is any element below the root with a "reward_type", however deep
+// and in whatever list.
+TEST(DefsHolderTest, TheLongestUnlimitedGrantIsFoundAmongAllRewards) {
+    const auto holder = Holder(R"(
+        <daily><day><box><reward reward_type="UNLIMITED_LIVES_MINUTES" count="30"/></box></day></daily>
+        <offer reward_type="UNLIMITED_BOMBS_MINUTES" count="90"/>
+        <shop><pack><reward reward_type="UNLIMITED_LIVES" count="2"/></pack></shop>
+        <shop><pack><reward reward_type="GOLD" count="9000"/></pack></shop>)");
+    EXPECT_EQ(holder->LongestUnlimitedGrant, Quenzal::State::Common::TimeDelta::FromMsLong(2 * 60 * 60 * 1000));
+}
+
 TEST(DefsHolderTest, BrokenEntriesStopTheLoadWithAClearError) {
     struct Case {
         const char* body;

@@ -7,6 +7,7 @@
 
 #include "core/logging/Log.h"
 #include "events/EventManager.h"
+#include "events/Subscription.h"
 #include "events/records/SceneEvents.h"
 #include "state/VelmoranGameState.h"
 #include "state/balance/BalanceController.h"
@@ -81,19 +82,14 @@ struct EventCounter {
     EventCounter() {
         using namespace Tovask::Events;
         using Quenzal::Events::EventManager;
-        EventManager::Subscribe<Social_LoginDone>(this, &EventCounter::OnLoginDone);
-        EventManager::Subscribe<Social_LoginFailed>(this, &EventCounter::OnLoginFailed);
-        EventManager::Subscribe<Social_Logout>(this, &EventCounter::OnLogout);
-        EventManager::Subscribe<ResolveSaveConflicts_UsingRemoteSave>(this, &EventCounter::OnRemoteChosen);
+        heard_.push_back(EventManager::Subscribe<Social_LoginDone>(this, &EventCounter::OnLoginDone));
+        heard_.push_back(EventManager::Subscribe<Social_LoginFailed>(this, &EventCounter::OnLoginFailed));
+        heard_.push_back(EventManager::Subscribe<Social_Logout>(this, &EventCounter::OnLogout));
+        heard_.push_back(
+            EventManager::Subscribe<ResolveSaveConflicts_UsingRemoteSave>(this, &EventCounter::OnRemoteChosen));
     }
-    ~EventCounter() {
-        using namespace Tovask::Events;
-        using Quenzal::Events::EventManager;
-        EventManager::Unsubscribe<Social_LoginDone>(this, &EventCounter::OnLoginDone);
-        EventManager::Unsubscribe<Social_LoginFailed>(this, &EventCounter::OnLoginFailed);
-        EventManager::Unsubscribe<Social_Logout>(this, &EventCounter::OnLogout);
-        EventManager::Unsubscribe<ResolveSaveConflicts_UsingRemoteSave>(this, &EventCounter::OnRemoteChosen);
-    }
+    EventCounter(const EventCounter&) = delete;
+    EventCounter& operator=(const EventCounter&) = delete;
     void OnLoginDone(const Tovask::Events::Social_LoginDone&) { ++loginDone; }
     void OnLoginFailed(const Tovask::Events::Social_LoginFailed&) { ++loginFailed; }
     void OnLogout(const Tovask::Events::Social_Logout&) { ++logouts; }
@@ -103,6 +99,9 @@ struct EventCounter {
     int loginFailed = 0;
     int logouts = 0;
     int remoteChosen = 0;
+
+private:
+    std::vector<Quenzal::Events::Subscription> heard_;
 };
 
 // A save of this client holding only a balance and progress: the first

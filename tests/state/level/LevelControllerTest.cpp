@@ -281,7 +281,8 @@ TEST_F(LevelControllerTest, LeavingBeforeAnyMoveOnlyGivesTheLifeBack) {
         bool* won;
         void OnWin(const Tovask::Events::Level_Win&) { *won = true; }
     } probe{&won};
-    EventManager::Subscribe<Tovask::Events::Level_Win>(&probe, &WinProbe::OnWin);
+    const Quenzal::Events::Subscription heard =
+        EventManager::Subscribe<Tovask::Events::Level_Win>(&probe, &WinProbe::OnWin);
     Start();
     journal->clear();
 
@@ -295,7 +296,6 @@ TEST_F(LevelControllerTest, LeavingBeforeAnyMoveOnlyGivesTheLifeBack) {
     EXPECT_EQ(Record(kFirst).State, LevelState::DISABLED);
     EXPECT_EQ(Balance().GetHardCurrency(), gold);
     EXPECT_FALSE(won);
-    EventManager::Unsubscribe<Tovask::Events::Level_Win>(&probe, &WinProbe::OnWin);
 }
 
 TEST_F(LevelControllerTest, QuittingAfterOneMoveCountsAsALostAttemptAndKeepsTheLifeTaken) {
@@ -323,7 +323,8 @@ TEST_F(LevelControllerTest, AFirstWinEarnsTheStarCompletesTheLevelPaysAndGivesTh
         bool* activeAtWin;
         void OnWin(const Tovask::Events::Level_Win&) { *activeAtWin = LevelController::Instance()->IsLevelActive(); }
     } probe{&activeAtWin};
-    EventManager::Subscribe<Tovask::Events::Level_Win>(&probe, &WinProbe::OnWin);
+    const Quenzal::Events::Subscription heard =
+        EventManager::Subscribe<Tovask::Events::Level_Win>(&probe, &WinProbe::OnWin);
     Start();
     Move();
     journal->clear();
@@ -346,7 +347,6 @@ TEST_F(LevelControllerTest, AFirstWinEarnsTheStarCompletesTheLevelPaysAndGivesTh
                                                std::pair<int, std::string>{30, "win"}));
     EXPECT_THAT(outlets.goldFlowBalances, ElementsAre(gold + 7, gold + 7 + 30)) << "each after its credit";
     EXPECT_FALSE(activeAtWin);
-    EventManager::Unsubscribe<Tovask::Events::Level_Win>(&probe, &WinProbe::OnWin);
 }
 
 TEST_F(LevelControllerTest, TheRemainingRewardCountsMovesAtLeastZeroAndPaysNothingForNothing) {

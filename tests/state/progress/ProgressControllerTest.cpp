@@ -207,7 +207,9 @@ TEST_F(ProgressControllerTest, OldSavesReadLegacyStatesAndAMissingCurrentMapDrop
     Start();
     EXPECT_EQ(StateOf("level_001_01"), LevelState::COMPLETED);
     EXPECT_EQ(Progress().TryGetLevelProgress("level_001_01")->Attempts, 4);
-    EXPECT_NE(Progress().TryGetLevelProgress("retired_level"), nullptr);  // kept though no longer defined
+    // No longer defined: dropped, logged, and no longer carried from save to save.
+    EXPECT_EQ(Progress().TryGetLevelProgress("retired_level"), nullptr);
+    EXPECT_EQ(ErrorsLogged("Entry <levels_progress id=\"retired_level\"> dropped: not in the definitions"), 1u);
     EXPECT_EQ(Progress().PlayerProgress().CurrentMapId, "map_01");
     EXPECT_EQ(Stars(), 0);
     EXPECT_EQ(Progress().PlayerProgress().CurrentLevelIdInInfinityMode, "");

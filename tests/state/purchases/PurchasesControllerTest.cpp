@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
              [](LocalStore& store, Velmoran::State::PurchasesController& purchases) {
                  store.Script(Outcome::Succeed);
                  purchases.StartPurchase("gold_1", {});
-                 const auto key = Velmoran::State::LocalReceiptValidator::Open("store_receipt.key");
+                 const auto* key = &InstallKey();
                  const std::string granted = StateTesting::ReadXml("save.xml")
                                           .child("root").child("purchases").child("granted")
                                           .attribute("transaction").value();
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
              1000, kOneGold, 0, 1, 0, 1},
         Case{"UnknownProduct", false,
              [](LocalStore&, Velmoran::State::PurchasesController& purchases) {
-                 const auto key = Velmoran::State::LocalReceiptValidator::Open("store_receipt.key");
+                 const auto* key = &InstallKey();
                  EXPECT_EQ(purchases.ProcessPurchase(Signed(*key, "t-1", "gold_99")), PurchaseProcessingResult::Pending)
                      << "left unfinished at the store";
              },
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A signed order whose fields are not texts is refused, logged, and nothing stops.
         Case{"OrderIdNotAText", false,
              [](LocalStore&, Velmoran::State::PurchasesController& purchases) {
-                 const auto key = Velmoran::State::LocalReceiptValidator::Open("store_receipt.key");
+                 const auto* key = &InstallKey();
                  const std::string payload = R"({"orderId":7,"productId":"gold_1"})";
                  const nlohmann::json receipt = {{"Payload", {{"json", payload}, {"signature", key->Sign(payload)}}}};
                  EXPECT_EQ(purchases.ProcessPurchase({"7", "gold_1", receipt.dump()}), PurchaseProcessingResult::Pending);

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Files.h"
 #include "state/links/IAnalytics.h"
 #include "state/time/TimeController.h"
@@ -97,6 +99,36 @@ TEST_F(PurchasesRulesTest, WithoutTheStoreTheShopGivesWayToTheNoConnectionWindow
     EXPECT_TRUE(Purchases().IsAvailableToPurchase("gold_1"));
     EXPECT_FALSE(Purchases().IsAvailableToPurchase("gold_99"));
     EXPECT_EQ(Purchases().GetProductInfo("pack_2")->localizedPrice, "$4.99") << "the definitions' price";
+}
+
+// A ledger entry without its ids is dropped, logged; every well-formed grant
+// up to the bound stays and still finishes its transaction without paying
+// it again.
+TEST_F(PurchasesRulesTest, TheLedgerDropsMalformedEntriesAndKeepsTheGrantsThatGuardPaidOrders) {
+    Quenzal::Utils::Log::SetActiveTags({Quenzal::Utils::LogTag::Purchase, Quenzal::Utils::LogTag::State});
+    Restart();
+    std::string ledger = R"(<purchases><purchase id="gold_1" value="2"/><purchase value="5"/><granted/>)"
+                         R"(<granted transaction=")" + std::string(513, 'x') + R"("/><pending_effect id="gold_1"/>)";
+    for (int i = 0; i < 1000; ++i) ledger += R"(<granted transaction="order-)" + std::to_string(i) + R"("/>)";
+    StartOn(3140000, ledger + "</purchases>");
+    EXPECT_EQ(ErrorsLogged("Entry <purchase id=\"\"> dropped: no \"id\""), 1u);
+    EXPECT_EQ(ErrorsLogged("Entry <granted> dropped: no \"transaction\""), 1u);
+    EXPECT_EQ(ErrorsLogged("Entry <granted> dropped: a \"transaction\" longer than any store's"), 1u);
+    EXPECT_EQ(ErrorsLogged("Entry <pending_effect> dropped: no \"transaction\""), 1u);
+    EXPECT_EQ(ErrorsLogged("entries <granted> dropped"), 0u);
+    EXPECT_EQ(SavedPurchases(), "gold_1=2 granted=1000 pending_effects=0");
+
+    const int gold = Gold();
+    const auto* key = &InstallKey();
+    for (const std::string order : {"order-0", "order-999"}) {
+        const std::string payload = R"({"orderId":")" + order + R"(","productId":"gold_1"})";
+        const nlohmann::json receipt = {{"Payload", {{"json", payload}, {"signature", key->Sign(payload)}}}};
+        EXPECT_EQ(Purchases().ProcessPurchase({order, "gold_1", receipt.dump()}),
+                  Engine::PurchaseProcessingResult::Complete) << order;
+    }
+    EXPECT_EQ(Gold(), gold) << "paid orders are not paid again";
+    Buy("gold_1");
+    EXPECT_EQ(SavedPurchases(), "gold_1=3 granted=1000 pending_effects=0") << "the oldest grant makes room";
 }
 
 // A feature's effect that could not run stays in the save and runs once

@@ -5,6 +5,7 @@
 
 #include "platform/store/LocalStore.h"
 #include "state/balance/BalanceController.h"
+#include "state/SaveWriter.h"
 #include "state/links/IShopWindows.h"
 #include "state/links/OutletBinding.h"
 #include "state/purchases/LocalReceiptValidator.h"
@@ -30,7 +31,7 @@ struct ShopWindowsRecorder : Velmoran::State::IShopWindows {
 // The store of one run: a new one reads the ledger the last one left.
 struct TestStore {
     explicit TestStore(bool available = true, bool forged = false)
-        : validator(Velmoran::State::LocalReceiptValidator::Open("store_receipt.key")),
+        : validator(Velmoran::State::LocalReceiptValidator::Open("store_receipt.key", keyWriter)),
           store({.available = available,
                  .ledgerFile = kLedger,
                  .sign = [this, forged](const std::string& payload) {
@@ -38,11 +39,19 @@ struct TestStore {
                  },
                  .confirm = {}}) {}
 
+    // Writes a new key, and waits for it at the end.
+    Quenzal::State::SaveWriter keyWriter;
     std::optional<Velmoran::State::LocalReceiptValidator> validator;
     Engine::LocalStore store;
     Velmoran::State::OutletBinding<Engine::IStore> storeBinding{store};
     Velmoran::State::OutletBinding<Engine::IReceiptValidator> validatorBinding{*validator};
 };
+
+// The install's key the running store signs with.
+inline const Velmoran::State::LocalReceiptValidator& InstallKey() {
+    return dynamic_cast<const Velmoran::State::LocalReceiptValidator&>(
+        *Velmoran::State::Outlet<Engine::IReceiptValidator>::Get());
+}
 
 class PurchasesTest : public StoryStateTest {
 protected:

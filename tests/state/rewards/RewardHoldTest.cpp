@@ -1,3 +1,4 @@
+#include "events/Subscription.h"
 #include "state/rewards/RewardHold.h"
 
 #include <gtest/gtest.h>
@@ -23,10 +24,14 @@ using Velmoran::State::RewardController;
 using Velmoran::State::RewardHold;
 
 struct ReleaseProbe {
-    ReleaseProbe() { EventManager::Subscribe<Tovask::Events::HeldRewards_Release>(this, &ReleaseProbe::On); }
-    ~ReleaseProbe() { EventManager::Unsubscribe<Tovask::Events::HeldRewards_Release>(this, &ReleaseProbe::On); }
+    ReleaseProbe() : heard_(EventManager::Subscribe<Tovask::Events::HeldRewards_Release>(this, &ReleaseProbe::On)) {}
+    ReleaseProbe(const ReleaseProbe&) = delete;
+    ReleaseProbe& operator=(const ReleaseProbe&) = delete;
     void On(const Tovask::Events::HeldRewards_Release&) { ++fired; }
     int fired = 0;
+
+private:
+    Quenzal::Events::Subscription heard_;
 };
 
 // Rewards paid through the reward controller with a hold collecting, as a

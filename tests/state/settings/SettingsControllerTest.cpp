@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <thread>
-
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -16,6 +13,7 @@
 #include "state/StateController.h"
 #include "tests/state/GameStateTest.h"
 #include "tests/state/SaveFiles.h"
+#include "tests/state/SyncCount.h"
 #include "tests/support/HeardEvents.h"
 
 namespace StateTesting {
@@ -139,27 +137,21 @@ TEST_F(SettingsControllerTest, BuildingTheGlobalDocumentWritesNoPreference) {
 TEST_F(SettingsControllerTest, ASaveWritesThePreferencesOnlyWhenTheyChangedAndOffTheMainThread) {
     Start();
     state->FlushSaves();
-    std::atomic<int> syncs = 0, onTheMainThread = 0;
-    Engine::Files::SetFaultInjector([&, main = std::this_thread::get_id()](std::string_view step) {
-        if (step != "fsync" && step != "dir-fsync") return false;
-        ++syncs;
-        if (std::this_thread::get_id() == main) ++onTheMainThread;
-        return false;
-    });
+    SyncCount syncs;
     ASSERT_TRUE(state->Save());
     state->FlushSaves();
-    EXPECT_EQ(syncs, 4);  // the two documents
+    EXPECT_EQ(syncs.All(), 4);  // the two documents
 
-    syncs = 0;
+    syncs.Reset();
     Settings().SetMusicOn(true);
     state->FlushSaves();
-    EXPECT_EQ(syncs, 6);  // the preferences, then the two documents
+    EXPECT_EQ(syncs.All(), 6);  // the preferences, then the two documents
 
-    syncs = 0;
+    syncs.Reset();
     Settings().SetMusicOn(true);
     state->FlushSaves();
-    EXPECT_EQ(syncs, 4);  // the preferences are already on disk
-    EXPECT_EQ(onTheMainThread, 0);
+    EXPECT_EQ(syncs.All(), 4);  // the preferences are already on disk
+    EXPECT_EQ(syncs.OnTheMainThread(), 0);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "events/Subscription.h"
 #include "match/flow/boosters/InLevelBoosters.h"
 
 #include <gmock/gmock.h>
@@ -67,8 +68,10 @@ class InLevelBoostersTest : public Testing::LoggingTest {
 protected:
     InLevelBoostersTest() {
         using Quenzal::Events::EventManager;
-        EventManager::Subscribe<Tovask::Events::Level_InLevelBoosterActivated>(&record, &Record::OnActivated);
-        EventManager::Subscribe<Tovask::Events::Level_InLevelBoosterDeactivated>(&record, &Record::OnDeactivated);
+        subscriptions_.push_back(
+            EventManager::Subscribe<Tovask::Events::Level_InLevelBoosterActivated>(&record, &Record::OnActivated));
+        subscriptions_.push_back(
+            EventManager::Subscribe<Tovask::Events::Level_InLevelBoosterDeactivated>(&record, &Record::OnDeactivated));
         for (BoosterName name : {BoosterName::WITCH_HAT, BoosterName::MAGIC_WAND, BoosterName::WITCH_POTION}) {
             auto& button = Engine::GameObject::Create("booster")->AddComponent<BoosterButton>();
             button.Configure(name, buttonView, level);
@@ -78,8 +81,7 @@ protected:
     }
     ~InLevelBoostersTest() override {
         using Quenzal::Events::EventManager;
-        EventManager::Unsubscribe<Tovask::Events::Level_InLevelBoosterActivated>(&record, &Record::OnActivated);
-        EventManager::Unsubscribe<Tovask::Events::Level_InLevelBoosterDeactivated>(&record, &Record::OnDeactivated);
+        subscriptions_.clear();
     }
     bool AllButtonsVisible(bool visible) const {
         for (const BoosterButton* button : buttons)
@@ -95,6 +97,9 @@ protected:
     OpenLevel level;
     std::vector<BoosterButton*> buttons;
     InLevelBoosters boosters{view};
+
+private:
+    std::vector<Quenzal::Events::Subscription> subscriptions_;
 };
 
 TEST_F(InLevelBoostersTest, ArmingShowsTheTipAndOverlayHidesTheButtonsAndPreparesTheAnimation) {

@@ -38,15 +38,9 @@ void FakeLevel::PlaceMatchedItem(ItemHandle item, PositionInfo pos, float) {
 }
 
 PowerupJournal::PowerupJournal() {
-    EventManager::Subscribe<Level_PowerupActivated>(this, &PowerupJournal::OnActivated);
-    EventManager::Subscribe<Level_PowerupsComboActivated>(this, &PowerupJournal::OnCombo);
-    EventManager::Subscribe<Level_ItemMatched>(this, &PowerupJournal::OnMatched);
-}
-
-PowerupJournal::~PowerupJournal() {
-    EventManager::Unsubscribe<Level_PowerupActivated>(this, &PowerupJournal::OnActivated);
-    EventManager::Unsubscribe<Level_PowerupsComboActivated>(this, &PowerupJournal::OnCombo);
-    EventManager::Unsubscribe<Level_ItemMatched>(this, &PowerupJournal::OnMatched);
+    subscriptions_.push_back(EventManager::Subscribe<Level_PowerupActivated>(this, &PowerupJournal::OnActivated));
+    subscriptions_.push_back(EventManager::Subscribe<Level_PowerupsComboActivated>(this, &PowerupJournal::OnCombo));
+    subscriptions_.push_back(EventManager::Subscribe<Level_ItemMatched>(this, &PowerupJournal::OnMatched));
 }
 
 void PowerupJournal::OnActivated(const Level_PowerupActivated& e) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "events/Subscription.h"
 #include "events/records/BoardEvents.h"
 #include "match/flow/ILevelImpacts.h"
 #include "match/model/ItemIdGenerator.h"
@@ -67,7 +68,8 @@ public:
     };
 
     PowerupJournal();
-    ~PowerupJournal();
+    PowerupJournal(const PowerupJournal&) = delete;
+    PowerupJournal& operator=(const PowerupJournal&) = delete;
     void OnActivated(const Tovask::Events::Level_PowerupActivated& e);
     void OnCombo(const Tovask::Events::Level_PowerupsComboActivated& e);
     void OnMatched(const Tovask::Events::Level_ItemMatched& e) { Matched.push_back(e.Pos); }
@@ -75,6 +77,9 @@ public:
     std::vector<Activation> Activations;
     std::vector<Combo> Combos;
     std::vector<Velmoran::State::Common::PositionInfo> Matched;
+
+private:
+    std::vector<Quenzal::Events::Subscription> subscriptions_;
 };
 
 // A level board (see BlockerBoard.h for the notation) with its goals, ids,
