@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/ShippedAssets.h"
+#include "app/content/CacheCleanUtility.h"
 #include "app/content/ContentBundles.h"
 #include "app/road/HeadlessConsentScreen.h"
 #include "app/road/RoadPlayer.h"
@@ -20,6 +21,7 @@
 #include "game/CommandLine.h"
 #include "game/GameBackend.h"
 #include "game/GameNotifications.h"
+#include "game/GameProduct.h"
 #include "game/GameServices.h"
 #include "game/GameStore.h"
 #include "game/GameWindowOutlets.h"
@@ -108,13 +110,20 @@ Engine::Ref<Velmoran::LevelScreenshots> AddLevelScreenshots(Engine::Desktop::Des
     return &screenshots;
 }
 
+// The content loader's cache cleaner, kept across scenes for the life of the game.
+Quenzal::Utils::CacheCleanUtility& AddCacheCleaner() {
+    auto& holder = *Engine::GameObject::Create("[CacheCleanUtility]");
+    holder.DontDestroyOnLoad();
+    return holder.AddComponent<Quenzal::Utils::CacheCleanUtility>();
+}
+
 // False when the road was asked for and not played to its end.
 bool Run(const Velmoran::CommandLine& options) {
     // The SDL libraries outlive the runtime, which owns the window's ports.
     const auto video = options.headless ? nullptr : Engine::Desktop::SdlVideo::Open();
     auto renderPort = OpenWindow(video.get());
     Engine::Desktop::DesktopRenderPort* window = renderPort.get();
-    Engine::RuntimeOptions runtimeOptions;
+    Engine::RuntimeOptions runtimeOptions{.product = Velmoran::GameProduct()};
     if (window) {
         runtimeOptions.clock = std::make_unique<Engine::SystemClock>();
         runtimeOptions.renderPort = std::move(renderPort);
@@ -143,7 +152,7 @@ bool Run(const Velmoran::CommandLine& options) {
     const Velmoran::GameBackend backend;
     Engine::GameObject::Create("[PallixManager]")->AddComponent<Velmoran::Tools::PallixManager>();
     Velmoran::AddBoundNotificationManager();
-    if constexpr (Quenzal::Configs::EnableBundles) Quenzal::Utils::AddContentBundles();
+    if constexpr (Quenzal::Configs::EnableBundles) Quenzal::Utils::AddContentBundles(AddCacheCleaner());
     if (window) window->Atlas().UseLooks(ReadPlaceholderLooks());
     // The road confirms the headless screen by itself, and its level ends
     // without the game's windows.

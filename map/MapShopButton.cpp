@@ -1,10 +1,9 @@
 #include "map/MapShopButton.h"
 
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::Map::UI {
 
-void MapShopButton::RemapAfterClone(const Engine::CloneMap& map) { Game::UI::RemapRefs(map, buttonAnimator); }
+void MapShopButton::RemapAfterClone(const Engine::CloneMap& map) { map.Remap(buttonAnimator); }
 
 void MapShopButton::OnCreate() {
     Engine::Ref<MapShopButton> self(this);

@@ -9,6 +9,7 @@
 
 #include "platform/Debug.h"
 #include "platform/Files.h"
+#include "platform/internal/RuntimeImpl.h"
 
 namespace Engine::Application {
 namespace {
@@ -122,7 +123,7 @@ const std::string& Version() {
 }
 
 std::string PlatformName() { return "Linux"; }
-std::string BundleId() { return "com.velmoran.game"; }
+std::string BundleId() { return Runtime::Current().impl().product.bundleId; }
 
 std::string DeviceUniqueId() {
     // Kept per data folder, so the id stays the same for the whole run even

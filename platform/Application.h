@@ -12,7 +12,7 @@ namespace Engine::Application {
 // thresholds up to 3.13.90, so it must never be lower.
 const std::string& Version();
 std::string PlatformName();          // "Linux"
-std::string BundleId();              // "com.velmoran.game"
+std::string BundleId();              // the running engine's RuntimeOptions::product
 // Made once and kept in the file "device_id" of the persistent data folder.
 std::string DeviceUniqueId();
 // From LC_ALL / LC_MESSAGES / LANG ("ru_RU.UTF-8" -> Russian); English when unknown.

@@ -133,24 +133,40 @@ private:
     void RefreshActivity();
 };
 
-// Maps originals to their copies during Instantiate.
+// Maps originals to their copies during Instantiate. The one rule for the
+// references a copied component holds (Ref<T>, T*, or a vector of either):
+// one into the copied tree points at the copy; one to anything outside it
+// (a scene object such as the map's camera, another template) keeps its
+// target, since the copy shares the original's surroundings; null stays null.
+//   void RemapAfterClone(const Engine::CloneMap& map) override { map.Remap(okButton, titles); }
 class CloneMap {
 public:
     virtual ~CloneMap() = default;
+    // The copy of `original`, or null when it is not in the copied tree.
     virtual GameObject* Find(const GameObject* original) const = 0;
     virtual Component* Find(const Component* original) const = 0;
+
+    template <class... R>
+    void Remap(R&... refs) const {
+        (RemapOne(refs), ...);
+    }
+
+private:
     template <class T>
-    T* Map(const T* original) const {
+    T* CopyOf(const T* original) const {
         return original ? static_cast<T*>(Find(original)) : nullptr;
     }
-    // Points a reference into the copied tree at the copy; one to outside keeps its target.
     template <class T>
-    void Remap(Ref<T>& ref) const {
-        if (T* mapped = Map(ref.Get())) ref = mapped;
+    void RemapOne(Ref<T>& ref) const {
+        if (T* copy = CopyOf(ref.Get())) ref = copy;
     }
     template <class T>
-    void Remap(std::vector<Ref<T>>& refs) const {
-        for (auto& ref : refs) Remap(ref);
+    void RemapOne(T*& pointer) const {
+        if (T* copy = CopyOf(pointer)) pointer = copy;
+    }
+    template <class T>
+    void RemapOne(std::vector<T>& refs) const {
+        for (auto& ref : refs) RemapOne(ref);
     }
 };
 

@@ -17,9 +17,9 @@ namespace {
 
 Runtime* current = nullptr;
 
-std::filesystem::path DefaultContentRoot() {
-    if (const char* fromEnvironment = std::getenv("VELMORAN_CONTENT_DIR"); fromEnvironment && *fromEnvironment)
-        return fromEnvironment;
+std::filesystem::path DefaultContentRoot(const std::string& variable) {
+    const char* fromEnvironment = variable.empty() ? nullptr : std::getenv(variable.c_str());
+    if (fromEnvironment && *fromEnvironment) return fromEnvironment;
     std::error_code error;
     auto binaryFolder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
     for (auto candidate : {binaryFolder / "content", binaryFolder.parent_path() / "content"})
@@ -40,8 +40,10 @@ Runtime::Runtime(RuntimeOptions options)
       input_(OrDefault<InputSource, NullInputSource>(std::move(options.input))),
       audio_(OrDefault<AudioOutput, NullAudioOutput>(std::move(options.audio))) {
     if (current) throw std::logic_error("Only one Engine::Runtime may exist at a time");
-    impl_ = std::make_unique<Impl>(std::move(options.dataFolder),
-                                   options.contentRoot.empty() ? DefaultContentRoot() : std::move(options.contentRoot));
+    std::filesystem::path contentRoot = options.contentRoot.empty()
+                                            ? DefaultContentRoot(options.product.contentVariable)
+                                            : std::move(options.contentRoot);
+    impl_ = std::make_unique<Impl>(std::move(options.product), std::move(options.dataFolder), std::move(contentRoot));
     impl_->presentation.mixer->SetOutput(audio_.get());
     current = this;
 }

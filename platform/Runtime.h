@@ -6,6 +6,7 @@
 
 #include "platform/Clock.h"
 #include "platform/InputSource.h"
+#include "platform/ProductIdentity.h"
 #include "platform/RenderPort.h"
 #include "platform/audio/AudioOutput.h"
 
@@ -17,9 +18,14 @@ struct RuntimeOptions {
     std::unique_ptr<RenderPort> renderPort{};  // NullRenderPort: draws nothing
     std::unique_ptr<InputSource> input{};      // NullInputSource
     std::unique_ptr<AudioOutput> audio{};      // NullAudioOutput: plays nothing
-    // The persistent data folder: $XDG_DATA_HOME/velmoran, else ~/.local/share/velmoran.
+    // The product's names; the defaults below are found by them.
+    ProductIdentity product{};
+    // The persistent data folder: $XDG_DATA_HOME/<product.dataFolderName>,
+    // else ~/.local/share/<product.dataFolderName>. Without either, the first
+    // file access throws std::logic_error.
     std::filesystem::path dataFolder{};
-    // The content folder: $VELMORAN_CONTENT_DIR, else "content/" beside the binary or one folder up.
+    // The content folder: the folder the variable product.contentVariable
+    // names, else "content/" beside the binary or one folder up.
     std::filesystem::path contentRoot{};
 };
 

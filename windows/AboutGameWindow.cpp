@@ -3,13 +3,12 @@
 #include "platform/Application.h"
 #include "platform/PallixGDPR.h"
 #include "state/locale/LocaleController.h"
-#include "windows/CloneRefs.h"
 #include "windows/PrivacyPolicyWindow.h"
 
 namespace Velmoran::Game::UI {
 
 void AboutGameWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, privacyButton, termsButton, ccpaButton, ccpaParent, ccpaDoneText, linkFailedText, version);
+    map.Remap(privacyButton, termsButton, ccpaButton, ccpaParent, ccpaDoneText, linkFailedText, version);
 }
 
 void AboutGameWindow::Show() {

@@ -16,7 +16,7 @@ using Quenzal::Events::EventManager;
 using State::BoosterName;
 
 void BoostersSelectPanel::RemapAfterClone(const Engine::CloneMap& map) {
-    for (auto& entry : _boosterBtns) entry.Btn = map.Map(entry.Btn.Get());
+    for (auto& entry : _boosterBtns) map.Remap(entry.Btn);
     map.Remap(tutorials);
 }
 

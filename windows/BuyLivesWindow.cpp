@@ -7,7 +7,6 @@
 #include "state/lives/LivesController.h"
 #include "state/purchases/PurchasesController.h"
 #include "windows/BindClick.h"
-#include "windows/CloneRefs.h"
 #include "windows/RewardedVideo.h"
 
 namespace Velmoran::Game::UI {
@@ -15,7 +14,7 @@ namespace Velmoran::Game::UI {
 using Quenzal::Events::EventManager;
 using Quenzal::State::LivesController;
 
-void BuyLivesWindow::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, priceText, buyButton, rewardButton); }
+void BuyLivesWindow::RemapAfterClone(const Engine::CloneMap& map) { map.Remap(priceText, buyButton, rewardButton); }
 
 void BuyLivesWindow::OnCreate() {
     GameWindow::OnCreate();

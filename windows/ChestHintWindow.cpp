@@ -5,11 +5,10 @@
 #include "state/chests/ChestsController.h"
 #include "state/locale/LocaleController.h"
 #include "windows/BindClick.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
-void ChestHintWindow::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, starsLeftText, okButton); }
+void ChestHintWindow::RemapAfterClone(const Engine::CloneMap& map) { map.Remap(starsLeftText, okButton); }
 
 void ChestHintWindow::OnCreate() {
     GameWindow::OnCreate();

@@ -2,14 +2,13 @@
 
 #include "events/EventManager.h"
 #include "windows/BindClick.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
 using Quenzal::Events::EventManager;
 
 void DailyBonusWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, closeButton, tapPrompt, dailyRewardsView, dailyOffer);
+    map.Remap(closeButton, tapPrompt, dailyRewardsView, dailyOffer);
 }
 
 void DailyBonusWindow::OnCreate() {

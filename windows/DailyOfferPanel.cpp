@@ -5,7 +5,6 @@
 #include "core/logging/Log.h"
 #include "state/dailyoffer/DailyOfferController.h"
 #include "state/purchases/PurchasesController.h"
-#include "windows/CloneRefs.h"
 #include "windows/ShopWindowTemplates.h"
 #include "windows/WindowTemplate.h"
 
@@ -19,7 +18,7 @@ DailyOfferPanel& DailyOfferPanel::Fill(Engine::GameObject& parent) {
     return panel;
 }
 
-void DailyOfferPanel::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, purchaseItem); }
+void DailyOfferPanel::RemapAfterClone(const Engine::CloneMap& map) { map.Remap(purchaseItem); }
 
 // Without packs in the definitions the panel stays hidden (logged).
 void DailyOfferPanel::Refresh() {

@@ -8,14 +8,13 @@
 #include "events/EventManager.h"
 #include "platform/GameObject.h"
 #include "state/dailytasks/DailyTasksController.h"
-#include "windows/CloneRefs.h"
 #include "windows/RaiseClickedOnTap.h"
 
 namespace Velmoran::Game::UI {
 
 using Quenzal::Events::EventManager;
 
-void DailyTaskIconView::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, icon, progress, count, readyFX); }
+void DailyTaskIconView::RemapAfterClone(const Engine::CloneMap& map) { map.Remap(icon, progress, count, readyFX); }
 
 void DailyTaskIconView::OnCreate() {
     if (auto* image = progress.Get()) image->MaterialInstance();

@@ -15,7 +15,6 @@
 #include "state/rewards/RewardPackAnalytics.h"
 #include "state/time/TimeController.h"
 #include "windows/BindClick.h"
-#include "windows/CloneRefs.h"
 #include "windows/flying/FlyingResourcesManager.h"
 
 namespace Velmoran::Game::UI {
@@ -37,7 +36,7 @@ const std::map<int, std::string>& TitleKeys() {
 }  // namespace
 
 void DailyTaskWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, dailyTaskWindowAnimation, canvasGroup, rewardparticles, _flyingGoldPrebab, timer, goldReward,
+    map.Remap(dailyTaskWindowAnimation, canvasGroup, rewardparticles, _flyingGoldPrebab, timer, goldReward,
               titleText, getButton, clockGamgeObject);
 }
 

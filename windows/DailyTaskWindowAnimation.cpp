@@ -7,7 +7,6 @@
 #include "presentation/helpers/TweenHelper.h"
 #include "state/dailytasks/DailyTasksController.h"
 #include "state/locale/LocaleController.h"
-#include "windows/CloneRefs.h"
 #include "windows/DailyTaskGoalSprites.h"
 #include "windows/widgets/DrawBarFromItsSlider.h"
 
@@ -36,7 +35,7 @@ Engine::TweenHandle Eased(Engine::TweenHandle tween, Engine::Ease ease) {
 }  // namespace
 
 void DailyTaskWindowAnimation::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, mainWindow.bgImage, mainWindow.crossImage, mainWindow.bgOverSparks, mainWindow.descriptionSparks,
+    map.Remap(mainWindow.bgImage, mainWindow.crossImage, mainWindow.bgOverSparks, mainWindow.descriptionSparks,
               mainWindow.fireworksParticles, mainWindow.descriptionText, mainWindow.dailyTaskProgressBar,
               mainWindow.goalImage);
 }

@@ -12,7 +12,6 @@
 #include "platform/tween/UiTweens.h"
 #include "state/episodes/EpisodesController.h"
 #include "state/locale/LocaleController.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
@@ -34,7 +33,7 @@ Engine::TweenHandle Fade(Engine::Image& shine, float alpha, float seconds) {
 }  // namespace
 
 void EpisodeProgressBar::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, progressBar, progressText, episodeImage, shineUnderlay, shineOverlay, limiter, giftParticles);
+    map.Remap(progressBar, progressText, episodeImage, shineUnderlay, shineOverlay, limiter, giftParticles);
 }
 
 void EpisodeProgressBar::OnRemoved() {

@@ -6,7 +6,6 @@
 #include "presentation/windows/WindowManager.h"
 #include "state/links/Outlet.h"
 #include "state/social/SocialFacebookController.h"
-#include "windows/CloneRefs.h"
 #include "windows/NoInternetConnectionWindow.h"
 
 namespace Velmoran::Game::UI {
@@ -15,7 +14,9 @@ using Quenzal::Events::EventManager;
 using Quenzal::State::SocialFacebookController;
 namespace Events = Tovask::Events;
 
-void FacebookButton::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, loginButton, loginingProgress, loginFailedText); }
+void FacebookButton::RemapAfterClone(const Engine::CloneMap& map) {
+    map.Remap(loginButton, loginingProgress, loginFailedText);
+}
 
 void FacebookButton::OnCreate() {
     loginDone_ = EventManager::Subscribe<Events::Social_LoginDone>(this, &FacebookButton::OnLoginDone);

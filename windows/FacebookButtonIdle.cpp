@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
@@ -24,7 +23,7 @@ std::string FirstCharacters(const std::string& text, int count) {
 
 }  // namespace
 
-void FacebookButtonIdle::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, button, text); }
+void FacebookButtonIdle::RemapAfterClone(const Engine::CloneMap& map) { map.Remap(button, text); }
 
 void FacebookButtonIdle::OnCreate() {
     if (auto* b = button.Get()) b->SetInteractable(false);

@@ -3,13 +3,12 @@
 #include "core/logging/Log.h"
 #include "state/locale/LocaleController.h"
 #include "windows/BindClick.h"
-#include "windows/CloneRefs.h"
 #include "windows/flying/FlyingResourcesManager.h"
 
 namespace Velmoran::Game::UI {
 
 void FreeTrippleOfferElement::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, buyButton, startFlyingGoldPoint, buyButtonText, _flyingGoldPrebab);
+    map.Remap(buyButton, startFlyingGoldPoint, buyButtonText, _flyingGoldPrebab);
 }
 
 void FreeTrippleOfferElement::Init() {

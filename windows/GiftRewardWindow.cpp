@@ -11,7 +11,6 @@
 #include "presentation/helpers/AnimHelper.h"
 #include "presentation/helpers/TweenHelper.h"
 #include "core/logging/Log.h"
-#include "windows/CloneRefs.h"
 
 using Quenzal::Common::TweenHelper;
 using Quenzal::Utils::Log;
@@ -37,11 +36,8 @@ Engine::TweenHandle Eased(Engine::TweenHandle tween, Engine::Ease ease) {
 }  // namespace
 
 void GiftRewardWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    Velmoran::Game::UI::RemapRefs(map, giftImage, swapImage, rewardsLayout, getText, startParticles, splodeParticles,
-                                  textGlow, mainButton, rewardBackground);
-    map.Remap(extraGiftImage);
-    map.Remap(extraGiftText);
-    map.Remap(rewardsItems);
+    map.Remap(giftImage, swapImage, rewardsLayout, getText, startParticles, splodeParticles, textGlow, mainButton,
+              rewardBackground, extraGiftImage, extraGiftText, rewardsItems);
 }
 
 void GiftRewardWindow::OnBegin() {

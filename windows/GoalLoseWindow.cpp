@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
-void GoalLoseWindow::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, iconPivot, checkMark, countText); }
+void GoalLoseWindow::RemapAfterClone(const Engine::CloneMap& map) { map.Remap(iconPivot, checkMark, countText); }
 
 void GoalLoseWindow::Init(bool achieved, int count) {
     if (auto* mark = checkMark.Get()) mark->SetActive(achieved);

@@ -1,11 +1,10 @@
 #include "windows/InapCancelWindow.h"
 
 #include "windows/BindClick.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
-void InapCancelWindow::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, okButton); }
+void InapCancelWindow::RemapAfterClone(const Engine::CloneMap& map) { map.Remap(okButton); }
 
 void InapCancelWindow::OnCreate() {
     GameWindow::OnCreate();

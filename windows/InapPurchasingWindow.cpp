@@ -12,7 +12,6 @@
 #include "state/links/Outlet.h"
 #include "state/purchases/PurchasesController.h"
 #include "windows/BindClick.h"
-#include "windows/CloneRefs.h"
 #include "windows/IOfferwall.h"
 
 namespace Velmoran::Game::UI {
@@ -39,9 +38,8 @@ void SetTakesInput(Engine::GameObject& item, bool on) {
 }  // namespace
 
 void InapPurchasingWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, showAllButton, closeButton, showAllParent, offerwall, elementsPanel, scrollRect);
-    for (auto& item : allPackProducts) RemapRefs(map, item);
-    for (auto& item : allGoldProducts) RemapRefs(map, item);
+    map.Remap(showAllButton, closeButton, showAllParent, offerwall, elementsPanel, scrollRect, allPackProducts,
+              allGoldProducts);
 }
 
 void InapPurchasingWindow::OnCreate() {

@@ -9,7 +9,6 @@
 #include "presentation/windows/WindowManager.h"
 #include "state/locale/LocaleController.h"
 #include "windows/BindClick.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
@@ -17,7 +16,7 @@ using Quenzal::Utils::Log;
 using Quenzal::Utils::LogTag;
 
 void IntroduceBoosterWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, _title, _descr, _count, _icon, _okButton, _flyingIconPrebab);
+    map.Remap(_title, _descr, _count, _icon, _okButton, _flyingIconPrebab);
 }
 
 void IntroduceBoosterWindow::OnCreate() {

@@ -2,11 +2,10 @@
 
 #include "platform/Input.h"
 #include "platform/render/Camera.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
-void IntroduceCustomizationWindow::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, arrow); }
+void IntroduceCustomizationWindow::RemapAfterClone(const Engine::CloneMap& map) { map.Remap(arrow); }
 
 void IntroduceCustomizationWindow::Show(Engine::GameObject& questTransform) {
     targetArrowTransform_ = &questTransform;

@@ -1,11 +1,10 @@
 #include "windows/IntroduceDailyBonusWindow.h"
 
 #include "windows/BindClick.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
-void IntroduceDailyBonusWindow::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, okButton); }
+void IntroduceDailyBonusWindow::RemapAfterClone(const Engine::CloneMap& map) { map.Remap(okButton); }
 
 void IntroduceDailyBonusWindow::OnCreate() {
     GameWindow::OnCreate();

@@ -2,14 +2,13 @@
 
 #include "state/ScenesController.h"
 #include "state/locale/LocaleController.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
 using Engine::SystemLanguage;
 using Quenzal::State::LocaleController;
 
-void LangSelectWindow::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, enBtn, ruBtn); }
+void LangSelectWindow::RemapAfterClone(const Engine::CloneMap& map) { map.Remap(enBtn, ruBtn); }
 
 void LangSelectWindow::OnCreate() {
     GameWindow::OnCreate();

@@ -11,7 +11,6 @@
 #include "state/purchases/PurchasesController.h"
 #include "state/templates/TemplatesController.h"
 #include "windows/BindClick.h"
-#include "windows/CloneRefs.h"
 #include "windows/ILevelFlow.h"
 #include "windows/LevelLastLiveWindow.h"
 #include "windows/RewardedVideo.h"
@@ -33,8 +32,7 @@ ILevelFlow* Flow() {
 }  // namespace
 
 void LevelAddMovesWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, closeButton, buyButton, videoButton, priceText, addItemsImage, missBonusesPanel);
-    for (auto& goal : goalsImages) goal = map.Map(goal.Get());
+    map.Remap(closeButton, buyButton, videoButton, priceText, addItemsImage, missBonusesPanel, goalsImages);
 }
 
 void LevelAddMovesWindow::OnCreate() {

@@ -7,7 +7,6 @@
 #include "state/locale/LocaleController.h"
 #include "state/purchases/PurchasesController.h"
 #include "windows/BindClick.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
@@ -28,7 +27,7 @@ std::string BoosterText(const char* key, BoosterName name) {
 }  // namespace
 
 void LevelBuyBoostersWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, title, descr, price, counter, exitButton, buyButton, image);
+    map.Remap(title, descr, price, counter, exitButton, buyButton, image);
 }
 
 void LevelBuyBoostersWindow::OnCreate() {

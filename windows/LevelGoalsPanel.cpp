@@ -6,7 +6,6 @@
 #include "state/level/LevelController.h"
 #include "state/map/MapController.h"
 #include "state/templates/TemplatesController.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
@@ -14,7 +13,7 @@ using Quenzal::Utils::Log;
 using Quenzal::Utils::LogTag;
 using State::TemplatesController;
 
-void UIGoalIconPlace::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, _iconPivot, _countText); }
+void UIGoalIconPlace::RemapAfterClone(const Engine::CloneMap& map) { map.Remap(_iconPivot, _countText); }
 
 void UIGoalIconPlace::Show(const std::string& iconId, int targetCount) {
     const auto& icons = TemplatesController::Instance()->ItemIcons();
@@ -42,7 +41,7 @@ void UIGoalIconPlace::Hide() {
 }
 
 void LevelGoalsPanel::RemapAfterClone(const Engine::CloneMap& map) {
-    for (auto& place : _goalIconPlaces) place = map.Map(place.Get());
+    map.Remap(_goalIconPlaces);
 }
 
 void LevelGoalsPanel::OnCreate() {

@@ -7,7 +7,6 @@
 #include "state/links/Outlet.h"
 #include "windows/BoosterSprites.h"
 #include "windows/BindClick.h"
-#include "windows/CloneRefs.h"
 #include "windows/LevelBuyBoostersWindow.h"
 #include "windows/ILevelFlow.h"
 
@@ -18,7 +17,7 @@ using Quenzal::Utils::LogTag;
 using State::BoosterName;
 
 void LevelLastLiveWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, closeButton, mainButton, useDescription, icon);
+    map.Remap(closeButton, mainButton, useDescription, icon);
 }
 
 void LevelLastLiveWindow::OnCreate() {

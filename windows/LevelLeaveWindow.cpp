@@ -5,7 +5,6 @@
 #include "state/lives/LivesController.h"
 #include "state/map/MapController.h"
 #include "windows/BindClick.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
@@ -13,7 +12,7 @@ using Quenzal::Utils::Log;
 using Quenzal::Utils::LogTag;
 using State::LevelController;
 
-void LevelLeaveWindow::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, okButton, message); }
+void LevelLeaveWindow::RemapAfterClone(const Engine::CloneMap& map) { map.Remap(okButton, message); }
 
 void LevelLeaveWindow::OnCreate() {
     GameWindow::OnCreate();

@@ -2,7 +2,6 @@
 
 #include "presentation/windows/WindowManager.h"
 #include "windows/BindClick.h"
-#include "windows/CloneRefs.h"
 #include "windows/AboutGameWindow.h"
 #include "windows/LevelLeaveWindow.h"
 
@@ -10,7 +9,7 @@ namespace Velmoran::Game::UI {
 
 using Quenzal::Common::UI::WindowManager;
 
-void LevelSettingsWindow::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, leaveButton, aboutButton); }
+void LevelSettingsWindow::RemapAfterClone(const Engine::CloneMap& map) { map.Remap(leaveButton, aboutButton); }
 
 void LevelSettingsWindow::OnCreate() {
     GameWindow::OnCreate();

@@ -19,7 +19,6 @@
 #include "state/piggybank/PiggyBankController.h"
 #include "state/progress/ProgressController.h"
 #include "state/rewards/RewardController.h"
-#include "windows/CloneRefs.h"
 #include "windows/CountingText.h"
 #include "windows/RewardedVideo.h"
 #include "windows/flying/FlyingResourcesManager.h"
@@ -35,7 +34,7 @@ std::string GoldFormat() { return State::RewardController::GetRewardCountFormatS
 }  // namespace
 
 void LevelWinWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, starsPanel, userGoldBalance, userStarsBalance, _flyingStarPrebab, _flyingGoldPrebab,
+    map.Remap(starsPanel, userGoldBalance, userStarsBalance, _flyingStarPrebab, _flyingGoldPrebab,
               mainStarTransform, goldCountText, goldTransform, doubleGoldParticles, animatorController, greenButton,
               goldImage, piggyBankPanel, piggyBankAnim);
 }

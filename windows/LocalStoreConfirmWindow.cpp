@@ -3,12 +3,11 @@
 #include "core/utils/CompositeFormat.h"
 #include "state/locale/LocaleController.h"
 #include "windows/BindClick.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
 void LocalStoreConfirmWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, message, buyButton, cancelButton);
+    map.Remap(message, buyButton, cancelButton);
 }
 
 void LocalStoreConfirmWindow::OnCreate() {

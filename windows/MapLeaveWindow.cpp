@@ -5,11 +5,10 @@
 #include "state/links/IAnalytics.h"
 #include "state/links/Outlet.h"
 #include "windows/BindClick.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
-void MapLeaveWindow::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, OKButton); }
+void MapLeaveWindow::RemapAfterClone(const Engine::CloneMap& map) { map.Remap(OKButton); }
 
 void MapLeaveWindow::OnCreate() {
     GameWindow::OnCreate();

@@ -7,7 +7,6 @@
 #include "state/social/SocialFacebookController.h"
 #include "windows/AboutGameWindow.h"
 #include "windows/BindClick.h"
-#include "windows/CloneRefs.h"
 #include "windows/LangSelectWindow.h"
 #include "windows/MapLeaveWindow.h"
 
@@ -19,7 +18,7 @@ using Quenzal::State::SocialFacebookController;
 namespace Events = Tovask::Events;
 
 void MapSettingsWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, leaveButton, aboutButton, langButton, userIdText, logoutButton, loginButton);
+    map.Remap(leaveButton, aboutButton, langButton, userIdText, logoutButton, loginButton);
 }
 
 void MapSettingsWindow::OnCreate() {

@@ -10,7 +10,6 @@
 #include "state/episodes/EpisodesController.h"
 #include "state/links/Outlet.h"
 #include "state/tasks/TaskController.h"
-#include "windows/CloneRefs.h"
 #include "windows/links/ITaskMap.h"
 
 namespace Velmoran::Game::UI {
@@ -41,7 +40,7 @@ void FadeContent(Engine::CanvasGroup& group, float alpha, float delay) {
 }  // namespace
 
 void MapTasksWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, templete, tasksParent, exitButton, tutorArrow, endTasksDiscriptiontext, episodeBar, mapTaskReward,
+    map.Remap(templete, tasksParent, exitButton, tutorArrow, endTasksDiscriptiontext, episodeBar, mapTaskReward,
               mainContentCanvasGroup);
 }
 

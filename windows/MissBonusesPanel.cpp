@@ -4,7 +4,6 @@
 #include "state/dailytasks/DailyTasksController.h"
 #include "state/links/Outlet.h"
 #include "windows/RewardCountText.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
@@ -12,8 +11,8 @@ using Quenzal::Utils::Log;
 using Quenzal::Utils::LogTag;
 
 void MissBonusesPanel::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, almostCompletedTask, iconsParent, streakIcon);
-    for (auto& daily : dailyIcons) RemapRefs(map, daily.icon, daily.counter);
+    map.Remap(almostCompletedTask, iconsParent, streakIcon);
+    for (auto& daily : dailyIcons) map.Remap(daily.icon, daily.counter);
 }
 
 void MissBonusesPanel::Hide() { Object().SetActive(false); }

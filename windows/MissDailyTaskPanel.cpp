@@ -3,7 +3,6 @@
 #include "core/logging/Log.h"
 #include "platform/GameObject.h"
 #include "state/dailytasks/DailyTasksController.h"
-#include "windows/CloneRefs.h"
 #include "windows/RewardCountText.h"
 
 namespace Velmoran::Game::UI {
@@ -13,7 +12,7 @@ using Quenzal::Utils::LogTag;
 using State::DailyTasksController;
 
 void MissDailyTaskPanel::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, dailyItemImage, rewardImage, progress, count);
+    map.Remap(dailyItemImage, rewardImage, progress, count);
 }
 
 bool MissDailyTaskPanel::TryShow(const std::map<std::string, int>& missItems) {

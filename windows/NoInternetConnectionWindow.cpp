@@ -1,11 +1,10 @@
 #include "windows/NoInternetConnectionWindow.h"
 
 #include "windows/BindClick.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
-void NoInternetConnectionWindow::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, continueBtn); }
+void NoInternetConnectionWindow::RemapAfterClone(const Engine::CloneMap& map) { map.Remap(continueBtn); }
 
 void NoInternetConnectionWindow::OnCreate() {
     GameWindow::OnCreate();

@@ -2,12 +2,11 @@
 
 #include "state/links/Outlet.h"
 #include "windows/BindClick.h"
-#include "windows/CloneRefs.h"
 #include "windows/links/ITaskMap.h"
 
 namespace Velmoran::Game::UI {
 
-void NotEnoughtStarsWindow::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, OKButton); }
+void NotEnoughtStarsWindow::RemapAfterClone(const Engine::CloneMap& map) { map.Remap(OKButton); }
 
 void NotEnoughtStarsWindow::OnCreate() {
     GameWindow::OnCreate();

@@ -4,12 +4,11 @@
 
 #include "platform/Application.h"
 #include "state/offers/OffersController.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
 void OfferTypeController::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, discountValueText, offerTitle, timerText);
+    map.Remap(discountValueText, offerTitle, timerText);
 }
 
 void OfferTypeController::OnCreate() { purchaseItem_ = Object().GetComponent<Purchases::PurchaseItem>(); }

@@ -4,14 +4,13 @@
 #include <utility>
 
 #include "events/EventManager.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
 using Quenzal::Events::EventManager;
 
 void OfferWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    for (OfferSettings& settings : offers) RemapRefs(map, settings.TypeController);
+    for (OfferSettings& settings : offers) map.Remap(settings.TypeController);
 }
 
 void OfferWindow::OnCreate() {

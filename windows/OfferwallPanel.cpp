@@ -10,7 +10,6 @@
 #include "state/links/Outlet.h"
 #include "state/links/IShopWindows.h"
 #include "windows/BindClick.h"
-#include "windows/CloneRefs.h"
 #include "windows/IOfferwall.h"
 
 namespace Velmoran::Game::Ad {
@@ -22,7 +21,7 @@ UI::IOfferwall* Offerwall() { return State::Outlet<UI::IOfferwall>::Get(); }
 }  // namespace
 
 void OfferwallPanel::RemapAfterClone(const Engine::CloneMap& map) {
-    UI::RemapRefs(map, btn, mainContentCanvasGroup, mainTransform, offerwallReward);
+    map.Remap(btn, mainContentCanvasGroup, mainTransform, offerwallReward);
 }
 
 void OfferwallPanel::OnBegin() {

@@ -7,7 +7,6 @@
 #include "platform/tween/UiTweens.h"
 #include "presentation/helpers/AnimHelper.h"
 #include "state/piggybank/PiggyBankController.h"
-#include "windows/CloneRefs.h"
 #include "windows/CountingText.h"
 #include "windows/RewardCountText.h"
 
@@ -22,11 +21,6 @@ constexpr float kFadeSeconds = 0.3f;
 constexpr float kPunchSeconds = 0.65f;
 constexpr float kEndPause = 0.5f;
 
-template <class T>
-void RemapAll(const Engine::CloneMap& map, std::vector<Engine::Ref<T>>& refs) {
-    for (auto& ref : refs) ref = map.Map(ref.Get());
-}
-
 void FadeOut(const Engine::Ref<Engine::Image>& image, float seconds) {
     if (auto* i = image.Get()) Engine::Tweens::Fade(*i, 0, seconds);
 }
@@ -34,9 +28,7 @@ void FadeOut(const Engine::Ref<Engine::Image>& image, float seconds) {
 }  // namespace
 
 void PiggyBankAnim::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapAll(map, Coins);
-    RemapAll(map, InitCoins);
-    RemapRefs(map, CoinsShade, CoinsBack, cap, plashka, totalValue, rewardValue, targetPot, targetMiss);
+    map.Remap(Coins, InitCoins, CoinsShade, CoinsBack, cap, plashka, totalValue, rewardValue, targetPot, targetMiss);
 }
 
 void PiggyBankAnim::Animate(int addGold) { routine_ = StartRoutine(CoinsFly(addGold)); }

@@ -12,8 +12,7 @@ PreLoadingWindow::PreLoadingWindow(const PreLoadingWindow& other)
     : GameWindow(other), LoadingScreenWithoutTips(other.LoadingScreenWithoutTips), canvasGroup(other.canvasGroup) {}
 
 void PreLoadingWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    LoadingScreenWithoutTips = map.Map(LoadingScreenWithoutTips.Get());
-    canvasGroup = map.Map(canvasGroup.Get());
+    map.Remap(LoadingScreenWithoutTips, canvasGroup);
 }
 
 void PreLoadingWindow::ResetTipHistory() {

@@ -30,10 +30,8 @@ PrivacyPolicyWindow::PrivacyPolicyWindow(const PrivacyPolicyWindow& other)
       linkFailedText(other.linkFailedText) {}
 
 void PrivacyPolicyWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    for (auto* button : {&confirmBtn, &privacyBtn, &termsBtn}) *button = map.Map(button->Get());
-    for (auto* label :
-         {&welcomeTitle, &privacyTitle, &privacyBtnLabel, &termsTitle, &termsBtnLabel, &confirmBtnLabel, &linkFailedText})
-        *label = map.Map(label->Get());
+    map.Remap(confirmBtn, privacyBtn, termsBtn, welcomeTitle, privacyTitle, privacyBtnLabel, termsTitle, termsBtnLabel,
+              confirmBtnLabel, linkFailedText);
 }
 
 void PrivacyPolicyWindow::OnCreate() {

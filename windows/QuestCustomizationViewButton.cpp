@@ -1,11 +1,10 @@
 #include "windows/QuestCustomizationViewButton.h"
 
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::Map::UI {
 
 void QuestCustomizationViewButton::RemapAfterClone(const Engine::CloneMap& map) {
-    Game::UI::RemapRefs(map, MainButton, icon, buttonEffect);
+    map.Remap(MainButton, icon, buttonEffect);
 }
 
 void QuestCustomizationViewButton::Init(std::function<void()> click, const std::string& sprite) {

@@ -6,7 +6,6 @@
 #include "state/links/Outlet.h"
 #include "state/locale/LocaleController.h"
 #include "windows/BindClick.h"
-#include "windows/CloneRefs.h"
 #include "windows/links/ICustomizationMap.h"
 
 namespace Velmoran::Game::UI {
@@ -14,8 +13,7 @@ namespace Velmoran::Game::UI {
 using State::QuestCustomizationController;
 
 void QuestCustomizationWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, closeButton, applyButton, customizationTutorialStep1, descriptionText);
-    for (auto& button : selectViewButtos) button = map.Map(button.Get());
+    map.Remap(closeButton, applyButton, customizationTutorialStep1, descriptionText, selectViewButtos);
 }
 
 void QuestCustomizationWindow::OnCreate() {

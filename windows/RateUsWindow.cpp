@@ -2,13 +2,12 @@
 
 #include "state/rateus/RateUsController.h"
 #include "windows/BindClick.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
 using State::RateUsController;
 
-void RateUsWindow::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, OKButton, neverButton); }
+void RateUsWindow::RemapAfterClone(const Engine::CloneMap& map) { map.Remap(OKButton, neverButton); }
 
 void RateUsWindow::OnCreate() {
     GameWindow::OnCreate();

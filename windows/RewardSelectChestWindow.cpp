@@ -4,14 +4,13 @@
 #include "state/chests/ChestsController.h"
 #include "state/locale/LocaleController.h"
 #include "windows/BindClick.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
 using State::ChestsController;
 
 void RewardSelectChestWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, animatorController, openButton, chestButton, greenButtonText, SkipButton, chestReward);
+    map.Remap(animatorController, openButton, chestButton, greenButtonText, SkipButton, chestReward);
 }
 
 void RewardSelectChestWindow::OnCreate() {

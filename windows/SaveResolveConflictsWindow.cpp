@@ -38,10 +38,8 @@ SaveResolveConflictsWindow::SaveResolveConflictsWindow(const SaveResolveConflict
       localSaveButton(other.localSaveButton) {}
 
 void SaveResolveConflictsWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    for (auto* label : {&localLevel, &localGold, &localStars, &remoteLevel, &remoteGold, &remoteStars, &remoteSaveDate})
-        *label = map.Map(label->Get());
-    remoteSaveButton = map.Map(remoteSaveButton.Get());
-    localSaveButton = map.Map(localSaveButton.Get());
+    map.Remap(localLevel, localGold, localStars, remoteLevel, remoteGold, remoteStars, remoteSaveDate, remoteSaveButton,
+              localSaveButton);
 }
 
 void SaveResolveConflictsWindow::OnCreate() {

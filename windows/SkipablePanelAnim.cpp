@@ -3,11 +3,10 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
-void SkipablePanelAnim::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, _vorlisk, _content); }
+void SkipablePanelAnim::RemapAfterClone(const Engine::CloneMap& map) { map.Remap(_vorlisk, _content); }
 
 void SkipablePanelAnim::ReadRest() {
     if (restRead_) return;

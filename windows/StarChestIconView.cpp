@@ -5,14 +5,13 @@
 #include "events/EventManager.h"
 #include "platform/GameObject.h"
 #include "state/chests/ChestsController.h"
-#include "windows/CloneRefs.h"
 #include "windows/RaiseClickedOnTap.h"
 
 namespace Velmoran::Game::UI {
 
 using Quenzal::Events::EventManager;
 
-void StarChestIconView::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, progress, counter, readyFX); }
+void StarChestIconView::RemapAfterClone(const Engine::CloneMap& map) { map.Remap(progress, counter, readyFX); }
 
 void StarChestIconView::OnCreate() {
     if (auto* image = progress.Get()) image->MaterialInstance();

@@ -7,7 +7,6 @@
 #include "state/progress/ProgressController.h"
 #include "state/winstreak/WinStreakController.h"
 #include "windows/ChestHintWindow.h"
-#include "windows/CloneRefs.h"
 #include "windows/RewardSelectChestWindow.h"
 #include "windows/WinStreakWindow.h"
 
@@ -41,7 +40,7 @@ void OpenDailyTask(DailyTaskIconView&) {
 }  // namespace
 
 void StartLevelBottomPanel::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, chestIcon, streakIcon, dailyIcon);
+    map.Remap(chestIcon, streakIcon, dailyIcon);
 }
 
 void StartLevelBottomPanel::OnActivated() {

@@ -17,7 +17,6 @@
 #include "state/map/MapController.h"
 #include "state/progress/ProgressController.h"
 #include "windows/BindClick.h"
-#include "windows/CloneRefs.h"
 #include "windows/BuyLivesWindow.h"
 
 namespace Velmoran::Game::UI {
@@ -55,7 +54,7 @@ const std::map<int, std::string>& StartLevelWindow::LocaleKeys() {
 }
 
 void StartLevelWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, _okButton, _boostersSelectPanel, _levelGoalsPanel, indexLevelTitle, difficultyLevelTitle,
+    map.Remap(_okButton, _boostersSelectPanel, _levelGoalsPanel, indexLevelTitle, difficultyLevelTitle,
               infinityModeTitle, rewardPanel, rewardValue, loseLiveImage, playButtonText, bkgrImage, closeBtnImage,
               goalsBkgrImage, bottomBkgrImage);
 }

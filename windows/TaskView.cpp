@@ -12,7 +12,6 @@
 #include "state/progress/ProgressController.h"
 #include "state/links/Outlet.h"
 #include "state/tasks/TaskController.h"
-#include "windows/CloneRefs.h"
 #include "windows/NotEnoughtStarsWindow.h"
 #include "windows/links/ITaskMap.h"
 
@@ -35,7 +34,7 @@ ITaskMap* TaskMap() { return State::Outlet<ITaskMap>::Get(); }
 }  // namespace
 
 void TaskView::RemapAfterClone(const Engine::CloneMap& map) {
-    UI::RemapRefs(map, titleText, iconImage, checkmark, completeButton, starsCount, panelCompleted, panelActive);
+    map.Remap(titleText, iconImage, checkmark, completeButton, starsCount, panelCompleted, panelActive);
 }
 
 void TaskView::OnCreate() { SetAngle(HIDDEN_PANEL_ANGLE); }

@@ -1,10 +1,9 @@
 #include "windows/TasksWindowStars.h"
 
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
-void TasksWindowStars::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, flyingMapStar); }
+void TasksWindowStars::RemapAfterClone(const Engine::CloneMap& map) { map.Remap(flyingMapStar); }
 
 void TasksWindowStars::StarsFlight(int starsCount, Engine::GameObject& source, Engine::GameObject& target) {
     StartRoutine(StarsFlightRoutine(starsCount, source.Position(), target.Position()));

@@ -6,14 +6,13 @@
 #include "core/utils/CompositeFormat.h"
 #include "state/rewards/RewardController.h"
 #include "state/trippleoffer/TrippleOfferController.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
 using RewardType = Velmoran::Game::Rewards::RewardType;
 
 void TrippleOfferElement::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, oldPriceText, newPriceText, unlimitedLivesDuration, simplePurchaseItem, freeTrippleOfferElement,
+    map.Remap(oldPriceText, newPriceText, unlimitedLivesDuration, simplePurchaseItem, freeTrippleOfferElement,
               mainButton, checkMark);
 }
 

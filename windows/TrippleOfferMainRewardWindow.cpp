@@ -4,7 +4,6 @@
 
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
@@ -13,8 +12,7 @@ constexpr float kFadeIn = 0.2f, kStay = 4.0f, kFadeOut = 0.75f;
 }  // namespace
 
 void TrippleOfferMainRewardWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, canvasGroup);
-    for (auto& view : viewRewards) RemapRefs(map, view);
+    map.Remap(canvasGroup, viewRewards);
 }
 
 void TrippleOfferMainRewardWindow::Init(const State::RewardPackItemInfo& rewards) {

@@ -18,7 +18,6 @@
 #include "state/rewards/RewardController.h"
 #include "state/trippleoffer/TrippleOfferController.h"
 #include "windows/BindClick.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
@@ -39,8 +38,7 @@ Engine::TweenHandle Eased(Engine::TweenHandle tween, Engine::Ease ease) {
 }  // namespace
 
 void TrippleOfferWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    for (auto& view : offersView) RemapRefs(map, view);
-    RemapRefs(map, mainContentCanvasGroup, spawnedMapRewardWindow, progressBar, timerText, mainRewardButton,
+    map.Remap(offersView, mainContentCanvasGroup, spawnedMapRewardWindow, progressBar, timerText, mainRewardButton,
               mainRewardsWindow, shineUnderlay, limiter, gift, giftParticles);
 }
 

@@ -6,7 +6,6 @@
 #include "platform/ui/Button.h"
 #include "state/locale/LocaleController.h"
 #include "windows/BindClick.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
@@ -31,7 +30,7 @@ std::string Translate(const std::string& key) {
 }  // namespace
 
 void UIChooseBoostBtn::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, _inactiveBkgr, _normalBkgr, _checkedBkgr, _boosterIcon, _countText, _timeText, _plus, _checkmark,
+    map.Remap(_inactiveBkgr, _normalBkgr, _checkedBkgr, _boosterIcon, _countText, _timeText, _plus, _checkmark,
               _counterBg, _freePlate, _message);
 }
 

@@ -7,7 +7,6 @@
 #include "platform/tween/UiTweens.h"
 #include "presentation/helpers/TweenHelper.h"
 #include "state/winstreak/WinStreakController.h"
-#include "windows/CloneRefs.h"
 #include "windows/RaiseClickedOnTap.h"
 
 namespace Velmoran::Game::UI {
@@ -30,7 +29,7 @@ void Set(Engine::Image* image, const std::string& sprite, float alpha) {
 }  // namespace
 
 void WinStreakIconView::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, icon, icon_new, label, label_new, updateShine, labelShine);
+    map.Remap(icon, icon_new, label, label_new, updateShine, labelShine);
 }
 
 void WinStreakIconView::OnCreate() {

@@ -10,7 +10,6 @@
 #include "platform/ui/RectTransform.h"
 #include "state/witchcinema/WitchCinemaController.h"
 #include "windows/BindClick.h"
-#include "windows/CloneRefs.h"
 #include "windows/RewardedVideo.h"
 
 namespace Velmoran::Game::UI {
@@ -31,7 +30,7 @@ WitchCinemaController* Cinema() { return WitchCinemaController::Instance(); }
 }  // namespace
 
 void WitchCinemaWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, content, tapToGetReward, rewardBackground, progress, shineUnderlay, shineOverlay, rewardParticles,
+    map.Remap(content, tapToGetReward, rewardBackground, progress, shineUnderlay, shineOverlay, rewardParticles,
               limiter, watchButton, tapButton, watchText);
     map.Remap(checkmarks);
     map.Remap(rewardIcons);

@@ -185,7 +185,7 @@ Engine::Routine BundlesLoader2::WaitBundlesInfoRoutine(Engine::Promise<void> pro
     }
 
     if (!CheckBundlesInfo()) co_return promise.Reject(LoggedFailure(Format("Incorrect bundles xml: {0}", url)));
-    co_await CacheCleanUtility::TryCleanCache(bundlesInfo_->AssetBundles, *remote_->cache);
+    if (auto* cleaner = cleaner_.Get()) co_await cleaner->TryCleanCache(bundlesInfo_->AssetBundles, *remote_->cache);
     promise.Resolve();
 }
 

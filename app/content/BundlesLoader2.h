@@ -10,6 +10,7 @@
 #include "app/content/AssetBundleInfo.h"
 #include "app/content/BundleCache.h"
 #include "app/content/BundlesInfoHolder.h"
+#include "app/content/CacheCleanUtility.h"
 #include "app/content/DiskUtils.h"
 #include "app/content/IBundlesLoader2.h"
 #include "app/content/IContentClient.h"
@@ -35,6 +36,9 @@ public:
 
     BundlesLoader2();
     void UseRemoteContent(RemoteContent remote);
+    // The cleaner that clears the previous version's bundles out of the
+    // cache once a catalogue arrives; without one the cache is left as it is.
+    void UseCacheCleaner(CacheCleanUtility& cleaner) { cleaner_ = &cleaner; }
     bool IsRemoteContentOn() const { return remote_.has_value(); }
 
     using IBundlesLoader2::DownloadBundle;
@@ -116,6 +120,7 @@ private:
     std::vector<std::string> isTagDownloadedBundles_;
     std::vector<std::string> findTagSizeBundles_;
     std::optional<RemoteContent> remote_;
+    Engine::Ref<CacheCleanUtility> cleaner_;
     Engine::Ref<BundlesLoader2> self_;  // what promise steps reach the loader through
 };
 

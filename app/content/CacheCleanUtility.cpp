@@ -9,7 +9,6 @@
 #include "core/logging/Log.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
-#include "platform/GameObject.h"
 #include "platform/Prefs.h"
 
 namespace Quenzal::Utils {
@@ -29,15 +28,9 @@ bool HoldsLock(const fs::path& dir) {
 }
 }  // namespace
 
-CacheCleanUtility& CacheCleanUtility::Instance() {
-    if (!instance_) instance_ = &Engine::GameObject::Create("[CacheCleanUtility]")->AddComponent<CacheCleanUtility>();
-    return *instance_;
-}
-
 Engine::RoutineHandle CacheCleanUtility::TryCleanCache(const std::vector<AssetBundleInfo>& allBundlesInfo,
                                                        BundleCache& cache) {
-    CacheCleanUtility& cleaner = Instance();
-    return cleaner.StartRoutine(cleaner.TryCleanCacheProcess(allBundlesInfo, cache));
+    return StartRoutine(TryCleanCacheProcess(allBundlesInfo, cache));
 }
 
 std::string CacheCleanUtility::LastInstalledVersion() { return Engine::Prefs::GetString(std::string(VersionKey)); }

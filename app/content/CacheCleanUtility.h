@@ -19,18 +19,17 @@ namespace Quenzal::Utils {
 // folders of the bundles the catalogue lists and deletes the others. It runs
 // only with remote content on and only where the platform's cache folder is
 // known (phones and the desktop editors: never on Linux); it deletes real
-// folders only and never follows a symbolic link.
+// folders only and never follows a symbolic link. The game makes the one
+// cleaner and hands it to the content loader (AddContentBundles).
 class CacheCleanUtility : public Engine::Component {
 public:
     static constexpr std::string_view VersionKey = "last_installed_version";
     // Bundle name and hash of the bundles whose folders are kept, in catalogue order.
     using BundlesCollection = std::vector<std::pair<std::string, Hash128>>;
 
-    // The cleaner, made on a new scene object "[CacheCleanUtility]" when there is none.
-    static CacheCleanUtility& Instance();
-    // Starts the clean of `cache` for the catalogue's bundles on the cleaner;
-    // the caller waits for the returned routine.
-    static Engine::RoutineHandle TryCleanCache(const std::vector<AssetBundleInfo>& allBundlesInfo, BundleCache& cache);
+    // Starts the clean of `cache` for the catalogue's bundles; the caller
+    // waits for the returned routine.
+    Engine::RoutineHandle TryCleanCache(const std::vector<AssetBundleInfo>& allBundlesInfo, BundleCache& cache);
 
     // The client version whose cache was last cleaned or found absent.
     static std::string LastInstalledVersion();
@@ -57,7 +56,6 @@ private:
                                             std::vector<std::filesystem::path>& subDirectories, BundleCache& cache);
     static void RemoveDirectories(const std::vector<std::filesystem::path>& dirs);
 
-    static inline Engine::Ref<CacheCleanUtility> instance_;
     bool inProgress_ = false;
 };
 

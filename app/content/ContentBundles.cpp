@@ -11,18 +11,18 @@ namespace Quenzal::Utils {
 namespace {
 
 template <class T>
-void AddKept(const std::string& name) {
-    if (T::Instance()) return;
+T& AddKept(const std::string& name) {
+    if (auto* existing = T::Instance()) return static_cast<T&>(*existing);
     auto object = Engine::GameObject::Create(name);
     object->DontDestroyOnLoad();
-    object->template AddComponent<T>();
+    return object->template AddComponent<T>();
 }
 
 }  // namespace
 
-void AddContentBundles() {
+void AddContentBundles(CacheCleanUtility& cleaner) {
     AddKept<BundlesHolder2>("[BundlesHolder2]");
-    AddKept<BundlesLoader2>("[BundlesLoader2]");
+    AddKept<BundlesLoader2>("[BundlesLoader2]").UseCacheCleaner(cleaner);
 }
 
 }  // namespace Quenzal::Utils

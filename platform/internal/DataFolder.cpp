@@ -1,6 +1,7 @@
 #include "platform/internal/DataFolder.h"
 
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -14,13 +15,15 @@ namespace fs = std::filesystem;
 
 constexpr fs::perms kOthers = fs::perms::group_all | fs::perms::others_all;
 
-fs::path DefaultFolder() {
+// Empty without a name.
+fs::path DefaultFolder(const std::string& name) {
+    if (name.empty()) return {};
     // Relative values of XDG_DATA_HOME are to be ignored.
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg != nullptr && fs::path(xdg).is_absolute()) return fs::path(xdg) / "velmoran";
+    if (xdg != nullptr && fs::path(xdg).is_absolute()) return fs::path(xdg) / name;
     const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0') return fs::path(home) / ".local" / "share" / "velmoran";
-    return fs::current_path() / "velmoran";
+    if (home != nullptr && *home != '\0') return fs::path(home) / ".local" / "share" / name;
+    return fs::current_path() / name;
 }
 
 // Takes the group's and others' rights away; true when there were any.
@@ -45,9 +48,11 @@ void CloseExistingFolder(const fs::path& folder) {
 
 }  // namespace
 
-DataFolder::DataFolder(fs::path folder) : folder_(folder.empty() ? DefaultFolder() : std::move(folder)) {}
+DataFolder::DataFolder(fs::path folder, const std::string& name)
+    : folder_(folder.empty() ? DefaultFolder(name) : std::move(folder)) {}
 
 const fs::path& DataFolder::Path() const {
+    if (folder_.empty()) throw std::logic_error("No data folder: the runtime has neither a folder nor a product name");
     // The player's saves and logs are theirs alone, whatever the umask.
     std::error_code ec;
     const bool created = fs::create_directories(folder_, ec);

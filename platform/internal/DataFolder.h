@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -13,11 +14,12 @@ namespace Engine {
 // main thread).
 class DataFolder {
 public:
-    // An empty folder stands for the per-user default.
-    explicit DataFolder(std::filesystem::path folder);
+    // An empty folder stands for the per-user default folder `name`.
+    DataFolder(std::filesystem::path folder, const std::string& name);
 
     // Created on demand (0700); a folder that cannot be made shows up as an
-    // I/O error of the first access. At the first access of a run an
+    // I/O error of the first access. With neither a folder nor a name there
+    // is no folder to use: std::logic_error. At the first access of a run an
     // existing folder and its files lose the group's and others' rights.
     const std::filesystem::path& Path() const;
 

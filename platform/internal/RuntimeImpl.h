@@ -24,11 +24,14 @@ namespace Engine {
 class EventSystem;
 
 struct Runtime::Impl {
-    Impl(std::filesystem::path dataFolderPath, std::filesystem::path contentFolder)
-        : dataFolder(std::move(dataFolderPath)), contentRoot(std::move(contentFolder)) {}
+    Impl(ProductIdentity productNames, std::filesystem::path dataFolderPath, std::filesystem::path contentFolder)
+        : product(std::move(productNames)),
+          dataFolder(std::move(dataFolderPath), product.dataFolderName),
+          contentRoot(std::move(contentFolder)) {}
 
     // The services come first, so that they outlast everything that may use
     // them while the runtime ends.
+    ProductIdentity product;
     DataFolder dataFolder;
     PrefsStore prefs;
     std::filesystem::path contentRoot;

@@ -18,7 +18,7 @@ void ScrollRect::OnDrag(const PointerEventData& data) {
 
 void ScrollRect::RemapAfterClone(const CloneMap& map) {
     ClonableComponent::RemapAfterClone(map);
-    if (auto* mapped = map.Map<Component>(content_.Get())) content_ = dynamic_cast<RectTransform*>(mapped);
+    map.Remap(content_);
 }
 
 }  // namespace Engine

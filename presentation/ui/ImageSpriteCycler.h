@@ -20,7 +20,7 @@ public:
     ImageSpriteCycler() = default;
     ImageSpriteCycler(const ImageSpriteCycler& other)
         : ClonableComponent(other), _sprites(other._sprites), _image(other._image), _fps(other._fps) {}
-    void RemapAfterClone(const Engine::CloneMap& map) override { _image = map.Map(_image.Get()); }
+    void RemapAfterClone(const Engine::CloneMap& map) override { map.Remap(_image); }
 
 protected:
     void OnCreate() override;

@@ -16,7 +16,7 @@ SpringMotion::SpringMotion(const SpringMotion& other)
 }
 
 void SpringMotion::RemapAfterClone(const Engine::CloneMap& map) {
-    if (auto* mapped = map.Map(parentTransform.Get())) parentTransform = mapped;
+    map.Remap(parentTransform);
 }
 
 Vec3 SpringMotion::ParentPosition() const {

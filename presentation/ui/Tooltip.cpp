@@ -14,8 +14,7 @@ Tooltip::Tooltip(const Tooltip& other)
       TextFormat(other.TextFormat) {}
 
 void Tooltip::RemapAfterClone(const Engine::CloneMap& map) {
-    Element = map.Map(Element.Get());
-    TextLabel = map.Map(TextLabel.Get());
+    map.Remap(Element, TextLabel);
 }
 
 void Tooltip::OnCreate() {

@@ -13,7 +13,7 @@ using Utils::LogTag;
 WindowBackground::WindowBackground(const WindowBackground& other)
     : ClonableComponent(other), WaitTime(other.WaitTime), FadeTime(other.FadeTime), OverrideCanvas(other.OverrideCanvas) {}
 
-void WindowBackground::RemapAfterClone(const Engine::CloneMap& map) { OverrideCanvas = map.Map(OverrideCanvas.Get()); }
+void WindowBackground::RemapAfterClone(const Engine::CloneMap& map) { map.Remap(OverrideCanvas); }
 
 void WindowBackground::Init(WindowManager& owner) {
     group_ = Object().GetComponent<Engine::CanvasGroup>();

@@ -62,10 +62,7 @@ WindowController::WindowController(const WindowController& other)
       transform_(other.transform_) {}
 
 void WindowController::RemapAfterClone(const Engine::CloneMap& map) {
-    HideButton = map.Map(HideButton.Get());
-    CloseButton = map.Map(CloseButton.Get());
-    OverrideCanvas = map.Map(OverrideCanvas.Get());
-    transform_ = map.Map(transform_.Get());
+    map.Remap(HideButton, CloseButton, OverrideCanvas, transform_);
 }
 
 int WindowController::Order() const {

@@ -21,7 +21,11 @@ using Engine::SystemLanguage;
 TEST(ApplicationTest, BuildIdentity) {
     EXPECT_EQ(Application::Version(), "3.14.0");
     EXPECT_EQ(Application::PlatformName(), "Linux");
-    EXPECT_EQ(Application::BundleId(), "com.velmoran.game");
+}
+
+TEST(ApplicationTest, TheBundleIdIsTheOneTheRuntimeWasGiven) {
+    const Engine::Runtime runtime({.product = {.bundleId = "com.example.game"}});
+    EXPECT_EQ(Application::BundleId(), "com.example.game");
 }
 
 TEST(ApplicationTest, FlagsAreOffUntilSet) {

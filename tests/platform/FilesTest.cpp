@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,10 +27,12 @@ protected:
         std::ifstream in(folder_ / name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    // A restart on another data folder; an empty one is the per-user default.
-    void RestartOn(const fs::path& folder) {
+    // A restart on another data folder; an empty one is the per-user default
+    // folder of the product named `product`.
+    void RestartOn(const fs::path& folder, const std::string& product = "") {
         Engine::RuntimeOptions options = Options();
         options.dataFolder = folder;
+        options.product.dataFolderName = product;
         Restart(std::move(options));
     }
 
@@ -67,14 +70,17 @@ TEST_F(FilesTest, DefaultFolderFollowsXdgDataHomeThenHome) {
     const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
 
     ::setenv("XDG_DATA_HOME", (folder_ / "xdg").c_str(), 1);
+    RestartOn({}, "some-game");
+    EXPECT_EQ(Files::PersistentDataPath(), folder_ / "xdg" / "some-game");
+    EXPECT_TRUE(fs::is_directory(folder_ / "xdg" / "some-game"));
+    // Without a product name there is no default to fall back on.
     RestartOn({});
-    EXPECT_EQ(Files::PersistentDataPath(), folder_ / "xdg" / "velmoran");
-    EXPECT_TRUE(fs::is_directory(folder_ / "xdg" / "velmoran"));
+    EXPECT_THROW(Files::PersistentDataPath(), std::logic_error);
 
     ::unsetenv("XDG_DATA_HOME");
     ::setenv("HOME", (folder_ / "home").c_str(), 1);
-    RestartOn({});
-    EXPECT_EQ(Files::PersistentDataPath(), folder_ / "home" / ".local" / "share" / "velmoran");
+    RestartOn({}, "some-game");
+    EXPECT_EQ(Files::PersistentDataPath(), folder_ / "home" / ".local" / "share" / "some-game");
 
     ::setenv("HOME", oldHome.c_str(), 1);
     if (savedXdg) ::setenv("XDG_DATA_HOME", savedXdg->c_str(), 1);

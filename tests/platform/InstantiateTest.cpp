@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Scene.h"
@@ -22,12 +24,10 @@ public:
     Engine::Ref<GameObject> target;
     Probe* probe = nullptr;
     GameObject* outside = nullptr;
+    std::vector<Engine::Ref<GameObject>> several;
 
     void RemapAfterClone(const Engine::CloneMap& map) override {
-        target = map.Map(target.Get());
-        probe = map.Map(probe);
-        // Objects outside the copied tree keep pointing at the original.
-        if (auto* mapped = map.Map(outside)) outside = mapped;
+        map.Remap(target, probe, outside, several);
     }
 };
 
@@ -80,6 +80,7 @@ TEST_F(InstantiateTest, ReferencesInsideTheTreePointAtTheCopies) {
     link.target = Engine::Ref<GameObject>(part.get());
     link.probe = &part->AddComponent<Probe>(shared, "p");
     link.outside = outside.get();
+    link.several = {part.get(), outside.get(), nullptr};
 
     auto copy = Engine::Instantiate(*templ);
     auto* copied = copy->GetComponent<Link>();
@@ -87,7 +88,9 @@ TEST_F(InstantiateTest, ReferencesInsideTheTreePointAtTheCopies) {
     GameObject* copiedPart = copy->FindChild("Part");
     EXPECT_EQ(copied->target.Get(), copiedPart);
     EXPECT_EQ(copied->probe, copiedPart->GetComponent<Probe>());
+    // Outside the copied tree a reference keeps its target; null stays null.
     EXPECT_EQ(copied->outside, outside.get());
+    EXPECT_THAT(copied->several, ElementsAre(copiedPart, outside.get(), nullptr));
 }
 
 TEST_F(InstantiateTest, UnclonableComponentIsLeftOutWithAnError) {

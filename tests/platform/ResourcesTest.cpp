@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "platform/GameObject.h"
@@ -31,6 +32,16 @@ protected:
 private:
     std::filesystem::path root_;
 };
+
+TEST_F(ResourcesTest, WithoutAFolderGivenTheProductsVariableNamesIt) {
+    ::setenv("SOME_GAME_CONTENT_DIR", (dataDir() / "elsewhere").c_str(), 1);
+    Engine::RuntimeOptions options = Options();
+    options.contentRoot.clear();
+    options.product.contentVariable = "SOME_GAME_CONTENT_DIR";
+    Restart(std::move(options));
+    ::unsetenv("SOME_GAME_CONTENT_DIR");
+    EXPECT_EQ(Resources::ContentRoot(), dataDir() / "elsewhere");
+}
 
 TEST_F(ResourcesTest, TextsAreFoundByPathWithoutExtension) {
     Write("Configs/Defs.xml", "\xEF\xBB\xBF<defs/>");

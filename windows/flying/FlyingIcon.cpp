@@ -5,7 +5,6 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/UiTweens.h"
 #include "presentation/helpers/TweenHelper.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
@@ -26,7 +25,7 @@ FlyingIcon::FlyingIcon(const FlyingIcon& other)
       _disappearFadeDurationFactor(other._disappearFadeDurationFactor),
       trailRateOverDistance(other.trailRateOverDistance) {}
 
-void FlyingIcon::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, _icon, _count); }
+void FlyingIcon::RemapAfterClone(const Engine::CloneMap& map) { map.Remap(_icon, _count); }
 
 void FlyingIcon::OnCreate() {
     canvasGroup_ = Object().GetComponent<Engine::CanvasGroup>();

@@ -6,7 +6,6 @@
 #include "state/locale/LocaleController.h"
 #include "state/piggybank/PiggyBankController.h"
 #include "windows/BindClick.h"
-#include "windows/CloneRefs.h"
 #include "windows/NoInternetConnectionWindow.h"
 #include "windows/widgets/DrawBarFromItsSlider.h"
 
@@ -15,7 +14,7 @@ namespace Velmoran::Game::UI {
 using State::PiggyBankController;
 
 void PiggyBankWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, purchaseItem, infoPanel, progressMask, progressBar, message, goldValue, timeToBuy, buyBtn, infoBtn,
+    map.Remap(purchaseItem, infoPanel, progressMask, progressBar, message, goldValue, timeToBuy, buyBtn, infoBtn,
               continueBtn);
 }
 

@@ -9,7 +9,6 @@
 #include "state/purchases/PurchasesController.h"
 #include "state/rewards/RewardController.h"
 #include "windows/BoosterSprites.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::Purchases {
 
@@ -40,7 +39,7 @@ std::string RewardSprite(RewardType type) {
 
 void PurchaseItem::RemapAfterClone(const Engine::CloneMap& map) {
     SimplePurchaseItem::RemapAfterClone(map);
-    UI::RemapRefs(map, goldRewardText, rewardsPanel, templateRewardItem);
+    map.Remap(goldRewardText, rewardsPanel, templateRewardItem);
 }
 
 void PurchaseItem::OnBegin() {

@@ -6,7 +6,6 @@
 #include "events/EventManager.h"
 #include "presentation/windows/WindowManager.h"
 #include "windows/BindClick.h"
-#include "windows/CloneRefs.h"
 #include "windows/NoInternetConnectionWindow.h"
 #include "windows/flying/FlyingResourcesManager.h"
 
@@ -17,7 +16,7 @@ using Quenzal::Utils::Log;
 using Quenzal::Utils::LogTag;
 
 void SimplePurchaseItem::RemapAfterClone(const Engine::CloneMap& map) {
-    UI::RemapRefs(map, buyButton, startFlyingGoldPoint, priceText, _flyingGoldPrebab);
+    map.Remap(buyButton, startFlyingGoldPoint, priceText, _flyingGoldPrebab);
 }
 
 bool SimplePurchaseItem::Init(const std::string& productId) {

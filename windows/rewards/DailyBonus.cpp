@@ -11,7 +11,6 @@
 #include "platform/ui/Button.h"
 #include "presentation/helpers/TweenHelper.h"
 #include "presentation/windows/WindowManager.h"
-#include "windows/CloneRefs.h"
 #include "windows/IntroduceDailyBonusWindow.h"
 
 namespace Velmoran::Game::Rewards {
@@ -46,8 +45,7 @@ void SetContentInput(Engine::CanvasGroup* content, bool on) {
 }  // namespace
 
 void DailyBonus::RemapAfterClone(const Engine::CloneMap& map) {
-    Game::UI::RemapRefs(map, checkmarkAnimation, giftReward, rewardItem, mainContentCanvasGroup, mainTransform,
-                        readyGlow, tapHint);
+    map.Remap(checkmarkAnimation, giftReward, rewardItem, mainContentCanvasGroup, mainTransform, readyGlow, tapHint);
 }
 
 void DailyBonus::OnCreate() {

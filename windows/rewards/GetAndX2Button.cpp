@@ -2,12 +2,11 @@
 
 #include "platform/GameObject.h"
 #include "platform/tween/UiTweens.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::Rewards {
 
 void GetAndX2Button::RemapAfterClone(const Engine::CloneMap& map) {
-    Game::UI::RemapRefs(map, x2Button, getButton, standartGetButgton, standartButtonAnimator, canvasGroup);
+    map.Remap(x2Button, getButton, standartGetButgton, standartButtonAnimator, canvasGroup);
 }
 
 Engine::Animator* GetAndX2Button::StandartAnimator() {

@@ -5,7 +5,6 @@
 #include "state/links/IAnalytics.h"
 #include "state/links/Outlet.h"
 #include "state/rewards/RewardController.h"
-#include "windows/CloneRefs.h"
 #include "windows/flying/FlyingResourcesManager.h"
 
 namespace Velmoran::Game::Rewards {
@@ -13,7 +12,7 @@ namespace Velmoran::Game::Rewards {
 using Tovask::Tools::FlyingResourcesManager;
 
 void RewardItem::RemapAfterClone(const Engine::CloneMap& map) {
-    Game::UI::RemapRefs(map, mainImage, countValueText, doubleParticleSystem);
+    map.Remap(mainImage, countValueText, doubleParticleSystem);
     map.Remap(_flyingGoldPrebab);
     map.Remap(flyingItem);
 }

@@ -5,14 +5,13 @@
 #include "platform/tween/UiTweens.h"
 #include "state/boosters/BoostersController.h"
 #include "state/locale/LocaleController.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::Tutorial {
 
 namespace Tweens = Engine::Tweens;
 
 void SelectPowerUpsTutorial::RemapAfterClone(const Engine::CloneMap& map) {
-    Game::UI::RemapRefs(map, tutorialMessage, messageText, arrow, tapToSkip, blackLayer, highlight);
+    map.Remap(tutorialMessage, messageText, arrow, tapToSkip, blackLayer, highlight);
 }
 
 bool SelectPowerUpsTutorial::TryActivate() {

@@ -6,7 +6,6 @@
 #include "events/EventManager.h"
 #include "state/unlimitedlives/UnlimitedLivesController.h"
 #include "windows/BindClick.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
@@ -14,7 +13,7 @@ using Quenzal::Events::EventManager;
 using State::UnlimitedLivesController;
 
 void UnlimitedLivesOfferWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, priceText, descriptionText, titleText, durationText, buyButton);
+    map.Remap(priceText, descriptionText, titleText, durationText, buyButton);
 }
 
 void UnlimitedLivesOfferWindow::OnCreate() {

@@ -2,7 +2,6 @@
 
 #include "core/logging/Log.h"
 #include "core/utils/EnumNames.h"
-#include "windows/CloneRefs.h"
 #include "windows/RewardCountText.h"
 
 namespace Velmoran::Game::UI {
@@ -10,7 +9,7 @@ namespace Velmoran::Game::UI {
 using Quenzal::Utils::Log;
 using Quenzal::Utils::LogTag;
 
-void FortuneWheelItem::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, jackpot, icon, label); }
+void FortuneWheelItem::RemapAfterClone(const Engine::CloneMap& map) { map.Remap(jackpot, icon, label); }
 
 void FortuneWheelItem::Configure(const State::RewardPackItemInfo& info) {
     if (info.Rewards.size() == 1) return Configure(info.Rewards.front());

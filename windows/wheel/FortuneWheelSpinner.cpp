@@ -6,7 +6,6 @@
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/tween/UiTweens.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
@@ -26,7 +25,7 @@ float Wrap360(float angle) {
 }  // namespace
 
 void FortuneWheelSpinner::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, wheelTrfm, bulbsTrfm, arrowTrfm, arrowGlow, winSector, winParticles);
+    map.Remap(wheelTrfm, bulbsTrfm, arrowTrfm, arrowGlow, winSector, winParticles);
     map.Remap(flashes);
 }
 

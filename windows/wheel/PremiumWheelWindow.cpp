@@ -6,7 +6,6 @@
 #include "events/EventManager.h"
 #include "presentation/windows/WindowManager.h"
 #include "state/fortunewheel/FortuneWheelController.h"
-#include "windows/CloneRefs.h"
 #include "windows/NoInternetConnectionWindow.h"
 
 namespace Velmoran::Game::UI {
@@ -16,7 +15,7 @@ using State::FortuneWheelController;
 
 void PremiumWheelWindow::RemapAfterClone(const Engine::CloneMap& map) {
     WheelWindow::RemapAfterClone(map);
-    RemapRefs(map, price, rewardWndTemplateJackpot);
+    map.Remap(price, rewardWndTemplateJackpot);
 }
 
 void PremiumWheelWindow::OnCreate() {

@@ -8,7 +8,6 @@
 #include "state/fortunewheel/FortuneWheelController.h"
 #include "state/time/TimeController.h"
 #include "windows/BindClick.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
@@ -25,7 +24,7 @@ constexpr float kCloseDelaySeconds = 2;
 }  // namespace
 
 void WheelWindow::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, timer, spinBtn, stopBtn, closeBtn, spinner, mainContentCanvasGroup, mainTransform,
+    map.Remap(timer, spinBtn, stopBtn, closeBtn, spinner, mainContentCanvasGroup, mainTransform,
               rewardWndTemplate);
     map.Remap(items);
 }

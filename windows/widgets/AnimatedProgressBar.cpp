@@ -5,12 +5,11 @@
 
 #include "platform/GameObject.h"
 #include "platform/tween/Tweens.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::Map::UI {
 
 void AnimatedProgressBar::RemapAfterClone(const Engine::CloneMap& map) {
-    Game::UI::RemapRefs(map, fillImage, progressText, handleImage);
+    map.Remap(fillImage, progressText, handleImage);
 }
 
 void AnimatedProgressBar::OnRemoved() {

@@ -1,11 +1,10 @@
 #include "windows/widgets/CurrencyText.h"
 
 #include "platform/GameObject.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
-void CurrencyText::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, incText); }
+void CurrencyText::RemapAfterClone(const Engine::CloneMap& map) { map.Remap(incText); }
 
 void CurrencyText::Init(int currentValue, float incDelay, const std::string& stringFormat) {
     if (!incText) {

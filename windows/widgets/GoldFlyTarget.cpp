@@ -1,13 +1,12 @@
 #include "windows/widgets/GoldFlyTarget.h"
 
-#include "windows/CloneRefs.h"
 #include "windows/flying/FlyingResourcesManager.h"
 
 namespace Velmoran::Game::UI {
 
 using Tovask::Tools::FlyingResourcesManager;
 
-void GoldFlyTarget::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, pivot); }
+void GoldFlyTarget::RemapAfterClone(const Engine::CloneMap& map) { map.Remap(pivot); }
 
 void GoldFlyTarget::OnBegin() { FlyingResourcesManager::CurrentGoldTarget = FlyTarget(); }
 

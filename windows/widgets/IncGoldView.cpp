@@ -2,12 +2,11 @@
 
 #include <string>
 
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
 void IncGoldView::RemapAfterClone(const Engine::CloneMap& map) {
-    RemapRefs(map, animatorController, goldValueText, effect);
+    map.Remap(animatorController, goldValueText, effect);
 }
 
 void IncGoldView::Show(int goldValue) {

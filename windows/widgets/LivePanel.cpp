@@ -9,7 +9,6 @@
 #include "state/lives/LivesController.h"
 #include "state/locale/LocaleController.h"
 #include "state/rewards/RewardHold.h"
-#include "windows/CloneRefs.h"
 #include "windows/flying/FlyingResourcesManager.h"
 
 namespace Velmoran::Game::UI {
@@ -19,7 +18,7 @@ using Quenzal::State::LivesController;
 using Quenzal::State::LocaleController;
 using Tovask::Tools::FlyingResourcesManager;
 
-void LivePanel::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, liveCountText, timerText, unlimitedIcon); }
+void LivePanel::RemapAfterClone(const Engine::CloneMap& map) { map.Remap(liveCountText, timerText, unlimitedIcon); }
 
 Engine::GameObject* LivePanel::FlyTarget() const {
     if (const auto* count = liveCountText.Get()) return &count->Object();

@@ -6,11 +6,10 @@
 #include "state/locale/LocaleController.h"
 #include "windows/BindClick.h"
 #include "windows/BuyLivesWindow.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
-void LivesShopButton::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, warningMessage); }
+void LivesShopButton::RemapAfterClone(const Engine::CloneMap& map) { map.Remap(warningMessage); }
 
 void LivesShopButton::OnBegin() {
     BindClick(Engine::Ref<Engine::Button>(Object().GetComponent<Engine::Button>()), *this, &LivesShopButton::OnPress);

@@ -2,14 +2,13 @@
 
 #include "events/EventManager.h"
 #include "state/lives/LivesController.h"
-#include "windows/CloneRefs.h"
 #include "windows/widgets/LivePanel.h"
 
 namespace Velmoran::Game::UI {
 
 using Quenzal::Events::EventManager;
 
-void LoseLiveIcon::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, loseIcon, unlimIcon, timerText); }
+void LoseLiveIcon::RemapAfterClone(const Engine::CloneMap& map) { map.Remap(loseIcon, unlimIcon, timerText); }
 
 void LoseLiveIcon::OnActivated() {
     timerChange_ = EventManager::Subscribe<Quenzal::Events::Lives_TimerChange>(this, &LoseLiveIcon::OnTimerChange);

@@ -3,14 +3,13 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/UiTweens.h"
 #include "presentation/helpers/TweenHelper.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::Map::UI {
 
 using Quenzal::Common::TweenHelper;
 
 void RewardBackground::RemapAfterClone(const Engine::CloneMap& map) {
-    Game::UI::RemapRefs(map, _rewardPivot, _rewardText, _fireworks, _overtext, _canvasGroup, _textHolder);
+    map.Remap(_rewardPivot, _rewardText, _fireworks, _overtext, _canvasGroup, _textHolder);
 }
 
 void RewardBackground::OnRemoved() { ResetSequence(); }

@@ -5,11 +5,10 @@
 
 #include "core/utils/CompositeFormat.h"
 #include "platform/GameObject.h"
-#include "windows/CloneRefs.h"
 
 namespace Velmoran::Game::UI {
 
-void VisualIncText::RemapAfterClone(const Engine::CloneMap& map) { RemapRefs(map, valueText); }
+void VisualIncText::RemapAfterClone(const Engine::CloneMap& map) { map.Remap(valueText); }
 
 void VisualIncText::Init(int currentValue, float incDelay, const std::string& textFormat) {
     incDelay_ = incDelay;

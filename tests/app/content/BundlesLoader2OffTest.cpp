@@ -5,11 +5,11 @@
 
 #include "app/content/BundlesHolder2.h"
 #include "app/content/BundlesLoader2.h"
-#include "app/content/ContentBundles.h"
 #include "events/records/StateEvents.h"
 #include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
+#include "tests/app/content/GameContentBundles.h"
 #include "tests/support/HeardEvents.h"
 #include "tests/core/logging/LoggingTest.h"
 
@@ -50,12 +50,9 @@ private:
 class BundlesLoader2OffTest : public Testing::LoggingTest {
 protected:
     // Made on first use, as a build with content bundles makes them once it runs.
-    static BundlesLoader2& Loader() {
-        Quenzal::Utils::AddContentBundles();
-        return static_cast<BundlesLoader2&>(*BundlesLoader2::Instance());
-    }
+    static BundlesLoader2& Loader() { return AddGameContentBundles(); }
     static Quenzal::Utils::IBundlesHolder2& Holder() {
-        Quenzal::Utils::AddContentBundles();
+        AddGameContentBundles();
         return *BundlesHolder2::Instance();
     }
 };

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/content/BundlesLoader2.h"
-#include "app/content/ContentBundles.h"
 #include "events/records/StateEvents.h"
 #include "platform/Files.h"
+#include "tests/app/content/GameContentBundles.h"
 #include "tests/app/content/LocalContentServer.h"
 #include "tests/core/logging/LoggingTest.h"
 #include "tests/support/HeardEvents.h"
@@ -38,13 +38,8 @@ protected:
     explicit BundlesLoader2OnTest(const std::string& endpoint = "https://content.test")
         : server(std::make_shared<LocalContentServer>(dataDir() / "server", endpoint)),
           cache(std::make_shared<BundleCache>(dataDir() / "BundleCache", server)),
-          loader(AddedLoader()) {
+          loader(AddGameContentBundles()) {
         loader.UseRemoteContent({server, cache, [this] { return available; }});
-    }
-
-    static BundlesLoader2& AddedLoader() {
-        Quenzal::Utils::AddContentBundles();
-        return static_cast<BundlesLoader2&>(*BundlesLoader2::Instance());
     }
 
     // Publishes a bundle of one text asset "title" and returns its catalogue line.

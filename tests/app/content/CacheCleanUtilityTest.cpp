@@ -6,6 +6,7 @@
 
 #include "app/content/CacheCleanUtility.h"
 #include "app/content/ContentBundles.h"
+#include "platform/GameObject.h"
 #include "platform/Prefs.h"
 #include "tests/core/logging/LoggingTest.h"
 
@@ -33,19 +34,20 @@ AssetBundleInfo Entry(const std::string& name, const Hash128& hash) {
 
 class CacheCleanUtilityTest : public Testing::LoggingTest {
 protected:
-    CacheCleanUtilityTest() { Quenzal::Utils::AddContentBundles(); }
+    CacheCleanUtilityTest() { Quenzal::Utils::AddContentBundles(cleaner); }
+    CacheCleanUtility& cleaner = Engine::GameObject::Create("[CacheCleanUtility]")->AddComponent<CacheCleanUtility>();
     fs::path cacheDir = dataDir() / "BundleCache";
     BundleCache cache{cacheDir, nullptr};
 };
 
 TEST_F(CacheCleanUtilityTest, WithRemoteContentOffNothingIsCleanedAndNoVersionWritten) {
     WriteFile(cacheDir / "old" / "x" / "__data", "stale");
-    auto routine = CacheCleanUtility::TryCleanCache({Entry("a", Hash128::Of("a"))}, cache);
+    auto routine = cleaner.TryCleanCache({Entry("a", Hash128::Of("a"))}, cache);
     Frames(3);
     EXPECT_FALSE(routine.IsRunning());
     EXPECT_FALSE(Engine::Prefs::HasKey("last_installed_version"));
     EXPECT_TRUE(fs::exists(cacheDir / "old"));
-    EXPECT_FALSE(CacheCleanUtility::Instance().IsCacheCleanRequired(cache));
+    EXPECT_FALSE(cleaner.IsCacheCleanRequired(cache));
 }
 
 TEST_F(CacheCleanUtilityTest, TheCacheFolderIsKnownOnPhonesAndEditorsButNotOnLinux) {
@@ -71,7 +73,6 @@ TEST_F(CacheCleanUtilityTest, ABundleListedTwiceIsRequiredOnce) {
 }
 
 TEST_F(CacheCleanUtilityTest, AnAbsentCacheOnlyMarksTheVersion) {
-    auto& cleaner = CacheCleanUtility::Instance();
     cleaner.StartRoutine(cleaner.DoCleanProgress(cacheDir, {}, cache));
     EXPECT_EQ(Engine::Prefs::GetString("last_installed_version"), "2.0.0.1");
     EXPECT_TRUE(LoggedContaining("CacheCleanUtility: Cache is not found in"));
@@ -87,7 +88,6 @@ TEST_F(CacheCleanUtilityTest, UnusedFoldersAreDeletedTheListedBundlesKeptAndLink
     WriteFile(outside / "precious", "mine");
     fs::create_directory_symlink(outside, cacheDir / "link");
 
-    auto& cleaner = CacheCleanUtility::Instance();
     cleaner.StartRoutine(cleaner.DoCleanProgress(cacheDir, {{"keep", hash}}, cache));
     Frames(3);
 

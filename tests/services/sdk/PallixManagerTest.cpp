@@ -19,7 +19,12 @@ using Velmoran::Tools::PallixManager;
 
 class PallixManagerTest : public Testing::EngineTest {
 protected:
-    PallixManagerTest() { Pallix::PallixService::getInstance().Reset(); }
+    PallixManagerTest() {
+        Engine::RuntimeOptions options = Options();
+        options.product.bundleId = "com.example.game";
+        Restart(std::move(options));
+        Pallix::PallixService::getInstance().Reset();
+    }
     ~PallixManagerTest() override {
         Pallix::PallixService::getInstance().Reset();
         Engine::Application::SetDevelopmentBuild(false);
@@ -45,7 +50,7 @@ TEST_F(PallixManagerTest, StartsTheSdkOnceWithTheKeysOfTheSettingNeverLogged) {
     EXPECT_EQ(external.SennlogParams.AppId, "58017364029517463081");
     EXPECT_TRUE(external.SennlogParams.ForwardMetrics);
     EXPECT_EQ(external.AppsFlyerParams.AppsFlyerDevKey, "Hq7TnWb2RzKd9YmPf4LsXc");
-    EXPECT_EQ(external.AppsFlyerParams.AppleAppId, Engine::Application::BundleId());
+    EXPECT_EQ(external.AppsFlyerParams.AppleAppId, "com.example.game");
     EXPECT_FALSE(external.AppsFlyerParams.Debug);
     for (const auto& line : Logged())
         for (const std::string key : {"Rm5_Tx2", "58017364029517463081", "Hq7TnWb2RzKd9YmPf4LsXc"})
