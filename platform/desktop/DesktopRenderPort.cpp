@@ -71,6 +71,7 @@ void DesktopRenderPort::DrawChanges(const DrawList& frame) {
     int covered = 0;
     for (const SDL_Rect& area : changedAreas_) covered += area.w * area.h;
     if (covered > kMostDrawnInPart) return DrawWhole(frame);
+    painter_.MakePictures(frame);
     painter_.DrawTextures(frame);
     painter_.DrawOver(frame, changedAreas_, kBackground);
     presenter_.Present(changedAreas_);
@@ -97,6 +98,7 @@ void DesktopRenderPort::FindChangedAreas(const DrawList& frame) {
 
 void DesktopRenderPort::DrawFrame(const DrawList& frame) {
     SDL_Renderer* renderer = window_->Renderer();
+    painter_.MakePictures(frame);
     painter_.DrawTextures(frame);
     if (!Letterboxed(renderer)) {
         SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);

@@ -72,6 +72,15 @@ int RadialEdge(float amount, std::array<Vec2, 7>& points) {
 
 }  // namespace
 
+void DrawListPainter::MakePictures(const DrawList& frame) {
+    const auto make = [this](const std::vector<DrawItem>& items) {
+        for (const DrawItem& item : items)
+            if (!item.sprite.empty() && item.texture.empty()) atlas_.Get(item.sprite);
+    };
+    for (const TextureDraw& draw : frame.Textures()) make(draw.items);
+    make(frame.Items());
+}
+
 void DrawListPainter::DrawTextures(const DrawList& frame) {
     targets_.Prepare(frame.Textures());
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
