@@ -49,11 +49,14 @@ bool WaysRunInACircle(std::span<const int> outWays, int waysPerCell) {
 Gravity::Gravity(Board& board) : board_(board) {
     Field& field = board.GetField();
     const auto cells = static_cast<std::size_t>(field.CellCount());
-    cantDiagFallTo_.assign(cells, 0);
+    diagFilled_.assign(cells, 0);
     visited_.assign(cells, 0);
     flags_.assign(cells, 0);
+    waysFlags_.assign(cells, 0);
     fallWays_.reserve(cells);
     slideWays_.reserve(cells);
+    spawnFilled_.assign(cells, 0);
+    notSpawnFilled_.reserve(cells);
     spawnOrder_.reserve(field.AllSpawnPositions().size());
     delivered_.reserve(16);
     countedInPass_.reserve(spawnOrder_.capacity() * 2);
@@ -134,8 +137,17 @@ int Gravity::CacheCells() {
 
 // The falls and slides the cells allow while the refill runs, in fall order:
 // out of a cell whose blockers let items leave, into a current cell whose
-// blockers let them in; no slide out of a portal.
+// blockers let them in; no slide out of a portal. They change only with the
+// cells' blockers and the sublevel.
 void Gravity::CacheWays() {
+    bool same = waysCached_;
+    for (std::size_t cell = 0; cell < flags_.size(); ++cell) {
+        const auto flags = static_cast<uint8_t>(flags_[cell] & ~kOccupied);
+        same = same && waysFlags_[cell] == flags;
+        waysFlags_[cell] = flags;
+    }
+    if (same) return;
+    waysCached_ = true;
     fallWays_.clear();
     slideWays_.clear();
     const auto open = [this](int to) { return to >= 0 && (Flags(to) & (kFallToOpen | kCurrent)) == (kFallToOpen | kCurrent); };
@@ -149,6 +161,12 @@ void Gravity::CacheWays() {
         const int back = open(way.slideBack) ? way.slideBack : -1;
         if (ortho >= 0 || back >= 0) slideWays_.push_back({cell, ortho, back});
     }
+    std::fill(spawnFilled_.begin(), spawnFilled_.end(), 0);
+    for (int cell = 0; cell < static_cast<int>(flags_.size()); ++cell)
+        if ((Flags(cell) & kSpawnFed) && !spawnFilled_[static_cast<std::size_t>(cell)]) MarkStraightFalls(spawnFilled_, cell);
+    notSpawnFilled_.clear();
+    for (int cell = 0; cell < static_cast<int>(flags_.size()); ++cell)
+        if (!spawnFilled_[static_cast<std::size_t>(cell)]) notSpawnFilled_.push_back(cell);
 }
 
 void Gravity::SetOccupied(int cell, bool occupied) {
@@ -324,17 +342,19 @@ bool Gravity::TrySlideTo(int from, int target) {
 // filled that way.
 void Gravity::CacheCantDiagFall() {
     diagCached_ = true;
-    NextStamp(diagStamp_, cantDiagFallTo_);
-    const auto mark = [this](int cell) { cantDiagFallTo_[static_cast<std::size_t>(cell)] = diagStamp_; };
-    for (int cell = 0; cell < static_cast<int>(flags_.size()); ++cell) {
-        if (!(Flags(cell) & (kOccupied | kSpawnFed)) || CanDiagFallTo(cell)) continue;
-        mark(cell);
-        for (int cur = cell; Flags(cur) & kFallFromOpen;) {
-            const int next = ways_[static_cast<std::size_t>(cur)].next;
-            if (next < 0 || CanDiagFallTo(next)) break;
-            mark(next);
-            cur = next;
-        }
+    diagFilled_ = spawnFilled_;
+    for (int cell : notSpawnFilled_)
+        if (Occupied(cell) && !diagFilled_[static_cast<std::size_t>(cell)]) MarkStraightFalls(diagFilled_, cell);
+}
+
+// A marked cell's own reach is marked already, so a walk stops there.
+void Gravity::MarkStraightFalls(std::vector<uint8_t>& marks, int cell) const {
+    marks[static_cast<std::size_t>(cell)] = 1;
+    for (int cur = cell; Flags(cur) & kFallFromOpen;) {
+        const int next = ways_[static_cast<std::size_t>(cur)].next;
+        if (next < 0 || marks[static_cast<std::size_t>(next)]) break;
+        marks[static_cast<std::size_t>(next)] = 1;
+        cur = next;
     }
 }
 

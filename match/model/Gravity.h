@@ -88,6 +88,8 @@ private:
     int CacheCells();
     void CacheWays();
     void CacheCantDiagFall();
+    // Marks `cell` and every cell a straight fall from it reaches.
+    void MarkStraightFalls(std::vector<uint8_t>& marks, int cell) const;
     void Count(const FieldItem& item);
     void Uncount(const FieldItem& item);
     // Adds (cell, item) to the cycle guard; false when it was there.
@@ -115,7 +117,7 @@ private:
     bool OpenToFallFrom(int cell) const;
     bool CanLandIn(int cell) const;
     bool Visit(int cell);  // marks a cell for a prediction walk; false when marked already
-    bool CanDiagFallTo(int cell) const { return cantDiagFallTo_[static_cast<std::size_t>(cell)] == diagStamp_; }
+    bool CanDiagFallTo(int cell) const { return diagFilled_[static_cast<std::size_t>(cell)] != 0; }
 
     Board& board_;
     std::vector<CellWays> ways_;
@@ -123,8 +125,16 @@ private:
     // and items' ones as the refill keeps them.
     std::vector<uint8_t> flags_;
     bool refilling_ = false;
-    std::vector<FallWay> fallWays_;      // in fall order
-    std::vector<SlideWays> slideWays_;   // in fall order
+    // What the cells' blockers and the current sublevel allow, kept while
+    // they stay as they were (the flags without the items'): the falls and
+    // slides in fall order, the cells a straight fall from a spawn-fed cell
+    // fills and those it does not.
+    std::vector<uint8_t> waysFlags_;
+    bool waysCached_ = false;
+    std::vector<FallWay> fallWays_;
+    std::vector<SlideWays> slideWays_;
+    std::vector<uint8_t> spawnFilled_;
+    std::vector<int> notSpawnFilled_;
     // Whether some item could come back to a cell it left in a refill (the
     // cells' ways run in a circle somewhere); where none can, the cycle
     // guard is not kept.
@@ -140,8 +150,9 @@ private:
     int deliveryItems_ = 0;  // items on the current cells that leave through exits
     std::vector<IdIndex> countedInPass_;    // ids handed out in a spawn pass
     std::vector<int> spawnedInPass_;         // the cells a spawn pass filled
-    std::vector<uint32_t> cantDiagFallTo_;  // per cell -> stamp
-    uint32_t diagStamp_ = 1;  // empty before the first spawn step
+    // Per cell: filled by a straight fall from an occupied or spawn-fed cell
+    // as the last spawn pass began; none before the first.
+    std::vector<uint8_t> diagFilled_;
     bool diagCached_ = false;  // the marks were taken in the last spawn pass
     std::vector<uint32_t> visited_;  // per cell -> walk stamp
     uint32_t walkStamp_ = 0;
