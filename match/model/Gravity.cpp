@@ -87,7 +87,6 @@ Gravity::Gravity(Board& board) : board_(board) {
 // leave through exits, then spawn, and only then slide one diagonal step.
 void Gravity::SpawnAndApplyGravity(ItemIdGenerator& ids, const RefillInputs& inputs) {
     const int powerups = CacheCells();
-    CacheWays();
     // The landing predictions see the refill's own cells until it ends.
     struct Refilling {
         bool& flag;
@@ -109,7 +108,8 @@ void Gravity::SpawnAndApplyGravity(ItemIdGenerator& ids, const RefillInputs& inp
 }
 
 // The cells' flags and the counts of the current cells' items and item
-// blockers by id, as the refill starts; gives the current cells' non-blocked
+// blockers by id, as the refill starts, and the ways anew where the cells'
+// blockers or the sublevel changed; gives the current cells' non-blocked
 // powerups.
 int Gravity::CacheCells() {
     if (guarded_) NextStamp(refillStamp_, guardStamp_);
@@ -118,35 +118,33 @@ int Gravity::CacheCells() {
     itemsCountById_.assign(board_.Kinds().Count(), 0);
     deliveryItems_ = 0;
     int powerups = 0;
+    bool waysChanged = !waysCached_;
     for (int cell = 0; cell < field.CellCount(); ++cell) {
         const WayCell& way = field.Cell(cell);
         const FieldItem* item = board_.ItemInCell(cell);
         const bool current = field.IsCurrentCell(cell);
-        flags_[static_cast<std::size_t>(cell)] =
-            static_cast<uint8_t>(ways_[static_cast<std::size_t>(cell)].flags | (item != nullptr ? kOccupied : 0) |
+        const auto wayFlags =
+            static_cast<uint8_t>(ways_[static_cast<std::size_t>(cell)].flags |
                                  (blockers.CanFallFromPos(way.Pos) ? kFallFromOpen : 0) |
                                  (blockers.CanFallToPos(way.Pos) ? kFallToOpen : 0) | (current ? kCurrent : 0));
+        uint8_t& lastWayFlags = waysFlags_[static_cast<std::size_t>(cell)];
+        waysChanged = waysChanged || lastWayFlags != wayFlags;
+        lastWayFlags = wayFlags;
+        flags_[static_cast<std::size_t>(cell)] = static_cast<uint8_t>(wayFlags | (item != nullptr ? kOccupied : 0));
         if (item == nullptr) continue;
         if (guarded_) Guard(cell, way.CurrentItem);
         if (!current) continue;
         Count(*item);
         if (item->HasPowerup() && board_.ContainsNonBlockedPowerup(cell)) ++powerups;
     }
+    if (waysChanged) CacheWays();
     return powerups;
 }
 
 // The falls and slides the cells allow while the refill runs, in fall order:
 // out of a cell whose blockers let items leave, into a current cell whose
-// blockers let them in; no slide out of a portal. They change only with the
-// cells' blockers and the sublevel.
+// blockers let them in; no slide out of a portal.
 void Gravity::CacheWays() {
-    bool same = waysCached_;
-    for (std::size_t cell = 0; cell < flags_.size(); ++cell) {
-        const auto flags = static_cast<uint8_t>(flags_[cell] & ~kOccupied);
-        same = same && waysFlags_[cell] == flags;
-        waysFlags_[cell] = flags;
-    }
-    if (same) return;
     waysCached_ = true;
     fallWays_.clear();
     slideWays_.clear();
@@ -292,7 +290,7 @@ bool Gravity::TrySpawnItems(ItemIdGenerator& ids, bool disallowLimited) {
         if (guarded_) Guard(spawn->Target, item);
         spawnedInPass_.push_back(spawn->Target);
         IdIndex blocker = NoId;
-        if (board_.CanAttachItemAnomaly(spawn->Target) &&
+        if (!board_.Spawns().BlockerIds().empty() && board_.CanAttachItemAnomaly(spawn->Target) &&
             ids.TryGetSpawnAnomalyId(itemsCountById_, disallowLimited, blocker)) {
             countedInPass_.push_back(blocker);
             board_.Item(item)->AttachItemBlocker(board_.MakeItemBlocker(blocker), board_.Kinds().Name(blocker));
