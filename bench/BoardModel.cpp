@@ -5,6 +5,7 @@
 // that allocates inside its timed loop reports an error.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "match/flow/hints/HintChoice.h"
 #include "match/model/Board.h"
 #include "match/model/ItemIdGenerator.h"
+#include "match/model/ItemPath.h"
 #include "match/model/StartupFill.h"
 #include "bench/PlainBoardDefs.h"
 
@@ -161,17 +163,23 @@ BENCHMARK(BM_RefillOf20Items);
 // The reference: the same round written the plain way on a bare 9x9 grid of
 // item slots, by the game's rules of a refill: a pass lets items fall
 // straight, each column from its spawn end down, an item as far as it goes;
-// only a pass where nothing fell spawns one item on each empty top cell, and
-// only one where nothing fell or spawned looks for a diagonal slide (none on
+// only a pass where nothing fell spawns one item on each empty top cell, the
+// columns in an order shuffled once a refill, and only one where nothing
+// fell or spawned looks for a diagonal slide, to the right first (none on
 // this open board), which ends the refill. Every step is recorded on the
-// item's path. A spawned colour is drawn by weight over five colours, each
-// weight raised by the lucky factor for the neighbours of equal colour around
-// the cell the item will land on, as the game's draw is.
+// item's path, which starts empty when the item spawns, with the start delay
+// the falls have built up by then and the items its spawn point made before
+// it. A spawned colour is drawn by weight over five colours, each weight
+// raised by the lucky factor for the neighbours of equal colour around the
+// cell the item will land on (found as the game finds it, falling straight,
+// else sliding into an empty cell below either side), and for the colour its
+// spawn point made last unless that came five times in a row, as the game's
+// draw is.
 class PlainRefill {
 public:
     explicit PlainRefill(unsigned seed) : random_(seed) {
         for (int slot = 0; slot < kSlots; ++slot) {
-            paths_[slot].reserve(32);
+            paths_[slot].Steps.reserve(32);
             free_.push_back(kSlots - 1 - slot);
         }
         free_.reserve(kSlots);
@@ -186,7 +194,11 @@ public:
         Take(4, low + 2);
         Take(5, low + 2);
         for (int cell = 0; cell < kCells; ++cell)
-            if (cells_[cell] >= 0) paths_[cells_[cell]].clear();
+            if (cells_[cell] >= 0) paths_[cells_[cell]].Clear();
+        delay_ = 0.0f;
+        spawned_.fill({});
+        for (int col = 0; col < 9; ++col) order_[col] = col;
+        for (int col = 0; col < 9; ++col) std::swap(order_[col], order_[random_.Range(0, 9)]);
         while (Fall() || SpawnOnTop() || Slide()) {
         }
     }
@@ -200,20 +212,22 @@ private:
                     int& from = cells_[at * 9 + col];
                     int& to = cells_[(at - 1) * 9 + col];
                     if (from < 0 || to >= 0) break;
-                    paths_[from].push_back({PathStepKind::Fall, {col, at}, {col, at - 1}});
+                    Record(from, {PathStepKind::Fall, {col, at}, {col, at - 1}});
                     to = std::exchange(from, -1);
                     moved = true;
                 }
             }
+        if (moved) delay_ = std::min(delay_ + kDelayStep, kMaxDelay);
         return moved;
     }
     bool SpawnOnTop() {
         bool spawned = false;
-        for (int col = 0; col < 9; ++col) {
+        for (const int col : order_) {
             int& top = cells_[8 * 9 + col];
             if (top >= 0) continue;
             top = Spawn(col);
-            paths_[top].push_back({PathStepKind::Spawn, {col, 9}, {col, 8}});
+            paths_[top].DelayPoints = spawned_[col].count++;
+            Record(top, {PathStepKind::Spawn, {col, 9}, {col, 8}});
             spawned = true;
         }
         return spawned;
@@ -225,9 +239,9 @@ private:
             for (int col = 0; col < 9; ++col) {
                 const int from = cells_[row * 9 + col];
                 if (from < 0 || cells_[(row - 1) * 9 + col] < 0) continue;
-                for (const int side : {col - 1, col + 1}) {
+                for (const int side : {col + 1, col - 1}) {
                     if (side < 0 || side >= 9 || cells_[(row - 1) * 9 + side] >= 0) continue;
-                    paths_[from].push_back({PathStepKind::Slide, {col, row}, {side, row - 1}});
+                    Record(from, {PathStepKind::Slide, {col, row}, {side, row - 1}});
                     cells_[(row - 1) * 9 + side] = std::exchange(cells_[row * 9 + col], -1);
                     return true;
                 }
@@ -240,8 +254,23 @@ private:
     static constexpr int kSlots = 128;
     static constexpr std::array<float, 5> kWeights = {1, 1, 1, 1, 1};
     static constexpr float kLuck = 0.25f;
+    static constexpr float kDelayStep = 0.04f;
+    static constexpr float kMaxDelay = 0.8f;
+    // What a spawn point made in this refill: its count, its last colour
+    // and how many of that it made in a row.
+    struct Spawned {
+        int count = 0;
+        int colour = -1;
+        int run = 0;
+    };
 
     void Take(int col, int row) { free_.push_back(std::exchange(cells_[row * 9 + col], -1)); }
+    void Record(int slot, PathStep step) {
+        ItemPath& path = paths_[slot];
+        if (path.Steps.empty()) path.StartDelay = delay_;
+        path.Steps.push_back(step);
+    }
+    bool Empty(int col, int row) const { return col >= 0 && col < 9 && row >= 0 && cells_[row * 9 + col] < 0; }
     // The colour at (col, row), -1 for none or off the grid.
     int ColourAt(int col, int row) const {
         if (col < 0 || col >= 9 || row < 0 || row >= 9) return -1;
@@ -249,31 +278,47 @@ private:
         return slot < 0 ? -1 : static_cast<int>(colours_[slot]);
     }
     int Spawn(int col) {
+        int landingCol = col;
         int landing = 8;
-        while (landing > 0 && cells_[(landing - 1) * 9 + col] < 0) --landing;
+        for (;;) {
+            if (Empty(landingCol, landing - 1)) --landing;
+            else if (Empty(landingCol + 1, landing - 1)) ++landingCol, --landing;
+            else if (Empty(landingCol - 1, landing - 1)) --landingCol, --landing;
+            else break;
+        }
         std::array<float, 5> weights = kWeights;
         for (const auto& [dCol, dRow] : {std::pair{-1, 0}, {1, 0}, {0, 1}, {0, -1}}) {
-            const int near = ColourAt(col + dCol, landing + dRow);
+            const int near = ColourAt(landingCol + dCol, landing + dRow);
             if (near < 0) continue;
             float factor = 0.75f;
-            if (ColourAt(col + 2 * dCol, landing + 2 * dRow) == near) factor += 0.25f;
+            if (ColourAt(landingCol + 2 * dCol, landing + 2 * dRow) == near) factor += 0.25f;
             weights[static_cast<std::size_t>(near)] += kLuck * weights[static_cast<std::size_t>(near)] * factor;
         }
+        Spawned& spawned = spawned_[static_cast<std::size_t>(col)];
+        if (spawned.colour >= 0)
+            weights[static_cast<std::size_t>(spawned.colour)] *= spawned.run < 5 ? 1.0f + kLuck : 0.0f;
         float sum = 0.0f;
         for (float weight : weights) sum += weight;
         const int slot = free_.back();
         free_.pop_back();
+        paths_[slot].Clear();
         float drawn = random_.Range(0.0f, sum);
         colours_[slot] = 0;
         while (colours_[slot] < 4 && (drawn -= weights[colours_[slot]]) > 0.0f) ++colours_[slot];
+        const int colour = static_cast<int>(colours_[slot]);
+        spawned.run = spawned.colour == colour ? spawned.run + 1 : 1;
+        spawned.colour = colour;
         return slot;
     }
 
     Engine::RandomStream random_;
     std::array<int, kCells> cells_{};
-    std::array<std::vector<PathStep>, kSlots> paths_;
+    std::array<ItemPath, kSlots> paths_;
     std::array<std::size_t, kSlots> colours_{};
     std::vector<int> free_;
+    std::array<int, 9> order_{};
+    std::array<Spawned, 9> spawned_{};
+    float delay_ = 0.0f;
 };
 
 void BM_ReferencePlainRefillOf20Items(benchmark::State& state) {

@@ -72,11 +72,17 @@ public:
     void ResetSpawnCounters();
 
     // Items at positions (whole board).
-    const FieldItem* TryGetItemAt(State::Common::PositionInfo pos) const;
+    const FieldItem* TryGetItemAt(State::Common::PositionInfo pos) const {
+        const int cell = field_.CellIndexAt(pos);
+        return cell < 0 ? nullptr : ItemInCell(cell);
+    }
     ItemHandle ItemHandleAt(State::Common::PositionInfo pos) const;
     // The item when it is a colour item.
     const FieldItem* TryGetMatchItemAt(State::Common::PositionInfo pos) const;
-    IdIndex TryGetCurrentItemId(State::Common::PositionInfo pos) const;
+    IdIndex TryGetCurrentItemId(State::Common::PositionInfo pos) const {
+        const FieldItem* item = TryGetItemAt(pos);
+        return item == nullptr ? NoId : item->Id;
+    }
     // The first cell (definition order) holding the item; -1 when none.
     int FindWayCellWithItem(ItemHandle item) const;
     template <class Selector>

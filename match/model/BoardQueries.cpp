@@ -9,11 +9,6 @@ namespace Velmoran::Game::Match {
 
 using State::Common::PositionInfo;
 
-const FieldItem* Board::TryGetItemAt(PositionInfo pos) const {
-    const int cell = field_.CellIndexAt(pos);
-    return cell < 0 ? nullptr : ItemInCell(cell);
-}
-
 ItemHandle Board::ItemHandleAt(PositionInfo pos) const {
     const int cell = field_.CellIndexAt(pos);
     return cell < 0 || ItemInCell(cell) == nullptr ? ItemHandle{} : field_.Cell(cell).CurrentItem;
@@ -22,11 +17,6 @@ ItemHandle Board::ItemHandleAt(PositionInfo pos) const {
 const FieldItem* Board::TryGetMatchItemAt(PositionInfo pos) const {
     const FieldItem* item = TryGetItemAt(pos);
     return item != nullptr && item->IsColourItem ? item : nullptr;
-}
-
-IdIndex Board::TryGetCurrentItemId(PositionInfo pos) const {
-    const FieldItem* item = TryGetItemAt(pos);
-    return item == nullptr ? NoId : item->Id;
 }
 
 int Board::FindWayCellWithItem(ItemHandle item) const {

@@ -87,8 +87,9 @@ public:
     std::span<const State::Common::PositionInfo> CurSpawnPositions() const { return curSpawnPositions_; }
     bool IsCurrentDestination(State::Common::PositionInfo pos) const {
         const int index = CellIndexAt(pos);
-        return index >= 0 && isCurrentDestination_[static_cast<std::size_t>(index)] != 0;
+        return index >= 0 && IsCurrentDestinationCell(index);
     }
+    bool IsCurrentDestinationCell(int index) const { return isCurrentDestination_[static_cast<std::size_t>(index)] != 0; }
     // Cells nearer the current spawn points in steps of fall first.
     std::span<const int> CurFallOrder() const { return fallOrder_; }
 

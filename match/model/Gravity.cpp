@@ -1,6 +1,7 @@
 #include "match/model/Gravity.h"
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 
 #include "match/model/Board.h"
@@ -20,41 +21,84 @@ uint32_t NextStamp(uint32_t& stamp, std::vector<uint32_t>& marks) {
     }
     return stamp;
 }
+
+// True when the ways items fall and slide along run in a circle somewhere:
+// cells left over once those no way leads into are peeled off, again and again.
+bool WaysRunInACircle(std::span<const int> outWays, int waysPerCell) {
+    const std::size_t cells = outWays.size() / static_cast<std::size_t>(waysPerCell);
+    std::vector<int> incoming(cells, 0);
+    for (int to : outWays)
+        if (to >= 0) ++incoming[static_cast<std::size_t>(to)];
+    std::vector<int> open;
+    for (std::size_t cell = 0; cell < cells; ++cell)
+        if (incoming[cell] == 0) open.push_back(static_cast<int>(cell));
+    std::size_t peeled = 0;
+    while (!open.empty()) {
+        const auto cell = static_cast<std::size_t>(open.back());
+        open.pop_back();
+        ++peeled;
+        for (int way = 0; way < waysPerCell; ++way) {
+            const int to = outWays[cell * static_cast<std::size_t>(waysPerCell) + static_cast<std::size_t>(way)];
+            if (to >= 0 && --incoming[static_cast<std::size_t>(to)] == 0) open.push_back(to);
+        }
+    }
+    return peeled < cells;
+}
 }  // namespace
 
 Gravity::Gravity(Board& board) : board_(board) {
-    const auto cells = static_cast<std::size_t>(board.GetField().CellCount());
-    cantDiagFallTo_.assign(cells, 0);
+    Field& field = board.GetField();
+    const auto cells = static_cast<std::size_t>(field.CellCount());
+    diagFilled_.assign(cells, 0);
     visited_.assign(cells, 0);
-    spawnOrder_.reserve(board.GetField().AllSpawnPositions().size());
+    flags_.assign(cells, 0);
+    waysFlags_.assign(cells, 0);
+    fallWays_.reserve(cells);
+    slideWays_.reserve(cells);
+    spawnFilled_.assign(cells, 0);
+    notSpawnFilled_.reserve(cells);
+    spawnOrder_.reserve(field.AllSpawnPositions().size());
     delivered_.reserve(16);
     countedInPass_.reserve(spawnOrder_.capacity() * 2);
     spawnedInPass_.reserve(spawnOrder_.capacity());
-    cells_.resize(cells);
     // The cells' ways are fixed with the field.
-    const Field& field = board.GetField();
+    ways_.resize(cells);
+    std::vector<int> outWays;  // per cell: the fall, then the slides a portal cell has not
     for (int cell = 0; cell < field.CellCount(); ++cell) {
         const WayCell& way = field.Cell(cell);
-        RefillCell& cached = cells_[static_cast<std::size_t>(cell)];
+        CellWays& cached = ways_[static_cast<std::size_t>(cell)];
         cached.next = field.CellIndexAt(way.NextPos);
         cached.slideOrtho = field.CellIndexAt(way.NextPos + way.GravityOrtho);
         cached.slideBack = field.CellIndexAt(way.NextPos - way.GravityOrtho);
+        cached.flags = static_cast<uint8_t>((way.HasPortal ? kPortal : 0) |
+                                            (field.SpawnAt(way.Pos) != nullptr ? kSpawnFed : 0));
+        outWays.insert(outWays.end(), {cached.next, way.HasPortal ? -1 : cached.slideOrtho,
+                                       way.HasPortal ? -1 : cached.slideBack});
     }
-    guardWords_ = (cells + 63) / 64;
-    GrowGuard(cells * 2 + 16);
+    guarded_ = WaysRunInACircle(outWays, 3);
+    if (guarded_) {
+        guardWords_ = (cells + 63) / 64;
+        GrowGuard(cells * 2 + 16);
+    }
 }
 
 // Passes of four steps, each pass ending at its first step that changes the
 // board, until a pass changes nothing: items fall straight first, then
 // leave through exits, then spawn, and only then slide one diagonal step.
 void Gravity::SpawnAndApplyGravity(ItemIdGenerator& ids, const RefillInputs& inputs) {
-    CacheCells();
-    ids.AdjustDifficulty(inputs.MovesUsed, inputs.GoalsProgress, board_.CountNonBlockedPowerups());
+    const int powerups = CacheCells();
+    // The landing predictions see the refill's own cells until it ends.
+    struct Refilling {
+        bool& flag;
+        explicit Refilling(bool& f) : flag(f) { flag = true; }
+        ~Refilling() { flag = false; }
+    } refilling(refilling_);
+    ids.AdjustDifficulty(inputs.MovesUsed, inputs.GoalsProgress, powerups);
     startFlyDelay_ = 0.0f;
-    const auto spawns = board_.GetField().CurSpawnPositions();
-    spawnOrder_.assign(spawns.begin(), spawns.end());
-    ShuffleList(board_.LogicRandom(), std::span<PositionInfo>(spawnOrder_));
-    board_.CalcCurrentItemsAndAnomaliesCount(itemsCountById_);
+    Field& field = board_.GetField();
+    spawnOrder_.clear();
+    for (const PositionInfo& pos : field.CurSpawnPositions()) spawnOrder_.push_back(field.SpawnAt(pos));
+    ShuffleList(board_.LogicRandom(), std::span<SpawnCell*>(spawnOrder_));
     while (TryApplyDirectGravity() || TryHandleDelivery() || TrySpawnItems(ids, inputs.DisallowLimited) ||
            TryApplyDiagonalGravity()) {
     }
@@ -63,24 +107,68 @@ void Gravity::SpawnAndApplyGravity(ItemIdGenerator& ids, const RefillInputs& inp
     startFlyDelay_ = 0.0f;
 }
 
-void Gravity::CacheCells() {
-    NextStamp(refillStamp_, guardStamp_);
+// The cells' flags and the counts of the current cells' items and item
+// blockers by id, as the refill starts, and the ways anew where the cells'
+// blockers or the sublevel changed; gives the current cells' non-blocked
+// powerups.
+int Gravity::CacheCells() {
+    if (guarded_) NextStamp(refillStamp_, guardStamp_);
     const Field& field = board_.GetField();
     const IBlockerStorage& blockers = board_.Blockers();
+    itemsCountById_.assign(board_.Kinds().Count(), 0);
+    deliveryItems_ = 0;
+    int powerups = 0;
+    bool waysChanged = !waysCached_;
     for (int cell = 0; cell < field.CellCount(); ++cell) {
         const WayCell& way = field.Cell(cell);
-        RefillCell& cached = cells_[static_cast<std::size_t>(cell)];
-        cached.flags = static_cast<uint8_t>((board_.ItemInCell(cell) != nullptr ? kOccupied : 0) |
-                                            (blockers.CanFallFromPos(way.Pos) ? kFallFromOpen : 0) |
-                                            (blockers.CanFallToPos(way.Pos) ? kFallToOpen : 0) |
-                                            (field.IsCurrentCell(cell) ? kCurrent : 0) |
-                                            (way.HasPortal ? kPortal : 0));
-        if (cached.flags & kOccupied) Guard(cell, way.CurrentItem);
+        const FieldItem* item = board_.ItemInCell(cell);
+        const bool current = field.IsCurrentCell(cell);
+        const auto wayFlags =
+            static_cast<uint8_t>(ways_[static_cast<std::size_t>(cell)].flags |
+                                 (blockers.CanFallFromPos(way.Pos) ? kFallFromOpen : 0) |
+                                 (blockers.CanFallToPos(way.Pos) ? kFallToOpen : 0) | (current ? kCurrent : 0));
+        uint8_t& lastWayFlags = waysFlags_[static_cast<std::size_t>(cell)];
+        waysChanged = waysChanged || lastWayFlags != wayFlags;
+        lastWayFlags = wayFlags;
+        flags_[static_cast<std::size_t>(cell)] = static_cast<uint8_t>(wayFlags | (item != nullptr ? kOccupied : 0));
+        if (item == nullptr) continue;
+        if (guarded_) Guard(cell, way.CurrentItem);
+        if (!current) continue;
+        Count(*item);
+        if (item->HasPowerup() && board_.ContainsNonBlockedPowerup(cell)) ++powerups;
     }
+    if (waysChanged) CacheWays();
+    return powerups;
+}
+
+// The falls and slides the cells allow while the refill runs, in fall order:
+// out of a cell whose blockers let items leave, into a current cell whose
+// blockers let them in; no slide out of a portal.
+void Gravity::CacheWays() {
+    waysCached_ = true;
+    fallWays_.clear();
+    slideWays_.clear();
+    const auto open = [this](int to) { return to >= 0 && (Flags(to) & (kFallToOpen | kCurrent)) == (kFallToOpen | kCurrent); };
+    for (int cell : board_.GetField().CurFallOrder()) {
+        const uint8_t flags = Flags(cell);
+        if (!(flags & kFallFromOpen)) continue;
+        const CellWays& way = ways_[static_cast<std::size_t>(cell)];
+        if (open(way.next)) fallWays_.push_back({cell, way.next});
+        if (flags & kPortal) continue;
+        const int ortho = open(way.slideOrtho) ? way.slideOrtho : -1;
+        const int back = open(way.slideBack) ? way.slideBack : -1;
+        if (ortho >= 0 || back >= 0) slideWays_.push_back({cell, ortho, back});
+    }
+    std::fill(spawnFilled_.begin(), spawnFilled_.end(), 0);
+    for (int cell = 0; cell < static_cast<int>(flags_.size()); ++cell)
+        if ((Flags(cell) & kSpawnFed) && !spawnFilled_[static_cast<std::size_t>(cell)]) MarkStraightFalls(spawnFilled_, cell);
+    notSpawnFilled_.clear();
+    for (int cell = 0; cell < static_cast<int>(flags_.size()); ++cell)
+        if (!spawnFilled_[static_cast<std::size_t>(cell)]) notSpawnFilled_.push_back(cell);
 }
 
 void Gravity::SetOccupied(int cell, bool occupied) {
-    uint8_t& flags = cells_[static_cast<std::size_t>(cell)].flags;
+    uint8_t& flags = flags_[static_cast<std::size_t>(cell)];
     flags = static_cast<uint8_t>(occupied ? flags | kOccupied : flags & ~kOccupied);
 }
 
@@ -113,11 +201,13 @@ void Gravity::RecordStep(ItemHandle handle, PathStepKind kind, PositionInfo from
 
 void Gravity::MoveItem(int from, int to, PathStepKind kind) {
     Field& field = board_.GetField();
-    const ItemHandle item = field.Cell(from).TakeItem();
-    field.Cell(to).CurrentItem = item;
+    WayCell& source = field.Cell(from);
+    WayCell& target = field.Cell(to);
+    const ItemHandle item = source.TakeItem();
+    target.CurrentItem = item;
     SetOccupied(from, false);
     SetOccupied(to, true);
-    RecordStep(item, kind, field.Cell(from).Pos, field.Cell(to).Pos);
+    RecordStep(item, kind, source.Pos, target.Pos);
 }
 
 void Gravity::AddStartFlyDelay() {
@@ -127,23 +217,23 @@ void Gravity::AddStartFlyDelay() {
 
 bool Gravity::TryApplyDirectGravity() {
     bool moved = false;
-    for (int cell : board_.GetField().CurFallOrder()) {
-        const RefillCell& from = cells_[static_cast<std::size_t>(cell)];
-        if (CanFall(from) && CanFallInto(from.next)) moved = TryFall(cell, from) || moved;
-    }
+    for (const FallWay& way : fallWays_)
+        if (Occupied(way.from) && !Occupied(way.to)) moved = TryFall(way) || moved;
     if (moved && !doNotAddDelayOnNextFallStep_) AddStartFlyDelay();
     return moved;
 }
 
 // The refill keeps to the current sublevel's cells: an item never falls into
 // a cell that the current sublevel does not show.
-bool Gravity::TryFall(int cell, const RefillCell& from) {
-    if (!Guard(from.next, board_.GetField().Cell(cell).CurrentItem)) return false;
-    MoveItem(cell, from.next, (from.flags & kPortal) ? PathStepKind::Portal : PathStepKind::Fall);
+bool Gravity::TryFall(const FallWay& way) {
+    if (guarded_ && !Guard(way.to, board_.GetField().Cell(way.from).CurrentItem)) return false;
+    MoveItem(way.from, way.to, (Flags(way.from) & kPortal) ? PathStepKind::Portal : PathStepKind::Fall);
     return true;
 }
 
 bool Gravity::TryHandleDelivery() {
+    doNotAddDelayOnNextFallStep_ = false;
+    if (deliveryItems_ == 0) return false;
     Field& field = board_.GetField();
     bool delivered = false;
     for (int cell : field.CurDestinationCells()) {
@@ -184,24 +274,23 @@ ItemHandle Gravity::SpawnItem(SpawnCell& spawn, IdIndex id) {
 // board holds, as the ids handed out during the pass (blank ones, say) need
 // not all have come onto it.
 bool Gravity::TrySpawnItems(ItemIdGenerator& ids, bool disallowLimited) {
-    Field& field = board_.GetField();
+    const Field& field = board_.GetField();
     diagCached_ = false;
     countedInPass_.clear();
     spawnedInPass_.clear();
-    for (const PositionInfo& pos : spawnOrder_) {
-        SpawnCell* spawn = field.SpawnAt(pos);
+    for (SpawnCell* spawn : spawnOrder_) {
         if (spawn == nullptr || !CanFallTo(spawn->Target)) continue;
         // The predictions of this pass see the board as the pass began.
         if (!diagCached_) CacheCantDiagFall();
-        const IdIndex id = ids.SpawnItemId(pos, itemsCountById_, disallowLimited);
+        const IdIndex id = ids.SpawnItemId(field.Cell(spawn->Target).Pos, itemsCountById_, disallowLimited);
         if (id != NoId) countedInPass_.push_back(id);
         if (board_.Kinds().IsBlank(id)) continue;
         const ItemHandle item = SpawnItem(*spawn, id);
         if (item.IsNone()) continue;
-        Guard(spawn->Target, item);
+        if (guarded_) Guard(spawn->Target, item);
         spawnedInPass_.push_back(spawn->Target);
         IdIndex blocker = NoId;
-        if (board_.CanAttachItemAnomaly(spawn->Target) &&
+        if (!board_.Spawns().BlockerIds().empty() && board_.CanAttachItemAnomaly(spawn->Target) &&
             ids.TryGetSpawnAnomalyId(itemsCountById_, disallowLimited, blocker)) {
             countedInPass_.push_back(blocker);
             board_.Item(item)->AttachItemBlocker(board_.MakeItemBlocker(blocker), board_.Kinds().Name(blocker));
@@ -215,17 +304,23 @@ bool Gravity::TrySpawnItems(ItemIdGenerator& ids, bool disallowLimited) {
 
 void Gravity::Count(const FieldItem& item) {
     ++itemsCountById_[static_cast<std::size_t>(item.Id)];
-    if (item.Blocker) ++itemsCountById_[static_cast<std::size_t>(item.Blocker->Id)];
+    if (!item.Blocker) return;
+    ++itemsCountById_[static_cast<std::size_t>(item.Blocker->Id)];
+    if (item.Blocker->IsDeliveryTarget()) ++deliveryItems_;
 }
 
 void Gravity::Uncount(const FieldItem& item) {
     --itemsCountById_[static_cast<std::size_t>(item.Id)];
-    if (item.Blocker) --itemsCountById_[static_cast<std::size_t>(item.Blocker->Id)];
+    if (!item.Blocker) return;
+    --itemsCountById_[static_cast<std::size_t>(item.Blocker->Id)];
+    if (item.Blocker->IsDeliveryTarget()) --deliveryItems_;
 }
 
+// First towards GravityOrtho (a quarter turn counter-clockwise from gravity),
+// then the other side; the first slide of a pass ends it.
 bool Gravity::TryApplyDiagonalGravity() {
-    for (int cell : board_.GetField().CurFallOrder()) {
-        if (!TryApplyDiagonalGravity(cell)) continue;
+    for (const SlideWays& way : slideWays_) {
+        if (!Occupied(way.from) || (!TrySlideTo(way.from, way.ortho) && !TrySlideTo(way.from, way.back))) continue;
         doNotAddDelayOnNextFallStep_ = true;
         return true;
     }
@@ -233,17 +328,9 @@ bool Gravity::TryApplyDiagonalGravity() {
     return false;
 }
 
-// First towards GravityOrtho (a quarter turn counter-clockwise from gravity),
-// then the other side.
-bool Gravity::TryApplyDiagonalGravity(int cell) {
-    if ((Flags(cell) & kPortal) || !CanFallFrom(cell)) return false;
-    const RefillCell& from = cells_[static_cast<std::size_t>(cell)];
-    return TrySlideTo(cell, from.slideOrtho) || TrySlideTo(cell, from.slideBack);
-}
-
 bool Gravity::TrySlideTo(int from, int target) {
-    if (target < 0 || !CanFallInto(target)) return false;
-    if (!Guard(target, board_.GetField().Cell(from).CurrentItem)) return false;
+    if (target < 0 || Occupied(target)) return false;
+    if (guarded_ && !Guard(target, board_.GetField().Cell(from).CurrentItem)) return false;
     MoveItem(from, target, PathStepKind::Slide);
     return true;
 }
@@ -253,34 +340,45 @@ bool Gravity::TrySlideTo(int from, int target) {
 // filled that way.
 void Gravity::CacheCantDiagFall() {
     diagCached_ = true;
-    NextStamp(diagStamp_, cantDiagFallTo_);
-    Field& field = board_.GetField();
-    for (int cell = 0; cell < field.CellCount(); ++cell) {
-        if (!(Flags(cell) & kOccupied) && field.SpawnAt(field.Cell(cell).Pos) == nullptr) continue;
-        if (CanDiagFallTo(cell)) continue;
-        cantDiagFallTo_[static_cast<std::size_t>(cell)] = diagStamp_;
-        for (int cur = cell; Flags(cur) & kFallFromOpen;) {
-            const int next = cells_[static_cast<std::size_t>(cur)].next;
-            if (next < 0 || CanDiagFallTo(next)) break;
-            cantDiagFallTo_[static_cast<std::size_t>(next)] = diagStamp_;
-            cur = next;
-        }
+    diagFilled_ = spawnFilled_;
+    for (int cell : notSpawnFilled_)
+        if (Occupied(cell) && !diagFilled_[static_cast<std::size_t>(cell)]) MarkStraightFalls(diagFilled_, cell);
+}
+
+// A marked cell's own reach is marked already, so a walk stops there.
+void Gravity::MarkStraightFalls(std::vector<uint8_t>& marks, int cell) const {
+    marks[static_cast<std::size_t>(cell)] = 1;
+    for (int cur = cell; Flags(cur) & kFallFromOpen;) {
+        const int next = ways_[static_cast<std::size_t>(cur)].next;
+        if (next < 0 || marks[static_cast<std::size_t>(next)]) break;
+        marks[static_cast<std::size_t>(next)] = 1;
+        cur = next;
     }
 }
 
-int Gravity::TryGetFallCell(PositionInfo pos) const {
-    const Field& field = board_.GetField();
-    const int cell = field.CellIndexAt(pos);
-    if (cell < 0 || !board_.Blockers().CanFallFromPos(pos)) return -1;
-    const WayCell& way = field.Cell(cell);
-    const auto canLand = [&](int target) { return target >= 0 && field.IsCurrentCell(target) && board_.CanFallTo(target); };
-    const int next = field.CellIndexAt(way.NextPos);
-    if (canLand(next)) return next;
-    for (const PositionInfo side : {way.NextPos + way.GravityOrtho, way.NextPos - way.GravityOrtho}) {
-        const int diagonal = field.CellIndexAt(side);
-        if (diagonal >= 0 && CanDiagFallTo(diagonal) && canLand(diagonal)) return diagonal;
-    }
+bool Gravity::OpenToFallFrom(int cell) const {
+    if (refilling_) return (Flags(cell) & kFallFromOpen) != 0;
+    return board_.Blockers().CanFallFromPos(board_.GetField().Cell(cell).Pos);
+}
+
+// Into an empty current cell whose blockers let items in.
+bool Gravity::CanLandIn(int cell) const {
+    if (refilling_) return CanFallInto(cell);
+    return board_.GetField().IsCurrentCell(cell) && board_.CanFallTo(cell);
+}
+
+int Gravity::FallCell(int cell) const {
+    if (!OpenToFallFrom(cell)) return -1;
+    const CellWays& way = ways_[static_cast<std::size_t>(cell)];
+    if (way.next >= 0 && CanLandIn(way.next)) return way.next;
+    for (const int side : {way.slideOrtho, way.slideBack})
+        if (side >= 0 && CanDiagFallTo(side) && CanLandIn(side)) return side;
     return -1;
+}
+
+int Gravity::TryGetFallCell(PositionInfo pos) const {
+    const int cell = board_.GetField().CellIndexAt(pos);
+    return cell < 0 ? -1 : FallCell(cell);
 }
 
 bool Gravity::Visit(int cell) {
@@ -291,27 +389,28 @@ bool Gravity::Visit(int cell) {
 }
 
 PositionInfo Gravity::FindFallFinalPos(PositionInfo pos) {
-    NextStamp(walkStamp_, visited_);
     const Field& field = board_.GetField();
-    for (;;) {
-        const int cell = field.CellIndexAt(pos);
-        if (cell < 0 || !Visit(cell)) return pos;
-        const int next = TryGetFallCell(pos);
-        if (next < 0) return pos;
-        pos = field.Cell(next).Pos;
+    int cell = field.CellIndexAt(pos);
+    if (cell < 0) return pos;
+    NextStamp(walkStamp_, visited_);
+    while (Visit(cell)) {
+        const int next = FallCell(cell);
+        if (next < 0) break;
+        cell = next;
     }
+    return field.Cell(cell).Pos;
 }
 
 std::optional<int> Gravity::CalcDirectDistToDestination(PositionInfo pos) {
     const Field& field = board_.GetField();
     if (field.CurDestinationCells().empty()) return std::nullopt;
     NextStamp(walkStamp_, visited_);
-    if (field.IsCurrentDestination(pos)) return 0;
+    int cell = field.CellIndexAt(pos);
+    if (cell >= 0 && field.IsCurrentDestinationCell(cell)) return 0;
     for (int steps = 1;; ++steps) {
-        const int cell = field.CellIndexAt(pos);
         if (cell < 0 || !Visit(cell)) return std::nullopt;
-        pos = field.Cell(cell).NextPos;
-        if (field.IsCurrentDestination(pos)) return steps;
+        cell = ways_[static_cast<std::size_t>(cell)].next;
+        if (cell >= 0 && field.IsCurrentDestinationCell(cell)) return steps;
     }
 }
 

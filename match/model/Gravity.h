@@ -56,25 +56,40 @@ private:
     static constexpr uint8_t kFallToOpen = 4;
     static constexpr uint8_t kCurrent = 8;
     static constexpr uint8_t kPortal = 16;
-    // A cell as the refill sees it: its flags and the cells its next position
-    // and the two slides past it lead to (-1 for none).
-    struct RefillCell {
-        uint8_t flags = 0;
+    static constexpr uint8_t kSpawnFed = 32;
+    // Where a cell sends its item, fixed with the field: the cells its next
+    // position and the two slides past it lead to (-1 for none), and its
+    // portal and spawn flags.
+    struct CellWays {
         int next = -1;
         int slideOrtho = -1;
         int slideBack = -1;
+        uint8_t flags = 0;
+    };
+    // A fall or slide the cells' blockers and the current sublevel allow for
+    // the whole refill; whether it happens is left to the cells' items.
+    struct FallWay {
+        int from;
+        int to;
+    };
+    struct SlideWays {
+        int from;
+        int ortho;  // -1 when that side is closed
+        int back;
     };
 
     bool TryApplyDirectGravity();
-    bool TryFall(int cell, const RefillCell& from);
+    bool TryFall(const FallWay& way);
     bool TryHandleDelivery();
     bool TrySpawnItems(ItemIdGenerator& ids, bool disallowLimited);
     bool TryApplyDiagonalGravity();
-    bool TryApplyDiagonalGravity(int cell);
     bool TrySlideTo(int from, int target);
 
-    void CacheCells();
+    int CacheCells();
+    void CacheWays();
     void CacheCantDiagFall();
+    // Marks `cell` and every cell a straight fall from it reaches.
+    void MarkStraightFalls(std::vector<uint8_t>& marks, int cell) const;
     void Count(const FieldItem& item);
     void Uncount(const FieldItem& item);
     // Adds (cell, item) to the cycle guard; false when it was there.
@@ -83,40 +98,61 @@ private:
     // The board's fall predicates over the refill's own copy of the cells:
     // the cell blockers stay as they are while a refill runs, and the refill
     // alone moves items meanwhile.
-    bool CanFallFrom(int cell) const { return (Flags(cell) & (kOccupied | kFallFromOpen)) == (kOccupied | kFallFromOpen); }
+    bool Occupied(int cell) const { return (Flags(cell) & kOccupied) != 0; }
     // Into a current cell.
     bool CanFallInto(int cell) const {
         return (Flags(cell) & (kOccupied | kFallToOpen | kCurrent)) == (kFallToOpen | kCurrent);
     }
     bool CanFallTo(int cell) const { return (Flags(cell) & (kOccupied | kFallToOpen)) == kFallToOpen; }
-    // An occupied cell whose item may leave towards a next cell.
-    static bool CanFall(const RefillCell& cell) {
-        return (cell.flags & (kOccupied | kFallFromOpen)) == (kOccupied | kFallFromOpen) && cell.next >= 0;
-    }
-    uint8_t Flags(int cell) const { return cells_[static_cast<std::size_t>(cell)].flags; }
+    uint8_t Flags(int cell) const { return flags_[static_cast<std::size_t>(cell)]; }
     void SetOccupied(int cell, bool occupied);
     ItemHandle SpawnItem(SpawnCell& spawn, IdIndex id);
     void MoveItem(int from, int to, PathStepKind kind);
     void RecordStep(ItemHandle item, PathStepKind kind, State::Common::PositionInfo from,
                     State::Common::PositionInfo to);
     void AddStartFlyDelay();
+    // The landing prediction's next cell from `cell`, -1 for none; during a
+    // refill over its own copy of the cells, else over the board.
+    int FallCell(int cell) const;
+    bool OpenToFallFrom(int cell) const;
+    bool CanLandIn(int cell) const;
     bool Visit(int cell);  // marks a cell for a prediction walk; false when marked already
-    bool CanDiagFallTo(int cell) const { return cantDiagFallTo_[static_cast<std::size_t>(cell)] == diagStamp_; }
+    bool CanDiagFallTo(int cell) const { return diagFilled_[static_cast<std::size_t>(cell)] != 0; }
 
     Board& board_;
-    std::vector<RefillCell> cells_;
+    std::vector<CellWays> ways_;
+    // Per cell during a refill: the fixed flags and the blockers', sublevel's
+    // and items' ones as the refill keeps them.
+    std::vector<uint8_t> flags_;
+    bool refilling_ = false;
+    // What the cells' blockers and the current sublevel allow, kept while
+    // they stay as they were (the flags without the items'): the falls and
+    // slides in fall order, the cells a straight fall from a spawn-fed cell
+    // fills and those it does not.
+    std::vector<uint8_t> waysFlags_;
+    bool waysCached_ = false;
+    std::vector<FallWay> fallWays_;
+    std::vector<SlideWays> slideWays_;
+    std::vector<uint8_t> spawnFilled_;
+    std::vector<int> notSpawnFilled_;
+    // Whether some item could come back to a cell it left in a refill (the
+    // cells' ways run in a circle somewhere); where none can, the cycle
+    // guard is not kept.
+    bool guarded_ = false;
     // The cycle guard: per item slot, the refill it was last guarded in and
     // a bit per cell it has been in since.
     std::vector<uint32_t> guardStamp_;
     std::vector<uint64_t> guardBits_;  // item slot x guardWords_
     std::size_t guardWords_ = 0;
     uint32_t refillStamp_ = 0;
-    std::vector<State::Common::PositionInfo> spawnOrder_;
+    std::vector<SpawnCell*> spawnOrder_;
     std::vector<int> itemsCountById_;
+    int deliveryItems_ = 0;  // items on the current cells that leave through exits
     std::vector<IdIndex> countedInPass_;    // ids handed out in a spawn pass
     std::vector<int> spawnedInPass_;         // the cells a spawn pass filled
-    std::vector<uint32_t> cantDiagFallTo_;  // per cell -> stamp
-    uint32_t diagStamp_ = 1;  // empty before the first spawn step
+    // Per cell: filled by a straight fall from an occupied or spawn-fed cell
+    // as the last spawn pass began; none before the first.
+    std::vector<uint8_t> diagFilled_;
     bool diagCached_ = false;  // the marks were taken in the last spawn pass
     std::vector<uint32_t> visited_;  // per cell -> walk stamp
     uint32_t walkStamp_ = 0;

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "match/model/Board.h"
-#include "match/model/DirectionExtensions.h"
+#include "match/model/Offset.h"
 
 namespace Velmoran::Game::Match {
 
@@ -36,6 +36,9 @@ ItemIdGenerator::ItemIdGenerator(Board& board, const State::DifficultyCurveInfo*
             isDeliveryItem_[static_cast<std::size_t>(id)] = 1;
             anyDeliveryItem_ = true;
         }
+        choices_.push_back({id, table.Weight(id), table.TotalCount(id), table.OneTimeCount(id), table.IsLimitedItem(id),
+                            Flag(isDeliveryItem_, id), IsMatchItem(id)});
+        anyOneTimeItem_ = anyOneTimeItem_ || table.OneTimeCount(id) > 0;
     }
 
     const Field& field = board.GetField();
@@ -46,6 +49,7 @@ ItemIdGenerator::ItemIdGenerator(Board& board, const State::DifficultyCurveInfo*
     spawnQueueHead_.assign(frame, 0);
     prevSpawned_.assign(frame, {NoId, 0});
     candidates_.reserve(8);
+    itemCandidates_.reserve(choices_.size());
     weights_.reserve(8);
     neighbors_.reserve(4);
 
@@ -140,44 +144,43 @@ bool ItemIdGenerator::TryGetSpawnAnomalyId(std::vector<int>& curCountById, bool 
 // The rules no pick may break: a limited id while limited ids are excluded,
 // a delivery item landing near an exit, an id past its total count or at its
 // one-time count.
-bool ItemIdGenerator::IsHardExcludedItem(IdIndex id, const std::vector<int>& curCountById, bool excludeLimited,
-                                         bool nearExit) const {
-    const SpawnTable& table = board_.Spawns();
-    if (excludeLimited && table.IsLimitedItem(id)) return true;
-    if (nearExit && Flag(isDeliveryItem_, id)) return true;
-    if (TotalReached(id)) return true;
-    const int oneTime = table.OneTimeCount(id);
-    return oneTime > 0 && CountOf(curCountById, id) >= oneTime;
+bool ItemIdGenerator::IsHardExcludedItem(const SpawnChoice& choice, const std::vector<int>& curCountById,
+                                         bool excludeLimited, bool nearExit) const {
+    if (excludeLimited && choice.Limited) return true;
+    if (nearExit && choice.Delivery) return true;
+    if (choice.TotalCount > 0 && totalSpawned_[static_cast<std::size_t>(choice.Id)] >= choice.TotalCount) return true;
+    return choice.OneTimeCount > 0 && CountOf(curCountById, choice.Id) >= choice.OneTimeCount;
 }
 
 IdIndex ItemIdGenerator::NextFieldItemId(PositionInfo pos, const std::vector<int>& curCountById, IdExclusion exclude,
                                          bool excludeLimited) {
-    const std::vector<IdIndex>& ids = board_.Spawns().ItemIds();
-    if (ids.empty()) return NoId;
+    if (choices_.empty()) return NoId;
     Gravity& gravity = board_.GetGravity();
     const PositionInfo landing = gravity.FindFallFinalPos(pos);
     // Only a delivery item minds how near to an exit it lands.
     const std::optional<int> toExit = anyDeliveryItem_ ? gravity.CalcDirectDistToDestination(landing) : std::nullopt;
     const bool nearExit = toExit.has_value() && *toExit <= 2;
 
-    candidates_.clear();
-    for (IdIndex id : ids)
-        if (!exclude(id) && !IsHardExcludedItem(id, curCountById, excludeLimited, nearExit)) candidates_.push_back(id);
+    itemCandidates_.clear();
+    for (const SpawnChoice& choice : choices_)
+        if (!exclude(choice.Id) && !IsHardExcludedItem(choice, curCountById, excludeLimited, nearExit))
+            itemCandidates_.push_back(&choice);
     // An id still under its one-time count is handed out before anything
     // else, the first of them in the level's order.
-    for (IdIndex id : candidates_)
-        if (board_.Spawns().OneTimeCount(id) > 0) return id;
+    if (anyOneTimeItem_)
+        for (const SpawnChoice* choice : itemCandidates_)
+            if (choice->OneTimeCount > 0) return choice->Id;
 
     CalcAdjustedWeights(landing, pos);
     if (const IdIndex drawn = GetRandomWithWeights(); drawn != NoId) return drawn;
 
     // Last resort: any id that breaks none of the hard rules, whatever the
     // caller's own exclusion and the weights say.
-    candidates_.clear();
-    for (IdIndex id : ids)
-        if (!IsHardExcludedItem(id, curCountById, excludeLimited, nearExit)) candidates_.push_back(id);
-    if (candidates_.empty()) return NoId;
-    return candidates_[static_cast<std::size_t>(random_.Range(0, static_cast<int>(candidates_.size())))];
+    itemCandidates_.clear();
+    for (const SpawnChoice& choice : choices_)
+        if (!IsHardExcludedItem(choice, curCountById, excludeLimited, nearExit)) itemCandidates_.push_back(&choice);
+    if (itemCandidates_.empty()) return NoId;
+    return itemCandidates_[static_cast<std::size_t>(random_.Range(0, static_cast<int>(itemCandidates_.size())))]->Id;
 }
 
 void ItemIdGenerator::CalcFutureNeighborsFactors(PositionInfo landing) {
@@ -190,8 +193,9 @@ void ItemIdGenerator::CalcFutureNeighborsFactors(PositionInfo landing) {
             }
         neighbors_.emplace_back(id, bonus);
     };
-    for (Direction dir : {Direction::LEFT, Direction::RIGHT, Direction::UP, Direction::DOWN}) {
-        const Offset step = DirectionExtensions::GetOffset(dir);
+    // Left, right, up and down.
+    static constexpr Offset kSteps[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+    for (const Offset step : kSteps) {
         const IdIndex near = board_.TryGetCurrentItemId(landing + step);
         if (near == NoId) continue;
         add(near, 0.75f);
@@ -206,14 +210,12 @@ float ItemIdGenerator::NeighborFactor(IdIndex id) const {
 }
 
 void ItemIdGenerator::CalcAdjustedWeights(PositionInfo landing, PositionInfo pos) {
-    const SpawnTable& table = board_.Spawns();
     const float luck = CurLuckyFactor;
     float s = 0.0f, m = 0.0f;
     bool anyNonMatch = false;
-    for (IdIndex id : candidates_) {
-        const float w = table.Weight(id);
-        s += w;
-        if (IsMatchItem(id)) m += w;
+    for (const SpawnChoice* choice : itemCandidates_) {
+        s += choice->Weight;
+        if (choice->Match) m += choice->Weight;
         else anyNonMatch = true;
     }
     const float n = s - m;
@@ -223,19 +225,19 @@ void ItemIdGenerator::CalcAdjustedWeights(PositionInfo landing, PositionInfo pos
 
     weights_.clear();
     float s2 = 0.0f;
-    for (IdIndex id : candidates_) {
-        float c = table.Weight(id);
-        if (IsMatchItem(id)) {
-            if (const float factor = NeighborFactor(id); factor != 0.0f) c = c + luck * c * factor;
-            if (id == lastId) c = run < 5 ? c * (1.0f + luck) : 0.0f;
+    for (const SpawnChoice* choice : itemCandidates_) {
+        float c = choice->Weight;
+        if (choice->Match) {
+            if (const float factor = NeighborFactor(choice->Id); factor != 0.0f) c = c + luck * c * factor;
+            if (choice->Id == lastId) c = run < 5 ? c * (1.0f + luck) : 0.0f;
             c = std::max(0.0f, c);
             s2 += c;
         }
-        weights_.emplace_back(id, c);
+        weights_.emplace_back(choice->Id, c);
     }
     if (!anyNonMatch || s <= 0.0f || s2 <= 0.0f) return;
-    for (auto& [id, weight] : weights_)
-        if (!IsMatchItem(id)) weight = (s2 + (n / s) * s2) * (table.Weight(id) / s);
+    for (std::size_t i = 0; i < weights_.size(); ++i)
+        if (!itemCandidates_[i]->Match) weights_[i].second = (s2 + (n / s) * s2) * (itemCandidates_[i]->Weight / s);
 }
 
 IdIndex ItemIdGenerator::GetRandomWithWeights() {

@@ -62,11 +62,21 @@ public:
 
 private:
     static constexpr IdIndex Unset = -2;
+    // What the choice reads of one item of the spawn table.
+    struct SpawnChoice {
+        IdIndex Id = NoId;
+        float Weight = 0.0f;
+        int TotalCount = 0;
+        int OneTimeCount = 0;
+        bool Limited = false;   // capped in total or without weight
+        bool Delivery = false;  // leaves through exits
+        bool Match = false;     // an ordinary matchable colour
+    };
 
     IdIndex NextFieldItemId(State::Common::PositionInfo pos, const std::vector<int>& curCountById,
                             IdExclusion exclude, bool excludeLimited);
     IdIndex NextAnomalyId(const std::vector<int>& curCountById, bool excludeLimited);
-    bool IsHardExcludedItem(IdIndex id, const std::vector<int>& curCountById, bool excludeLimited,
+    bool IsHardExcludedItem(const SpawnChoice& choice, const std::vector<int>& curCountById, bool excludeLimited,
                             bool nearExit) const;
     void CalcAdjustedWeights(State::Common::PositionInfo landing, State::Common::PositionInfo pos);
     void CalcFutureNeighborsFactors(State::Common::PositionInfo landing);
@@ -92,11 +102,14 @@ private:
     std::vector<char> isMatchItem_;
     std::vector<char> isDeliveryItem_;
     bool anyDeliveryItem_ = false;  // among the spawn table's items
+    bool anyOneTimeItem_ = false;   // among the spawn table's items
+    std::vector<SpawnChoice> choices_;  // the spawn table's items in its order
     std::vector<int> totalSpawned_;
     std::vector<std::pair<IdIndex, int>> prevSpawned_;  // per frame position: last id, run length
 
     // Scratch of every pick.
     std::vector<IdIndex> candidates_;
+    std::vector<const SpawnChoice*> itemCandidates_;
     std::vector<std::pair<IdIndex, float>> weights_;
     std::vector<std::pair<IdIndex, float>> neighbors_;
 };

@@ -32,6 +32,7 @@ IdIndex ItemKinds::Intern(std::string_view id) {
         throw std::length_error("ItemKinds. Too many ids");
     const auto index = static_cast<IdIndex>(names_.size());
     names_.emplace_back(id);
+    blank_.push_back(names_.back().find_first_not_of(" \t\r\n") == std::string::npos);
     index_.emplace(names_.back(), index);
     items_.emplace_back();
     blockers_.emplace_back();
@@ -41,10 +42,6 @@ IdIndex ItemKinds::Intern(std::string_view id) {
 IdIndex ItemKinds::Find(std::string_view id) const {
     const auto it = index_.find(std::string(id));
     return it == index_.end() ? NoId : it->second;
-}
-
-bool ItemKinds::IsBlank(IdIndex id) const {
-    return id == NoId || Name(id).find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
 IdIndex ItemKinds::RegisterItem(const State::FieldItemInfo& info) {

@@ -47,7 +47,7 @@ public:
     IdIndex Find(std::string_view id) const;
     const std::string& Name(IdIndex id) const { return names_[static_cast<std::size_t>(id)]; }
     // No id, or one of only white space: no item is made for it.
-    bool IsBlank(IdIndex id) const;
+    bool IsBlank(IdIndex id) const { return id == NoId || blank_[static_cast<std::size_t>(id)] != 0; }
     std::size_t Count() const { return names_.size(); }
 
     IdIndex RegisterItem(const State::FieldItemInfo& info);
@@ -66,6 +66,7 @@ public:
 
 private:
     std::vector<std::string> names_;
+    std::vector<char> blank_;  // per id: its name is white space only
     std::unordered_map<std::string, IdIndex> index_;
     std::vector<ItemKind> items_;
     std::vector<ItemBlockerKind> blockers_;

@@ -94,12 +94,24 @@ TEST_F(GravityTest, DiagonalSlidesPreferTheSideNextToGravity) {
     }
 }
 
-TEST_F(GravityTest, AnItemNeverSlidesBackIntoACellItLeft) {
-    // The left column falls down, the right one up: each cell's diagonal is
-    // the other, so without the guard the item would swing between them for ever.
-    TestBoard test({.shape = {"AC", "B."}, .gravity = {"v^", "v^"}, .noSpawns = true});
-    Refill(test);
-    EXPECT_EQ(test.Text(), (Grid{".C", "BA"}));
+// Without the guard these items would move for ever: where the left column
+// falls down and the right one up, each cell's diagonal is the other; a
+// portal at the bottom leads back to the top of its own column.
+TEST_F(GravityTest, AnItemNeverComesBackToACellItLeft) {
+    struct Case {
+        Grid before, gravity;
+        std::vector<std::pair<PositionInfo, PositionInfo>> portals;
+        Grid after;
+    };
+    const Case cases[] = {
+        {{"AC", "B."}, {"v^", "v^"}, {}, {".C", "BA"}},
+        {{".", ".", "A"}, {}, {{{0, 0}, {0, 2}}}, {".", "A", "."}},
+    };
+    for (const Case& c : cases) {
+        TestBoard test({.shape = c.before, .gravity = c.gravity, .noSpawns = true, .portals = c.portals});
+        Refill(test);
+        EXPECT_EQ(test.Text(), c.after) << c.before.size();
+    }
 }
 
 TEST_F(GravityTest, DeliveryItemsLeaveThroughExitsAndAreNotSpawnedNearThem) {
