@@ -52,14 +52,16 @@ GameState::GameState() {
 GameState::~GameState() {
     if (ownWriter_ && Engine::Runtime::Exists()) Engine::Prefs::SetWriter({});
     FlushSaves();
+    updating_.clear();
     controllers_.clear();
     if (instance_ == this) instance_ = nullptr;
 }
 
-void GameState::Register(const std::string& key, std::unique_ptr<IStateController> controller) {
+void GameState::Register(const std::string& key, std::unique_ptr<IStateController> controller, bool updates) {
     const bool taken = std::any_of(controllers_.begin(), controllers_.end(),
                                    [&](const auto& entry) { return entry.first == key; });
     if (taken) throw std::logic_error("GameState. Key already registered: " + key);
+    if (updates) updating_.push_back(controller.get());
     controllers_.emplace_back(key, std::move(controller));
 }
 
@@ -73,6 +75,7 @@ void GameState::Reload(bool reset_profile) {
     }
     fromFeature_ = false;
     for (auto& [key, controller] : controllers_) controller->Reset();
+    updating_.clear();
     controllers_.clear();
 
     Register<LocaleController>("locale");
@@ -124,7 +127,7 @@ void GameState::OnDefsChange() {
 }
 
 void GameState::Update() {
-    for (auto& [key, controller] : controllers_) controller->Update();
+    for (IStateController* controller : updating_) controller->Update();
     TakeWriteResults();
     if (HasUnsaved() && Engine::Time::RealtimeSinceStartup() >= retryAt_) RetryUnsaved();
 }

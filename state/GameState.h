@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <type_traits>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -133,10 +134,13 @@ protected:
     // Constructs a controller of type C owned by this container under `key`.
     template <class C>
     void Register(const std::string& key) {
-        Register(key, std::make_unique<C>(*this));
+        // A controller without an update of its own stays out of the frame's pass.
+        constexpr bool updates = !std::is_same_v<decltype(&C::Update), void (IStateController::*)()>;
+        Register(key, std::make_unique<C>(*this), updates);
     }
     // A key registered twice is a programming error (std::logic_error).
-    void Register(const std::string& key, std::unique_ptr<IStateController> controller);
+    // `updates`: the controller has work in Update.
+    void Register(const std::string& key, std::unique_ptr<IStateController> controller, bool updates = true);
 
 private:
     bool IsSavingAllowed() const;
@@ -173,6 +177,8 @@ private:
     // then would write a document only partly loaded.
     bool loadPassesRunning_ = false;
     std::vector<std::pair<std::string, std::unique_ptr<IStateController>>> controllers_;
+    // Those of them with work in Update, in the same order.
+    std::vector<IStateController*> updating_;
     // The game's writer (Outlet<SaveWriter>, which outlives every game
     // state), or without one a writer of this game state's own that takes
     // the preferences too.

@@ -84,6 +84,7 @@ void LevelScene::ShowInWindow(const LevelGoals& goals, const MovesCounter& moves
     blockerLooks_ = std::make_unique<LevelBlockerLooks>(blockerGoals_->Manager());
     auto view = std::make_unique<LevelBoardView>(impacts_->Host().Object(), goals, *blockerLooks_,
                                                  board_->GetTimings());
+    view->FollowItems(board_->Items());
     if (moves_ != nullptr && view->Detector() != nullptr) {
         touches_ = std::make_unique<BoardTouches>(*board_, *moves_, *view);
         touches_->Listen(*view->Detector(), *tutorial_);

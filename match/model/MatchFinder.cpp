@@ -26,8 +26,10 @@ MatchFinder::MatchFinder(const Board& board) : board_(board) {
 
 bool MatchFinder::InFrame(PositionInfo pos) const { return board_.GetField().IsValidWayCellPos(pos); }
 
+// Board::ContainsMatchableItem with the item looked up once.
 IdIndex MatchFinder::MatchableIdAt(int cell) const {
-    return board_.ContainsMatchableItem(cell) ? board_.ItemInCell(cell)->Id : NoId;
+    const FieldItem* item = cell < 0 ? nullptr : board_.ItemInCell(cell);
+    return item != nullptr && item->CanMatch() && board_.CanMatchAtCell(cell) ? item->Id : NoId;
 }
 
 void MatchFinder::SnapshotCurrent() {

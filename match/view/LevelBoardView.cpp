@@ -180,31 +180,82 @@ void LevelBoardView::ShowFramedSublevel() {
         if (!entry.leaving && entry.view.Root() != nullptr) show(*entry.view.Root());
 }
 
+void LevelBoardView::FollowItems(ItemStore& items) {
+    items.Follow();
+    followed_ = &items;
+}
+
 void LevelBoardView::Sync() {
     if (model_ == nullptr || !board_) return;
     ShowFramedSublevel();
     blockerViews_.Sync(*blockers_, model_->GetField(), *board_);
-    scratch_.clear();
-    for (auto& [key, entry] : items_) {
-        const ItemHandle handle{static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)};
-        const FieldItem* item = model_->Item(handle);
-        if (!entry.view.Exists() || (!entry.leaving && item == nullptr)) {
-            scratch_.push_back(key);
+    TakeItemChanges();
+    DropFinishedLeavers();
+    BreakCarriedBlockers();
+    PictureWatchedItems();
+}
+
+// A new item waits for its picture; a destroyed one loses it, unless it is
+// flying into the goals or fading out.
+void LevelBoardView::TakeItemChanges() {
+    if (followed_ == nullptr) return;
+    followed_->TakeChanges(changes_);
+    for (ItemHandle handle : changes_) {
+        if (model_->Item(handle) != nullptr) {
+            watched_.push_back(handle);
             continue;
         }
-        if (entry.leaving) continue;
-        if (!entry.blockerBreaking && entry.blockerBreak != ItemBlockerBreak::None &&
-            model_->FindWayCellWithItem(handle) < 0)
-            PlayItemBlockerBreak(entry);
-        Dress(entry, *item);
+        const auto found = items_.find(Key(handle));
+        if (found != items_.end() && !found->second.leaving) Drop(Key(handle));
     }
-    for (uint64_t key : scratch_) Drop(key);
-    for (const WayCell& cell : model_->GetField().AllWayCells()) {
-        const FieldItem* item = model_->Item(cell.CurrentItem);
-        // An item with a path to play is made by the path.
-        if (item != nullptr && item->Path.Steps.empty() && Find(cell.CurrentItem) == nullptr)
-            Ensure(cell.CurrentItem, *item, CellPos(cell.Pos));
-    }
+    changes_.clear();
+}
+
+// A picture whose flight or fade is over goes; its item, if still on the
+// board, gets a new one.
+void LevelBoardView::DropFinishedLeavers() {
+    std::erase_if(leaving_, [this](uint64_t key) {
+        const auto found = items_.find(key);
+        if (found == items_.end() || !found->second.leaving) return true;
+        if (found->second.view.Exists()) return false;
+        Drop(key);
+        watched_.push_back({static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)});
+        return true;
+    });
+}
+
+void LevelBoardView::BreakCarriedBlockers() {
+    const Field& field = model_->GetField();
+    std::erase_if(carriers_, [&](uint64_t key) {
+        const auto found = items_.find(key);
+        if (found == items_.end()) return true;
+        Entry& entry = found->second;
+        if (entry.leaving || entry.blockerBreaking || !entry.view.Exists()) return true;
+        const ItemHandle handle{static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)};
+        if (entry.cell >= 0 && field.Cell(entry.cell).CurrentItem == handle) return false;
+        entry.cell = model_->FindWayCellWithItem(handle);
+        if (entry.cell >= 0) return false;
+        PlayItemBlockerBreak(entry);
+        return true;
+    });
+}
+
+// An item with a path to play is made by the path; the others get theirs
+// once they rest in a cell, in the cells' order.
+void LevelBoardView::PictureWatchedItems() {
+    ready_.clear();
+    std::erase_if(watched_, [this](ItemHandle handle) {
+        const FieldItem* item = model_->Item(handle);
+        if (item == nullptr || Find(handle) != nullptr) return true;
+        if (!item->Path.Steps.empty()) return false;
+        const int cell = model_->FindWayCellWithItem(handle);
+        if (cell < 0) return false;
+        ready_.emplace_back(cell, handle);
+        return true;
+    });
+    std::sort(ready_.begin(), ready_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [cell, handle] : ready_)
+        if (Find(handle) == nullptr) Ensure(handle, *model_->Item(handle), CellPos(model_->GetField().Cell(cell).Pos));
 }
 
 LevelBoardView::Entry* LevelBoardView::Find(ItemHandle handle) {
@@ -230,7 +281,20 @@ LevelBoardView::Entry& LevelBoardView::Ensure(ItemHandle handle, const FieldItem
     if (item.IsColourItem && !item.HasPowerup()) ItemFace::AddTo(*entry.view.Wobble()).StartIdle(0);
     AddItemGlints(*entry.view.Root(), *model_, handle, item);
     Dress(entry, item);
+    ListCarrier(entry, handle);
     return entry;
+}
+
+void LevelBoardView::ListCarrier(Entry& entry, ItemHandle handle) {
+    if (entry.carrierListed || entry.blockerBreak == ItemBlockerBreak::None) return;
+    entry.carrierListed = true;
+    carriers_.push_back(Key(handle));
+}
+
+void LevelBoardView::MarkLeaving(Entry& entry, uint64_t key) {
+    if (entry.leaving) return;
+    entry.leaving = true;
+    leaving_.push_back(key);
 }
 
 // Only the view dresses the item's pictures: one whose kinds stayed keeps its look.
@@ -298,6 +362,7 @@ void LevelBoardView::RefreshCell(PositionInfo pos) {
     entry.view.Teleport(CellPos(pos));
     entry.view.SetAlpha(1);
     Dress(entry, *item);
+    ListCarrier(entry, cell->CurrentItem);
 }
 
 Engine::Vec2 LevelBoardView::SublevelFocus(int index) const {
@@ -361,7 +426,7 @@ void LevelBoardView::ShowImpactFx(PositionInfo pos) { cells_.ShowImpactFx(pos); 
 void LevelBoardView::ShowMatchFx(ItemHandle item, PositionInfo, float delay) {
     Entry* entry = Find(item);
     if (entry == nullptr) return;
-    entry->leaving = true;
+    MarkLeaving(*entry, Key(item));
     entry->matchDelay = delay;
     entry->view.AddSortingOrder(static_cast<int>(delay * 100) + 100);
     Engine::GameObject& root = *entry->view.Root();
@@ -381,7 +446,7 @@ float LevelBoardView::FlyToGoal(const GoalFlightOrder& order) {
         if (entry == nullptr) return total;
         // A matched item keeps its match effect; anything else stops where it is.
         if (!entry->leaving) Engine::Tweens::Kill(*entry->view.Root());
-        entry->leaving = true;
+        MarkLeaving(*entry, Key(order.Item));
         entry->view.SetSortingOrder(BoardOrder::Flying);
         flier = entry->view.Root();
     } else {
@@ -411,7 +476,7 @@ Engine::GameObject& LevelBoardView::BlockerPicture(const GoalFlightOrder& order)
 
 float LevelBoardView::HideItem(ItemHandle item, PositionInfo) {
     if (Entry* entry = Find(item)) {
-        entry->leaving = true;
+        MarkLeaving(*entry, Key(item));
         const float start = entry->matchDelay + timings_.CascadeWaitAfterCredits;
         entry->view.Fade(0, timings_.ItemHide)->SetDelay(start);
         Engine::Destroy(*entry->view.Root(), start + timings_.ItemHide);
@@ -529,7 +594,7 @@ void LevelBoardView::PlayPowerupApply(ItemHandle item, PowerupKind kind, Positio
     const float seconds = std::max(duration, 0.05f);
     const PositionInfo target = region.empty() ? from : region.front();
     if (Entry* entry = Find(item)) {
-        entry->leaving = true;
+        MarkLeaving(*entry, Key(item));
         Engine::GameObject& root = *entry->view.Root();
         Engine::Tweens::Kill(root, true);
         if (kind == PowerupKind::BAT) PlayBatFlight(*entry, from, target, seconds);
@@ -636,6 +701,8 @@ void LevelBoardView::DropItem(ItemHandle item) {
     const auto found = items_.find(Key(item));
     if (found == items_.end() || found->second.leaving) return;
     Drop(Key(item));
+    // Still resting in a cell, it gets a new picture.
+    watched_.push_back(item);
 }
 
 }  // namespace Velmoran::Game::Match

@@ -33,9 +33,12 @@ class TouchesDetector;
 // profile as the null view, so a level ends the same with or without it.
 //
 // It only reads the board. Its pictures of items are a cache by item
-// handle: every frame it makes the pictures of items it has not seen (a
-// placed powerup) and drops those of items that are gone, unless they are
-// still flying into the goals or fading out.
+// handle, kept up with what changed rather than by a look at every item:
+// each frame it takes the board's log of items made and destroyed, makes
+// the pictures of new items once they rest in a cell (a placed powerup),
+// drops those of items that are gone, and drops the pictures of items that
+// flew into the goals or faded out once they are over. A frame at rest
+// looks at no item.
 class LevelBoardView final : public BoardView, public ITouchFeedback, public PowerupEffects {
 public:
     using PositionInfo = State::Common::PositionInfo;
@@ -49,6 +52,10 @@ public:
     LevelBoardView(const LevelBoardView&) = delete;
     LevelBoardView& operator=(const LevelBoardView&) = delete;
 
+    // Follows the board's items through the store's log of items made and
+    // destroyed (the board's own store, which outlives the view); without
+    // it only the flow's calls make and drop pictures.
+    void FollowItems(ItemStore& items);
     // The board's object, where the touch surface and the items live.
     Engine::GameObject* BoardObject() const override { return board_.Get(); }
     // The board's gesture detector, on the board's object; null once the scene has gone.
@@ -69,9 +76,9 @@ public:
     Engine::GameObject* GoldCounterObject() const { return topPanel_.GoldIcon(); }
     // The win-streak dial, where its reward powerups fly from; null: the top panel.
     void SetDialObject(Engine::GameObject* dial) { dial_ = dial; }
-    // Makes pictures for new items, drops those of gone ones, dresses every
-    // resting item as the model has it, redraws the cell blockers when they
-    // changed. Runs every frame.
+    // Makes pictures for new items, drops those of gone ones, starts the
+    // break of an item's blocker once its item left the cell, redraws the
+    // cell blockers when they changed. Runs every frame.
     void Sync();
 
     // BoardView.
@@ -139,6 +146,8 @@ private:
         IdIndex bodyId = NoId;
         IdIndex blockerId = NoId;
         std::string body;
+        int cell = -1;  // where a blocker's carrier was last seen
+        bool carrierListed = false;
     };
     static uint64_t Key(ItemHandle handle) { return (static_cast<uint64_t>(handle.Index) << 32) | handle.Generation; }
 
@@ -149,6 +158,14 @@ private:
     Entry& Ensure(ItemHandle handle, const FieldItem& item, Engine::Vec2 localPos);
     void Dress(Entry& entry, const FieldItem& item);
     void Drop(uint64_t key);
+    // The entry goes into the goals or fades out: it is dropped once its picture is over.
+    void MarkLeaving(Entry& entry, uint64_t key);
+    // An item whose blocker breaks once the item leaves its cell is looked at every frame.
+    void ListCarrier(Entry& entry, ItemHandle handle);
+    void TakeItemChanges();
+    void DropFinishedLeavers();
+    void BreakCarriedBlockers();
+    void PictureWatchedItems();
     Engine::GameObject& BlockerPicture(const GoalFlightOrder& order);
     Engine::Vec2 CellPos(PositionInfo pos) const;
     Engine::Vec3 BoardLocalOfScreen(Engine::Vec2 screen) const;
@@ -178,7 +195,15 @@ private:
     LevelTopPanel topPanel_;
     LevelBanners banners_;
     std::unordered_map<uint64_t, Entry> items_;
-    std::vector<uint64_t> scratch_;
+    ItemStore* followed_ = nullptr;
+    std::vector<ItemHandle> changes_;
+    // Items still to get a picture once they rest in a cell.
+    std::vector<ItemHandle> watched_;
+    // Pictures flying into the goals or fading out.
+    std::vector<uint64_t> leaving_;
+    // Pictures whose item carries a blocker that breaks when the item leaves its cell.
+    std::vector<uint64_t> carriers_;
+    std::vector<std::pair<int, ItemHandle>> ready_;
     std::vector<CellPush> pushes_;
 };
 

@@ -170,17 +170,6 @@ void BlockerManager::ShakeChest(CellBlocker& chest) {
     chest.CandiesShade = 0.125f * static_cast<float>(candies);
 }
 
-int BlockerManager::FrameIndex(PositionInfo pos) const {
-    const Field& field = board_->GetField();
-    if (pos.Col < 0 || pos.Row < 0 || pos.Col >= field.Cols() || pos.Row >= field.Rows()) return -1;
-    return pos.Row * field.Cols() + pos.Col;
-}
-
-std::span<const CellBlockerHandle> BlockerManager::StackAt(PositionInfo pos) const {
-    const int frame = FrameIndex(pos);
-    if (frame < 0) return {};
-    return stacks_[static_cast<std::size_t>(frame)];
-}
 
 bool BlockerManager::CanMatchAtPos(PositionInfo pos) const {
     return AllAt(pos, [](const CellBlocker& b) { return b.Flags().CanMatchOnRegion; });

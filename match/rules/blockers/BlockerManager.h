@@ -88,7 +88,12 @@ public:
 
     // The stack of a cell, highest break order first; empty for a cell
     // without blockers.
-    std::span<const CellBlockerHandle> StackAt(PositionInfo pos) const;
+    // Inline: the board's queries ask it for every cell they look at.
+    std::span<const CellBlockerHandle> StackAt(PositionInfo pos) const {
+        const int frame = FrameIndex(pos);
+        if (frame < 0) return {};
+        return stacks_[static_cast<std::size_t>(frame)];
+    }
     template <std::predicate<const CellBlocker&> Selector>
     bool HasCellAnomalyAt(PositionInfo pos, Selector selector) const {
         return !TryGetPrimaryCellAnomalyAt(pos, selector).IsNone();
@@ -147,7 +152,11 @@ public:
     void PlayMissTapAnim(PositionInfo pos);
 
 private:
-    int FrameIndex(PositionInfo pos) const;
+    int FrameIndex(PositionInfo pos) const {
+        const Field& field = board_->GetField();
+        if (pos.Col < 0 || pos.Row < 0 || pos.Col >= field.Cols() || pos.Row >= field.Rows()) return -1;
+        return pos.Row * field.Cols() + pos.Col;
+    }
     bool TryAddCellAnimaly(CellBlockerHandle handle);
     void RemoveCellAnomaly(CellBlockerHandle handle);
     template <class Test>

@@ -16,7 +16,10 @@ struct DrawnTestBoard {
         bool HasCellLocker(Velmoran::State::Common::PositionInfo) const override { return false; }
     };
 
-    explicit DrawnTestBoard(Grid shape) : test({.shape = std::move(shape)}) { view.ShowBoard(test.board()); }
+    explicit DrawnTestBoard(Grid shape) : test({.shape = std::move(shape)}) {
+        view.FollowItems(test.board().Items());
+        view.ShowBoard(test.board());
+    }
 
     TestBoard test;
     Engine::GameObject& scene = *Engine::GameObject::Create("Scene");

@@ -87,6 +87,7 @@ protected:
     // The level with its items drawn by the board view.
     struct DrawnLevel {
         explicit DrawnLevel(const Grid& grid) : level(grid) {
+            view.FollowItems(level.board.board().Items());
             view.ShowBoard(level.board.board());
         }
         ~DrawnLevel() {
