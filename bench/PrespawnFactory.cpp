@@ -1,15 +1,18 @@
 // What copies made in advance save at the moment of need: handing out 50
 // waiting copies of a board item against cloning its template 50 times.
 // Each beside its reference: the same tree (an object, four children and a
-// component) as plain structs, taken from the copies made before under a
-// factory node into the scene and switched on, and copied node by node.
+// component) as plain structs, taken by key from the copies made before
+// under a factory node into the scene and switched on, and copied node by
+// node.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/pools/BasePrespawnFactory.h"
@@ -69,6 +72,8 @@ struct PlainComponent {
     virtual ~PlainComponent() = default;
     virtual std::unique_ptr<PlainComponent> Clone() const = 0;
     virtual void OnActivated() {}
+    bool enabled = true;
+    bool begun = false;
 };
 struct PlainPiece final : PlainComponent {
     std::string id = "red";
@@ -98,10 +103,17 @@ struct PlainObject {
         }
         return copy;
     }
-    // Tells every component of the tree that it became active.
-    void Activate() {
-        for (const auto& component : components) component->OnActivated();
-        for (const auto& child : children) child->Activate();
+    // Tells every enabled component of the tree's active part that it became
+    // active; those that have not begun are queued to begin before their
+    // first frame step, as the game's items need.
+    void Activate(std::vector<PlainComponent*>& beginQueue) {
+        for (const auto& component : components) {
+            if (!component->enabled) continue;
+            component->OnActivated();
+            if (!component->begun) beginQueue.push_back(component.get());
+        }
+        for (const auto& child : children)
+            if (child->active) child->Activate(beginQueue);
     }
 };
 
@@ -117,13 +129,18 @@ std::unique_ptr<PlainObject> PlainTemplate() {
     return templ;
 }
 
-// Each round takes 50 waiting copies as the factory does: out of its
-// children, the first waiting one each time, into the scene's top list, then
-// switched on with every component of the copy told so. They go back untimed.
+// Each round takes 50 waiting copies as the factory does: its stock found by
+// key, out of its children, the first waiting one each time, into the
+// scene's top list, then switched on with every component of the copy told
+// so and queued to begin, and the scene marked as changed for the next
+// drawing. They go back untimed.
 void ReferenceFromWaitingCopies(benchmark::State& state) {
     const auto templ = PlainTemplate();
-    PlainObject factory;
+    std::unordered_map<std::string, PlainObject> factories;
+    PlainObject& factory = factories["red"];
     std::vector<std::unique_ptr<PlainObject>> scene;
+    std::vector<PlainComponent*> beginQueue;
+    std::uint64_t drawnChanges = 0;
     for (int i = 0; i < kCopies; ++i) {
         factory.children.push_back(templ->Copy());
         factory.children.back()->active = false;
@@ -131,12 +148,14 @@ void ReferenceFromWaitingCopies(benchmark::State& state) {
     }
     for (auto _ : state) {
         for (int i = 0; i < kCopies; ++i) {
-            scene.push_back(std::move(factory.children.front()));
-            factory.children.erase(factory.children.begin());
+            PlainObject& stock = factories.find("red")->second;
+            scene.push_back(std::move(stock.children.front()));
+            stock.children.erase(stock.children.begin());
             PlainObject& copy = *scene.back();
             copy.parent = nullptr;
             copy.active = true;
-            copy.Activate();
+            copy.Activate(beginQueue);
+            ++drawnChanges;
         }
         state.PauseTiming();
         for (auto& copy : scene) {
@@ -145,8 +164,10 @@ void ReferenceFromWaitingCopies(benchmark::State& state) {
             factory.children.push_back(std::move(copy));
         }
         scene.clear();
+        beginQueue.clear();
         state.ResumeTiming();
     }
+    benchmark::DoNotOptimize(drawnChanges);
 }
 BENCHMARK(ReferenceFromWaitingCopies);
 

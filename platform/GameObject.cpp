@@ -70,10 +70,7 @@ Scene* GameObject::GetScene() const {
 void GameObject::SetActive(bool active) {
     if (destroyed_) return LogDestroyedCall(*this, "SetActive");
     if (dying_ || active_ == active) return;
-    bool wasActive = ActiveInHierarchy();
-    active_ = active;
-    ObjectAccess::RefreshActivity(*this);
-    ObjectAccess::TellActivityChange(*this, wasActive);
+    ObjectAccess::SetActive(*this, active);
 }
 
 void GameObject::SetLayer(int layer) {
@@ -101,13 +98,26 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         Debug::LogError("GameObject.SetParent: \"" + name_ + "\" cannot move between a template and a scene");
         return;
     }
-    auto keep = shared_from_this();  // a template part moved to the top may have no other holder
-    Vec3 position = Position();
-    float rotation = Rotation();
-    Vec3 scale = LossyScale();
-    bool wasActive = ActiveInHierarchy();
-    Scene* scene = scene_;
+    const bool wasActive = ActiveInHierarchy();
+    if (!worldPositionStays) {
+        const auto held = MoveUnder(parent);
+        return ObjectAccess::TellActivityChange(*this, wasActive);
+    }
+    const Vec3 position = Position();
+    const float rotation = Rotation();
+    const Vec3 scale = LossyScale();
+    const auto held = MoveUnder(parent);
+    SetPosition(position);
+    const float parentRotation = parent_ ? parent_->Rotation() : 0;
+    const Vec3 parentScale = parent_ ? parent_->LossyScale() : Vec3{1, 1, 1};
+    SetLocalRotation(rotation - parentRotation);
+    SetLocalScale({DivideOrZero(scale.x, parentScale.x), DivideOrZero(scale.y, parentScale.y),
+                   DivideOrZero(scale.z, parentScale.z)});
+    ObjectAccess::TellActivityChange(*this, wasActive);
+}
 
+std::shared_ptr<GameObject> GameObject::MoveUnder(GameObject* parent) {
+    Scene* scene = scene_;
     auto self = ObjectAccess::Detach(*this);
     if (parent)
         ObjectAccess::AddChild(*parent, std::move(self));
@@ -115,16 +125,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         ObjectAccess::AddRoot(*scene, std::move(self));
     else
         ObjectAccess::RefreshActivity(*this);  // a template part now on its own
-
-    if (worldPositionStays) {
-        SetPosition(position);
-        float parentRotation = parent_ ? parent_->Rotation() : 0;
-        Vec3 parentScale = parent_ ? parent_->LossyScale() : Vec3{1, 1, 1};
-        SetLocalRotation(rotation - parentRotation);
-        SetLocalScale({DivideOrZero(scale.x, parentScale.x), DivideOrZero(scale.y, parentScale.y),
-                       DivideOrZero(scale.z, parentScale.z)});
-    }
-    ObjectAccess::TellActivityChange(*this, wasActive);
+    return self;
 }
 
 std::vector<std::shared_ptr<GameObject>>* GameObject::SiblingList() const {

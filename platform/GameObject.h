@@ -138,6 +138,10 @@ private:
 
     explicit GameObject(std::string name);
     void Attach(std::shared_ptr<Component> component);
+    // SetParent's move in the tree, local values kept. Gives the object's
+    // only holder when nothing else holds it now (a template part moved to
+    // the top), for the caller to keep while it still works on it.
+    [[nodiscard]] std::shared_ptr<GameObject> MoveUnder(GameObject* parent);
     // visit returns false to stop the walk.
     void VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
     // Destroyed, or being destroyed right now.

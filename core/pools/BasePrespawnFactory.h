@@ -10,6 +10,7 @@
 #include "core/instances/SceneInstance.h"
 #include "core/pools/CloneComponent.h"
 #include "core/pools/FindSceneFactory.h"
+#include "core/pools/WaitingCopies.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -66,12 +67,6 @@ public:
     }
 
 protected:
-    // A waiting copy and the template it was copied from.
-    struct WaitingCopy {
-        Engine::Ref<TComp> Copy;
-        Engine::Ref<TComp> Template;
-    };
-
     // Registers InitalTemplates after taking the scene's slot; makes no copies.
     void OnCreate() override {
         Singleton::OnCreate();
@@ -109,10 +104,10 @@ protected:
         const auto key = KeySelector(templ);
         if (!key) return false;
         auto& waiting = PrespawnsByKey[*key];
-        for (int missing = count - CountWaiting(waiting, templ); missing > 0; --missing) {
+        for (int missing = count - waiting.CountOf(templ); missing > 0; --missing) {
             TComp* copy = CloneComponent(templ, PrespawnsParent());
             if (!copy) return false;
-            waiting.push_back({Engine::Ref<TComp>(copy), Engine::Ref<TComp>(&templ)});
+            waiting.Add(*copy, templ);
             if (DeactivatePrespawnedObjects()) copy->Object().SetActive(false);
         }
         return true;
@@ -120,9 +115,8 @@ protected:
 
     std::vector<Engine::Ref<TComp>> AllTemplates;
     std::unordered_map<TKey, std::vector<Engine::Ref<TComp>>> TemplatesByKey;
-    // Copies not yet handed out, per key, in order of making. Entries whose
-    // copy was destroyed stay and are skipped.
-    std::unordered_map<TKey, std::vector<WaitingCopy>> PrespawnsByKey;
+    // Copies not yet handed out, per key, in order of making.
+    std::unordered_map<TKey, WaitingCopies<TComp>> PrespawnsByKey;
 
 private:
     static BasePrespawnFactory* Factory() { return FindSceneFactory<Singleton, TComp>(); }
@@ -153,17 +147,13 @@ private:
     TComp* TakePrespawn(const TKey& key, const Selector& selector) {
         auto found = PrespawnsByKey.find(key);
         if (found == PrespawnsByKey.end()) return nullptr;
-        auto& waiting = found->second;
-        for (auto it = waiting.begin(); it != waiting.end(); ++it) {
-            TComp* copy = it->Copy.Get();
-            if (!copy || (selector && !selector(*copy))) continue;
-            const bool activate = IsNeedActivate(*it);
-            // Out of the stock before activation runs any of the copy's code.
-            waiting.erase(it);
-            if (activate) copy->Object().SetActive(true);
-            return copy;
-        }
-        return nullptr;
+        typename WaitingCopies<TComp>::Entry taken;
+        const auto passes = [&selector](TComp& copy) { return !selector || selector(copy); };
+        // Out of the stock before activation runs any of the copy's code.
+        if (!found->second.TakeFirst(passes, taken)) return nullptr;
+        TComp* copy = taken.copy.Get();
+        if (IsNeedActivate(taken)) copy->Object().SetActive(true);
+        return copy;
     }
 
     TComp* FindTemplate(const TKey& key, const Selector& selector) const {
@@ -172,15 +162,9 @@ private:
     }
 
     // A copy of an inactive template stays inactive, as a fresh clone of it would.
-    bool IsNeedActivate(const WaitingCopy& prespawn) const {
-        return DeactivatePrespawnedObjects() && prespawn.Copy && prespawn.Template &&
-               prespawn.Template->Object().ActiveSelf();
-    }
-
-    static int CountWaiting(const std::vector<WaitingCopy>& waiting, const TComp& templ) {
-        return static_cast<int>(std::count_if(waiting.begin(), waiting.end(), [&](const WaitingCopy& p) {
-            return p.Copy && p.Template.Get() == &templ;
-        }));
+    bool IsNeedActivate(const typename WaitingCopies<TComp>::Entry& prespawn) const {
+        return DeactivatePrespawnedObjects() && prespawn.copy && prespawn.templ &&
+               prespawn.templ->Object().ActiveSelf();
     }
 
     static TComp* FirstAlive(const std::vector<Engine::Ref<TComp>>& list, const Selector& selector) {

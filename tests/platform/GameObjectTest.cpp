@@ -119,6 +119,29 @@ TEST_F(GameObjectTest, DeactivatingAParentHidesItsSubtree) {
     EXPECT_THAT(trace, ElementsAre("c.Activated"));
 }
 
+// Parents before children, each level in sibling order; a part of the tree
+// that an earlier step destroyed or switched off hears nothing.
+TEST_F(GameObjectTest, ActivationReachesTheTreeLevelByLevelPastWhatEarlierStepsChanged) {
+    auto root = GameObject::Create("Root");
+    auto first = GameObject::Create("First", root.get());
+    auto second = GameObject::Create("Second", root.get());
+    auto deep = GameObject::Create("Deep", first.get());
+    Probe& a = AddProbe(*root, "a");
+    AddProbe(*first, "b");
+    AddProbe(*second, "c");
+    Probe& d = AddProbe(*deep, "d");
+    AddProbe(*deep, "e");
+    root->SetActive(false);
+    trace.clear();
+
+    a.onActivated = [&] {
+        Engine::Destroy(*second);
+        d.SetEnabled(false);
+    };
+    root->SetActive(true);
+    EXPECT_THAT(trace, ElementsAre("a.Activated", "c.Removed", "b.Activated", "e.Activated"));
+}
+
 TEST_F(GameObjectTest, OwnInactiveFlagSurvivesTheParentsReactivation) {
     auto parent = GameObject::Create("Parent");
     auto child = GameObject::Create("Child", parent.get());

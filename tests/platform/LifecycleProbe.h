@@ -21,11 +21,11 @@ public:
     Probe(std::shared_ptr<Trace> trace, std::string name) : trace_(std::move(trace)), name_(std::move(name)) {}
 
     const std::string& ProbeName() const { return name_; }
-    std::function<void()> onCreate, onBegin, onUpdate, onRemoved, onDeactivated;
+    std::function<void()> onCreate, onActivated, onBegin, onUpdate, onRemoved, onDeactivated;
 
 protected:
     void OnCreate() override { Step("Create", onCreate); }
-    void OnActivated() override { Step("Activated", nullptr); }
+    void OnActivated() override { Step("Activated", onActivated); }
     void OnBegin() override { Step("Begin", onBegin); }
     void OnUpdate() override { Step("Update", onUpdate); }
     void OnLateUpdate() override { Step("LateUpdate", nullptr); }

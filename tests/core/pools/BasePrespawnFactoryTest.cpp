@@ -120,6 +120,22 @@ TEST_F(BasePrespawnFactoryTest, WaitingCopiesAreTakenInOrderOfMakingThenTemplate
     EXPECT_NE(cloned, secondMade);
 }
 
+TEST_F(BasePrespawnFactoryTest, StockStaysInOrderOfMakingThroughTakesAndTopUps) {
+    GemFactory& factory = MakeFactory();
+    GemFactory::TryAddTemplate(&Template("red"), 5);
+    for (int i = 0; i < 3; ++i) GemFactory::Create("red");
+    Engine::Destroy(factory.WaitingAt(0)->Object());
+    GemFactory::TryPrespawn("red", 6);
+    std::vector<Gem*> made;
+    for (std::size_t i = 0; i < factory.Waiting(); ++i) made.push_back(factory.WaitingAt(i));
+    ASSERT_EQ(made.size(), 6u);
+
+    std::vector<Gem*> taken;
+    for (std::size_t i = 0; i < made.size(); ++i) taken.push_back(GemFactory::Create("red"));
+    EXPECT_EQ(taken, made);
+    EXPECT_EQ(factory.Waiting(), 0u);
+}
+
 TEST_F(BasePrespawnFactoryTest, DestroyedWaitingCopiesAreSkippedAndReplaced) {
     GemFactory& factory = MakeFactory();
     GemFactory::TryAddTemplate(&Template("red"), 2);
