@@ -215,20 +215,18 @@ void Gravity::AddStartFlyDelay() {
     startFlyDelay_ = std::min(startFlyDelay_ + timings.StartFlyDelayStep, timings.StartFlyMaxDelay);
 }
 
-bool Gravity::TryApplyDirectGravity() {
-    bool moved = false;
-    for (const FallWay& way : fallWays_)
-        if (Occupied(way.from) && !Occupied(way.to)) moved = TryFall(way) || moved;
-    if (moved && !doNotAddDelayOnNextFallStep_) AddStartFlyDelay();
-    return moved;
-}
-
 // The refill keeps to the current sublevel's cells: an item never falls into
 // a cell that the current sublevel does not show.
-bool Gravity::TryFall(const FallWay& way) {
-    if (guarded_ && !Guard(way.to, board_.GetField().Cell(way.from).CurrentItem)) return false;
-    MoveItem(way.from, way.to, (Flags(way.from) & kPortal) ? PathStepKind::Portal : PathStepKind::Fall);
-    return true;
+bool Gravity::TryApplyDirectGravity() {
+    bool moved = false;
+    for (const FallWay& way : fallWays_) {
+        if (!Occupied(way.from) || Occupied(way.to)) continue;
+        if (guarded_ && !Guard(way.to, board_.GetField().Cell(way.from).CurrentItem)) continue;
+        MoveItem(way.from, way.to, (Flags(way.from) & kPortal) ? PathStepKind::Portal : PathStepKind::Fall);
+        moved = true;
+    }
+    if (moved && !doNotAddDelayOnNextFallStep_) AddStartFlyDelay();
+    return moved;
 }
 
 bool Gravity::TryHandleDelivery() {
@@ -319,8 +317,10 @@ void Gravity::Uncount(const FieldItem& item) {
 // First towards GravityOrtho (a quarter turn counter-clockwise from gravity),
 // then the other side; the first slide of a pass ends it.
 bool Gravity::TryApplyDiagonalGravity() {
+    const auto open = [this](int target) { return target >= 0 && !Occupied(target); };
     for (const SlideWays& way : slideWays_) {
-        if (!Occupied(way.from) || (!TrySlideTo(way.from, way.ortho) && !TrySlideTo(way.from, way.back))) continue;
+        if (!Occupied(way.from) || (!open(way.ortho) && !open(way.back))) continue;
+        if (!TrySlideTo(way.from, way.ortho) && !TrySlideTo(way.from, way.back)) continue;
         doNotAddDelayOnNextFallStep_ = true;
         return true;
     }

@@ -79,7 +79,6 @@ private:
     };
 
     bool TryApplyDirectGravity();
-    bool TryFall(const FallWay& way);
     bool TryHandleDelivery();
     bool TrySpawnItems(ItemIdGenerator& ids, bool disallowLimited);
     bool TryApplyDiagonalGravity();

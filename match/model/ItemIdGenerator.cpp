@@ -51,7 +51,6 @@ ItemIdGenerator::ItemIdGenerator(Board& board, const State::DifficultyCurveInfo*
     candidates_.reserve(8);
     itemCandidates_.reserve(choices_.size());
     weights_.reserve(8);
-    neighbors_.reserve(4);
 
     if (level.StartItems.empty()) return;
     const int variant = random_.Range(0, std::numeric_limits<int>::max()) % static_cast<int>(level.StartItems.size());
@@ -183,29 +182,26 @@ IdIndex ItemIdGenerator::NextFieldItemId(PositionInfo pos, const std::vector<int
     return itemCandidates_[static_cast<std::size_t>(random_.Range(0, static_cast<int>(itemCandidates_.size())))]->Id;
 }
 
+// 0.75 for each side of the landing cell an id stands on, 0.25 more where it
+// stands on the next cell beyond too.
 void ItemIdGenerator::CalcFutureNeighborsFactors(PositionInfo landing) {
-    neighbors_.clear();
-    const auto add = [this](IdIndex id, float bonus) {
-        for (auto& [known, factor] : neighbors_)
-            if (known == id) {
-                factor += bonus;
-                return;
-            }
-        neighbors_.emplace_back(id, bonus);
-    };
+    neighborCount_ = 0;
     // Left, right, up and down.
     static constexpr Offset kSteps[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
     for (const Offset step : kSteps) {
         const IdIndex near = board_.TryGetCurrentItemId(landing + step);
         if (near == NoId) continue;
-        add(near, 0.75f);
-        if (board_.TryGetCurrentItemId(landing + step + step) == near) add(near, 0.25f);
+        const float bonus = board_.TryGetCurrentItemId(landing + step + step) == near ? 1.0f : 0.75f;
+        int known = 0;
+        while (known < neighborCount_ && neighbors_[static_cast<std::size_t>(known)].first != near) ++known;
+        if (known == neighborCount_) neighbors_[static_cast<std::size_t>(neighborCount_++)] = {near, 0.0f};
+        neighbors_[static_cast<std::size_t>(known)].second += bonus;
     }
 }
 
 float ItemIdGenerator::NeighborFactor(IdIndex id) const {
-    for (const auto& [known, factor] : neighbors_)
-        if (known == id) return factor;
+    for (int i = 0; i < neighborCount_; ++i)
+        if (neighbors_[static_cast<std::size_t>(i)].first == id) return neighbors_[static_cast<std::size_t>(i)].second;
     return 0.0f;
 }
 

@@ -111,7 +111,9 @@ private:
     std::vector<IdIndex> candidates_;
     std::vector<const SpawnChoice*> itemCandidates_;
     std::vector<std::pair<IdIndex, float>> weights_;
-    std::vector<std::pair<IdIndex, float>> neighbors_;
+    // The ids around the last landing cell with their factors.
+    std::array<std::pair<IdIndex, float>, 4> neighbors_{};
+    int neighborCount_ = 0;
 };
 
 }  // namespace Velmoran::Game::Match
