@@ -193,21 +193,22 @@ bool Gravity::Guard(int cell, ItemHandle item) {
 }
 
 void Gravity::RecordStep(ItemHandle handle, PathStepKind kind, PositionInfo from, PositionInfo to) {
-    FieldItem* item = board_.Item(handle);
-    if (item == nullptr) return;
-    if (item->Path.Steps.empty()) item->Path.StartDelay = startFlyDelay_;
-    item->Path.Steps.push_back({kind, from, to});
+    if (FieldItem* item = board_.Item(handle)) RecordStep(item->Path, {kind, from, to});
+}
+
+inline void Gravity::RecordStep(ItemPath& path, const PathStep& step) const {
+    if (path.Steps.empty()) path.StartDelay = startFlyDelay_;
+    path.Steps.push_back(step);
 }
 
 void Gravity::MoveItem(int from, int to, PathStepKind kind) {
     Field& field = board_.GetField();
     WayCell& source = field.Cell(from);
     WayCell& target = field.Cell(to);
-    const ItemHandle item = source.TakeItem();
-    target.CurrentItem = item;
+    target.CurrentItem = source.TakeItem();
     SetOccupied(from, false);
     SetOccupied(to, true);
-    RecordStep(item, kind, source.Pos, target.Pos);
+    if (FieldItem* item = board_.Item(target.CurrentItem)) RecordStep(item->Path, {kind, source.Pos, target.Pos});
 }
 
 void Gravity::AddStartFlyDelay() {

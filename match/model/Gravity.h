@@ -5,6 +5,7 @@
 
 #include "match/model/IdIndex.h"
 #include "match/model/ItemHandle.h"
+#include "match/model/ItemPath.h"
 #include "match/model/PathStepKind.h"
 #include "match/model/WayCell.h"
 #include "common/PositionInfo.h"
@@ -109,6 +110,7 @@ private:
     void MoveItem(int from, int to, PathStepKind kind);
     void RecordStep(ItemHandle item, PathStepKind kind, State::Common::PositionInfo from,
                     State::Common::PositionInfo to);
+    void RecordStep(ItemPath& path, const PathStep& step) const;
     void AddStartFlyDelay();
     // The landing prediction's next cell from `cell`, -1 for none; during a
     // refill over its own copy of the cells, else over the board.
