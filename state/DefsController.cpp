@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "core/logging/Log.h"
-#include "core/utils/RandUtils.h"
 #include "platform/RemoteConfig.h"
 #include "platform/TypeName.h"
 #include "state/GameState.h"
@@ -177,12 +176,10 @@ bool DefsController::TryGetDifficultyCurve(const std::string& curveId, const Dif
     return curve != nullptr;
 }
 
-bool DefsController::TryGetDifficultyCurve(const DifficultyScenarioInfo& scenario, int attempt,
+bool DefsController::TryGetDifficultyCurve(const DifficultyScenarioInfo& scenario, int attempt, float chanceDraw,
                                            const DifficultyCurveInfo*& curve) const {
     curve = nullptr;
-    // Drawn on every call, whatever the chance, so the random stream moves alike.
-    const float draw = Quenzal::Utils::RandUtils::GetRandomFloat(0.0f, 1.0f);
-    if (draw <= scenario.Chance && !scenario.ChanceCurveId.empty()) {
+    if (chanceDraw <= scenario.Chance && !scenario.ChanceCurveId.empty()) {
         return TryGetDifficultyCurve(scenario.ChanceCurveId, curve);
     }
     std::vector<const AttemptCurveInfo*> entries;

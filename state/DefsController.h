@@ -64,9 +64,10 @@ public:
     // the common default.
     bool TryGetDifficultyScenario(const LevelInfo& level, const DifficultyScenarioInfo*& scenario) const;
     bool TryGetDifficultyCurve(const std::string& curveId, const DifficultyCurveInfo*& curve) const;
-    // The chance curve when a draw of [0, 1] is at most the scenario's chance,
-    // else the curve of the latest attempt entry at or below `attempt`.
-    bool TryGetDifficultyCurve(const DifficultyScenarioInfo& scenario, int attempt,
+    // The chance curve when `chanceDraw` (a draw of [0, 1]) is at most the
+    // scenario's chance, else the curve of the latest attempt entry at or
+    // below `attempt`.
+    bool TryGetDifficultyCurve(const DifficultyScenarioInfo& scenario, int attempt, float chanceDraw,
                                const DifficultyCurveInfo*& curve) const;
 
     // Clears `goals`, then adds the level's goals and those of every sublevel.

@@ -70,6 +70,9 @@ struct LevelPiecesContext {
     ILevelMoves* moves = nullptr;
     // What the screen's buttons ask; none: the screen shows no level buttons.
     ILevelButtons* buttons = nullptr;
+    // The draw of [0, 1] that decides the difficulty scenario's chance curve,
+    // made from the level's seed so that a replay plays on the same curve.
+    float difficultyDraw = 1.0f;
 };
 
 using LevelPiecesFactory = std::function<std::unique_ptr<LevelPieces>(const LevelPiecesContext&)>;

@@ -43,9 +43,12 @@ bool LevelStarter::BuildLevel() {
     Log::Trace(LogTag::Match, "Level '" + levelInfo_->Name + "' starts from seed " + std::to_string(seed));
     logicRandom_.Seed(seed);
     cosmeticRandom_.Seed(seed ^ 0x5bd1e995u);
+    // Its own stream: the game's global one moves with every frame before the
+    // level, and a draw on the logic stream would shift every board after it.
+    const float difficultyDraw = Engine::RandomStream(seed ^ 0x27d4eb2fu).Value();
     try {
         if (!options_.pieces || !options_.windows) throw std::logic_error("the level scene has no board builder");
-        pieces_ = options_.pieces({*levelInfo_, logicRandom_, *this, &Tutorial(), this, this});
+        pieces_ = options_.pieces({*levelInfo_, logicRandom_, *this, &Tutorial(), this, this, difficultyDraw});
         const State::LevelInfo& level = pieces_->GetBoard().Level();
         moves_.emplace(level.Settings.MovesCount);
         goals_.emplace(level);

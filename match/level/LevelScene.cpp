@@ -134,7 +134,8 @@ std::unique_ptr<LevelPieces> LevelScene::FromDefs(const LevelPiecesContext& cont
     const State::DifficultyScenarioInfo* scenario = nullptr;
     const State::DifficultyCurveInfo* curve = nullptr;
     if (defs.TryGetDifficultyScenario(context.level, scenario))
-        defs.TryGetDifficultyCurve(*scenario, State::LevelController::Instance()->GetCurAttempt(), curve);
+        defs.TryGetDifficultyCurve(*scenario, State::LevelController::Instance()->GetCurAttempt(),
+                                   context.difficultyDraw, curve);
     return std::make_unique<LevelScene>(context, defs.Common(), *field, curve, windowed);
 }
 

@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
-#include "platform/Random.h"
 #include "tests/state/DefsControllerFixture.h"
 
 namespace {
@@ -15,14 +13,7 @@ namespace {
 using namespace Velmoran::State;
 namespace RemoteConfig = Engine::RemoteConfig;
 
-class DefsControllerTest : public Testing::DefsControllerFixture {
-protected:
-    // Makes the next [0, 1] draw come out as `value`.
-    static void NextDraw(double value) {
-        Engine::Random::Global().ScriptDraws(
-            {static_cast<std::uint32_t>(value * std::numeric_limits<std::uint32_t>::max() + 0.5)});
-    }
-};
+class DefsControllerTest : public Testing::DefsControllerFixture {};
 
 constexpr const char* kRequired =
     "<level_rewards/><fortune_wheel/><win_streak/><piggy_bank/><welcome_back/>";
@@ -128,10 +119,9 @@ protected:
     }
 
     // The curve chosen for `attempt` when the chance draw comes out as `draw`.
-    std::string CurveFor(const char* scenarioId, int attempt, double draw = 1.0) {
-        NextDraw(draw);
+    std::string CurveFor(const char* scenarioId, int attempt, float draw = 1.0f) {
         const DifficultyCurveInfo* curve = nullptr;
-        const bool found = defs_->TryGetDifficultyCurve(Scenario(scenarioId), attempt, curve);
+        const bool found = defs_->TryGetDifficultyCurve(Scenario(scenarioId), attempt, draw, curve);
         EXPECT_EQ(found, curve != nullptr);
         return curve ? curve->Id : "";
     }
@@ -167,11 +157,11 @@ TEST_F(DifficultyChoiceTest, CurveByTheLatestAttemptEntryNotAbove) {
 }
 
 TEST_F(DifficultyChoiceTest, ChanceCurveWhenTheDrawIsAtMostTheChance) {
-    EXPECT_EQ(CurveFor("lucky", 1, 0.3), "assist");
-    EXPECT_EQ(CurveFor("lucky", 1, 0.0), "assist");
-    EXPECT_EQ(CurveFor("lucky", 1, 0.31), "b");
+    EXPECT_EQ(CurveFor("lucky", 1, 0.3f), "assist");
+    EXPECT_EQ(CurveFor("lucky", 1, 0.0f), "assist");
+    EXPECT_EQ(CurveFor("lucky", 1, 0.31f), "b");
     // An undefined chance curve is final: the attempt entries are not tried.
-    EXPECT_EQ(CurveFor("broken", 1, 1.0), "");
+    EXPECT_EQ(CurveFor("broken", 1, 1.0f), "");
 }
 
 class VariantsTest : public DefsControllerTest {

@@ -10,6 +10,7 @@
 
 #include "app/scenes/GameScenes.h"
 #include "match/flow/LevelStarter.h"
+#include "platform/Random.h"
 #include "match/model/DirectionExtensions.h"
 #include "match/model/PossibleMatchData.h"
 #include "match/level/LevelScene.h"
@@ -120,6 +121,29 @@ TEST_F(LevelReplayTest, ASeededLevelWithAFixedListOfMovesReplaysTheSameBoards) {
     std::ostringstream expected;
     expected << golden.rdbuf();
     EXPECT_EQ(replay, expected.str());
+}
+
+// The game's global stream stands wherever the frames before the level left
+// it (how long a load or a save took); on a level whose scenario has a chance
+// curve it must not choose the curve, so the same seed and moves end the same.
+TEST_F(LevelReplayTest, TheGlobalStreamBeforeASeededLevelChangesNoBoard) {
+    const auto play = [this](std::uint32_t globalDraws, const std::filesystem::path& data) {
+        Container::Destroy();
+        Engine::RuntimeOptions options = Options();
+        options.dataFolder = data;
+        Restart(std::move(options));
+        Engine::Random::Global().ScriptDraws(std::vector<std::uint32_t>(256, globalDraws));
+        Start("level_004_01", 123456);
+        std::string replay = "start " + Describe();
+        for (int move = 1; move <= 8 && Waiting(); ++move) {
+            Testing::RunningLevel()->PlayFirstPossibleMove();
+            EXPECT_TRUE(runtime().RunUntilIdle(600));
+            replay += "after move " + std::to_string(move) + " " + (Active() ? Describe() : "the level has ended\n");
+        }
+        return replay;
+    };
+    const std::string lowDraws = play(0u, dataDir() / "low");
+    EXPECT_EQ(play(0xFFFFFFFFu, dataDir() / "high"), lowDraws);
 }
 
 }  // namespace
