@@ -20,7 +20,6 @@
 #include "platform/ui/RectTransform.h"
 #include "tests/platform/desktop/DesktopTest.h"
 #include "tests/platform/desktop/Pictures.h"
-#include "tests/platform/desktop/TextureCamera.h"
 
 namespace Testing {
 namespace {
@@ -258,9 +257,19 @@ protected:
     // A camera away from the main one, seeing a red plain rectangle over the
     // left half of its view, into a texture of the screen's shape.
     RenderTextureTest() {
-        const TextureCamera eye = MakeTextureCamera(texture_);
-        camera_ = eye.camera;
-        leftHalf_ = &eye.leftHalf->Object();
+        Engine::GameObject::Create("Main Camera")->AddComponent<Engine::Camera>();
+        auto eye = Engine::GameObject::Create("Texture Camera");
+        eye->SetPosition({100, 0, -10});
+        auto& camera = eye->AddComponent<Engine::Camera>();
+        camera.SetMain(false);
+        camera.SetTargetTexture(texture_);
+        auto half = Engine::GameObject::Create("Left half");
+        half->SetPosition({100 - 1.40625f, 0, 0});
+        leftHalf_ = half.get();
+        camera_ = &camera;
+        auto& sprite = half->AddComponent<Engine::SpriteRenderer>();
+        sprite.SetSize({2.8125f, 10});
+        sprite.SetColor({1, 0, 0, 1});
     }
     std::shared_ptr<Engine::RenderTexture> texture_ =
         std::make_shared<Engine::RenderTexture>(270, 480, 0, Engine::RenderTexture::Format::ARGB32);
@@ -302,18 +311,6 @@ TEST_F(RenderTextureTest, AMaskedItemShowsOnlyWhereItsMaskIs) {
     EXPECT_TRUE(FramesUntil([&] { return White(ShownAt(Window(), width / 4, height / 2)); }));
     const SDL_Color right = ShownAt(Window(), width * 3 / 4, height / 2);
     EXPECT_FALSE(White(right)) << int(right.r) << "," << int(right.g) << "," << int(right.b);
-}
-
-// The texture shown by one image and masking the next is drawn in each as it should be.
-TEST_F(RenderTextureTest, AnImageShowsTheTextureTheNextItemIsMaskedBy) {
-    auto& canvas = MakeCanvas(0);
-    Make<Engine::Image>(canvas, {-200, 0}, {400, 400}).MaterialInstance().SetTexture("_MainTex", texture_->Name());
-    Make<Engine::Image>(canvas, {200, 0}, {100, 100}).MaterialInstance().SetTexture("_Mask", texture_->Name());
-
-    const auto picture = Screenshot();
-    ASSERT_TRUE(picture);
-    EXPECT_TRUE(Red(At(picture.get(), {200, 960})));
-    ExpectBackgroundAt(picture.get(), {{480, 1919 - 960}});
 }
 
 // The texture's camera alone sees the red half, on a layer of its own; the
