@@ -219,7 +219,7 @@ void LevelBoardView::DropFinishedLeavers() {
         if (found == items_.end() || !found->second.leaving) return true;
         if (found->second.view.Exists()) return false;
         Drop(key);
-        watched_.push_back({static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)});
+        watched_.push_back(HandleOf(key));
         return true;
     });
 }
@@ -231,7 +231,7 @@ void LevelBoardView::BreakCarriedBlockers() {
         if (found == items_.end()) return true;
         Entry& entry = found->second;
         if (entry.leaving || entry.blockerBreaking || !entry.view.Exists()) return true;
-        const ItemHandle handle{static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)};
+        const ItemHandle handle = HandleOf(key);
         if (entry.cell >= 0 && field.Cell(entry.cell).CurrentItem == handle) return false;
         entry.cell = model_->FindWayCellWithItem(handle);
         if (entry.cell >= 0) return false;

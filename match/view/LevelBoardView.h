@@ -150,6 +150,7 @@ private:
         bool carrierListed = false;
     };
     static uint64_t Key(ItemHandle handle) { return (static_cast<uint64_t>(handle.Index) << 32) | handle.Generation; }
+    static ItemHandle HandleOf(uint64_t key) { return {static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)}; }
 
     void BuildCamera(Engine::GameObject& scene);
     void BuildTouchSurface();
