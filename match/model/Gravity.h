@@ -38,6 +38,8 @@ public:
 
     // Landing prediction for the spawn choice.
     State::Common::PositionInfo FindFallFinalPos(State::Common::PositionInfo pos);
+    // The cell an item let go in `cell` comes to rest in; -1 for no cell.
+    int FindFallFinalCell(int cell);
     // -1 when the next cell of the prediction is none.
     int TryGetFallCell(State::Common::PositionInfo pos) const;
     // Straight steps from `pos` to a current exit; none when the path leaves
@@ -50,6 +52,11 @@ public:
     void ClearDeliveredItems() { delivered_.clear(); }
     // The start-delay staircase: 0 outside a refill.
     float StartFlyDelay() const { return startFlyDelay_; }
+    // The id of the cell's item, NoId for none; during a refill from the
+    // refill's own table of the cells.
+    IdIndex ItemIdIn(int cell) const {
+        return refilling_ ? cellIds_[static_cast<std::size_t>(cell)] : BoardItemId(cell);
+    }
 
 private:
     static constexpr uint8_t kOccupied = 1;
@@ -105,26 +112,38 @@ private:
     }
     bool CanFallTo(int cell) const { return (Flags(cell) & (kOccupied | kFallToOpen)) == kFallToOpen; }
     uint8_t Flags(int cell) const { return flags_[static_cast<std::size_t>(cell)]; }
-    void SetOccupied(int cell, bool occupied);
+    // The refill's own copy of a cell taking or losing its item.
+    void Fill(int cell, IdIndex id);
+    void Vacate(int cell);
+    IdIndex BoardItemId(int cell) const;
     ItemHandle SpawnItem(SpawnCell& spawn, IdIndex id);
     void MoveItem(int from, int to, PathStepKind kind);
     void RecordStep(ItemHandle item, PathStepKind kind, State::Common::PositionInfo from,
                     State::Common::PositionInfo to);
     void RecordStep(ItemPath& path, const PathStep& step) const;
     void AddStartFlyDelay();
-    // The landing prediction's next cell from `cell`, -1 for none; during a
-    // refill over its own copy of the cells, else over the board.
-    int FallCell(int cell) const;
-    bool OpenToFallFrom(int cell) const;
-    bool CanLandIn(int cell) const;
+    // The landing prediction's next cell from `cell`, -1 for none, with
+    // `open` telling whether items leave a cell and `land` whether an item
+    // falling on lands in one.
+    template <class Open, class Land>
+    int FallCell(int cell, Open open, Land land) const;
+    // The prediction's next cell during a refill, over its own copy of the
+    // cells, and outside one, over the board.
+    int RefillFallCell(int cell) const;
+    int BoardFallCell(int cell) const;
+    // Follows `nextCell` from `cell` to the last cell before none or a cell
+    // met already.
+    template <class NextCell>
+    int WalkFalls(int cell, NextCell nextCell);
     bool Visit(int cell);  // marks a cell for a prediction walk; false when marked already
     bool CanDiagFallTo(int cell) const { return diagFilled_[static_cast<std::size_t>(cell)] != 0; }
 
     Board& board_;
     std::vector<CellWays> ways_;
     // Per cell during a refill: the fixed flags and the blockers', sublevel's
-    // and items' ones as the refill keeps them.
+    // and items' ones as the refill keeps them, and the id of its item.
     std::vector<uint8_t> flags_;
+    std::vector<IdIndex> cellIds_;
     bool refilling_ = false;
     // What the cells' blockers and the current sublevel allow, kept while
     // they stay as they were (the flags without the items'): the falls and
