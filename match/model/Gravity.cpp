@@ -53,7 +53,6 @@ Gravity::Gravity(Board& board) : board_(board) {
     visited_.assign(cells, 0);
     flags_.assign(cells, 0);
     cellIds_.assign(cells, NoId);
-    waysFlags_.assign(cells, 0);
     fallWays_.reserve(cells);
     slideWays_.reserve(cells);
     spawnFilled_.assign(cells, 0);
@@ -128,10 +127,9 @@ int Gravity::CacheCells() {
             static_cast<uint8_t>(ways_[static_cast<std::size_t>(cell)].flags |
                                  (blockers.CanFallFromPos(way.Pos) ? kFallFromOpen : 0) |
                                  (blockers.CanFallToPos(way.Pos) ? kFallToOpen : 0) | (current ? kCurrent : 0));
-        uint8_t& lastWayFlags = waysFlags_[static_cast<std::size_t>(cell)];
-        waysChanged = waysChanged || lastWayFlags != wayFlags;
-        lastWayFlags = wayFlags;
-        flags_[static_cast<std::size_t>(cell)] = static_cast<uint8_t>(wayFlags | (item != nullptr ? kOccupied : 0));
+        uint8_t& lastFlags = flags_[static_cast<std::size_t>(cell)];
+        waysChanged = waysChanged || lastFlags != wayFlags;
+        lastFlags = wayFlags;
         cellIds_[static_cast<std::size_t>(cell)] = item != nullptr ? item->Id : NoId;
         if (item == nullptr) continue;
         if (guarded_) Guard(cell, way.CurrentItem);
@@ -169,16 +167,6 @@ void Gravity::CacheWays() {
         if (!spawnFilled_[static_cast<std::size_t>(cell)]) notSpawnFilled_.push_back(cell);
 }
 
-void Gravity::Fill(int cell, IdIndex id) {
-    flags_[static_cast<std::size_t>(cell)] |= kOccupied;
-    cellIds_[static_cast<std::size_t>(cell)] = id;
-}
-
-void Gravity::Vacate(int cell) {
-    flags_[static_cast<std::size_t>(cell)] &= static_cast<uint8_t>(~kOccupied);
-    cellIds_[static_cast<std::size_t>(cell)] = NoId;
-}
-
 IdIndex Gravity::BoardItemId(int cell) const {
     const FieldItem* item = board_.ItemInCell(cell);
     return item == nullptr ? NoId : item->Id;
@@ -213,7 +201,9 @@ inline void Gravity::RecordStep(ItemPath& path, const PathStep& step) const {
     path.Steps.push_back(step);
 }
 
-void Gravity::MoveItem(int from, int to, PathStepKind kind) {
+// Flattened: the step's push onto the path, made on every step of every
+// fall, is not worth a call.
+[[gnu::flatten]] void Gravity::MoveItem(int from, int to, PathStepKind kind) {
     Field& field = board_.GetField();
     WayCell& source = field.Cell(from);
     WayCell& target = field.Cell(to);
@@ -265,14 +255,14 @@ bool Gravity::TryHandleDelivery() {
 
 ItemHandle Gravity::SpawnItem(SpawnCell& spawn, IdIndex id) {
     WayCell& target = board_.GetField().Cell(spawn.Target);
-    if (board_.ItemInCell(spawn.Target) != nullptr)
+    if (Occupied(spawn.Target))
         throw std::logic_error("Can spawn into non-empty cell WayCell " + target.Pos.ToString() + " " +
-                               board_.Kinds().Name(board_.ItemInCell(spawn.Target)->Id));
+                               board_.Kinds().Name(cellIds_[static_cast<std::size_t>(spawn.Target)]));
     const ItemHandle handle = board_.CreateItem(id);
     FieldItem* item = board_.Item(handle);
     if (item == nullptr) return {};
     item->Path.DelayPoints = spawn.SpawnedAtMoveCount;
-    RecordStep(handle, PathStepKind::Spawn, spawn.Anchor, target.Pos);
+    RecordStep(item->Path, {PathStepKind::Spawn, spawn.Anchor, target.Pos});
     target.CurrentItem = handle;
     Fill(spawn.Target, id);
     ++spawn.SpawnedAtMoveCount;
