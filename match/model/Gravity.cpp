@@ -107,6 +107,13 @@ void Gravity::SpawnAndApplyGravity(ItemIdGenerator& ids, const RefillInputs& inp
     startFlyDelay_ = 0.0f;
 }
 
+inline void Gravity::Count(const FieldItem& item) {
+    ++itemsCountById_[static_cast<std::size_t>(item.Id)];
+    if (!item.Blocker) return;
+    ++itemsCountById_[static_cast<std::size_t>(item.Blocker->Id)];
+    if (item.Blocker->IsDeliveryTarget()) ++deliveryItems_;
+}
+
 // The cells' flags and the counts of the current cells' items and item
 // blockers by id, as the refill starts, and the ways anew where the cells'
 // blockers or the sublevel changed; gives the current cells' non-blocked
@@ -301,13 +308,6 @@ bool Gravity::TrySpawnItems(ItemIdGenerator& ids, bool disallowLimited) {
     for (int cell : spawnedInPass_)
         if (Flags(cell) & kCurrent) Count(*board_.ItemInCell(cell));
     return !spawnedInPass_.empty();
-}
-
-void Gravity::Count(const FieldItem& item) {
-    ++itemsCountById_[static_cast<std::size_t>(item.Id)];
-    if (!item.Blocker) return;
-    ++itemsCountById_[static_cast<std::size_t>(item.Blocker->Id)];
-    if (item.Blocker->IsDeliveryTarget()) ++deliveryItems_;
 }
 
 void Gravity::Uncount(const FieldItem& item) {
