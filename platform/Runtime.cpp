@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "platform/Application.h"
@@ -16,6 +19,25 @@ namespace Engine {
 namespace {
 
 Runtime* current = nullptr;
+
+// A loop turn of the window's game that takes more of the main thread than
+// this is logged in development builds: at 60 frames a second it leaves
+// too little for the rest.
+constexpr auto kLongFrameCpu = std::chrono::milliseconds(8);
+
+// The CPU time the calling thread has used.
+std::chrono::nanoseconds ThreadCpuTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+void LogIfLong(std::chrono::nanoseconds used, std::int64_t frame) {
+    if (used <= kLongFrameCpu) return;
+    const auto tenths = std::chrono::duration_cast<std::chrono::microseconds>(used).count() / 100;
+    Debug::Log("Long frame " + std::to_string(frame) + ": " + std::to_string(tenths / 10) + "." +
+               std::to_string(tenths % 10) + " ms of main-thread CPU");
+}
 
 std::filesystem::path DefaultContentRoot(const std::string& variable) {
     const char* fromEnvironment = variable.empty() ? nullptr : std::getenv(variable.c_str());
@@ -161,8 +183,10 @@ void Runtime::RunRealtime(long maxFrames) {
     auto last = Steady::now();
     Steady::duration pending = step;
     long frames = 0;
+    const bool watchCpu = Application::IsDevelopmentBuild();
     while ((maxFrames == 0 || frames < maxFrames) && !QuitRequested()) {
         const auto loopStart = Steady::now();
+        const auto cpuStart = watchCpu ? ThreadCpuTime() : std::chrono::nanoseconds{};
         pending += loopStart - last;
         last = loopStart;
         for (int steps = 0; pending >= step && steps < kMaxCatchUpSteps; ++steps) {
@@ -172,6 +196,7 @@ void Runtime::RunRealtime(long maxFrames) {
         }
         if (pending >= step) pending = Steady::duration::zero();
         Render();
+        if (watchCpu) LogIfLong(ThreadCpuTime() - cpuStart, impl_->time.frameCount);
         const int fps = impl_->time.targetFrameRate;
         // Unpaced, the loop still waits for the next game frame to fall due.
         const auto period = fps > 0 ? std::max(seconds(1.0 / fps), step) : step;
