@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "platform/Application.h"
@@ -16,6 +19,25 @@ namespace Engine {
 namespace {
 
 Runtime* current = nullptr;
+
+// A loop turn of the window's game that takes more of the main thread than
+// this is logged in development builds: at 60 frames a second it leaves
+// too little for the rest.
+constexpr auto kLongFrameCpu = std::chrono::milliseconds(8);
+
+// The CPU time the calling thread has used.
+std::chrono::nanoseconds ThreadCpuTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+void LogIfLong(std::chrono::nanoseconds used, std::int64_t frame) {
+    if (used <= kLongFrameCpu) return;
+    const auto tenths = std::chrono::duration_cast<std::chrono::microseconds>(used).count() / 100;
+    Debug::Log("Long frame " + std::to_string(frame) + ": " + std::to_string(tenths / 10) + "." +
+               std::to_string(tenths % 10) + " ms of main-thread CPU");
+}
 
 std::filesystem::path DefaultContentRoot(const std::string& variable) {
     const char* fromEnvironment = variable.empty() ? nullptr : std::getenv(variable.c_str());
@@ -36,6 +58,7 @@ std::unique_ptr<Port> OrDefault(std::unique_ptr<Port> port) {
 
 Runtime::Runtime(RuntimeOptions options)
     : clock_(OrDefault<Clock, VirtualClock>(std::move(options.clock))),
+      virtualClock_(dynamic_cast<VirtualClock*>(clock_.get())),
       renderPort_(OrDefault<RenderPort, NullRenderPort>(std::move(options.renderPort))),
       input_(OrDefault<InputSource, NullInputSource>(std::move(options.input))),
       audio_(OrDefault<AudioOutput, NullAudioOutput>(std::move(options.audio))) {
@@ -86,7 +109,7 @@ void Runtime::Step(double realDeltaSeconds) {
     Impl& s = *impl_;
     s.destroyer.ReleaseDestroyed();
     if (realDeltaSeconds < 0) realDeltaSeconds = 0;
-    if (auto* clock = GetVirtualClock()) clock->Advance(realDeltaSeconds);
+    if (virtualClock_) virtualClock_->Advance(realDeltaSeconds);
     s.time.BeginFrame(realDeltaSeconds);
     for (const KeyEvent& event : input_->TakeEvents()) s.keyboard.Queue(event.key, event.down);
     for (const PointerEvent& event : input_->TakePointerEvents()) s.pointers.Queue(event);
@@ -161,8 +184,10 @@ void Runtime::RunRealtime(long maxFrames) {
     auto last = Steady::now();
     Steady::duration pending = step;
     long frames = 0;
+    const bool watchCpu = Application::IsDevelopmentBuild();
     while ((maxFrames == 0 || frames < maxFrames) && !QuitRequested()) {
         const auto loopStart = Steady::now();
+        const auto cpuStart = watchCpu ? ThreadCpuTime() : std::chrono::nanoseconds{};
         pending += loopStart - last;
         last = loopStart;
         for (int steps = 0; pending >= step && steps < kMaxCatchUpSteps; ++steps) {
@@ -172,6 +197,7 @@ void Runtime::RunRealtime(long maxFrames) {
         }
         if (pending >= step) pending = Steady::duration::zero();
         Render();
+        if (watchCpu) LogIfLong(ThreadCpuTime() - cpuStart, impl_->time.frameCount);
         const int fps = impl_->time.targetFrameRate;
         // Unpaced, the loop still waits for the next game frame to fall due.
         const auto period = fps > 0 ? std::max(seconds(1.0 / fps), step) : step;
@@ -184,9 +210,7 @@ void Runtime::RunUnpaced(long maxFrames) {
         RunFrame(kFixedStepSeconds);
 }
 
-VirtualClock* Runtime::GetVirtualClock() {
-    return dynamic_cast<VirtualClock*>(clock_.get());
-}
+VirtualClock* Runtime::GetVirtualClock() { return virtualClock_; }
 
 bool Runtime::QuitRequested() const {
     return impl_->application.quitting;

@@ -56,6 +56,7 @@ void DesktopRenderPort::Render(const DrawList& frame, bool changed) {
 
 void DesktopRenderPort::DrawFrame(const DrawList& frame) {
     SDL_Renderer* renderer = window_->Renderer();
+    painter_.MakePictures(frame);
     painter_.DrawTextures(frame);
     if (!Letterboxed(renderer)) {
         SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);

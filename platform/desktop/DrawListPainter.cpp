@@ -73,6 +73,15 @@ int RadialEdge(float amount, std::array<Vec2, 7>& points) {
 
 }  // namespace
 
+void DrawListPainter::MakePictures(const DrawList& frame) {
+    const auto make = [this](const std::vector<DrawItem>& items) {
+        for (const DrawItem& item : items)
+            if (!item.sprite.empty() && item.texture.empty()) atlas_.Get(item.sprite);
+    };
+    for (const TextureDraw& draw : frame.Textures()) make(draw.items);
+    make(frame.Items());
+}
+
 void DrawListPainter::DrawTextures(const DrawList& frame) {
     targets_.Prepare(frame.Textures());
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
@@ -106,12 +115,13 @@ void DrawListPainter::Paint(const DrawItem& item) {
 // Put together in the scratch picture: the item, then multiplied by the
 // mask's alpha, then laid over what is drawn.
 void DrawListPainter::DrawMasked(const DrawItem& item, SDL_Texture* mask) {
+    // What is queued may show the mask's texture, in the blend it was queued with.
+    batch_.Flush();
     SDL_Texture* scratch = targets_.Scratch();
     if (!scratch || SDL_SetTextureBlendMode(mask, ByAlpha()) != 0) {
         if (!std::exchange(maskFailed_, true)) Debug::LogError(std::string("Masks are not drawn: ") + SDL_GetError());
         return Paint(item);
     }
-    batch_.Flush();
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, scratch);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);

@@ -31,6 +31,10 @@ public:
     DrawListPainter(SDL_Renderer* renderer, SpriteAtlas& atlas, LabelTextures& labels)
         : renderer_(renderer), atlas_(atlas), labels_(labels), targets_(renderer), batch_(renderer) {}
 
+    // Puts the pictures of the frame's sprites the atlas does not hold yet
+    // into it, before anything is drawn: a picture added while the frame's
+    // drawing is queued makes the renderer finish that drawing first.
+    void MakePictures(const DrawList& frame);
     // Into each of the frame's render textures, what it shows.
     void DrawTextures(const DrawList& frame);
     // The frame's items into the renderer's target.

@@ -1,5 +1,7 @@
 #include "platform/desktop/PaintAhead.h"
 
+#include <algorithm>
+
 namespace Engine::Desktop {
 
 PaintAhead::PaintAhead(std::vector<Painter> painters) {
@@ -8,12 +10,15 @@ PaintAhead::PaintAhead(std::vector<Painter> painters) {
         picture->painter = std::move(painter);
         pictures_.push_back(std::move(picture));
     }
-    painter_ = std::jthread([this](const std::stop_token& stop) { PaintAll(stop); });
+    // Half the machine at most: the game's own threads and the renderer's need the rest.
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+    for (unsigned i = 0; i < threads; ++i)
+        painters_.emplace_back([this](const std::stop_token& stop) { PaintAll(stop); });
 }
 
 PaintAhead::~PaintAhead() {
-    painter_.request_stop();
-    if (painter_.joinable()) painter_.join();
+    for (std::jthread& painter : painters_) painter.request_stop();
+    painters_.clear();
 }
 
 void PaintAhead::Paint(Picture& picture) {
@@ -29,10 +34,8 @@ void PaintAhead::Paint(Picture& picture) {
 }
 
 void PaintAhead::PaintAll(const std::stop_token& stop) {
-    for (auto& picture : pictures_) {
-        if (stop.stop_requested()) return;
-        Paint(*picture);
-    }
+    for (std::size_t index = next_++; index < pictures_.size() && !stop.stop_requested(); index = next_++)
+        Paint(*pictures_[index]);
 }
 
 SurfacePtr PaintAhead::Copy(std::size_t index) {

@@ -12,11 +12,12 @@
 
 namespace Engine::Desktop {
 
-// Pictures painted ahead on a thread of their own, in the order given, so
-// that the frame that first shows one only copies it. A picture asked for
-// before its turn is painted at once by the asker; one being painted is
-// waited for. Painters run off the main thread: they touch no font, no
-// renderer and nothing the caller changes while this object lives.
+// Pictures painted ahead on a few threads of their own, taken in the order
+// given, so that the frame that first shows one only copies it: one thread
+// alone, on a busy machine, was still painting when the first level showed.
+// A picture asked for before its turn is painted at once by the asker; one
+// being painted is waited for. Painters run off the main thread: they touch
+// no font, no renderer and nothing the caller changes while this object lives.
 class PaintAhead {
 public:
     using Painter = std::function<SurfacePtr()>;
@@ -41,12 +42,14 @@ private:
 
     // Paints `picture` unless another thread took it first.
     void Paint(Picture& picture);
+    // Paints the next picture no thread has taken until none is left.
     void PaintAll(const std::stop_token& stop);
 
     std::vector<std::unique_ptr<Picture>> pictures_;
+    std::atomic<std::size_t> next_{0};  // the first picture no painting thread has taken
     std::mutex mutex_;
     std::condition_variable painted_;
-    std::jthread painter_;  // last: it stops and joins before the pictures go
+    std::vector<std::jthread> painters_;  // last: they stop and join before the pictures go
 };
 
 }  // namespace Engine::Desktop

@@ -313,6 +313,18 @@ TEST_F(RenderTextureTest, AMaskedItemShowsOnlyWhereItsMaskIs) {
     EXPECT_FALSE(White(right)) << int(right.r) << "," << int(right.g) << "," << int(right.b);
 }
 
+// The texture shown by one image and masking the next is drawn in each as it should be.
+TEST_F(RenderTextureTest, AnImageShowsTheTextureTheNextItemIsMaskedBy) {
+    auto& canvas = MakeCanvas(0);
+    Make<Engine::Image>(canvas, {-200, 0}, {400, 400}).MaterialInstance().SetTexture("_MainTex", texture_->Name());
+    Make<Engine::Image>(canvas, {200, 0}, {100, 100}).MaterialInstance().SetTexture("_Mask", texture_->Name());
+
+    const auto picture = Screenshot();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(Red(At(picture.get(), {200, 960})));
+    ExpectBackgroundAt(picture.get(), {{480, 1919 - 960}});
+}
+
 // The texture's camera alone sees the red half, on a layer of its own; the
 // fog plane over the screen shows only where that mask is, and nowhere
 // while no camera draws it.
