@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "tests/platform/desktop/DesktopTest.h"
+#include "tests/platform/desktop/Pictures.h"
+
+namespace Testing {
+namespace {
+
+using Engine::Desktop::DesktopWindow;
+using Engine::Desktop::SurfacePtr;
+using Engine::Vec2;
+
+constexpr SDL_Color kPoison{255, 0, 255, 255};
+
+bool operator==(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+// A window of the game's full size, so its pixels are the screen's, showing
+// a board-like scene: a screen-wide background, a grid of tiles with items
+// on them, an item under a half-clear cover, a turned item, a label over a
+// tile, and tiles showing and masked by a camera's texture.
+class ChangedFrameTest : public DesktopTest {
+protected:
+    void SetUp() override {
+        DesktopTest::SetUp();
+        if (!Port().DrawsChangesOnly()) GTEST_SKIP() << "the window cannot show a part of its picture alone";
+        SDL_SetWindowSize(Window(), DesktopWindow::kLogicalWidth, DesktopWindow::kLogicalHeight);
+        BuildScene();
+        Frames(3);  // drawn whole at the new size, then kept
+    }
+
+    void BuildScene() {
+        Engine::GameObject::Create("Main Camera")->AddComponent<Engine::Camera>();
+        auto eye = Engine::GameObject::Create("Texture Camera");
+        eye->SetPosition({100, 0, -10});
+        auto& camera = eye->AddComponent<Engine::Camera>();
+        camera.SetMain(false);
+        camera.SetTargetTexture(texture_);
+        auto seen = Engine::GameObject::Create("Seen");
+        seen->SetPosition({100 - 1.40625f, 0, 0});
+        seenSprite_ = &seen->AddComponent<Engine::SpriteRenderer>();
+        seenSprite_->SetSize({2.8125f, 10});
+        seenSprite_->SetColor({1, 0, 0, 1});
+
+        auto canvas = Engine::GameObject::Create("Canvas");
+        canvas->AddComponent<Engine::Canvas>();
+        Make(*canvas, "Background", {0, 0}, {1080, 1920}).SetColor({0.2f, 0.3f, 0.5f, 1});
+        for (int row = 0; row < 5; ++row)
+            for (int column = 0; column < 5; ++column) {
+                const Vec2 at{static_cast<float>(column * 140 - 280), static_cast<float>(row * 140 - 560)};
+                Make(*canvas, "Tile", at, {130, 130}).SetSprite(row % 2 ? "plate" : "row");
+                Engine::Image& item = Make(*canvas, "Item", at, {100, 100});
+                item.SetSprite((row + column) % 2 ? "green" : "ball");
+                items_.push_back(&item);
+            }
+        auto& cover = Make(*canvas, "Cover", {-210, -490}, {120, 120});
+        cover.SetColor({1, 1, 1, 0.5f});
+        turned_ = &Make(*canvas, "Turned", {280, -140}, {90, 60});
+        turned_->SetSprite("blue");
+        turned_->Object().SetLocalRotation(30);
+        auto label = Engine::GameObject::Create("Label", canvas.get());
+        auto& place = label->AddComponent<Engine::RectTransform>();
+        place.SetSizeDelta({260, 80});
+        place.SetAnchoredPosition({0, -280});
+        label_ = &label->AddComponent<Engine::Label>();
+        label_->SetText("Moves 12");
+        Make(*canvas, "Showing", {-350, -800}, {150, 150}).MaterialInstance().SetTexture("_MainTex", texture_->Name());
+        Make(*canvas, "Masked", {-120, -800}, {150, 150}).MaterialInstance().SetTexture("_Mask", texture_->Name());
+    }
+
+    Engine::Image& Make(Engine::GameObject& canvas, const std::string& name, Vec2 at, Vec2 size) {
+        auto object = Engine::GameObject::Create(name, &canvas);
+        auto& rect = object->AddComponent<Engine::RectTransform>();
+        rect.SetSizeDelta(size);
+        rect.SetAnchoredPosition(at);
+        return object->AddComponent<Engine::Image>();
+    }
+
+    // What the window's buffer holds now, in screen-sized rows from the top.
+    SurfacePtr Drawn() {
+        SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, DesktopWindow::kLogicalWidth, DesktopWindow::kLogicalHeight, 32,
+                                                          SDL_PIXELFORMAT_RGBA32));
+        SDL_Renderer* renderer = Port().Window().Renderer();
+        SDL_RenderFlush(renderer);
+        EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture->pixels, picture->pitch), 0)
+            << SDL_GetError();
+        return picture;
+    }
+    // Paints into the window's buffer behind the port's back.
+    void Poison(const SDL_Rect* area) {
+        SDL_Renderer* renderer = Port().Window().Renderer();
+        SDL_SetRenderDrawColor(renderer, kPoison.r, kPoison.g, kPoison.b, kPoison.a);
+        SDL_RenderFillRect(renderer, area);
+    }
+    void Expose() {
+        SDL_Event exposed{};
+        exposed.type = SDL_WINDOWEVENT;
+        exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+        exposed.window.windowID = SDL_GetWindowID(Window());
+        SDL_PushEvent(&exposed);
+    }
+
+    std::shared_ptr<Engine::RenderTexture> texture_ =
+        std::make_shared<Engine::RenderTexture>(270, 480, 0, Engine::RenderTexture::Format::ARGB32);
+    Engine::SpriteRenderer* seenSprite_ = nullptr;
+    std::vector<Engine::Image*> items_;
+    Engine::Image* turned_ = nullptr;
+    Engine::Label* label_ = nullptr;
+};
+
+struct Change {
+    const char* what;
+    std::function<void()> make;
+};
+
+// Each change is drawn over the part of the window it changes: a spot far
+// from it, painted behind the port's back, stays. Everywhere else the
+// window holds what drawing the frame whole gives.
+TEST_F(ChangedFrameTest, AChangedFrameIsDrawnOverWhatItChangesAndShowsWhatAWholeDrawingShows) {
+    const std::vector<Change> changes{
+        {"an item recoloured", [this] { items_[6]->SetColor({1, 0.5f, 0.5f, 1}); }},
+        {"an item under the cover faded", [this] { items_[0]->SetAlpha(0.3f); }},
+        {"an item moved", [this] {
+             items_[12]->Object().GetComponent<Engine::RectTransform>()->SetAnchoredPosition({30, -250});
+         }},
+        {"an item hidden", [this] { items_[18]->Object().SetActive(false); }},
+        {"an item drawn on top", [this] { items_[7]->Object().SetAsLastSibling(); }},
+        {"an item turned", [this] { turned_->Object().SetLocalRotation(75); }},
+        {"a label's text", [this] { label_->SetText("Moves 11, well done"); }},
+        {"a camera's texture", [this] { seenSprite_->SetColor({0, 1, 0, 1}); }},
+    };
+    const SDL_Rect spot{20, 20, 60, 60};  // the screen's top left corner, away from every change
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        Poison(&spot);
+        change.make();
+        Frames(1);
+        const SurfacePtr changed = Drawn();
+        EXPECT_TRUE(PixelAt(changed.get(), 50, 50) == kPoison) << "drawn over the whole window";
+
+        Expose();
+        Frames(1);
+        const SurfacePtr whole = Drawn();
+        ASSERT_FALSE(PixelAt(whole.get(), 50, 50) == kPoison);
+        int differing = 0;
+        for (int y = 0; y < DesktopWindow::kLogicalHeight; ++y)
+            for (int x = 0; x < DesktopWindow::kLogicalWidth; ++x) {
+                const bool inSpot = x >= spot.x && x < spot.x + spot.w && y >= spot.y && y < spot.y + spot.h;
+                differing += !inSpot && !(PixelAt(changed.get(), x, y) == PixelAt(whole.get(), x, y));
+            }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+// A window whose picture is lost is drawn whole again, unchanged frame or not.
+TEST_F(ChangedFrameTest, AnExposedOrResizedWindowIsDrawnWhole) {
+    const std::vector<Change> losses{
+        {"exposed", [this] { Expose(); }},
+        {"resized", [this] { SDL_SetWindowSize(Window(), 540, 960); }},
+    };
+    for (const Change& loss : losses) {
+        SCOPED_TRACE(loss.what);
+        Poison(nullptr);
+        loss.make();
+        Frames(2);
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(Port().Window().Renderer(), &width, &height);
+        const SurfacePtr drawn = Drawn();
+        for (const auto& [x, y] : {std::pair{5, 5}, {width / 2, height / 2}, {width - 5, height - 5}})
+            EXPECT_FALSE(PixelAt(drawn.get(), x, y) == kPoison) << x << "," << y;
+    }
+}
+
+}  // namespace
+}  // namespace Testing
