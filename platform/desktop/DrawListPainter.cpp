@@ -99,11 +99,16 @@ void DrawListPainter::Draw(const DrawList& frame) { DrawItems(frame.Items(), kSc
 void DrawListPainter::DrawOver(const DrawList& frame, const std::vector<SDL_Rect>& areas, SDL_Color background) {
     footprints_.clear();
     for (const DrawItem& item : frame.Items()) footprints_.push_back(Footprint(item));
+    float scale = 1;
+    SDL_RenderGetScale(renderer_, &scale, nullptr);
+    const float pixel = 1 / std::max(scale, 0.01f);
     for (const SDL_Rect& area : areas) {
         SDL_RenderSetClipRect(renderer_, &area);
         Fill(area, background);
-        const SDL_FRect part{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w),
-                             static_cast<float>(area.h)};
+        // SDL rounds the clip out to whole pixels: what covers a pixel the
+        // clip takes in past the part is drawn too.
+        const SDL_FRect part{static_cast<float>(area.x) - pixel, static_cast<float>(area.y) - pixel,
+                             static_cast<float>(area.w) + 2 * pixel, static_cast<float>(area.h) + 2 * pixel};
         for (std::size_t i = 0; i < footprints_.size(); ++i)
             if (SDL_HasIntersectionF(&footprints_[i], &part)) DrawOne(frame.Items()[i]);
         batch_.Flush();

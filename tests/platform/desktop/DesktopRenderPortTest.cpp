@@ -24,11 +24,18 @@ using Engine::Desktop::SurfacePtr;
 using Engine::Vec2;
 
 constexpr SDL_Color kPoison{255, 0, 255, 255};
+constexpr int kWidth = DesktopWindow::kLogicalWidth / 2, kHeight = DesktopWindow::kLogicalHeight / 2;
+
+// The window pixel showing a point given from the screen's centre.
+SDL_Point PixelOf(Vec2 fromCentre) {
+    return {static_cast<int>((540 + fromCentre.x) / 2), static_cast<int>((960 - fromCentre.y) / 2)};
+}
 
 bool operator==(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
-// A window of the game's full size, so its pixels are the screen's, showing
-// a board-like scene: a screen-wide background, a grid of tiles with items
+// A window of half the game's size (a window pixel is two screen units
+// across, so drawing a part rounds it out to whole pixels), showing a
+// board-like scene: a screen-wide background, a grid of tiles with items
 // on them, an item under a half-clear cover, a turned item, a label over a
 // tile, and tiles showing and masked by a camera's texture.
 class ChangedFrameTest : public DesktopTest {
@@ -36,7 +43,7 @@ protected:
     void SetUp() override {
         DesktopTest::SetUp();
         if (!Port().DrawsChangesOnly()) GTEST_SKIP() << "the window cannot show a part of its picture alone";
-        SDL_SetWindowSize(Window(), DesktopWindow::kLogicalWidth, DesktopWindow::kLogicalHeight);
+        SDL_SetWindowSize(Window(), kWidth, kHeight);
         BuildScene();
         Frames(3);  // drawn whole at the new size, then kept
     }
@@ -88,7 +95,7 @@ protected:
         return object->AddComponent<Engine::Image>();
     }
 
-    // What the window's buffer holds now, in screen-sized rows from the top.
+    // What the window's buffer holds now, in rows from the top.
     SurfacePtr Drawn() {
         SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, DesktopWindow::kLogicalWidth, DesktopWindow::kLogicalHeight, 32,
                                                           SDL_PIXELFORMAT_RGBA32));
@@ -123,41 +130,47 @@ protected:
 struct Change {
     const char* what;
     std::function<void()> make;
+    Vec2 at{};  // where it shows, from the screen's centre
 };
 
-// Each change is drawn over the part of the window it changes: a spot far
-// from it, painted behind the port's back, stays. Everywhere else the
-// window holds what drawing the frame whole gives.
+// Each change is drawn over the part of the window it changes, and shown
+// there: a spot far from it, painted behind the port's back, stays.
+// Everywhere else the window holds what drawing the frame whole gives.
 TEST_F(ChangedFrameTest, AChangedFrameIsDrawnOverWhatItChangesAndShowsWhatAWholeDrawingShows) {
     const std::vector<Change> changes{
-        {"an item recoloured", [this] { items_[6]->SetColor({1, 0.5f, 0.5f, 1}); }},
-        {"an item under the cover faded", [this] { items_[0]->SetAlpha(0.3f); }},
+        {"an item recoloured", [this] { items_[6]->SetColor({1, 0.5f, 0.5f, 1}); }, {-140, -420}},
+        {"an item under the cover faded", [this] { items_[0]->SetAlpha(0.3f); }, {-280, -560}},
         {"an item moved", [this] {
              items_[12]->Object().GetComponent<Engine::RectTransform>()->SetAnchoredPosition({30, -250});
-         }},
-        {"an item hidden", [this] { items_[18]->Object().SetActive(false); }},
-        {"an item drawn on top", [this] { items_[7]->Object().SetAsLastSibling(); }},
-        {"an item turned", [this] { turned_->Object().SetLocalRotation(75); }},
-        {"a label's text", [this] { label_->SetText("Moves 11, well done"); }},
-        {"a camera's texture", [this] { seenSprite_->SetColor({0, 1, 0, 1}); }},
+         },
+         {30, -250}},
+        {"an item hidden", [this] { items_[18]->Object().SetActive(false); }, {140, -140}},
+        {"an item drawn on top", [this] { items_[7]->Object().SetAsLastSibling(); }, {0, -420}},
+        {"an item turned", [this] { turned_->Object().SetLocalRotation(75); }, {280, -140}},
+        {"a label's text", [this] { label_->SetText("Moves 11, well done"); }, {0, -280}},
+        {"a camera's texture", [this] { seenSprite_->SetColor({0, 1, 0, 1}); }, {-400, -800}},
     };
-    const SDL_Rect spot{20, 20, 60, 60};  // the screen's top left corner, away from every change
+    // The top left corner, away from every change, in screen units and in the window's pixels.
+    const SDL_Rect spot{20, 20, 60, 60}, spotPixels{10, 10, 30, 30};
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
         Poison(&spot);
         change.make();
         Frames(1);
         const SurfacePtr changed = Drawn();
-        EXPECT_TRUE(PixelAt(changed.get(), 50, 50) == kPoison) << "drawn over the whole window";
+        EXPECT_TRUE(PixelAt(changed.get(), 25, 25) == kPoison) << "drawn over the whole window";
+        const SDL_Point shows = PixelOf(change.at);
+        EXPECT_TRUE(ShownAt(Window(), shows.x, shows.y) == PixelAt(changed.get(), shows.x, shows.y)) << "not shown";
 
         Expose();
         Frames(1);
         const SurfacePtr whole = Drawn();
-        ASSERT_FALSE(PixelAt(whole.get(), 50, 50) == kPoison);
+        ASSERT_FALSE(PixelAt(whole.get(), 25, 25) == kPoison);
         int differing = 0;
-        for (int y = 0; y < DesktopWindow::kLogicalHeight; ++y)
-            for (int x = 0; x < DesktopWindow::kLogicalWidth; ++x) {
-                const bool inSpot = x >= spot.x && x < spot.x + spot.w && y >= spot.y && y < spot.y + spot.h;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const SDL_Point pixel{x, y};
+                const bool inSpot = SDL_PointInRect(&pixel, &spotPixels);
                 differing += !inSpot && !(PixelAt(changed.get(), x, y) == PixelAt(whole.get(), x, y));
             }
         EXPECT_EQ(differing, 0);
@@ -168,7 +181,7 @@ TEST_F(ChangedFrameTest, AChangedFrameIsDrawnOverWhatItChangesAndShowsWhatAWhole
 TEST_F(ChangedFrameTest, AnExposedOrResizedWindowIsDrawnWhole) {
     const std::vector<Change> losses{
         {"exposed", [this] { Expose(); }},
-        {"resized", [this] { SDL_SetWindowSize(Window(), 540, 960); }},
+        {"resized", [this] { SDL_SetWindowSize(Window(), 360, 640); }},
     };
     for (const Change& loss : losses) {
         SCOPED_TRACE(loss.what);
