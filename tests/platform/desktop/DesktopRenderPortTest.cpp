@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/GameObject.h"
-#include "platform/render/Camera.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "tests/platform/desktop/DesktopTest.h"
 #include "tests/platform/desktop/Pictures.h"
+#include "tests/platform/desktop/TextureCamera.h"
 
 namespace Testing {
 namespace {
@@ -49,17 +49,7 @@ protected:
     }
 
     void BuildScene() {
-        Engine::GameObject::Create("Main Camera")->AddComponent<Engine::Camera>();
-        auto eye = Engine::GameObject::Create("Texture Camera");
-        eye->SetPosition({100, 0, -10});
-        auto& camera = eye->AddComponent<Engine::Camera>();
-        camera.SetMain(false);
-        camera.SetTargetTexture(texture_);
-        auto seen = Engine::GameObject::Create("Seen");
-        seen->SetPosition({100 - 1.40625f, 0, 0});
-        seenSprite_ = &seen->AddComponent<Engine::SpriteRenderer>();
-        seenSprite_->SetSize({2.8125f, 10});
-        seenSprite_->SetColor({1, 0, 0, 1});
+        seenSprite_ = MakeTextureCamera(texture_).leftHalf;
 
         auto canvas = Engine::GameObject::Create("Canvas");
         canvas->AddComponent<Engine::Canvas>();
