@@ -83,7 +83,13 @@ void DesktopRenderPort::FindChangedAreas(const DrawList& frame) {
     float scale = 1;
     SDL_RenderGetScale(window_->Renderer(), &scale, nullptr);
     const float widening = 1 + std::ceil(2 / std::max(scale, 0.01f));
-    const SDL_Rect screen{0, 0, DesktopWindow::kLogicalWidth, DesktopWindow::kLogicalHeight};
+    // The screen grown by the widening too: SDL rounds a clip that ends on
+    // the screen's edge short of the window's last pixel row or column when
+    // the scale is not a whole fraction, so a change there would leave that
+    // row stale. Beyond the game area nothing is drawn or shown.
+    const int margin = static_cast<int>(widening);
+    const SDL_Rect screen{-margin, -margin, DesktopWindow::kLogicalWidth + 2 * margin,
+                          DesktopWindow::kLogicalHeight + 2 * margin};
     for (const SDL_FRect& part : parts) {
         const int left = static_cast<int>(std::floor(part.x - widening));
         const int top = static_cast<int>(std::floor(part.y - widening));

@@ -167,6 +167,27 @@ TEST_F(ChangedFrameTest, AChangedFrameIsDrawnOverWhatItChangesAndShowsWhatAWhole
     }
 }
 
+// At a window size the game's does not divide into whole pixels, an item
+// on the screen's right and bottom edges changed is drawn over to the
+// window's last pixel column and row, as a whole drawing draws them.
+TEST_F(ChangedFrameTest, AChangeOnTheScreensEdgeReachesTheWindowsLastPixels) {
+    constexpr int kOddWidth = 513, kOddHeight = 912;
+    SDL_SetWindowSize(Window(), kOddWidth, kOddHeight);
+    Engine::Image& corner = Make(*items_[0]->Object().Parent(), "Corner", {500, -920}, {80, 80});
+    corner.SetColor({1, 0.8f, 0.2f, 1});
+    Frames(3);
+    corner.SetColor({0.1f, 0.9f, 0.3f, 1});
+    Frames(1);
+    const SurfacePtr changed = Drawn();
+    Expose();
+    Frames(1);
+    const SurfacePtr whole = Drawn();
+    int differing = 0;
+    for (int y = 0; y < kOddHeight; ++y)
+        for (int x = 0; x < kOddWidth; ++x) differing += !(PixelAt(changed.get(), x, y) == PixelAt(whole.get(), x, y));
+    EXPECT_EQ(differing, 0);
+}
+
 // A window whose picture is lost is drawn whole again, unchanged frame or not.
 TEST_F(ChangedFrameTest, AnExposedOrResizedWindowIsDrawnWhole) {
     const std::vector<Change> losses{
