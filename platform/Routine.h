@@ -58,6 +58,9 @@ public:
 private:
     friend class RoutineScheduler;
     std::weak_ptr<RoutineState> state_;
+    // The state itself while `state_` has not expired: routines live on the
+    // main thread alone, so a question asked there needs no lock of the state.
+    const RoutineState* seen_ = nullptr;
 };
 
 // Waits. Every wait takes at least one frame, a zero or negative one included,

@@ -58,6 +58,7 @@ std::unique_ptr<Port> OrDefault(std::unique_ptr<Port> port) {
 
 Runtime::Runtime(RuntimeOptions options)
     : clock_(OrDefault<Clock, VirtualClock>(std::move(options.clock))),
+      virtualClock_(dynamic_cast<VirtualClock*>(clock_.get())),
       renderPort_(OrDefault<RenderPort, NullRenderPort>(std::move(options.renderPort))),
       input_(OrDefault<InputSource, NullInputSource>(std::move(options.input))),
       audio_(OrDefault<AudioOutput, NullAudioOutput>(std::move(options.audio))) {
@@ -108,7 +109,7 @@ void Runtime::Step(double realDeltaSeconds) {
     Impl& s = *impl_;
     s.destroyer.ReleaseDestroyed();
     if (realDeltaSeconds < 0) realDeltaSeconds = 0;
-    if (auto* clock = GetVirtualClock()) clock->Advance(realDeltaSeconds);
+    if (virtualClock_) virtualClock_->Advance(realDeltaSeconds);
     s.time.BeginFrame(realDeltaSeconds);
     for (const KeyEvent& event : input_->TakeEvents()) s.keyboard.Queue(event.key, event.down);
     for (const PointerEvent& event : input_->TakePointerEvents()) s.pointers.Queue(event);
@@ -209,9 +210,7 @@ void Runtime::RunUnpaced(long maxFrames) {
         RunFrame(kFixedStepSeconds);
 }
 
-VirtualClock* Runtime::GetVirtualClock() {
-    return dynamic_cast<VirtualClock*>(clock_.get());
-}
+VirtualClock* Runtime::GetVirtualClock() { return virtualClock_; }
 
 bool Runtime::QuitRequested() const {
     return impl_->application.quitting;

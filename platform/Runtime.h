@@ -105,6 +105,7 @@ private:
     std::optional<double> TimeToNextDue() const;
 
     std::unique_ptr<Clock> clock_;
+    VirtualClock* virtualClock_;  // the clock when it is a virtual one: advanced every step
     std::unique_ptr<RenderPort> renderPort_;
     std::unique_ptr<InputSource> input_;
     // Outlives the objects, so sources stop their voices as they go.

@@ -264,6 +264,7 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
 
     RoutineHandle handle;
     handle.state_ = state;
+    handle.seen_ = state.get();
     impl_->Resume(*state);
     return handle;
 }
@@ -314,10 +315,7 @@ void Detail::Park(RoutineState& state, std::coroutine_handle<> resumePoint, Rout
 }
 
 // A handle's questions are answered by the scheduler that owns the state.
-bool RoutineHandle::IsRunning() const {
-    const auto state = state_.lock();
-    return state && !state->over;
-}
+bool RoutineHandle::IsRunning() const { return !state_.expired() && !seen_->over; }
 
 void RoutineHandle::Stop() {
     if (const auto state = state_.lock()) state->scheduler->Stop(*state);
