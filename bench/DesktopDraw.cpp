@@ -1,11 +1,14 @@
 // One desktop frame of 2,000 sprites (canvas images of eight placeholder
 // pictures, half of them faded) drawn by the desktop render port from the
-// frame's draw list: every sprite from the atlas, the frame shown. The
-// frames alternate between two lists that differ in one sprite's alpha, so
-// each is drawn (the port skips a frame that shows what it already shows). Needs a display: run
-// it under tools/with-xvfb.sh. Each iteration is a whole frame, so its time
-// is the frame time (60 fps leaves 16.7 ms; drawing must stay under 8 ms).
-// With 0 sprites it is the cost of clearing and showing a frame alone.
+// frame's draw list, and shown. The frames alternate between two lists, so
+// each is drawn (the port skips a frame that shows what it already shows):
+// with every sprite a pixel apart, the whole frame is drawn, every sprite
+// from the atlas; with one sprite's alpha apart, only that sprite's part of
+// the window is drawn and shown where the window keeps its picture. Needs a
+// display: run it under tools/with-xvfb.sh. Each iteration is a whole frame,
+// so its time is the frame time (60 fps leaves 16.7 ms; drawing must stay
+// under 8 ms). With 0 sprites the window is exposed before each frame: the
+// cost of clearing and showing a whole frame alone.
 //
 // Beside it, a shipped level resting in the window (see RestingLevelInWindow).
 #include <benchmark/benchmark.h>
@@ -32,6 +35,9 @@
 namespace {
 
 using namespace Engine::Desktop;
+
+// What tells the two frames of DrawSprites apart.
+constexpr int kAllMoved = 0, kOneChanged = 1;
 
 // The desktop port over a new window, or null without a display.
 std::unique_ptr<DesktopRenderPort> OpenPort(const std::unique_ptr<SdlVideo>& video) {
@@ -68,12 +74,32 @@ void DrawSprites(benchmark::State& state) {
     // The lists are built once: building them is the engine's own benchmark.
     const Engine::DrawList frame = Engine::BuildDrawList();
     std::vector<Engine::DrawItem> items = frame.Items();
-    if (!items.empty()) items.back().color.a = 0.75f;
+    if (state.range(1) == kOneChanged && !items.empty()) items.back().color.a = 0.75f;
+    if (state.range(1) == kAllMoved)
+        for (Engine::DrawItem& item : items) {
+            item.screenRect.x += 1;
+            item.unturnedRect.x += 1;
+            item.pivot.x += 1;
+        }
     const std::array<Engine::DrawList, 2> frames{frame, Engine::DrawList(std::move(items))};
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
     std::size_t shown = 0;
-    for (auto _ : state) screen.Render(frames[shown++ % 2], true);
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            SDL_PushEvent(&exposed);
+            SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        }
+        screen.Render(frames[shown++ % 2], true);
+    }
 }
-BENCHMARK(DrawSprites)->Arg(0)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DrawSprites)
+    ->Args({0, kAllMoved})
+    ->Args({2000, kAllMoved})
+    ->Args({2000, kOneChanged})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // A shipped level in a window of the game's full size, paced at 60 frames
 // a second as the game runs, each iteration one second of it: the share of

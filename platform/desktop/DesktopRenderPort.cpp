@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/Debug.h"
@@ -11,6 +13,8 @@ namespace Engine::Desktop {
 namespace {
 
 constexpr int kNameFontSize = 22;
+// Changes over more of the screen than this share are drawn as a whole frame.
+constexpr int kMostDrawnInPart = DesktopWindow::kLogicalWidth * DesktopWindow::kLogicalHeight / 2;
 
 // Whether the game area leaves bars in what is drawn into: only an output of
 // the game's own shape is filled by it whole.
@@ -26,7 +30,8 @@ DesktopRenderPort::DesktopRenderPort(std::unique_ptr<DesktopWindow> window)
     : window_(std::move(window)),
       atlas_(window_->Renderer(), fonts_.At(kNameFontSize)),
       labels_(window_->Renderer(), fonts_),
-      painter_(window_->Renderer(), atlas_, labels_) {
+      painter_(window_->Renderer(), atlas_, labels_),
+      presenter_(window_->Window(), window_->Renderer()) {
     SDL_AddEventWatch(&DesktopRenderPort::WatchWindow, this);
 }
 
@@ -36,22 +41,64 @@ DesktopRenderPort::~DesktopRenderPort() {
 
 int DesktopRenderPort::WatchWindow(void* port, SDL_Event* event) {
     if (event->type != SDL_WINDOWEVENT) return 0;
+    WindowPresenter& presenter = static_cast<DesktopRenderPort*>(port)->presenter_;
     switch (event->window.event) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: static_cast<DesktopRenderPort*>(port)->pictureLost_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED: presenter.Exposed(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: presenter.Resized(); break;
         default: break;
     }
     return 0;
 }
 
 void DesktopRenderPort::Render(const DrawList& frame, bool changed) {
-    if (!pictureLost_ && !changed) return;
-    DrawFrame(frame);
-    SDL_RenderPresent(window_->Renderer());
+    if (!presenter_.Lost() && !changed) return;
+    if (presenter_.KeepsPicture()) DrawChanges(frame);
+    else DrawWhole(frame);
+    if (presenter_.KeepsPicture()) shown_ = frame;
     labels_.EndFrame();
-    pictureLost_ = false;
+}
+
+void DesktopRenderPort::DrawWhole(const DrawList& frame) {
+    DrawFrame(frame);
+    presenter_.PresentWhole();
+}
+
+void DesktopRenderPort::DrawChanges(const DrawList& frame) {
+    FindChangedAreas(frame);
+    if (changedAreas_.empty()) return;
+    int covered = 0;
+    for (const SDL_Rect& area : changedAreas_) covered += area.w * area.h;
+    if (covered > kMostDrawnInPart) return DrawWhole(frame);
+    painter_.DrawTextures(frame);
+    painter_.DrawOver(frame, changedAreas_, kBackground);
+    presenter_.Present(changedAreas_);
+}
+
+void DesktopRenderPort::FindChangedAreas(const DrawList& frame) {
+    changedAreas_.clear();
+    const auto& parts = damage_.Between(shown_, frame, [this](const DrawItem& item) { return painter_.Footprint(item); });
+    // A logical unit may be less than a pixel: the widening covers two pixels and SDL's rounding of the clip.
+    float scale = 1;
+    SDL_RenderGetScale(window_->Renderer(), &scale, nullptr);
+    const float widening = 1 + std::ceil(2 / std::max(scale, 0.01f));
+    // The screen grown by the widening too: SDL rounds a clip that ends on
+    // the screen's edge short of the window's last pixel row or column when
+    // the scale is not a whole fraction, so a change there would leave that
+    // row stale. Beyond the game area nothing is drawn or shown.
+    const int margin = static_cast<int>(widening);
+    const SDL_Rect screen{-margin, -margin, DesktopWindow::kLogicalWidth + 2 * margin,
+                          DesktopWindow::kLogicalHeight + 2 * margin};
+    for (const SDL_FRect& part : parts) {
+        const int left = static_cast<int>(std::floor(part.x - widening));
+        const int top = static_cast<int>(std::floor(part.y - widening));
+        const int right = static_cast<int>(std::ceil(part.x + part.w + widening));
+        const int bottom = static_cast<int>(std::ceil(part.y + part.h + widening));
+        const SDL_Rect whole{left, top, right - left, bottom - top};
+        SDL_Rect area;
+        if (SDL_IntersectRect(&whole, &screen, &area)) changedAreas_.push_back(area);
+    }
 }
 
 void DesktopRenderPort::DrawFrame(const DrawList& frame) {
@@ -65,12 +112,7 @@ void DesktopRenderPort::DrawFrame(const DrawList& frame) {
         // The bars outside the game area stay black.
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
-        const SDL_Rect area{0, 0, DesktopWindow::kLogicalWidth, DesktopWindow::kLogicalHeight};
-        SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-        // The colour is opaque: written over, not blended, which costs the software rasteriser less.
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer, &area);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        painter_.Fill({0, 0, DesktopWindow::kLogicalWidth, DesktopWindow::kLogicalHeight}, kBackground);
     }
     painter_.Draw(frame);
 }

@@ -1,14 +1,17 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "platform/RenderPort.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/DrawListPainter.h"
 #include "platform/desktop/FontBook.h"
 #include "platform/desktop/FontMeasurer.h"
+#include "platform/desktop/FrameDamage.h"
 #include "platform/desktop/LabelTextures.h"
 #include "platform/desktop/SpriteAtlas.h"
+#include "platform/desktop/WindowPresenter.h"
 
 namespace Engine::Desktop {
 
@@ -18,7 +21,9 @@ namespace Engine::Desktop {
 // sprite name and per label text. A frame that shows what the window
 // already shows (one handed unchanged) is not drawn again: the window rests
 // while nothing moves, and draws again when its picture was lost (exposed,
-// resized).
+// resized). Where the window keeps what was drawn (see WindowPresenter), a
+// frame draws and shows only where it differs from the one shown (see
+// FrameDamage), so a pulsing hint costs its few cells, not the screen.
 class DesktopRenderPort final : public RenderPort {
 public:
     // The game area's colour where nothing is drawn.
@@ -37,12 +42,21 @@ public:
     // a PNG; false, with the reason logged, when it cannot.
     bool SaveScreenshot(const std::filesystem::path& file);
 
+    // Whether a frame is drawn and shown only where it changed the picture.
+    bool DrawsChangesOnly() const { return presenter_.ShowsParts(); }
+
     DesktopWindow& Window() { return *window_; }
     SpriteAtlas& Atlas() { return atlas_; }
     LabelTextures& Labels() { return labels_; }
 
 private:
     void DrawFrame(const DrawList& frame);
+    // Draws and shows what changed since the frame shown, or all of it.
+    void DrawChanges(const DrawList& frame);
+    void DrawWhole(const DrawList& frame);
+    // Into changedAreas_, where the frame changes the picture shown, in
+    // whole logical units widened to cover SDL's rounding.
+    void FindChangedAreas(const DrawList& frame);
     // Marks the shown picture lost on the window events that lose it.
     static int WatchWindow(void* port, SDL_Event* event);
 
@@ -52,7 +66,10 @@ private:
     SpriteAtlas atlas_;
     LabelTextures labels_;
     DrawListPainter painter_;
-    bool pictureLost_ = true;
+    WindowPresenter presenter_;
+    FrameDamage damage_;
+    DrawList shown_;  // what the window shows, while it keeps its picture
+    std::vector<SDL_Rect> changedAreas_;
 };
 
 }  // namespace Engine::Desktop

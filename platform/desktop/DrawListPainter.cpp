@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "platform/Debug.h"
-#include "platform/desktop/DesktopWindow.h"
 
 namespace Engine::Desktop {
 
@@ -92,19 +91,60 @@ void DrawListPainter::DrawTextures(const DrawList& frame) {
         DrawItems(draw.items, {draw.width, draw.height});
     }
     SDL_SetRenderTarget(renderer_, previous);
+    size_ = kScreen;
 }
 
-void DrawListPainter::Draw(const DrawList& frame) {
-    DrawItems(frame.Items(), {DesktopWindow::kLogicalWidth, DesktopWindow::kLogicalHeight});
+void DrawListPainter::Draw(const DrawList& frame) { DrawItems(frame.Items(), kScreen); }
+
+void DrawListPainter::DrawOver(const DrawList& frame, const std::vector<SDL_Rect>& areas, SDL_Color background) {
+    footprints_.clear();
+    for (const DrawItem& item : frame.Items()) footprints_.push_back(Footprint(item));
+    float scale = 1;
+    SDL_RenderGetScale(renderer_, &scale, nullptr);
+    const float pixel = 1 / std::max(scale, 0.01f);
+    for (const SDL_Rect& area : areas) {
+        SDL_RenderSetClipRect(renderer_, &area);
+        Fill(area, background);
+        // SDL rounds the clip out to whole pixels: what covers a pixel the
+        // clip takes in past the part is drawn too.
+        const SDL_FRect part{static_cast<float>(area.x) - pixel, static_cast<float>(area.y) - pixel,
+                             static_cast<float>(area.w) + 2 * pixel, static_cast<float>(area.h) + 2 * pixel};
+        for (std::size_t i = 0; i < footprints_.size(); ++i)
+            if (SDL_HasIntersectionF(&footprints_[i], &part)) DrawOne(frame.Items()[i]);
+        batch_.Flush();
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void DrawListPainter::Fill(const SDL_Rect& area, SDL_Color color) {
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    // The colour is opaque: written over, not blended, which costs the software rasteriser less.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void DrawListPainter::DrawItems(const std::vector<DrawItem>& items, SDL_Point size) {
     size_ = size;
-    for (const DrawItem& item : items) {
-        if (item.mask.empty()) Paint(item);
-        else if (SDL_Texture* mask = targets_.Find(item.mask)) DrawMasked(item, mask);
-    }
+    for (const DrawItem& item : items) DrawOne(item);
     batch_.Flush();
+}
+
+void DrawListPainter::DrawOne(const DrawItem& item) {
+    if (item.mask.empty()) Paint(item);
+    else if (SDL_Texture* mask = targets_.Find(item.mask)) DrawMasked(item, mask);
+}
+
+SDL_FRect DrawListPainter::Footprint(const DrawItem& item) {
+    Rect drawn = item.unturnedRect;
+    if (item.kind == DrawItem::Kind::Label) {
+        const auto text = TextOf(item);
+        if (!text) return {};
+        drawn = TextPlace(item, *text);
+    }
+    const auto corners = Turned(item, drawn);
+    const Rect bounds = Rect::Bounding(corners);
+    return {bounds.x, bounds.y, bounds.width, bounds.height};
 }
 
 void DrawListPainter::Paint(const DrawItem& item) {
@@ -204,16 +244,26 @@ void DrawListPainter::DrawRadial(const DrawItem& item, const Picture& picture, c
     }
 }
 
-void DrawListPainter::DrawLabel(const DrawItem& item) {
-    if (item.worldRect.height <= 0) return;
+std::optional<LabelTexture> DrawListPainter::TextOf(const DrawItem& item) {
+    if (item.worldRect.height <= 0) return std::nullopt;
     // Screen pixels per UI unit where the label is.
     const float scale = item.screenRect.height / item.worldRect.height;
     const LabelTexture text = labels_.Get(item.text, static_cast<int>(std::lround(item.fontSize * scale)));
-    if (!text.texture) return;
+    if (!text.texture) return std::nullopt;
+    return text;
+}
+
+Rect DrawListPainter::TextPlace(const DrawItem& item, const LabelTexture& text) {
     const Rect& area = item.unturnedRect;
     const auto width = static_cast<float>(text.width), height = static_cast<float>(text.height);
-    const Rect where{area.x + (area.width - width) / 2, area.y + (area.height - height) / 2, width, height};
-    batch_.Add(text.texture, {0, 0, width, height}, Turned(item, where), {255, 255, 255, Channel(text.alpha)});
+    return {area.x + (area.width - width) / 2, area.y + (area.height - height) / 2, width, height};
+}
+
+void DrawListPainter::DrawLabel(const DrawItem& item) {
+    const auto text = TextOf(item);
+    if (!text) return;
+    const Rect where = TextPlace(item, *text);
+    batch_.Add(text->texture, {0, 0, where.width, where.height}, Turned(item, where), {255, 255, 255, Channel(text->alpha)});
 }
 
 SDL_FPoint DrawListPainter::Logical(const DrawItem& item, Vec2 screen) const {

@@ -2,6 +2,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/LabelTextures.h"
 #include "platform/desktop/RenderTargets.h"
 #include "platform/desktop/SpriteAtlas.h"
@@ -26,6 +27,9 @@ namespace Engine::Desktop {
 //
 // The frame's render textures are drawn first, each from its own items, in
 // the texture's pixels.
+//
+// A frame may also be drawn over parts of the screen alone: of its items
+// only those that cover some of a part, cut to it.
 class DrawListPainter {
 public:
     DrawListPainter(SDL_Renderer* renderer, SpriteAtlas& atlas, LabelTextures& labels)
@@ -39,6 +43,13 @@ public:
     void DrawTextures(const DrawList& frame);
     // The frame's items into the renderer's target.
     void Draw(const DrawList& frame);
+    // The frame's items over `areas` (logical units) of the renderer's
+    // target, each cleared to `background` first; nothing drawn outside them.
+    void DrawOver(const DrawList& frame, const std::vector<SDL_Rect>& areas, SDL_Color background);
+    // `area` (logical units) of the renderer's target in an opaque colour.
+    void Fill(const SDL_Rect& area, SDL_Color color);
+    // The bounds of what drawing `item` on the screen may cover, in logical units from the top left.
+    SDL_FRect Footprint(const DrawItem& item);
 
 private:
     // What a picture is drawn from: a texture (null for plain colour), the
@@ -52,6 +63,8 @@ private:
     };
 
     void DrawItems(const std::vector<DrawItem>& items, SDL_Point size);
+    // A frame's item as it is drawn, through its mask if it has one.
+    void DrawOne(const DrawItem& item);
     void Paint(const DrawItem& item);
     void DrawMasked(const DrawItem& item, SDL_Texture* mask);
     void DrawPicture(const DrawItem& item);
@@ -59,6 +72,9 @@ private:
     void DrawPart(const DrawItem& item, const Picture& picture, const Rect& area, const Rect& piece);
     void DrawRadial(const DrawItem& item, const Picture& picture, const Rect& area);
     void DrawLabel(const DrawItem& item);
+    // A label's picture, none for no text; and where it is drawn (screen pixels, unturned).
+    std::optional<LabelTexture> TextOf(const DrawItem& item);
+    static Rect TextPlace(const DrawItem& item, const LabelTexture& text);
     std::optional<Picture> PictureOf(const DrawItem& item);
     SDL_Color ColorOf(const DrawItem& item, const Picture& picture) const;
     // A screen point turned as the item is, in the target's logical units (from the top).
@@ -66,13 +82,17 @@ private:
     SpriteBatch::Corners Turned(const DrawItem& item, const Rect& rect) const;
     bool OnTarget(const Rect& screen) const;
 
+    static constexpr SDL_Point kScreen{DesktopWindow::kLogicalWidth, DesktopWindow::kLogicalHeight};
+
     SDL_Renderer* renderer_;
     SpriteAtlas& atlas_;
     LabelTextures& labels_;
     RenderTargets targets_;
     SpriteBatch batch_;
-    SDL_Point size_{};  // of what is drawn into, in logical units
+    // Of what is drawn into, in logical units: the screen but while the textures are drawn.
+    SDL_Point size_ = kScreen;
     std::vector<Rect> pieces_, cut_;
+    std::vector<SDL_FRect> footprints_;  // of the items drawn over areas
     bool maskFailed_ = false;  // masks that cannot blend are logged once
 };
 

@@ -233,7 +233,12 @@ TEST_F(MapSceneTest, TheDailyWindowsOpenInTurnAndTheBonusIsKeptFromTheTap) {
     EXPECT_EQ(balance->GetHardCurrency(), gold + 50);
     EXPECT_TRUE(bonus->closeButton->Object().ActiveSelf());
     EXPECT_FALSE(day1.DayRewardIsReady());
+    // Tapped again before its reveal shows: the same take, no introduction over the reveal.
+    Engine::Input::QueuePointerEvent({Engine::PointerEvent::Kind::Down, 0, {210, 1210}, true});
+    Frames(1);
+    Engine::Input::QueuePointerEvent({Engine::PointerEvent::Kind::Up, 0, {210, 1210}, true});
     Frames(60);
+    EXPECT_EQ(WindowManager::Instance().CurrentWindow(), window) << "no introduction over the reveal";
     ASSERT_NE(day1.Reveal(), nullptr);
     EXPECT_FALSE(day1.Reveal()->IsRewarded());
 

@@ -107,6 +107,9 @@ void DailyBonus::StopIdleAnimation() {
 }
 
 void DailyBonus::TryGetReward() {
+    // A second tap before the reveal shows is part of the same take, not a
+    // tap on a day already taken: it would open the introduction over the reveal.
+    if (taking_) return;
     if (!DayRewardIsReady()) {
         Quenzal::Common::UI::WindowManager::ShowWindow<Game::UI::IntroduceDailyBonusWindow>(
             [](Game::UI::IntroduceDailyBonusWindow& window) { window.Show(); });
@@ -120,6 +123,7 @@ void DailyBonus::TryGetReward() {
     held.StopCollecting();
     held_ = std::make_shared<Velmoran::State::RewardHold>(std::move(held));
     Quenzal::Events::EventManager::Fire(Tovask::Events::DailyRewardCompleted{});
+    taking_ = true;
     StartRoutine(GetRewardsRoutine());
 }
 
@@ -148,6 +152,7 @@ Engine::Routine DailyBonus::GetRewardsRoutine() {
     }
     held_.reset();
     co_await Engine::WaitForSeconds{0.2f};
+    taking_ = false;
 }
 
 void DailyBonus::OnRevealCollected() {

@@ -63,6 +63,8 @@ private:
     Engine::Ref<GiftRewardWindow> reveal_;
     // The pack taken, held from the counters until the reveal flies it.
     std::shared_ptr<Velmoran::State::RewardHold> held_;
+    // From the tap that takes the day until its reveal stands over the cells.
+    bool taking_ = false;
 };
 
 }  // namespace Velmoran::Game::Rewards

@@ -20,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "tests/platform/desktop/DesktopTest.h"
 #include "tests/platform/desktop/Pictures.h"
+#include "tests/platform/desktop/TextureCamera.h"
 
 namespace Testing {
 namespace {
@@ -257,19 +258,9 @@ protected:
     // A camera away from the main one, seeing a red plain rectangle over the
     // left half of its view, into a texture of the screen's shape.
     RenderTextureTest() {
-        Engine::GameObject::Create("Main Camera")->AddComponent<Engine::Camera>();
-        auto eye = Engine::GameObject::Create("Texture Camera");
-        eye->SetPosition({100, 0, -10});
-        auto& camera = eye->AddComponent<Engine::Camera>();
-        camera.SetMain(false);
-        camera.SetTargetTexture(texture_);
-        auto half = Engine::GameObject::Create("Left half");
-        half->SetPosition({100 - 1.40625f, 0, 0});
-        leftHalf_ = half.get();
-        camera_ = &camera;
-        auto& sprite = half->AddComponent<Engine::SpriteRenderer>();
-        sprite.SetSize({2.8125f, 10});
-        sprite.SetColor({1, 0, 0, 1});
+        const TextureCamera eye = MakeTextureCamera(texture_);
+        camera_ = eye.camera;
+        leftHalf_ = &eye.leftHalf->Object();
     }
     std::shared_ptr<Engine::RenderTexture> texture_ =
         std::make_shared<Engine::RenderTexture>(270, 480, 0, Engine::RenderTexture::Format::ARGB32);
