@@ -52,7 +52,7 @@ Gravity::Gravity(Board& board) : board_(board) {
     diagFilled_.assign(cells, 0);
     visited_.assign(cells, 0);
     flags_.assign(cells, 0);
-    waysFlags_.assign(cells, 0);
+    cellIds_.assign(cells, NoId);
     fallWays_.reserve(cells);
     slideWays_.reserve(cells);
     spawnFilled_.assign(cells, 0);
@@ -107,6 +107,13 @@ void Gravity::SpawnAndApplyGravity(ItemIdGenerator& ids, const RefillInputs& inp
     startFlyDelay_ = 0.0f;
 }
 
+inline void Gravity::Count(const FieldItem& item) {
+    ++itemsCountById_[static_cast<std::size_t>(item.Id)];
+    if (!item.Blocker) return;
+    ++itemsCountById_[static_cast<std::size_t>(item.Blocker->Id)];
+    if (item.Blocker->IsDeliveryTarget()) ++deliveryItems_;
+}
+
 // The cells' flags and the counts of the current cells' items and item
 // blockers by id, as the refill starts, and the ways anew where the cells'
 // blockers or the sublevel changed; gives the current cells' non-blocked
@@ -127,10 +134,10 @@ int Gravity::CacheCells() {
             static_cast<uint8_t>(ways_[static_cast<std::size_t>(cell)].flags |
                                  (blockers.CanFallFromPos(way.Pos) ? kFallFromOpen : 0) |
                                  (blockers.CanFallToPos(way.Pos) ? kFallToOpen : 0) | (current ? kCurrent : 0));
-        uint8_t& lastWayFlags = waysFlags_[static_cast<std::size_t>(cell)];
-        waysChanged = waysChanged || lastWayFlags != wayFlags;
-        lastWayFlags = wayFlags;
-        flags_[static_cast<std::size_t>(cell)] = static_cast<uint8_t>(wayFlags | (item != nullptr ? kOccupied : 0));
+        uint8_t& lastFlags = flags_[static_cast<std::size_t>(cell)];
+        waysChanged = waysChanged || lastFlags != wayFlags;
+        lastFlags = wayFlags;
+        cellIds_[static_cast<std::size_t>(cell)] = item != nullptr ? item->Id : NoId;
         if (item == nullptr) continue;
         if (guarded_) Guard(cell, way.CurrentItem);
         if (!current) continue;
@@ -167,9 +174,9 @@ void Gravity::CacheWays() {
         if (!spawnFilled_[static_cast<std::size_t>(cell)]) notSpawnFilled_.push_back(cell);
 }
 
-void Gravity::SetOccupied(int cell, bool occupied) {
-    uint8_t& flags = flags_[static_cast<std::size_t>(cell)];
-    flags = static_cast<uint8_t>(occupied ? flags | kOccupied : flags & ~kOccupied);
+IdIndex Gravity::BoardItemId(int cell) const {
+    const FieldItem* item = board_.ItemInCell(cell);
+    return item == nullptr ? NoId : item->Id;
 }
 
 void Gravity::GrowGuard(std::size_t slots) {
@@ -201,13 +208,15 @@ inline void Gravity::RecordStep(ItemPath& path, const PathStep& step) const {
     path.Steps.push_back(step);
 }
 
-void Gravity::MoveItem(int from, int to, PathStepKind kind) {
+// Flattened: the step's push onto the path, made on every step of every
+// fall, is not worth a call.
+[[gnu::flatten]] void Gravity::MoveItem(int from, int to, PathStepKind kind) {
     Field& field = board_.GetField();
     WayCell& source = field.Cell(from);
     WayCell& target = field.Cell(to);
     target.CurrentItem = source.TakeItem();
-    SetOccupied(from, false);
-    SetOccupied(to, true);
+    Fill(to, cellIds_[static_cast<std::size_t>(from)]);
+    Vacate(from);
     if (FieldItem* item = board_.Item(target.CurrentItem)) RecordStep(item->Path, {kind, source.Pos, target.Pos});
 }
 
@@ -242,7 +251,7 @@ bool Gravity::TryHandleDelivery() {
             continue;
         Uncount(*item);
         const ItemHandle handle = exit.TakeItem();
-        SetOccupied(cell, false);
+        Vacate(cell);
         RecordStep(handle, PathStepKind::Delivery, exit.Pos, exit.Pos + exit.GravityNormal);
         delivered_.push_back(handle);
         delivered = true;
@@ -253,16 +262,16 @@ bool Gravity::TryHandleDelivery() {
 
 ItemHandle Gravity::SpawnItem(SpawnCell& spawn, IdIndex id) {
     WayCell& target = board_.GetField().Cell(spawn.Target);
-    if (board_.ItemInCell(spawn.Target) != nullptr)
+    if (Occupied(spawn.Target))
         throw std::logic_error("Can spawn into non-empty cell WayCell " + target.Pos.ToString() + " " +
-                               board_.Kinds().Name(board_.ItemInCell(spawn.Target)->Id));
+                               board_.Kinds().Name(cellIds_[static_cast<std::size_t>(spawn.Target)]));
     const ItemHandle handle = board_.CreateItem(id);
     FieldItem* item = board_.Item(handle);
     if (item == nullptr) return {};
     item->Path.DelayPoints = spawn.SpawnedAtMoveCount;
-    RecordStep(handle, PathStepKind::Spawn, spawn.Anchor, target.Pos);
+    RecordStep(item->Path, {PathStepKind::Spawn, spawn.Anchor, target.Pos});
     target.CurrentItem = handle;
-    SetOccupied(spawn.Target, true);
+    Fill(spawn.Target, id);
     ++spawn.SpawnedAtMoveCount;
     return handle;
 }
@@ -299,13 +308,6 @@ bool Gravity::TrySpawnItems(ItemIdGenerator& ids, bool disallowLimited) {
     for (int cell : spawnedInPass_)
         if (Flags(cell) & kCurrent) Count(*board_.ItemInCell(cell));
     return !spawnedInPass_.empty();
-}
-
-void Gravity::Count(const FieldItem& item) {
-    ++itemsCountById_[static_cast<std::size_t>(item.Id)];
-    if (!item.Blocker) return;
-    ++itemsCountById_[static_cast<std::size_t>(item.Blocker->Id)];
-    if (item.Blocker->IsDeliveryTarget()) ++deliveryItems_;
 }
 
 void Gravity::Uncount(const FieldItem& item) {
@@ -357,29 +359,35 @@ void Gravity::MarkStraightFalls(std::vector<uint8_t>& marks, int cell) const {
     }
 }
 
-bool Gravity::OpenToFallFrom(int cell) const {
-    if (refilling_) return (Flags(cell) & kFallFromOpen) != 0;
-    return board_.Blockers().CanFallFromPos(board_.GetField().Cell(cell).Pos);
-}
-
-// Into an empty current cell whose blockers let items in.
-bool Gravity::CanLandIn(int cell) const {
-    if (refilling_) return CanFallInto(cell);
-    return board_.GetField().IsCurrentCell(cell) && board_.CanFallTo(cell);
-}
-
-int Gravity::FallCell(int cell) const {
-    if (!OpenToFallFrom(cell)) return -1;
+template <class Open, class Land>
+int Gravity::FallCell(int cell, Open open, Land land) const {
+    if (!open(cell)) return -1;
     const CellWays& way = ways_[static_cast<std::size_t>(cell)];
-    if (way.next >= 0 && CanLandIn(way.next)) return way.next;
-    for (const int side : {way.slideOrtho, way.slideBack})
-        if (side >= 0 && CanDiagFallTo(side) && CanLandIn(side)) return side;
+    if (way.next >= 0 && land(way.next)) return way.next;
+    if (way.slideOrtho >= 0 && CanDiagFallTo(way.slideOrtho) && land(way.slideOrtho)) return way.slideOrtho;
+    if (way.slideBack >= 0 && CanDiagFallTo(way.slideBack) && land(way.slideBack)) return way.slideBack;
     return -1;
+}
+
+// Out of a cell whose blockers let items leave, into an empty current cell
+// whose blockers let them in.
+int Gravity::RefillFallCell(int cell) const {
+    return FallCell(
+        cell, [this](int from) { return (Flags(from) & kFallFromOpen) != 0; },
+        [this](int to) { return CanFallInto(to); });
+}
+
+int Gravity::BoardFallCell(int cell) const {
+    const Field& field = board_.GetField();
+    return FallCell(
+        cell, [&](int from) { return board_.Blockers().CanFallFromPos(field.Cell(from).Pos); },
+        [&](int to) { return field.IsCurrentCell(to) && board_.CanFallTo(to); });
 }
 
 int Gravity::TryGetFallCell(PositionInfo pos) const {
     const int cell = board_.GetField().CellIndexAt(pos);
-    return cell < 0 ? -1 : FallCell(cell);
+    if (cell < 0) return -1;
+    return refilling_ ? RefillFallCell(cell) : BoardFallCell(cell);
 }
 
 bool Gravity::Visit(int cell) {
@@ -390,16 +398,25 @@ bool Gravity::Visit(int cell) {
 }
 
 PositionInfo Gravity::FindFallFinalPos(PositionInfo pos) {
-    const Field& field = board_.GetField();
-    int cell = field.CellIndexAt(pos);
-    if (cell < 0) return pos;
+    const int cell = FindFallFinalCell(board_.GetField().CellIndexAt(pos));
+    return cell < 0 ? pos : board_.GetField().Cell(cell).Pos;
+}
+
+int Gravity::FindFallFinalCell(int cell) {
+    if (cell < 0) return -1;
     NextStamp(walkStamp_, visited_);
+    if (refilling_) return WalkFalls(cell, [this](int at) { return RefillFallCell(at); });
+    return WalkFalls(cell, [this](int at) { return BoardFallCell(at); });
+}
+
+template <class NextCell>
+int Gravity::WalkFalls(int cell, NextCell nextCell) {
     while (Visit(cell)) {
-        const int next = FallCell(cell);
+        const int next = nextCell(cell);
         if (next < 0) break;
         cell = next;
     }
-    return field.Cell(cell).Pos;
+    return cell;
 }
 
 std::optional<int> Gravity::CalcDirectDistToDestination(PositionInfo pos) {

@@ -38,6 +38,8 @@ public:
 
     // Landing prediction for the spawn choice.
     State::Common::PositionInfo FindFallFinalPos(State::Common::PositionInfo pos);
+    // The cell an item let go in `cell` comes to rest in; -1 for no cell.
+    int FindFallFinalCell(int cell);
     // -1 when the next cell of the prediction is none.
     int TryGetFallCell(State::Common::PositionInfo pos) const;
     // Straight steps from `pos` to a current exit; none when the path leaves
@@ -50,14 +52,18 @@ public:
     void ClearDeliveredItems() { delivered_.clear(); }
     // The start-delay staircase: 0 outside a refill.
     float StartFlyDelay() const { return startFlyDelay_; }
+    // The id of the cell's item, NoId for none; during a refill from the
+    // refill's own table of the cells.
+    IdIndex ItemIdIn(int cell) const {
+        return refilling_ ? cellIds_[static_cast<std::size_t>(cell)] : BoardItemId(cell);
+    }
 
 private:
-    static constexpr uint8_t kOccupied = 1;
-    static constexpr uint8_t kFallFromOpen = 2;
-    static constexpr uint8_t kFallToOpen = 4;
-    static constexpr uint8_t kCurrent = 8;
-    static constexpr uint8_t kPortal = 16;
-    static constexpr uint8_t kSpawnFed = 32;
+    static constexpr uint8_t kFallFromOpen = 1;
+    static constexpr uint8_t kFallToOpen = 2;
+    static constexpr uint8_t kCurrent = 4;
+    static constexpr uint8_t kPortal = 8;
+    static constexpr uint8_t kSpawnFed = 16;
     // Where a cell sends its item, fixed with the field: the cells its next
     // position and the two slides past it lead to (-1 for none), and its
     // portal and spawn flags.
@@ -98,39 +104,52 @@ private:
     // The board's fall predicates over the refill's own copy of the cells:
     // the cell blockers stay as they are while a refill runs, and the refill
     // alone moves items meanwhile.
-    bool Occupied(int cell) const { return (Flags(cell) & kOccupied) != 0; }
+    // Every item has an id, so a cell of the refill's copy holds one while
+    // it has an id.
+    bool Occupied(int cell) const { return cellIds_[static_cast<std::size_t>(cell)] != NoId; }
     // Into a current cell.
     bool CanFallInto(int cell) const {
-        return (Flags(cell) & (kOccupied | kFallToOpen | kCurrent)) == (kFallToOpen | kCurrent);
+        return !Occupied(cell) && (Flags(cell) & (kFallToOpen | kCurrent)) == (kFallToOpen | kCurrent);
     }
-    bool CanFallTo(int cell) const { return (Flags(cell) & (kOccupied | kFallToOpen)) == kFallToOpen; }
+    bool CanFallTo(int cell) const { return !Occupied(cell) && (Flags(cell) & kFallToOpen) != 0; }
     uint8_t Flags(int cell) const { return flags_[static_cast<std::size_t>(cell)]; }
-    void SetOccupied(int cell, bool occupied);
+    // The refill's own copy of a cell taking or losing its item.
+    void Fill(int cell, IdIndex id) { cellIds_[static_cast<std::size_t>(cell)] = id; }
+    void Vacate(int cell) { cellIds_[static_cast<std::size_t>(cell)] = NoId; }
+    IdIndex BoardItemId(int cell) const;
     ItemHandle SpawnItem(SpawnCell& spawn, IdIndex id);
     void MoveItem(int from, int to, PathStepKind kind);
     void RecordStep(ItemHandle item, PathStepKind kind, State::Common::PositionInfo from,
                     State::Common::PositionInfo to);
     void RecordStep(ItemPath& path, const PathStep& step) const;
     void AddStartFlyDelay();
-    // The landing prediction's next cell from `cell`, -1 for none; during a
-    // refill over its own copy of the cells, else over the board.
-    int FallCell(int cell) const;
-    bool OpenToFallFrom(int cell) const;
-    bool CanLandIn(int cell) const;
+    // The landing prediction's next cell from `cell`, -1 for none, with
+    // `open` telling whether items leave a cell and `land` whether an item
+    // falling on lands in one.
+    template <class Open, class Land>
+    int FallCell(int cell, Open open, Land land) const;
+    // The prediction's next cell during a refill, over its own copy of the
+    // cells, and outside one, over the board.
+    int RefillFallCell(int cell) const;
+    int BoardFallCell(int cell) const;
+    // Follows `nextCell` from `cell` to the last cell before none or a cell
+    // met already.
+    template <class NextCell>
+    int WalkFalls(int cell, NextCell nextCell);
     bool Visit(int cell);  // marks a cell for a prediction walk; false when marked already
     bool CanDiagFallTo(int cell) const { return diagFilled_[static_cast<std::size_t>(cell)] != 0; }
 
     Board& board_;
     std::vector<CellWays> ways_;
-    // Per cell during a refill: the fixed flags and the blockers', sublevel's
-    // and items' ones as the refill keeps them.
+    // Per cell: the fixed flags and the blockers' and sublevel's ones as the
+    // last refill found them, and during a refill the id of its item as the
+    // refill keeps it.
     std::vector<uint8_t> flags_;
+    std::vector<IdIndex> cellIds_;
     bool refilling_ = false;
     // What the cells' blockers and the current sublevel allow, kept while
-    // they stay as they were (the flags without the items'): the falls and
-    // slides in fall order, the cells a straight fall from a spawn-fed cell
-    // fills and those it does not.
-    std::vector<uint8_t> waysFlags_;
+    // the flags stay as they were: the falls and slides in fall order, the
+    // cells a straight fall from a spawn-fed cell fills and those it does not.
     bool waysCached_ = false;
     std::vector<FallWay> fallWays_;
     std::vector<SlideWays> slideWays_;

@@ -14,6 +14,7 @@ public:
         : rule_(&rule), call_([](const void* r, IdIndex id) { return (*static_cast<const F*>(r))(id); }) {}
 
     bool operator()(IdIndex id) const { return call_ != nullptr && call_(rule_, id); }
+    bool ExcludesNothing() const { return call_ == nullptr; }
 
 private:
     const void* rule_ = nullptr;

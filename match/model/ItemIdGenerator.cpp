@@ -14,6 +14,9 @@ namespace {
 std::uint32_t SeedFrom(Engine::RandomStream& logic) {
     return static_cast<std::uint32_t>(logic.Range(0, std::numeric_limits<int>::max()));
 }
+
+// The sides of a cell the spawn choice looks at: left, right, up and down.
+constexpr Offset kSides[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
 }  // namespace
 
 ItemIdGenerator::ItemIdGenerator(Board& board, const State::DifficultyCurveInfo* curve)
@@ -40,8 +43,19 @@ ItemIdGenerator::ItemIdGenerator(Board& board, const State::DifficultyCurveInfo*
                             Flag(isDeliveryItem_, id), IsMatchItem(id)});
         anyOneTimeItem_ = anyOneTimeItem_ || table.OneTimeCount(id) > 0;
     }
+    fixedCandidates_ = std::none_of(choices_.begin(), choices_.end(), [](const SpawnChoice& choice) {
+        return choice.TotalCount > 0 || choice.OneTimeCount > 0 || choice.Delivery;
+    });
+    for (const SpawnChoice& choice : choices_) {
+        fixedCandidateLists_[0].Add(choice);
+        if (!choice.Limited) fixedCandidateLists_[1].Add(choice);
+    }
 
     const Field& field = board.GetField();
+    sides_.resize(static_cast<std::size_t>(field.CellCount()));
+    for (int cell = 0; cell < field.CellCount(); ++cell)
+        for (std::size_t side = 0; side < std::size(kSides); ++side)
+            sides_[static_cast<std::size_t>(cell)][side] = field.CellIndexAt(field.Cell(cell).Pos + kSides[side]);
     const auto frame = static_cast<std::size_t>(field.Cols() * field.Rows());
     startupItems_.assign(frame, Unset);
     startupBlockers_.assign(frame, Unset);
@@ -49,8 +63,9 @@ ItemIdGenerator::ItemIdGenerator(Board& board, const State::DifficultyCurveInfo*
     spawnQueueHead_.assign(frame, 0);
     prevSpawned_.assign(frame, {NoId, 0});
     candidates_.reserve(8);
-    itemCandidates_.reserve(choices_.size());
-    weights_.reserve(8);
+    itemCandidates_.Choices.reserve(choices_.size());
+    weights_.resize(choices_.size());
+    neighborFactors_.assign(kinds.Count(), 0.0f);
 
     if (level.StartItems.empty()) return;
     const int variant = random_.Range(0, std::numeric_limits<int>::max()) % static_cast<int>(level.StartItems.size());
@@ -155,95 +170,118 @@ IdIndex ItemIdGenerator::NextFieldItemId(PositionInfo pos, const std::vector<int
                                          bool excludeLimited) {
     if (choices_.empty()) return NoId;
     Gravity& gravity = board_.GetGravity();
-    const PositionInfo landing = gravity.FindFallFinalPos(pos);
+    const Field& field = board_.GetField();
+    const int landing = gravity.FindFallFinalCell(field.CellIndexAt(pos));
+    const PositionInfo landingPos = landing < 0 ? pos : field.Cell(landing).Pos;
     // Only a delivery item minds how near to an exit it lands.
-    const std::optional<int> toExit = anyDeliveryItem_ ? gravity.CalcDirectDistToDestination(landing) : std::nullopt;
+    const std::optional<int> toExit = anyDeliveryItem_ ? gravity.CalcDirectDistToDestination(landingPos) : std::nullopt;
     const bool nearExit = toExit.has_value() && *toExit <= 2;
 
-    itemCandidates_.clear();
-    for (const SpawnChoice& choice : choices_)
-        if (!exclude(choice.Id) && !IsHardExcludedItem(choice, curCountById, excludeLimited, nearExit))
-            itemCandidates_.push_back(&choice);
+    const Candidates& candidates = ItemCandidates(curCountById, exclude, excludeLimited, nearExit);
     // An id still under its one-time count is handed out before anything
     // else, the first of them in the level's order.
     if (anyOneTimeItem_)
-        for (const SpawnChoice* choice : itemCandidates_)
+        for (const SpawnChoice* choice : candidates.Choices)
             if (choice->OneTimeCount > 0) return choice->Id;
 
-    CalcAdjustedWeights(landing, pos);
+    CalcAdjustedWeights(candidates, landing, landingPos, pos);
     if (const IdIndex drawn = GetRandomWithWeights(); drawn != NoId) return drawn;
 
     // Last resort: any id that breaks none of the hard rules, whatever the
     // caller's own exclusion and the weights say.
-    itemCandidates_.clear();
+    itemCandidates_.Clear();
     for (const SpawnChoice& choice : choices_)
-        if (!IsHardExcludedItem(choice, curCountById, excludeLimited, nearExit)) itemCandidates_.push_back(&choice);
-    if (itemCandidates_.empty()) return NoId;
-    return itemCandidates_[static_cast<std::size_t>(random_.Range(0, static_cast<int>(itemCandidates_.size())))]->Id;
+        if (!IsHardExcludedItem(choice, curCountById, excludeLimited, nearExit)) itemCandidates_.Add(choice);
+    const std::vector<const SpawnChoice*>& allowed = itemCandidates_.Choices;
+    if (allowed.empty()) return NoId;
+    return allowed[static_cast<std::size_t>(random_.Range(0, static_cast<int>(allowed.size())))]->Id;
+}
+
+void ItemIdGenerator::Candidates::Add(const SpawnChoice& choice) {
+    Choices.push_back(&choice);
+    Sum += choice.Weight;
+    if (choice.Match) MatchSum += choice.Weight;
+    else AnyNonMatch = true;
+}
+
+void ItemIdGenerator::Candidates::Clear() {
+    Choices.clear();
+    Sum = 0.0f;
+    MatchSum = 0.0f;
+    AnyNonMatch = false;
+}
+
+const ItemIdGenerator::Candidates& ItemIdGenerator::ItemCandidates(const std::vector<int>& curCountById,
+                                                                   IdExclusion exclude, bool excludeLimited,
+                                                                   bool nearExit) {
+    if (fixedCandidates_ && exclude.ExcludesNothing()) return fixedCandidateLists_[excludeLimited ? 1 : 0];
+    itemCandidates_.Clear();
+    for (const SpawnChoice& choice : choices_)
+        if (!exclude(choice.Id) && !IsHardExcludedItem(choice, curCountById, excludeLimited, nearExit))
+            itemCandidates_.Add(choice);
+    return itemCandidates_;
 }
 
 // 0.75 for each side of the landing cell an id stands on, 0.25 more where it
-// stands on the next cell beyond too.
-void ItemIdGenerator::CalcFutureNeighborsFactors(PositionInfo landing) {
-    neighborCount_ = 0;
-    // Left, right, up and down.
-    static constexpr Offset kSteps[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
-    for (const Offset step : kSteps) {
-        const IdIndex near = board_.TryGetCurrentItemId(landing + step);
-        if (near == NoId) continue;
-        const float bonus = board_.TryGetCurrentItemId(landing + step + step) == near ? 1.0f : 0.75f;
-        int known = 0;
-        while (known < neighborCount_ && neighbors_[static_cast<std::size_t>(known)].first != near) ++known;
-        if (known == neighborCount_) neighbors_[static_cast<std::size_t>(neighborCount_++)] = {near, 0.0f};
-        neighbors_[static_cast<std::size_t>(known)].second += bonus;
-    }
-}
-
-float ItemIdGenerator::NeighborFactor(IdIndex id) const {
+// stands on the next cell beyond too. Ids the kinds learnt after the spawn
+// table are no choice's and are passed over.
+void ItemIdGenerator::CalcFutureNeighborsFactors(int landing, PositionInfo landingPos) {
     for (int i = 0; i < neighborCount_; ++i)
-        if (neighbors_[static_cast<std::size_t>(i)].first == id) return neighbors_[static_cast<std::size_t>(i)].second;
-    return 0.0f;
+        neighborFactors_[static_cast<std::size_t>(neighbors_[static_cast<std::size_t>(i)])] = 0.0f;
+    neighborCount_ = 0;
+    const Gravity& gravity = board_.GetGravity();
+    const Field& field = board_.GetField();
+    for (std::size_t side = 0; side < std::size(kSides); ++side) {
+        const int nearCell = landing >= 0 ? sides_[static_cast<std::size_t>(landing)][side]
+                                          : field.CellIndexAt(landingPos + kSides[side]);
+        if (nearCell < 0) continue;
+        const IdIndex near = gravity.ItemIdIn(nearCell);
+        if (near == NoId || static_cast<std::size_t>(near) >= neighborFactors_.size()) continue;
+        const int beyond = sides_[static_cast<std::size_t>(nearCell)][side];
+        const float bonus = beyond >= 0 && gravity.ItemIdIn(beyond) == near ? 1.0f : 0.75f;
+        float& factor = neighborFactors_[static_cast<std::size_t>(near)];
+        if (factor == 0.0f) neighbors_[static_cast<std::size_t>(neighborCount_++)] = near;
+        factor += bonus;
+    }
 }
 
-void ItemIdGenerator::CalcAdjustedWeights(PositionInfo landing, PositionInfo pos) {
+void ItemIdGenerator::CalcAdjustedWeights(const Candidates& candidates, int landing, PositionInfo landingPos,
+                                          PositionInfo pos) {
     const float luck = CurLuckyFactor;
-    float s = 0.0f, m = 0.0f;
-    bool anyNonMatch = false;
-    for (const SpawnChoice* choice : itemCandidates_) {
-        s += choice->Weight;
-        if (choice->Match) m += choice->Weight;
-        else anyNonMatch = true;
-    }
-    const float n = s - m;
-    CalcFutureNeighborsFactors(landing);
+    const float s = candidates.Sum;
+    const float n = s - candidates.MatchSum;
+    CalcFutureNeighborsFactors(landing, landingPos);
     const int f = Frame(pos);
     const auto [lastId, run] = f >= 0 ? prevSpawned_[static_cast<std::size_t>(f)] : std::pair<IdIndex, int>{NoId, 0};
 
-    weights_.clear();
+    weightCount_ = candidates.Choices.size();
     float s2 = 0.0f;
-    for (const SpawnChoice* choice : itemCandidates_) {
-        float c = choice->Weight;
-        if (choice->Match) {
-            if (const float factor = NeighborFactor(choice->Id); factor != 0.0f) c = c + luck * c * factor;
-            if (choice->Id == lastId) c = run < 5 ? c * (1.0f + luck) : 0.0f;
+    for (std::size_t i = 0; i < weightCount_; ++i) {
+        const SpawnChoice& choice = *candidates.Choices[i];
+        float c = choice.Weight;
+        if (choice.Match) {
+            if (const float factor = neighborFactors_[static_cast<std::size_t>(choice.Id)]; factor != 0.0f)
+                c = c + luck * c * factor;
+            if (choice.Id == lastId) c = run < 5 ? c * (1.0f + luck) : 0.0f;
             c = std::max(0.0f, c);
             s2 += c;
         }
-        weights_.emplace_back(choice->Id, c);
+        weights_[i] = {choice.Id, c};
     }
-    if (!anyNonMatch || s <= 0.0f || s2 <= 0.0f) return;
-    for (std::size_t i = 0; i < weights_.size(); ++i)
-        if (!itemCandidates_[i]->Match) weights_[i].second = (s2 + (n / s) * s2) * (itemCandidates_[i]->Weight / s);
+    if (!candidates.AnyNonMatch || s <= 0.0f || s2 <= 0.0f) return;
+    for (std::size_t i = 0; i < weightCount_; ++i)
+        if (!candidates.Choices[i]->Match) weights_[i].second = (s2 + (n / s) * s2) * (candidates.Choices[i]->Weight / s);
 }
 
 IdIndex ItemIdGenerator::GetRandomWithWeights() {
-    if (weights_.empty()) return NoId;
+    const std::span<const std::pair<IdIndex, float>> weights = LastWeights();
+    if (weights.empty()) return NoId;
     float sum = 0.0f;
-    for (const auto& entry : weights_) sum += entry.second;
+    for (const auto& entry : weights) sum += entry.second;
     Engine::RandomStream& logic = board_.LogicRandom();
-    if (sum <= 0.0f) return weights_[static_cast<std::size_t>(logic.Range(0, static_cast<int>(weights_.size())))].first;
+    if (sum <= 0.0f) return weights[static_cast<std::size_t>(logic.Range(0, static_cast<int>(weights.size())))].first;
     float r = logic.Range(0.0f, sum);
-    for (const auto& [id, weight] : weights_) {
+    for (const auto& [id, weight] : weights) {
         r -= weight;
         if (r <= 0.0f) return id;
     }

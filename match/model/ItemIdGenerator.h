@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -58,7 +59,9 @@ public:
 
     // The adjusted weight of each candidate after the last weighted draw, in
     // candidate order.
-    const std::vector<std::pair<IdIndex, float>>& LastWeights() const { return weights_; }
+    std::span<const std::pair<IdIndex, float>> LastWeights() const {
+        return std::span(weights_).first(weightCount_);
+    }
 
 private:
     static constexpr IdIndex Unset = -2;
@@ -73,14 +76,28 @@ private:
         bool Match = false;     // an ordinary matchable colour
     };
 
+    // The choices a pick may make, with their weights summed in order.
+    struct Candidates {
+        std::vector<const SpawnChoice*> Choices;
+        float Sum = 0.0f;
+        float MatchSum = 0.0f;
+        bool AnyNonMatch = false;
+
+        void Add(const SpawnChoice& choice);
+        void Clear();
+    };
+
     IdIndex NextFieldItemId(State::Common::PositionInfo pos, const std::vector<int>& curCountById,
                             IdExclusion exclude, bool excludeLimited);
     IdIndex NextAnomalyId(const std::vector<int>& curCountById, bool excludeLimited);
     bool IsHardExcludedItem(const SpawnChoice& choice, const std::vector<int>& curCountById, bool excludeLimited,
                             bool nearExit) const;
-    void CalcAdjustedWeights(State::Common::PositionInfo landing, State::Common::PositionInfo pos);
-    void CalcFutureNeighborsFactors(State::Common::PositionInfo landing);
-    float NeighborFactor(IdIndex id) const;
+    const Candidates& ItemCandidates(const std::vector<int>& curCountById, IdExclusion exclude, bool excludeLimited,
+                                     bool nearExit);
+    // `landing` is the landing cell, -1 where `landingPos` is none.
+    void CalcAdjustedWeights(const Candidates& candidates, int landing, State::Common::PositionInfo landingPos,
+                             State::Common::PositionInfo pos);
+    void CalcFutureNeighborsFactors(int landing, State::Common::PositionInfo landingPos);
     IdIndex GetRandomWithWeights();
     void Count(IdIndex id, std::vector<int>& curCountById);
     bool TotalReached(IdIndex id) const;
@@ -104,15 +121,24 @@ private:
     bool anyDeliveryItem_ = false;  // among the spawn table's items
     bool anyOneTimeItem_ = false;   // among the spawn table's items
     std::vector<SpawnChoice> choices_;  // the spawn table's items in its order
+    // No choice has a count or an exit to keep to, so the hard rules leave
+    // the same candidates every time: all choices, and those not limited.
+    bool fixedCandidates_ = false;
+    std::array<Candidates, 2> fixedCandidateLists_;
+    // Per cell: the cells to its left, right, top and bottom, -1 for none.
+    std::vector<std::array<int, 4>> sides_;
     std::vector<int> totalSpawned_;
     std::vector<std::pair<IdIndex, int>> prevSpawned_;  // per frame position: last id, run length
 
     // Scratch of every pick.
     std::vector<IdIndex> candidates_;
-    std::vector<const SpawnChoice*> itemCandidates_;
-    std::vector<std::pair<IdIndex, float>> weights_;
-    // The ids around the last landing cell with their factors.
-    std::array<std::pair<IdIndex, float>, 4> neighbors_{};
+    Candidates itemCandidates_;
+    std::vector<std::pair<IdIndex, float>> weights_;  // one per choice; the first weightCount_ are the last pick's
+    std::size_t weightCount_ = 0;
+    // Per id: the factor of the ids around the last landing cell, 0 for the
+    // rest; those ids are listed to be cleared at the next pick.
+    std::vector<float> neighborFactors_;
+    std::array<IdIndex, 4> neighbors_{};
     int neighborCount_ = 0;
 };
 

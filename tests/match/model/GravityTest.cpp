@@ -165,6 +165,18 @@ TEST_F(GravityTest, OneTimeCountsFollowTheBoardFromPassToPass) {
     }
 }
 
+// With every goal complete the luck turns against matches: a colour that
+// would land beside two of its own in a row is never chosen. The two A fall
+// in this refill before the first spawn lands beside them, and the second
+// spawn may not repeat the first's colour.
+TEST_F(GravityTest, TheSpawnChoiceSeesTheItemsWhereThisRefillMovedThem) {
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        TestBoard test({.shape = {"AA.", "..."}, .spawns = {{2, 1}}, .spawnIds = {"A", "B"}, .seed = seed});
+        Refill(test, {.GoalsProgress = 1.0f});
+        EXPECT_EQ(test.Text(), (Grid{"..A", "AAB"})) << seed;
+    }
+}
+
 // With sublevels, a fall path may lead on from the current room into a cell
 // that no sublevel covers; the refill keeps to the current cells instead.
 TEST_F(GravityTest, TheRefillKeepsToTheCurrentSublevel) {

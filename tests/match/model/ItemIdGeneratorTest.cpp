@@ -82,6 +82,16 @@ TEST_F(ItemIdGeneratorTest, OneTimeAndTotalCountsForceAndStopAnId) {
     EXPECT_EQ(cs, 3);
 }
 
+// An id without weight is limited: it stays among the weighed candidates
+// only while limited ids are allowed.
+TEST_F(ItemIdGeneratorTest, AnIdWithoutWeightIsWeighedOnlyWhileLimitedIdsAreAllowed) {
+    TestBoard test({.shape = {"."}, .spawnTable = {Spawn("A"), Spawn("B", -1, -1, 0.0f)}});
+    for (const bool excludeLimited : {false, true}) {
+        EXPECT_EQ(Pick(test, {0, 0}, excludeLimited), test.Id("A"));
+        EXPECT_EQ(Weights(test).count("B"), excludeLimited ? 0u : 1u) << excludeLimited;
+    }
+}
+
 // The last resort of a draw that yields nothing still keeps every hard rule.
 TEST_F(ItemIdGeneratorTest, TheFallBackNeverBreaksCountsOrLimits) {
     TestBoard capped({.shape = {"."}, .spawnTable = {Spawn("A", 1), Spawn("B")}});
