@@ -60,7 +60,7 @@ bool GameProcess::EditDefinitions(const std::function<void(pugi::xml_node root)>
 }
 
 unsigned long WaitForGameWindow() {
-    FILE* search = popen("timeout 10 xdotool search --sync --onlyvisible --name '^Velmoran$' 2>/dev/null", "r");
+    FILE* search = popen("timeout 30 xdotool search --sync --onlyvisible --name '^Velmoran$' 2>/dev/null", "r");
     if (!search) return 0;
     unsigned long window = 0;
     if (std::fscanf(search, "%lu", &window) != 1) window = 0;

@@ -54,7 +54,8 @@ inline constexpr bool kDevelopmentGame = VELMORAN_DEVELOPMENT_BUILD;
 inline constexpr const char* kNeedsDevelopmentGame =
     "needs the development store and videos, which a Release build of the game has not";
 
-// The X window of the game's title "Velmoran", waiting up to ten seconds for it; 0 if none shows.
+// The X window of the game's title "Velmoran", waiting up to half a minute for it (a
+// sanitizer build among many window tests can take that long to start); 0 if none shows.
 unsigned long WaitForGameWindow();
 // The window's inner size in pixels; zeros when it cannot be read.
 std::pair<int, int> WindowSize(unsigned long window);
