@@ -103,7 +103,6 @@ void DesktopRenderPort::FindChangedAreas(const DrawList& frame) {
 
 void DesktopRenderPort::DrawFrame(const DrawList& frame) {
     SDL_Renderer* renderer = window_->Renderer();
-    painter_.MakePictures(frame);
     painter_.DrawTextures(frame);
     if (!Letterboxed(renderer)) {
         SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);

@@ -82,6 +82,7 @@ void DrawListPainter::MakePictures(const DrawList& frame) {
 }
 
 void DrawListPainter::DrawTextures(const DrawList& frame) {
+    MakePictures(frame);
     targets_.Prepare(frame.Textures());
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     for (const TextureDraw& draw : frame.Textures()) {

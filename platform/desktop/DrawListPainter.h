@@ -35,11 +35,10 @@ public:
     DrawListPainter(SDL_Renderer* renderer, SpriteAtlas& atlas, LabelTextures& labels)
         : renderer_(renderer), atlas_(atlas), labels_(labels), targets_(renderer), batch_(renderer) {}
 
-    // Puts the pictures of the frame's sprites the atlas does not hold yet
-    // into it, before anything is drawn: a picture added while the frame's
-    // drawing is queued makes the renderer finish that drawing first.
-    void MakePictures(const DrawList& frame);
-    // Into each of the frame's render textures, what it shows.
+    // Into each of the frame's render textures, what it shows. The first of
+    // a frame's draws: it also puts the pictures of the frame's sprites the
+    // atlas does not hold yet into it, since a picture added while drawing is
+    // queued makes the renderer finish that drawing first.
     void DrawTextures(const DrawList& frame);
     // The frame's items into the renderer's target.
     void Draw(const DrawList& frame);
@@ -62,6 +61,7 @@ private:
         bool premultiplied = false;  // its colours hold their alpha (a render texture)
     };
 
+    void MakePictures(const DrawList& frame);
     void DrawItems(const std::vector<DrawItem>& items, SDL_Point size);
     // A frame's item as it is drawn, through its mask if it has one.
     void DrawOne(const DrawItem& item);
