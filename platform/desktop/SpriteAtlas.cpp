@@ -33,14 +33,33 @@ SDL_Rect ShownPart(const SDL_Surface& picture) {
 
 }  // namespace
 
-std::optional<AtlasSprite> SpriteAtlas::Get(std::string_view name) {
-    if (auto found = sprites_.find(name); found != sprites_.end()) return found->second;
-    // A picture that failed is remembered too, so it is not tried every frame.
-    return sprites_.emplace(std::string(name), Add(name)).first->second;
+void SpriteAtlas::UseLooks(PlaceholderLooks looks) {
+    art_.UseLooks(std::move(looks));
+    looks_.clear();
+    ahead_ = 0;
 }
 
-std::optional<AtlasSprite> SpriteAtlas::Add(std::string_view name) {
-    const SurfacePtr picture = art_.Draw(name);
+std::optional<AtlasSprite> SpriteAtlas::Get(std::string_view name) {
+    if (auto found = sprites_.find(name); found != sprites_.end()) return found->second;
+    const auto look = art_.LookOf(name);
+    // A picture that failed is remembered too, so it is not tried every frame.
+    return sprites_.emplace(std::string(name), look ? Look(*look, name) : Add(art_.Draw(name), name)).first->second;
+}
+
+std::optional<AtlasSprite> SpriteAtlas::Look(std::size_t index, std::string_view name) {
+    auto found = looks_.find(index);
+    if (found == looks_.end()) found = looks_.emplace(index, Add(art_.DrawLook(index), name)).first;
+    return found->second;
+}
+
+bool SpriteAtlas::PlaceAhead() {
+    while (ahead_ < art_.Looks() && looks_.contains(ahead_)) ++ahead_;
+    if (ahead_ == art_.Looks() || !art_.IsPainted(ahead_)) return false;
+    Look(ahead_, "look " + std::to_string(ahead_));
+    return true;
+}
+
+std::optional<AtlasSprite> SpriteAtlas::Add(const SurfacePtr& picture, std::string_view name) {
     if (!picture) return std::nullopt;
     if (pages_.empty() || used_ == kCellsPerRow * kCellsPerRow) {
         TexturePtr page(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize));
