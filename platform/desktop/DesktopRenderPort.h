@@ -52,6 +52,7 @@ public:
 
     DesktopWindow& Window() { return *window_; }
     SpriteAtlas& Atlas() { return atlas_; }
+    FontBook& Fonts() { return fonts_; }
     LabelTextures& Labels() { return labels_; }
 
 private:
