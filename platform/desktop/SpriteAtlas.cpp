@@ -10,20 +10,33 @@ namespace Engine::Desktop {
 namespace {
 
 // The bounds of a picture's texels that are not wholly clear, one texel
-// wider all round (within the picture), in the picture's own pixels.
+// wider all round (within the picture), in the picture's own pixels. Each
+// row is read from its ends inwards only as far as the bounds found so far,
+// as most of a shape's picture lies inside them.
 SDL_Rect ShownPart(const SDL_Surface& picture) {
-    int left = picture.w, right = -1, top = picture.h, bottom = -1;
-    for (int y = 0; y < picture.h; ++y) {
-        const auto* row = static_cast<const Uint8*>(picture.pixels) + y * picture.pitch;
-        for (int x = 0; x < picture.w; ++x) {
-            if (row[x * 4 + 3] == 0) continue;  // RGBA32 keeps alpha in the fourth byte
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
+    const auto clear = [&](int x, int y) {
+        // RGBA32 keeps alpha in the fourth byte.
+        return static_cast<const Uint8*>(picture.pixels)[y * picture.pitch + x * 4 + 3] == 0;
+    };
+    const auto rowClear = [&](int y) {
+        for (int x = 0; x < picture.w; ++x)
+            if (!clear(x, y)) return false;
+        return true;
+    };
+    int top = 0;
+    while (top < picture.h && rowClear(top)) ++top;
+    if (top == picture.h) return {0, 0, 0, 0};
+    int bottom = picture.h - 1;
+    while (rowClear(bottom)) --bottom;
+    int left = picture.w, right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        int x = 0;
+        while (x < left && clear(x, y)) ++x;
+        left = std::min(left, x);
+        x = picture.w - 1;
+        while (x > right && clear(x, y)) --x;
+        right = std::max(right, x);
     }
-    if (right < 0) return {0, 0, 0, 0};
     left = std::max(left - 1, 0);
     top = std::max(top - 1, 0);
     right = std::min(right + 1, picture.w - 1);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 #include <string>
@@ -295,13 +296,22 @@ TEST_F(PlaceholderArtTest, ASpritesShownPartHoldsEveryVisibleTexelWithTheRingFil
         const SurfacePtr picture = art.Draw(name);
         // A visible texel lies a texel inside the shown part, unless on the picture's edge.
         int outside = 0;
+        SDL_Rect visible{kSize, kSize, 0, 0};
+        int right = -1, bottom = -1;
         for (int y = 0; y < kSize; ++y)
             for (int x = 0; x < kSize; ++x) {
                 const bool inside = (x > shown.x || x == 0) && (x < shown.x + shown.w - 1 || x == kSize - 1) &&
                                     (y > shown.y || y == 0) && (y < shown.y + shown.h - 1 || y == kSize - 1);
                 outside += At(picture, x, y).a > 0 && !inside;
+                if (At(picture, x, y).a == 0) continue;
+                visible.x = std::min(visible.x, x), visible.y = std::min(visible.y, y);
+                right = std::max(right, x), bottom = std::max(bottom, y);
             }
         EXPECT_EQ(outside, 0) << name;
+        // And no more than that ring.
+        const int left = std::max(visible.x - 1, 0), top = std::max(visible.y - 1, 0);
+        const SDL_Rect tight{left, top, std::min(right + 1, kSize - 1) - left + 1, std::min(bottom + 1, kSize - 1) - top + 1};
+        EXPECT_TRUE(SDL_RectEquals(&shown, &tight)) << name << ": " << shown.x << "," << shown.y << " " << shown.w << "x" << shown.h;
     }
     const auto green = atlas.Get("green");
     EXPECT_LT(green->shown.w * green->shown.h, kSize * kSize * 3 / 4) << "the rounded square's clear corners are left out";
