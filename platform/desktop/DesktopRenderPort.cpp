@@ -54,6 +54,7 @@ int DesktopRenderPort::WatchWindow(void* port, SDL_Event* event) {
 
 void DesktopRenderPort::Render(const DrawList& frame, bool changed) {
     if (presenter_.Lost() || changed) Show(frame);
+    fonts_.EndFrame();
     WorkAhead();
 }
 

@@ -64,21 +64,38 @@ FontPtr FontBook::Take(int pixelSize) {
 TTF_Font* FontBook::At(int pixelSize) {
     pixelSize = Clamped(pixelSize);
     if (auto found = fonts_.find(pixelSize); found != fonts_.end()) return found->second.get();
-    FontPtr font = Take(pixelSize);
-    // A size that failed is not kept, so it is not remembered as drawn.
+    FontPtr font;
+    const auto measured = std::find_if(measured_.begin(), measured_.end(), [&](const auto& m) { return m.first == pixelSize; });
+    if (measured != measured_.end()) {
+        font = std::move(measured->second);
+        measured_.erase(measured);
+    } else {
+        font = Take(pixelSize);
+    }
+    // A size that failed is not kept, so it is tried again.
     return font ? fonts_.emplace(pixelSize, std::move(font)).first->second.get() : nullptr;
 }
 
 TTF_Font* FontBook::Measuring(int pixelSize) {
     pixelSize = Clamped(pixelSize);
     if (auto found = fonts_.find(pixelSize); found != fonts_.end()) return found->second.get();
-    if (!measuring_) {
-        measuring_ = Take(pixelSize);
-        measuringSize_ = pixelSize;
-    } else if (measuringSize_ != pixelSize) {
-        measuringSize_ = SetSize(measuring_.get(), pixelSize) ? pixelSize : 0;
+    for (const auto& [size, font] : measured_)
+        if (size == pixelSize) return font.get();
+    FontPtr font;
+    if (measured_.size() < kMeasured) {
+        font = Take(pixelSize);
+    } else {
+        font = std::move(measured_.front().second);
+        measured_.erase(measured_.begin());
+        if (!SetSize(font.get(), pixelSize)) font.reset();
     }
-    return measuringSize_ == pixelSize ? measuring_.get() : nullptr;
+    if (!font) return nullptr;
+    return measured_.emplace_back(pixelSize, std::move(font)).second.get();
+}
+
+void FontBook::EndFrame() {
+    for (auto& [size, font] : measured_) ready_.push_back(std::move(font));
+    measured_.clear();
 }
 
 bool FontBook::MakeOneReady() {

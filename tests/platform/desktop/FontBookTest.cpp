@@ -64,19 +64,24 @@ TEST_F(FontBookTest, AFontForASizeMeasuresSpacesAndDrawsAsOneOpenedAtIt) {
     }
 }
 
-// A new size takes a font made ready, and measuring sizes that are not
-// drawn (as fitting a label tries them) takes one font for all of them.
-TEST_F(FontBookTest, NewSizesTakeReadyFontsAndMeasuringTakesOneForAllSizes) {
+// New sizes take fonts made ready; measuring size after size (as fitting a
+// label tries them) takes a few for the frame, a size measured and then
+// drawn keeps its font, and the rest are ready again once the frame ends.
+TEST_F(FontBookTest, NewSizesTakeReadyFontsAndMeasuredOnesComeBackAtTheFramesEnd) {
     FontBook fonts;
     while (fonts.MakeOneReady()) {
     }
     EXPECT_EQ(fonts.Ready(), FontBook::kReady);
-    for (int size = 20; size <= 40; ++size) ASSERT_NE(fonts.Measuring(size), nullptr);
+    for (int size = 40; size >= 20; --size) ASSERT_NE(fonts.Measuring(size), nullptr);
+    EXPECT_EQ(fonts.Ready(), FontBook::kReady - FontBook::kMeasured);
+    TTF_Font* measured = fonts.Measuring(20);
+    EXPECT_EQ(fonts.At(20), measured) << "the size drawn keeps the font it was measured with";
+    EXPECT_EQ(fonts.Measuring(20), measured) << "and measures with it";
+    fonts.EndFrame();
     EXPECT_EQ(fonts.Ready(), FontBook::kReady - 1);
     TTF_Font* drawn = fonts.At(50);
     ASSERT_NE(drawn, nullptr);
     EXPECT_EQ(fonts.At(50), drawn);
-    EXPECT_EQ(fonts.Measuring(50), drawn) << "a size drawn measures with its own font";
     EXPECT_EQ(fonts.Ready(), FontBook::kReady - 2);
     EXPECT_TRUE(fonts.MakeOneReady());
     EXPECT_EQ(fonts.Ready(), FontBook::kReady - 1);
