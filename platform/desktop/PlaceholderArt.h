@@ -42,7 +42,7 @@ public:
     std::size_t Looks() const { return looks_.shapes.size() + looks_.plates.size(); }
     // The look whose picture the sprite `name` shows as it is (Draw gives a
     // copy of DrawLook's); none when the sprite's picture has more (a name or
-    // count written over it) or the index is not a look's.
+    // count written over it).
     std::optional<std::size_t> LookOf(std::string_view name) const;
     // A new RGBA picture of look `index`; null when there is no such look or SDL cannot make one.
     SurfacePtr DrawLook(std::size_t index) const;
