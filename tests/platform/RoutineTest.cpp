@@ -125,7 +125,7 @@ TEST_F(RoutineTest, AwaitingAHandleWaitsUntilThatRoutineIsOver) {
 struct JoinCase {
     const char* name;
     // Starts the awaited routine and returns its handle.
-    std::function<Engine::RoutineHandle(RoutineTesting::Stepper& host, Trace&)> startAwaited;
+    std::function<Engine::RoutineHandle(RoutineTesting::Stepper&, Trace&)> startAwaited;
     Trace expected;  // after four frames
 };
 
@@ -145,25 +145,24 @@ TEST_P(JoinOrder, WaiterResumesInTheFirstWalkAfterTheEnd) {
     EXPECT_EQ(trace, GetParam().expected);
 }
 
+using StartAwaited = std::function<Engine::RoutineHandle(RoutineTesting::Stepper&, Trace&)>;
+
+// Starts the routine `body(trace)` makes.
+template <class Body>
+StartAwaited Starting(Body body) {
+    return [body](RoutineTesting::Stepper& host, Trace& trace) { return host.StartRoutine(body(trace)); };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Routine, JoinOrder,
     ::testing::Values(
         JoinCase{"EndsEarlierInTheWalk",
-                 [](RoutineTesting::Stepper& host, Trace& trace) {
-                     return host.StartRoutine(
-                         Mark(trace, Engine::NextFrame{}, "awaited ends"));
-                 },
+                 Starting([](Trace& trace) { return Mark(trace, Engine::NextFrame{}, "awaited ends"); }),
                  {"awaited ends 1", "waiter resumes 1", "waiter resumes 1"}},
-        JoinCase{"EndsLaterInTheWalk",
-                 [](RoutineTesting::Stepper& host, Trace& trace) {
-                     return host.StartRoutine(TwoNextFrames(trace));
-                 },
+        JoinCase{"EndsLaterInTheWalk", Starting(TwoNextFrames),
                  {"awaited ends 2", "waiter resumes 3", "waiter resumes 3"}},
         JoinCase{"EndsAtTheEndOfAFrame",
-                 [](RoutineTesting::Stepper& host, Trace& trace) {
-                     return host.StartRoutine(
-                         Mark(trace, Engine::EndOfFrame{}, "awaited ends"));
-                 },
+                 Starting([](Trace& trace) { return Mark(trace, Engine::EndOfFrame{}, "awaited ends"); }),
                  {"awaited ends 1", "waiter resumes 2", "waiter resumes 2"}},
         JoinCase{"StoppedByAStep",
                  [](RoutineTesting::Stepper& host, Trace& trace) {
@@ -174,11 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                      return handle;
                  },
                  {"awaited 0", "awaited 1", "waiter resumes 2", "waiter resumes 2"}},
-        JoinCase{"AlreadyOver",
-                 [](RoutineTesting::Stepper& host, Trace& trace) {
-                     return host.StartRoutine(QuickChild(trace));
-                 },
-                 {"quick child 0", "waiter resumes 1", "waiter resumes 1"}}),
+        JoinCase{"AlreadyOver", Starting(QuickChild), {"quick child 0", "waiter resumes 1", "waiter resumes 1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoutineTest, StoppedWaiterStaysStoppedWhenTheAwaitedRoutineEnds) {
