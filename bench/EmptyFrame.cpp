@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/EmptyStep.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
@@ -66,18 +67,10 @@ void EmptyFrameNested(benchmark::State& state) {
 }
 BENCHMARK(EmptyFrameNested);
 
-// An empty step the optimiser cannot drop.
-struct Step {
-    virtual ~Step() = default;
-    virtual void Update() { benchmark::ClobberMemory(); }
-    virtual void LateUpdate() { benchmark::ClobberMemory(); }
-};
-
 void ReferenceVirtualSteps(benchmark::State& state) {
-    std::vector<std::unique_ptr<Step>> steps;
-    for (int i = 0; i < state.range(0); ++i) steps.push_back(std::make_unique<Step>());
+    std::vector<std::unique_ptr<Bench::EmptyStep>> steps;
+    for (int i = 0; i < state.range(0); ++i) steps.push_back(std::make_unique<Bench::EmptyStep>());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(steps);  // the steps' types stay unknown, as the engine's are
         for (const auto& step : steps) step->Update();
         for (const auto& step : steps) step->LateUpdate();
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -68,7 +69,10 @@ public:
     void CleanUp();
     const HandlerMap& Handlers() const { return handlers_; }
     // Empties the map: every list of every payload type is dropped.
-    void ClearHandlers() { handlers_.clear(); }
+    void ClearHandlers() {
+        handlers_.clear();
+        generation_ = ++lastGeneration_;
+    }
 
 private:
     EventManager();
@@ -79,14 +83,26 @@ private:
     void AddHelper();
 
     inline static std::unique_ptr<EventManager> instance_;
+    // Names one bus with one content of its map, never again used by
+    // another: a type's slot found under it stays where it is until then.
+    inline static std::uint64_t lastGeneration_ = 0;
     HandlerMap handlers_;
+    std::uint64_t generation_ = ++lastGeneration_;
     bool hasHelper_ = false;
 };
 
 template <class T>
 std::shared_ptr<HandlerBase>& EventManager::SlotOf() {
+    // A lookup in the map hashes the type's name, and events fire many
+    // times a frame: each type keeps its slot for the bus's generation
+    // (the map's nodes stay put until it is cleared).
+    static std::uint64_t foundIn = 0;
+    static std::shared_ptr<HandlerBase>* found = nullptr;
+    if (foundIn == generation_) return *found;
     std::shared_ptr<HandlerBase>& slot = handlers_[typeid(T)];
     if (!slot) slot = std::make_shared<Handler<T>>();
+    foundIn = generation_;
+    found = &slot;
     return slot;
 }
 

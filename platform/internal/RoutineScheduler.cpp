@@ -97,6 +97,12 @@ struct RoutineScheduler::Impl {
     std::vector<Entry> running;          // the list being run (kept to reuse its memory)
     std::vector<std::shared_ptr<RoutineState>> retired;  // released while a list entry points to them
     std::uint64_t nextPark = 1;
+    // The walk of the frame waits under way: the first park order made
+    // during it, its place in `running` and the entries it keeps there.
+    bool walkingFrames = false;
+    std::uint64_t walkStart = 0;
+    std::size_t walkAt = 0;
+    std::size_t walkKept = 0;
 
     Timers* TimersFor(Kind kind) {
         if (kind == Kind::GameSeconds) return &gameTimers;
@@ -115,12 +121,48 @@ struct RoutineScheduler::Impl {
         if (wait.kind == Kind::RealSeconds) state.wakeTime = time.realtimeSinceStartup + seconds;
         if (Timers* timers = TimersFor(wait.kind)) {
             timers->emplace(TimerKey{state.wakeTime, state.parkOrder}, &state);
+        } else if (RoutineState* joined = wait.join ? LiveState(wait.joined) : nullptr) {
+            state.nextJoiner = std::exchange(joined->firstJoiner, &state);
+            state.listed = true;
         } else {
             auto& list = wait.kind == Kind::EndOfFrame ? endOfFrameWaits : frameWaits;
             list.push_back({state.parkOrder, &state});
             state.listed = true;
         }
         state.wait = std::move(wait);
+    }
+
+    // The state of a routine of this scheduler that is not over yet, or null.
+    RoutineState* LiveState(const RoutineHandle& handle) {
+        const auto state = handle.state_.lock();
+        return state && state->scheduler == this && !state->over ? state.get() : nullptr;
+    }
+
+    // The routines waiting for `ended` join the frame waits at their place
+    // in park order, as if they had been asked there all along: one whose
+    // place the frame's walk has not reached yet resumes in this walk.
+    void EnlistJoiners(RoutineState& ended) {
+        for (RoutineState* joiner = std::exchange(ended.firstJoiner, nullptr); joiner;) {
+            RoutineState& state = *joiner;
+            joiner = std::exchange(state.nextJoiner, nullptr);
+            if (!state.parkOrder) {
+                state.listed = false;  // stopped meanwhile
+                continue;
+            }
+            const Entry entry{state.parkOrder, &state};
+            const auto byOrder = [](const Entry& a, const Entry& b) { return a.order < b.order; };
+            if (!walkingFrames || entry.order >= walkStart) {
+                frameWaits.insert(std::upper_bound(frameWaits.begin(), frameWaits.end(), entry, byOrder), entry);
+            } else if (entry.order > running[walkAt].order) {
+                const auto from = running.begin() + static_cast<std::ptrdiff_t>(walkAt + 1);
+                running.insert(std::upper_bound(from, running.end(), entry, byOrder), entry);
+            } else {
+                const auto keptEnd = running.begin() + static_cast<std::ptrdiff_t>(walkKept);
+                running.insert(std::upper_bound(running.begin(), keptEnd, entry, byOrder), entry);
+                ++walkKept;
+                ++walkAt;
+            }
+        }
     }
 
     // Lists drop their stale entries lazily; timers are taken out at once.
@@ -167,6 +209,7 @@ struct RoutineScheduler::Impl {
     // Destroys the frames of a routine that is over and not executing.
     void Release(RoutineState& state) {
         if (!state.self) return;
+        EnlistJoiners(state);
         auto keepState = Unlink(state);
         if (const auto hosted = hostedCount.find(state.host); hosted != hostedCount.end() && --hosted->second == 0)
             hostedCount.erase(hosted);
@@ -213,9 +256,11 @@ struct RoutineScheduler::Impl {
     // whose wait is over; the others stay, ahead of those parked meanwhile.
     void RunList(std::vector<Entry>& list, bool endOfFrame) {
         running.swap(list);
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < running.size(); ++i) {
-            const Entry entry = running[i];
+        walkingFrames = !endOfFrame;
+        walkStart = nextPark;
+        walkKept = 0;
+        for (walkAt = 0; walkAt < running.size(); ++walkAt) {
+            const Entry entry = running[walkAt];
             RoutineState& state = *entry.state;
             if (state.parkOrder != entry.order) {
                 state.listed = false;  // stopped meanwhile
@@ -227,10 +272,11 @@ struct RoutineScheduler::Impl {
                 Unpark(state);
                 Resume(state);
             } else {
-                running[kept++] = entry;
+                running[walkKept++] = entry;
             }
         }
-        running.resize(kept);
+        walkingFrames = false;
+        running.resize(walkKept);
         running.insert(running.end(), list.begin(), list.end());
         list.clear();
         list.swap(running);

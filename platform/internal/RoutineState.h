@@ -31,6 +31,10 @@ struct RoutineState {
     std::int64_t parkedInFrame = 0;
     std::uint64_t parkOrder = 0;  // 0 while not parked
     bool listed = false;          // an entry of a wait list points here, maybe a stale one
+    // The routines waiting for this one to end, linked through `nextJoiner`:
+    // they enter the frame waits only when it ends, so no frame asks them.
+    RoutineState* firstJoiner = nullptr;
+    RoutineState* nextJoiner = nullptr;
     std::exception_ptr waitError;
 
     bool running = false;  // one of its steps is executing right now

@@ -62,29 +62,35 @@ void LivesController::PostLoad() {
 
 void LivesController::Save(pugi::xml_node elem) { state_.Save(elem); }
 
+// Both timers run on the game's UTC clock, read once for the frame's checks.
 void LivesController::Update() {
-    if (state_.UnlimitedTimer.Check() > 0) {
+    const Utils::DateTime now = OffTimer::CurrentTime();
+    if (state_.UnlimitedTimer.Check(now) > 0) {
         state_.IsUnlimited = false;
         state_.UnlimitedTimer = OffTimer::Zero();
         RestoreAllLives();
     }
     // Checked at full lives too, so that the start keeps up with the clock
     // and a later drop finds the timer current.
-    const int periods = state_.LiveTimer.Check();
+    const int periods = state_.LiveTimer.Check(now);
     if (!IsMaxLives() && periods > 0) {
         state_.Lives = std::min(Utils::AddToCount(state_.Lives, periods), MaxLives());
         OnLivesHadChanged();
         Owner().Save();
     }
-    if (shown_ != ShownNow()) OnLiveTimerHadChanged();
+    if (shown_ != ShownAt(now)) OnLiveTimerHadChanged();
 }
 
-TimeDelta LivesController::LiveTimer() const {
-    return IsMaxLives() ? TimeDelta::Zero : state_.LiveTimer.NextTickDelta();
+TimeDelta LivesController::LiveTimer() const { return LiveTimerAt(OffTimer::CurrentTime()); }
+
+TimeDelta LivesController::UnlimitedTimer() const { return UnlimitedTimerAt(OffTimer::CurrentTime()); }
+
+TimeDelta LivesController::LiveTimerAt(Utils::DateTime now) const {
+    return IsMaxLives() ? TimeDelta::Zero : state_.LiveTimer.NextTickDelta(now);
 }
 
-TimeDelta LivesController::UnlimitedTimer() const {
-    return IsUnlimited() ? state_.UnlimitedTimer.NextTickDelta() : TimeDelta::Zero;
+TimeDelta LivesController::UnlimitedTimerAt(Utils::DateTime now) const {
+    return IsUnlimited() ? state_.UnlimitedTimer.NextTickDelta(now) : TimeDelta::Zero;
 }
 
 void LivesController::ChangedAndSaved() {
@@ -162,12 +168,14 @@ void LivesController::OnLivesHadChanged() {
 }
 
 void LivesController::OnLiveTimerHadChanged() {
-    shown_ = ShownNow();
-    EventManager::Fire(Events::Lives_TimerChange{OffTimer::IsAvailable(), LiveTimer()});
+    const Utils::DateTime now = OffTimer::CurrentTime();
+    shown_ = ShownAt(now);
+    EventManager::Fire(Events::Lives_TimerChange{OffTimer::IsAvailable(), LiveTimerAt(now)});
 }
 
-LivesController::ShownTimer LivesController::ShownNow() const {
-    return {OffTimer::IsAvailable(), state_.Lives, LiveTimer().MsLong() / 1000, UnlimitedTimer().MsLong() / 1000};
+LivesController::ShownTimer LivesController::ShownAt(Utils::DateTime now) const {
+    return {OffTimer::IsAvailable(), state_.Lives, LiveTimerAt(now).MsLong() / 1000,
+            UnlimitedTimerAt(now).MsLong() / 1000};
 }
 
 // Full lives are expected once the running period has ended and one more

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/utils/DateTime.h"
 #include "state/StateController.h"
 #include "common/PriceInfo.h"
 #include "common/TimeDelta.h"
@@ -72,7 +73,9 @@ private:
         std::int64_t liveSeconds = 0, unlimitedSeconds = 0;
         friend bool operator==(const ShownTimer&, const ShownTimer&) = default;
     };
-    ShownTimer ShownNow() const;
+    ShownTimer ShownAt(Utils::DateTime now) const;
+    Common::TimeDelta LiveTimerAt(Utils::DateTime now) const;
+    Common::TimeDelta UnlimitedTimerAt(Utils::DateTime now) const;
     void ScheduleLivesNotification() const;
     void ChangedAndSaved();
 

@@ -75,16 +75,21 @@ bool OffTimer::IsAvailable() { return Clock() && (Clock()->IsAvailable() || Cloc
 // StartTime + n * period strictly before now.
 int OffTimer::Check() {
     if (!IsAvailable() || DeltaTime.MsLong() <= 0) return 0;
+    return Check(CurrentTimerTime());
+}
+
+int OffTimer::Check(DateTime now) {
+    if (!IsAvailable() || DeltaTime.MsLong() <= 0) return 0;
     const std::int64_t period = DeltaTime.Span().count();
-    const std::int64_t elapsed = CurrentTimerTime() - StartTime;
+    const std::int64_t elapsed = now - StartTime;
     if (elapsed <= period) return 0;
     const std::int64_t periods = std::min<std::int64_t>((elapsed - 1) / period, INT_MAX);
     StartTime = StartTime.AddTicks(periods * period);
     return static_cast<int>(periods);
 }
 
-TimeDelta OffTimer::NextTickDelta() const {
-    const std::int64_t untilStart = StartTime - CurrentTimerTime();
+TimeDelta OffTimer::NextTickDelta(DateTime now) const {
+    const std::int64_t untilStart = StartTime - now;
     return TimeDelta::FromSpan(TimeDelta::Ticks(SaturatingAdd(untilStart, DeltaTime.Span().count())));
 }
 

@@ -48,8 +48,11 @@ public:
     static bool IsAvailable();
     // Whole periods that ended strictly before now; the start moves on by them.
     int Check();
+    // The same at `now`, read once from CurrentTimerTime() for several checks.
+    int Check(Utils::DateTime now);
     // Time to the end of the current period; negative when overdue.
-    TimeDelta NextTickDelta() const;
+    TimeDelta NextTickDelta() const { return NextTickDelta(CurrentTimerTime()); }
+    TimeDelta NextTickDelta(Utils::DateTime now) const;
     // The current period starts now.
     void ResetToCurrent() { StartTime = CurrentTimerTime(); }
     // A new period, the start kept.

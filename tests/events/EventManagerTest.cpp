@@ -34,6 +34,24 @@ TEST_F(EventBusTest, FireWithoutSubscribersCreatesTheListAndTheHelper) {
     EXPECT_NE(Engine::FindObjectByName(Quenzal::Events::EventHelper::ObjectName), nullptr);
 }
 
+// Each type's list is found again once the bus it came from is emptied or
+// replaced, whatever a dispatch found before.
+TEST_F(EventBusTest, AClearedOrNewBusStartsWithEmptyLists) {
+    Listed("before");
+    FirePing();
+    EventManager::Instance().ClearHandlers();
+    FirePing();
+    Listed("after clear");
+    FirePing();
+
+    EventManager::Reset();
+    FirePing();
+    Listed("on the new bus");
+    FirePing();
+
+    EXPECT_THAT(log, ElementsAre("before", "after clear", "on the new bus"));
+}
+
 // --- Identity -------------------------------------------------------------
 
 TEST_F(EventBusTest, ActionsRunInSubscriptionOrderOncePerDispatch) {

@@ -120,6 +120,71 @@ TEST_F(RoutineTest, AwaitingAHandleWaitsUntilThatRoutineIsOver) {
     EXPECT_EQ(trace, (Trace{"other ends 3", "waiter resumes 3"}));
 }
 
+// Where in a frame the awaited routine ends decides the frame its waiter
+// resumes in: the same one when its wait comes later in the frame's order.
+struct JoinCase {
+    const char* name;
+    // Starts the awaited routine and returns its handle.
+    std::function<Engine::RoutineHandle(RoutineTesting::Stepper&, Trace&)> startAwaited;
+    Trace expected;  // after four frames
+};
+
+Engine::Routine TwoNextFrames(Trace& trace) {
+    co_await Engine::NextFrame{};
+    co_await Engine::NextFrame{};
+    trace.push_back(AtFrame("awaited ends"));
+}
+
+class JoinOrder : public RoutineTest, public ::testing::WithParamInterface<JoinCase> {};
+
+TEST_P(JoinOrder, WaiterResumesInTheFirstWalkAfterTheEnd) {
+    const Engine::RoutineHandle awaited = GetParam().startAwaited(host(), trace);
+    host().StartRoutine(WaitsForHandle(trace, awaited));
+    host().StartRoutine(WaitsForHandle(trace, awaited));
+    Frames(4);
+    EXPECT_EQ(trace, GetParam().expected);
+}
+
+using StartAwaited = std::function<Engine::RoutineHandle(RoutineTesting::Stepper&, Trace&)>;
+
+// Starts the routine `body(trace)` makes.
+template <class Body>
+StartAwaited Starting(Body body) {
+    return [body](RoutineTesting::Stepper& host, Trace& trace) { return host.StartRoutine(body(trace)); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routine, JoinOrder,
+    ::testing::Values(
+        JoinCase{"EndsEarlierInTheWalk",
+                 Starting([](Trace& trace) { return Mark(trace, Engine::NextFrame{}, "awaited ends"); }),
+                 {"awaited ends 1", "waiter resumes 1", "waiter resumes 1"}},
+        JoinCase{"EndsLaterInTheWalk", Starting(TwoNextFrames),
+                 {"awaited ends 2", "waiter resumes 3", "waiter resumes 3"}},
+        JoinCase{"EndsAtTheEndOfAFrame",
+                 Starting([](Trace& trace) { return Mark(trace, Engine::EndOfFrame{}, "awaited ends"); }),
+                 {"awaited ends 1", "waiter resumes 2", "waiter resumes 2"}},
+        JoinCase{"StoppedByAStep",
+                 [](RoutineTesting::Stepper& host, Trace& trace) {
+                     auto handle = host.StartRoutine(RoutineTesting::Forever(trace, "awaited", RoutineTesting::NewFlag()));
+                     host.onUpdate = [handle]() mutable {
+                         if (Engine::Time::FrameCount() == 2) handle.Stop();
+                     };
+                     return handle;
+                 },
+                 {"awaited 0", "awaited 1", "waiter resumes 2", "waiter resumes 2"}},
+        JoinCase{"AlreadyOver", Starting(QuickChild), {"quick child 0", "waiter resumes 1", "waiter resumes 1"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RoutineTest, StoppedWaiterStaysStoppedWhenTheAwaitedRoutineEnds) {
+    const auto awaited = host().StartRoutine(Mark(trace, Engine::NextFrame{}, "awaited ends"));
+    auto waiter = host().StartRoutine(WaitsForHandle(trace, awaited));
+    waiter.Stop();
+    Frames(2);
+    EXPECT_EQ(trace, (Trace{"awaited ends 1"}));
+    EXPECT_FALSE(runtime().HasRunningRoutines());
+}
+
 // --- Waits ------------------------------------------------------------------
 
 struct WaitCase {
