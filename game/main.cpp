@@ -4,6 +4,8 @@
 // window until the window is closed; headless (asked for, or without a
 // display) it runs a bounded number of frames and exits. With --play-road it
 // plays the road of one level by itself, a line per step, and exits.
+#include <malloc.h>
+
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -74,6 +76,17 @@ Engine::Component* AddConsentScreen() { return &Velmoran::Game::UI::BuildPrivacy
 Engine::Button* AddTitleScreen() { return &Velmoran::Game::UI::BuildTitleScreen(); }
 Engine::Slider* AddEntryScreen() { return &Velmoran::Game::UI::BuildEntryScreen(); }
 
+// The window's game keeps the memory it frees for its next allocations. By
+// default glibc gives a freed heap top and every large block back to the
+// system, and a new scene's first frame then faults hundreds of pages in
+// again, a millisecond or more of the main thread. The game's peak stays
+// with it instead.
+void KeepFreedMemory() {
+    constexpr int kTrimAbove = 256 << 20, kMapAbove = 32 << 20;  // glibc's largest mapping threshold
+    mallopt(M_TRIM_THRESHOLD, kTrimAbove);
+    mallopt(M_MMAP_THRESHOLD, kMapAbove);
+}
+
 // The window's render port, or null (and the null port) when headless.
 std::unique_ptr<Engine::Desktop::DesktopRenderPort> OpenWindow(const Engine::Desktop::SdlVideo* video) {
     if (!video) return nullptr;
@@ -123,6 +136,7 @@ bool Run(const Velmoran::CommandLine& options) {
     const auto video = options.headless ? nullptr : Engine::Desktop::SdlVideo::Open();
     auto renderPort = OpenWindow(video.get());
     Engine::Desktop::DesktopRenderPort* window = renderPort.get();
+    if (window) KeepFreedMemory();
     Engine::RuntimeOptions runtimeOptions{.product = Velmoran::GameProduct()};
     if (window) {
         runtimeOptions.clock = std::make_unique<Engine::SystemClock>();

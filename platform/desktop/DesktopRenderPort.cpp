@@ -53,11 +53,24 @@ int DesktopRenderPort::WatchWindow(void* port, SDL_Event* event) {
 }
 
 void DesktopRenderPort::Render(const DrawList& frame, bool changed) {
-    if (!presenter_.Lost() && !changed) return;
+    if (presenter_.Lost() || changed) Show(frame);
+    fonts_.EndFrame();
+    WorkAhead();
+}
+
+void DesktopRenderPort::Show(const DrawList& frame) {
     if (presenter_.KeepsPicture()) DrawChanges(frame);
     else DrawWhole(frame);
     if (presenter_.KeepsPicture()) shown_ = frame;
     labels_.EndFrame();
+}
+
+void DesktopRenderPort::WorkAhead() {
+    while (turn_.HasRoom() && atlas_.PlaceAhead()) {
+    }
+    while (turn_.HasRoom() && fonts_.MakeOneReady()) {
+    }
+    turn_.EndTurn();
 }
 
 void DesktopRenderPort::DrawWhole(const DrawList& frame) {

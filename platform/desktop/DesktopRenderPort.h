@@ -11,6 +11,7 @@
 #include "platform/desktop/FrameDamage.h"
 #include "platform/desktop/LabelTextures.h"
 #include "platform/desktop/SpriteAtlas.h"
+#include "platform/desktop/TurnBudget.h"
 #include "platform/desktop/WindowPresenter.h"
 
 namespace Engine::Desktop {
@@ -24,6 +25,10 @@ namespace Engine::Desktop {
 // resized). Where the window keeps what was drawn (see WindowPresenter), a
 // frame draws and shows only where it differs from the one shown (see
 // FrameDamage), so a pulsing hint costs its few cells, not the screen.
+// A render that leaves the loop's turn time to spare (see TurnBudget) spends
+// some of it on what later frames would otherwise make when they first need
+// it: the looks' pictures placed in the atlas and fonts opened for sizes to
+// come, so that a new screen's first frame is not long.
 class DesktopRenderPort final : public RenderPort {
 public:
     // The game area's colour where nothing is drawn.
@@ -47,9 +52,13 @@ public:
 
     DesktopWindow& Window() { return *window_; }
     SpriteAtlas& Atlas() { return atlas_; }
+    FontBook& Fonts() { return fonts_; }
     LabelTextures& Labels() { return labels_; }
 
 private:
+    void Show(const DrawList& frame);
+    // Work done ahead while the turn has room, then the turn's end.
+    void WorkAhead();
     void DrawFrame(const DrawList& frame);
     // Draws and shows what changed since the frame shown, or all of it.
     void DrawChanges(const DrawList& frame);
@@ -70,6 +79,7 @@ private:
     FrameDamage damage_;
     DrawList shown_;  // what the window shows, while it keeps its picture
     std::vector<SDL_Rect> changedAreas_;
+    TurnBudget turn_;
 };
 
 }  // namespace Engine::Desktop

@@ -5,7 +5,8 @@
 namespace Engine::Desktop {
 
 // Labels measured with the font they are drawn in, at the whole pixel size
-// they are drawn at (one UI unit is one pixel of the game's screen); without
+// they are drawn at (one UI unit is one pixel of the game's screen), the
+// sizes tried but not drawn with the font book's measuring font; without
 // the font, text takes no room, as none is drawn.
 class FontMeasurer final : public TextMeasurer {
 public:

@@ -81,7 +81,9 @@ LabelTextures::Entry LabelTextures::Make(const std::vector<TextRun>& runs, int p
     const int width = *std::max_element(widths.begin(), widths.end());
     const int height = lineHeight * static_cast<int>(pieces.size());
     if (width == 0) return {};
-    SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    // In the format SDL_ttf renders in, so that the pieces are copied and
+    // uploaded as they are, not converted pixel by pixel.
+    SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!picture) return {};
     SDL_FillRect(picture.get(), nullptr, SDL_MapRGBA(picture->format, 0, 0, 0, 0));
     for (size_t line = 0; line < pieces.size(); ++line) {

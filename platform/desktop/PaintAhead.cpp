@@ -38,6 +38,10 @@ void PaintAhead::PaintAll(const std::stop_token& stop) {
         Paint(*pictures_[index]);
 }
 
+bool PaintAhead::IsPainted(std::size_t index) const {
+    return index < pictures_.size() && pictures_[index]->state == kPainted;
+}
+
 SurfacePtr PaintAhead::Copy(std::size_t index) {
     if (index >= pictures_.size()) return nullptr;
     Picture& picture = *pictures_[index];

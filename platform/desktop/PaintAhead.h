@@ -31,6 +31,8 @@ public:
     // A copy of picture `index`, its own to change; null when its painter
     // gave none. Any thread may ask.
     SurfacePtr Copy(std::size_t index);
+    // Whether picture `index` is painted, so that a copy is had without waiting.
+    bool IsPainted(std::size_t index) const;
 
 private:
     enum State : int { kWaiting, kPainting, kPainted };

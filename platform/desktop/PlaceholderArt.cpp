@@ -192,6 +192,9 @@ bool PlaceholderArt::HasShape(std::string_view shape) { return FindShape(shape) 
 
 namespace {
 
+// Whether the look gives a shape: one the desktop knows, or one of parts.
+bool HasShapeOf(const PlaceholderLooks::ShapeLook& look) { return !look.parts.empty() || FindShape(look.shape); }
+
 SurfacePtr PaintShape(const PlaceholderLooks::ShapeLook& look) {
     if (!look.parts.empty())
         return Paint([&](float x, float y) { return ShapePart::Distance(look.parts, x, y); }, look.colour, look.rim);
@@ -234,19 +237,31 @@ SurfacePtr PlaceholderArt::Draw(std::string_view name) const {
     const std::string lower = Lower(name);
     const std::string_view tinted = looks_.tintedPrefix;
     if (!tinted.empty() && lower.starts_with(tinted)) return DrawTinted(name);
-    for (std::size_t i = 0; i < looks_.shapes.size(); ++i)
-        if (PlaceholderLooks::Holds(lower, looks_.shapes[i].word))
-            if (SurfacePtr picture = DrawShape(i)) return picture;
-    for (std::size_t i = 0; i < looks_.plates.size(); ++i)
-        if (PlaceholderLooks::Holds(lower, looks_.plates[i].word)) {
-            const Rgb colour = looks_.plates[i].colour;
-            return Painted(looks_.shapes.size() + i, [colour] { return PaintPlate(colour); });
-        }
+    if (const auto look = LookHeldBy(lower)) return DrawLook(*look);
     return DrawNamePlate(name);
 }
 
-SurfacePtr PlaceholderArt::DrawShape(std::size_t index) const {
-    return Painted(index, [&look = looks_.shapes[index]] { return PaintShape(look); });
+std::optional<std::size_t> PlaceholderArt::LookOf(std::string_view name) const {
+    const std::string lower = Lower(name);
+    const std::string_view tinted = looks_.tintedPrefix;
+    if (!tinted.empty() && lower.starts_with(tinted)) return std::nullopt;
+    return LookHeldBy(lower);
+}
+
+std::optional<std::size_t> PlaceholderArt::LookHeldBy(std::string_view lower) const {
+    for (std::size_t i = 0; i < looks_.shapes.size(); ++i)
+        if (PlaceholderLooks::Holds(lower, looks_.shapes[i].word) && HasShapeOf(looks_.shapes[i])) return i;
+    for (std::size_t i = 0; i < looks_.plates.size(); ++i)
+        if (PlaceholderLooks::Holds(lower, looks_.plates[i].word)) return looks_.shapes.size() + i;
+    return std::nullopt;
+}
+
+SurfacePtr PlaceholderArt::DrawLook(std::size_t index) const {
+    if (index < looks_.shapes.size())
+        return Painted(index, [&look = looks_.shapes[index]] { return PaintShape(look); });
+    if (index >= Looks()) return nullptr;
+    const Rgb colour = looks_.plates[index - looks_.shapes.size()].colour;
+    return Painted(index, [colour] { return PaintPlate(colour); });
 }
 
 // A kind under the tinted prefix with a shape of its own ("tinted/box") is
@@ -263,7 +278,7 @@ SurfacePtr PlaceholderArt::DrawTinted(std::string_view name) const {
     for (std::size_t i = 0; i < looks_.shapes.size(); ++i) {
         const auto& look = looks_.shapes[i];
         if (look.word.starts_with(looks_.tintedPrefix) && PlaceholderLooks::Holds(lower, look.word))
-            if (SurfacePtr picture = DrawShape(i)) return Label(std::move(picture), count);
+            if (SurfacePtr picture = DrawLook(i)) return Label(std::move(picture), count);
     }
     const std::size_t hash = std::hash<std::string_view>{}(kind);
     const Rgb tint{0.35f + 0.5f * static_cast<float>(hash % 7) / 6, 0.35f + 0.5f * static_cast<float>(hash / 7 % 5) / 4,

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -36,6 +37,18 @@ public:
     // A new RGBA picture for the sprite `name`; null only if SDL cannot make one.
     SurfacePtr Draw(std::string_view name) const;
 
+    // The looks' own pictures, by index: the shapes', then the plates'. Many
+    // sprites show one of them as it is.
+    std::size_t Looks() const { return looks_.shapes.size() + looks_.plates.size(); }
+    // The look whose picture the sprite `name` shows as it is (Draw gives a
+    // copy of DrawLook's); none when the sprite's picture has more (a name or
+    // count written over it).
+    std::optional<std::size_t> LookOf(std::string_view name) const;
+    // A new RGBA picture of look `index`; null when there is no such look or SDL cannot make one.
+    SurfacePtr DrawLook(std::size_t index) const;
+    // Whether look `index` is painted, so that DrawLook does not wait for it.
+    bool IsPainted(std::size_t index) const { return painted_ && painted_->IsPainted(index); }
+
     // Whether a shape look may name `shape`: "rounded_square", "cross",
     // "pause_bars", "heart", "star", "washer", "hand", "arrow_with_shaft",
     // "arrow_over_line", "chevron", "thin_circle", "capsule_outline",
@@ -49,8 +62,8 @@ private:
     // The painted pictures: the shapes' by their index, then the plates', then the name plate.
     std::vector<PaintAhead::Painter> Painters() const;
     SurfacePtr Painted(std::size_t index, const PaintAhead::Painter& painter) const;
-    // Null when the shape look at `index` names no known shape.
-    SurfacePtr DrawShape(std::size_t index) const;
+    // The look that the lower-case sprite name `lower` holds, outside the tinted prefix.
+    std::optional<std::size_t> LookHeldBy(std::string_view lower) const;
     SurfacePtr DrawTinted(std::string_view name) const;
     SurfacePtr DrawNamePlate(std::string_view name) const;
     // The name written over the middle of `plate`.

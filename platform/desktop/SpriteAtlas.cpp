@@ -10,20 +10,33 @@ namespace Engine::Desktop {
 namespace {
 
 // The bounds of a picture's texels that are not wholly clear, one texel
-// wider all round (within the picture), in the picture's own pixels.
+// wider all round (within the picture), in the picture's own pixels. Each
+// row is read from its ends inwards only as far as the bounds found so far,
+// as most of a shape's picture lies inside them.
 SDL_Rect ShownPart(const SDL_Surface& picture) {
-    int left = picture.w, right = -1, top = picture.h, bottom = -1;
-    for (int y = 0; y < picture.h; ++y) {
-        const auto* row = static_cast<const Uint8*>(picture.pixels) + y * picture.pitch;
-        for (int x = 0; x < picture.w; ++x) {
-            if (row[x * 4 + 3] == 0) continue;  // RGBA32 keeps alpha in the fourth byte
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
+    const auto clear = [&](int x, int y) {
+        // RGBA32 keeps alpha in the fourth byte.
+        return static_cast<const Uint8*>(picture.pixels)[y * picture.pitch + x * 4 + 3] == 0;
+    };
+    const auto rowClear = [&](int y) {
+        for (int x = 0; x < picture.w; ++x)
+            if (!clear(x, y)) return false;
+        return true;
+    };
+    int top = 0;
+    while (top < picture.h && rowClear(top)) ++top;
+    if (top == picture.h) return {0, 0, 0, 0};
+    int bottom = picture.h - 1;
+    while (rowClear(bottom)) --bottom;
+    int left = picture.w, right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        int x = 0;
+        while (x < left && clear(x, y)) ++x;
+        left = std::min(left, x);
+        x = picture.w - 1;
+        while (x > right && clear(x, y)) --x;
+        right = std::max(right, x);
     }
-    if (right < 0) return {0, 0, 0, 0};
     left = std::max(left - 1, 0);
     top = std::max(top - 1, 0);
     right = std::min(right + 1, picture.w - 1);
@@ -33,14 +46,33 @@ SDL_Rect ShownPart(const SDL_Surface& picture) {
 
 }  // namespace
 
-std::optional<AtlasSprite> SpriteAtlas::Get(std::string_view name) {
-    if (auto found = sprites_.find(name); found != sprites_.end()) return found->second;
-    // A picture that failed is remembered too, so it is not tried every frame.
-    return sprites_.emplace(std::string(name), Add(name)).first->second;
+void SpriteAtlas::UseLooks(PlaceholderLooks looks) {
+    art_.UseLooks(std::move(looks));
+    looks_.clear();
+    ahead_ = 0;
 }
 
-std::optional<AtlasSprite> SpriteAtlas::Add(std::string_view name) {
-    const SurfacePtr picture = art_.Draw(name);
+std::optional<AtlasSprite> SpriteAtlas::Get(std::string_view name) {
+    if (auto found = sprites_.find(name); found != sprites_.end()) return found->second;
+    const auto look = art_.LookOf(name);
+    // A picture that failed is remembered too, so it is not tried every frame.
+    return sprites_.emplace(std::string(name), look ? Look(*look, name) : Add(art_.Draw(name), name)).first->second;
+}
+
+std::optional<AtlasSprite> SpriteAtlas::Look(std::size_t index, std::string_view name) {
+    auto found = looks_.find(index);
+    if (found == looks_.end()) found = looks_.emplace(index, Add(art_.DrawLook(index), name)).first;
+    return found->second;
+}
+
+bool SpriteAtlas::PlaceAhead() {
+    while (ahead_ < art_.Looks() && looks_.contains(ahead_)) ++ahead_;
+    if (ahead_ == art_.Looks() || !art_.IsPainted(ahead_)) return false;
+    Look(ahead_, "look " + std::to_string(ahead_));
+    return true;
+}
+
+std::optional<AtlasSprite> SpriteAtlas::Add(const SurfacePtr& picture, std::string_view name) {
     if (!picture) return std::nullopt;
     if (pages_.empty() || used_ == kCellsPerRow * kCellsPerRow) {
         TexturePtr page(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize));

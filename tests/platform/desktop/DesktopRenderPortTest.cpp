@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -205,6 +207,27 @@ TEST_F(ChangedFrameTest, AnExposedOrResizedWindowIsDrawnWhole) {
         for (const auto& [x, y] : {std::pair{5, 5}, {width / 2, height / 2}, {width - 5, height - 5}})
             EXPECT_FALSE(PixelAt(drawn.get(), x, y) == kPoison) << x << "," << y;
     }
+}
+
+using WorkAheadTest = DesktopTest;
+
+// Turns with time to spare make fonts ready for sizes to come; a turn that
+// has taken its time already leaves it to the next.
+TEST_F(WorkAheadTest, TurnsWithTimeToSpareMakeFontsReadyAndALongTurnLeavesIt) {
+    using Engine::Desktop::FontBook;
+    FontBook& fonts = Port().Fonts();
+    ASSERT_TRUE(FramesUntil([&] { return fonts.Ready() == FontBook::kReady; }));
+    ASSERT_NE(fonts.At(77), nullptr);
+    const auto cpu = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    };
+    for (const auto start = cpu(); cpu() - start < 2 * Engine::Desktop::TurnBudget::kWorkAheadUntil;) {
+    }
+    Frames(1);
+    EXPECT_EQ(fonts.Ready(), FontBook::kReady - 1);
+    EXPECT_TRUE(FramesUntil([&] { return fonts.Ready() == FontBook::kReady; }));
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/Resources.h"
 #include "platform/desktop/FontBook.h"
+#include "platform/desktop/SpriteAtlas.h"
 #include "tests/platform/desktop/DesktopTest.h"
 #include "tests/platform/desktop/TestLooks.h"
 
@@ -293,16 +296,78 @@ TEST_F(PlaceholderArtTest, ASpritesShownPartHoldsEveryVisibleTexelWithTheRingFil
         const SurfacePtr picture = art.Draw(name);
         // A visible texel lies a texel inside the shown part, unless on the picture's edge.
         int outside = 0;
+        SDL_Rect visible{kSize, kSize, 0, 0};
+        int right = -1, bottom = -1;
         for (int y = 0; y < kSize; ++y)
             for (int x = 0; x < kSize; ++x) {
                 const bool inside = (x > shown.x || x == 0) && (x < shown.x + shown.w - 1 || x == kSize - 1) &&
                                     (y > shown.y || y == 0) && (y < shown.y + shown.h - 1 || y == kSize - 1);
                 outside += At(picture, x, y).a > 0 && !inside;
+                if (At(picture, x, y).a == 0) continue;
+                visible.x = std::min(visible.x, x), visible.y = std::min(visible.y, y);
+                right = std::max(right, x), bottom = std::max(bottom, y);
             }
         EXPECT_EQ(outside, 0) << name;
+        // And no more than that ring.
+        const int left = std::max(visible.x - 1, 0), top = std::max(visible.y - 1, 0);
+        const SDL_Rect tight{left, top, std::min(right + 1, kSize - 1) - left + 1, std::min(bottom + 1, kSize - 1) - top + 1};
+        EXPECT_TRUE(SDL_RectEquals(&shown, &tight)) << name << ": " << shown.x << "," << shown.y << " " << shown.w << "x" << shown.h;
     }
     const auto green = atlas.Get("green");
     EXPECT_LT(green->shown.w * green->shown.h, kSize * kSize * 3 / 4) << "the rounded square's clear corners are left out";
+}
+
+// The looks' pictures placed ahead are the pictures the sprites showing them
+// get on their first draw without it, each placed once for all its sprites.
+TEST_F(PlaceholderArtTest, ALookPlacedAheadIsWhatItsSpritesShowAndOnePlaceServesThemAll) {
+    using Engine::Desktop::AtlasSprite;
+    using Engine::Desktop::SpriteAtlas;
+    SDL_Renderer* renderer = Port().Window().Renderer();
+    SpriteAtlas ahead(renderer, fonts.At(22)), onFirstDraw(renderer, fonts.At(22));
+    ahead.UseLooks(TestLooks());
+    onFirstDraw.UseLooks(TestLooks());
+    const auto looks = TestLooks();
+    const std::size_t count = looks.shapes.size() + looks.plates.size();
+    // The looks are painted on threads of their own: each is placed once painted.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (std::size_t placed = 0; placed < count;) {
+        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << placed << " of " << count << " placed";
+        placed += ahead.PlaceAhead() ? 1 : 0;
+    }
+    EXPECT_FALSE(ahead.PlaceAhead()) << "every look is placed";
+
+    const auto cell = [&](const AtlasSprite& sprite) {
+        return Port().Window().DrawOffscreen([&] {
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+            SDL_RenderClear(renderer);
+            const SDL_Rect where{0, 0, sprite.source.w, sprite.source.h};
+            SDL_RenderCopy(renderer, sprite.texture, &sprite.source, &where);
+        });
+    };
+    for (const char* name : {"green", "ball", "glow", "plate", "button", "tinted/crate 2", "tinted/box", "unheard_of"}) {
+        SCOPED_TRACE(name);
+        const auto placed = ahead.Get(name), drawn = onFirstDraw.Get(name);
+        ASSERT_TRUE(placed && drawn);
+        EXPECT_EQ(placed->shown.x - placed->source.x, drawn->shown.x - drawn->source.x);
+        EXPECT_EQ(placed->shown.y - placed->source.y, drawn->shown.y - drawn->source.y);
+        EXPECT_EQ(placed->shown.w, drawn->shown.w);
+        EXPECT_EQ(placed->shown.h, drawn->shown.h);
+        const SurfacePtr placedCell = cell(*placed), drawnCell = cell(*drawn);
+        ASSERT_TRUE(placedCell && drawnCell);
+        int differing = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const Pixel a = At(placedCell, x, y), b = At(drawnCell, x, y);
+                differing += a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a;
+            }
+        EXPECT_EQ(differing, 0);
+    }
+    for (SpriteAtlas* atlas : {&ahead, &onFirstDraw}) {
+        const auto green = atlas->Get("green"), alsoGreen = atlas->Get("GREEN_button");
+        ASSERT_TRUE(green && alsoGreen);
+        EXPECT_EQ(alsoGreen->texture, green->texture);
+        EXPECT_TRUE(SDL_RectEquals(&alsoGreen->source, &green->source)) << "one look, one place";
+    }
 }
 
 TEST_F(PlaceholderArtTest, AFullAtlasPageStartsAnother) {

@@ -1,0 +1,13 @@
+#include "platform/desktop/TurnBudget.h"
+
+#include <ctime>
+
+namespace Engine::Desktop {
+
+std::chrono::nanoseconds TurnBudget::ThreadCpuTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+}  // namespace Engine::Desktop
