@@ -65,7 +65,11 @@ GameObject& LocalizedText(GameObject& parent, const std::string& name, const std
                  float fontSize, Engine::Color color) {
     auto& label = PlainText(parent, name, size, position, fontSize, color);
     label.SetText(key);
-    label.Object().AddComponent<Quenzal::Common::LocaleText>().Id = key;
+    auto& text = label.Object().AddComponent<Quenzal::Common::LocaleText>();
+    text.Id = key;
+    // In its language from the start: a label fitted first to its key would
+    // try size after size for a text it never shows.
+    text.UpdateText();
     return label.Object();
 }
 

@@ -52,6 +52,7 @@
 #include "windows/LevelWinWindow.h"
 #include "windows/StartLevelWindow.h"
 #include "windows/WaitUntilWindowHide.h"
+#include "windows/WindowTemplate.h"
 #include "windows/piggybank/PiggyBankWindow.h"
 #include "windows/unlimitedlives/UnlimitedLivesOfferWindow.h"
 #include "windows/wheel/FortuneWheelWindow.h"
@@ -156,6 +157,16 @@ TEST_F(GameWindowsTest, EveryWindowOpensFromItsTemplateWithItsTypeTitleAndButton
     // Plus the loading window, opened by the scene switch.
     EXPECT_EQ(WindowManager::ResourcePathes().size(), 39u);
     EXPECT_FALSE(Manager().HasWindows());
+}
+
+// A label is fitted to its text as soon as it has one: made with its key
+// and translated only at its first frame, it was fitted, size after size,
+// to a key it never shows.
+TEST_F(GameWindowsTest, ALocalizedLabelHasItsLanguagesTextFromItsMaking) {
+    auto parent = Engine::GameObject::Create("Parent");
+    Engine::GameObject& label = LocalizedText(*parent, "Label", "map/dialogue/next", {200, 60}, {}, 46,
+                                              Engine::Color::White());
+    EXPECT_EQ(label.GetComponent<Engine::Label>()->Text(), "Next");
 }
 
 TEST_F(GameWindowsTest, TheCloseButtonClosesAWindow) {
