@@ -17,7 +17,9 @@
 // (PlayForPowerups); and the same player on powerup-heavy boards, a dozen
 // random powerups placed over the filled board. The automatic player also
 // plays the layered-blocker level and the yarn level. Each run reports how
-// often the player set off every kind and combo.
+// often the player set off every kind and combo. A move's time starts once
+// the player has chosen it; only the automatic player's search, made by the
+// level as it plays the move, is timed with it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -147,10 +149,40 @@ private:
     Case plain_, powerups_, combo_;
 };
 
+// What a player chose, made when the move's time starts: false when no move was made.
+using Move = std::function<bool()>;
+
+// The level's automatic player: it finds its move as it makes it, so its
+// search is timed with the move.
+Move PlayFirstPossibleMove(LevelStarter& level) {
+    return [&level] { return level.PlayFirstPossibleMove(); };
+}
+
+// A swap or a tap the player chose, to be made later.
+Move Swap(LevelStarter& level, int from, int to) {
+    return [&level, from, to] {
+        level.HandleSwap(from, to);
+        return true;
+    };
+}
+Move SwapPowerups(LevelStarter& level, int from, int to) {
+    return [&level, from, to] {
+        level.ActivatePowerupBySwap(from, to);
+        return true;
+    };
+}
+Move TapPowerup(LevelStarter& level, int cell) {
+    return [&level, cell] {
+        level.ActivatePowerupByTap(cell);
+        return true;
+    };
+}
+
 // The player after powerups: the strongest combo on the board, else the
 // move that makes the strongest powerup while fewer than four wait, else a
-// double tap on the strongest; false when the board offers nothing.
-bool PlayForPowerups(LevelStarter& level, std::vector<PossibleMatchData>& moves) {
+// double tap on the strongest, else the level's automatic player. The
+// choice is the player's own, made before the move's time starts.
+Move PlayForPowerups(LevelStarter& level, std::vector<PossibleMatchData>& moves) {
     Board& board = *level.GetBoard();
     const Field& field = board.GetField();
     const auto kindAt = [&board](int cell) { return board.ItemInCell(cell)->Powerup; };
@@ -173,15 +205,9 @@ bool PlayForPowerups(LevelStarter& level, std::vector<PossibleMatchData>& moves)
             }
         }
     }
-    if (comboFrom >= 0) {
-        level.ActivatePowerupBySwap(comboFrom, comboTo);
-        return true;
-    }
+    if (comboFrom >= 0) return SwapPowerups(level, comboFrom, comboTo);
     // With four waiting it taps one, whatever moves the board offers.
-    if (count >= 4) {
-        level.ActivatePowerupByTap(strongest);
-        return true;
-    }
+    if (count >= 4) return TapPowerup(level, strongest);
     moves.clear();
     board.Finder().FindAllPossibleMatches(moves);
     const PossibleMatchData* best = nullptr;
@@ -192,11 +218,9 @@ bool PlayForPowerups(LevelStarter& level, std::vector<PossibleMatchData>& moves)
     if (best != nullptr) {
         const int from = field.CellIndexAt(best->Pos);
         const int to = field.CellIndexAt(best->Pos + DirectionExtensions::GetOffset(best->Dir));
-        if (board.CanActivatePowerupBySwap(from, to)) level.ActivatePowerupBySwap(from, to);
-        else level.HandleSwap(from, to);
-        return true;
+        return board.CanActivatePowerupBySwap(from, to) ? SwapPowerups(level, from, to) : Swap(level, from, to);
     }
-    return level.PlayFirstPossibleMove();
+    return PlayFirstPossibleMove(level);
 }
 
 // A dozen random powerups over the filled board, drawn from the seed.
@@ -216,7 +240,8 @@ void PlacePowerups(LevelStarter& level, uint32_t seed) {
     }
 }
 
-using Player = std::function<bool(LevelStarter&)>;
+// Chooses the next move.
+using Player = std::function<Move(LevelStarter&)>;
 using Setup = std::function<void(LevelStarter&, uint32_t)>;
 
 double Median(std::vector<double> values) {
@@ -257,13 +282,14 @@ void PlayLevels(benchmark::State& state, const char* levelId, const Player& play
         ++seed;
         double levelSeconds = 0.0;
         while (LevelController::Instance()->IsLevelActive() && WaitingForMove()) {
-            // Finding the level is the benchmark's own business, outside the time.
+            // Finding the level and choosing the move are the benchmark's own business, outside the time.
             LevelStarter& level = *RunningLevel();
+            const Move move = play(level);
             const auto start = Clock::now();
             const int kindsBefore = counts.kindsSetOff;
             const int combosBefore = counts.combosSetOff;
             const std::uint64_t allocatedBefore = Bench::Allocations();
-            if (!play(level)) break;
+            if (!move()) break;
             runtime.RunUntilIdle(600);
             const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
             moves.push_back(seconds);
@@ -300,8 +326,6 @@ void PlayLevels(benchmark::State& state, const char* levelId, const Player& play
     Container::Destroy();
     std::filesystem::remove_all(data);
 }
-
-bool PlayFirstPossibleMove(LevelStarter& level) { return level.PlayFirstPossibleMove(); }
 
 void BM_LevelMove(benchmark::State& state) { PlayLevels(state, kPlainLevel, &PlayFirstPossibleMove); }
 BENCHMARK(BM_LevelMove)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
