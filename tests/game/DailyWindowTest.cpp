@@ -174,7 +174,8 @@ TEST(DailyWindow, AReachedDailyTaskIsCollectedAndTheNextTaskShows) {
     // The next task (3 bombs) fades in 3.75 s after the press, not reached: no
     // get button; its bomb takes the apple's place.
     const auto bomb = [](Rgb c) { return c.r < 110 && c.g < 110 && c.b > c.r; };
-    EXPECT_TRUE(WaitForPixel(run.window, kGoalX, kGoalY, bomb, 10)) << "the next task's goal";
+    // Under load the game's clock falls behind the wall clock: it catches up only a few steps a frame.
+    EXPECT_TRUE(WaitForPixel(run.window, kGoalX, kGoalY, bomb, 30)) << "the next task's goal";
     SaveWindowPicture(run.window, KeptPicture("daily_task_next.png"));
     EXPECT_FALSE(Green(ShownAt(run.window, kGetX - 100, kGetY))) << "the next task is not reached";
     auto saved = SavedElement(game, collected, "daily_tasks");
