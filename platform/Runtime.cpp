@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <ctime>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -12,6 +11,7 @@
 #include "platform/Application.h"
 #include "platform/Debug.h"
 #include "platform/Input.h"
+#include "platform/ThreadCpuTime.h"
 #include "platform/internal/RuntimeImpl.h"
 
 namespace Engine {
@@ -24,13 +24,6 @@ Runtime* current = nullptr;
 // this is logged in development builds: at 60 frames a second it leaves
 // too little for the rest.
 constexpr auto kLongFrameCpu = std::chrono::milliseconds(8);
-
-// The CPU time the calling thread has used.
-std::chrono::nanoseconds ThreadCpuTime() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
-}
 
 void LogIfLong(std::chrono::nanoseconds used, std::int64_t frame) {
     if (used <= kLongFrameCpu) return;

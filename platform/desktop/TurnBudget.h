@@ -1,6 +1,8 @@
 #pragma once
 #include <chrono>
 
+#include "platform/ThreadCpuTime.h"
+
 namespace Engine::Desktop {
 
 // How much of the main thread the game loop's turn has taken so far: the
@@ -19,8 +21,6 @@ public:
     void EndTurn() { turnStart_ = ThreadCpuTime(); }
 
 private:
-    static std::chrono::nanoseconds ThreadCpuTime();
-
     std::chrono::nanoseconds turnStart_;
 };
 

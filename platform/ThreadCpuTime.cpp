@@ -1,13 +1,13 @@
-#include "platform/desktop/TurnBudget.h"
+#include "platform/ThreadCpuTime.h"
 
 #include <ctime>
 
-namespace Engine::Desktop {
+namespace Engine {
 
-std::chrono::nanoseconds TurnBudget::ThreadCpuTime() {
+std::chrono::nanoseconds ThreadCpuTime() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
-}  // namespace Engine::Desktop
+}  // namespace Engine
