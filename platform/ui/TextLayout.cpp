@@ -52,8 +52,24 @@ TextLayout TextLayout::Fit(std::string_view plainText, float fontSize, float min
                            const TextMeasurer& measurer) {
     if (plainText.empty()) return {{}, fontSize, {}};
     TextLayout layout = Wrap(plainText, fontSize, box.x, measurer);
-    for (float size = std::ceil(fontSize) - 1; !Fits(layout, box) && size >= minFontSize; --size)
-        layout = Wrap(plainText, size, box.x, measurer);
+    const float largest = std::ceil(fontSize) - 1;
+    if (Fits(layout, box) || largest < minFontSize) return layout;
+    // A smaller size never needs more room, so the largest whole size that
+    // fits is found by halving the sizes left rather than trying each: a
+    // size is measured anew with each of its glyphs, which costs.
+    float fitting = largest - std::floor(largest - minFontSize);
+    layout = Wrap(plainText, fitting, box.x, measurer);
+    if (!Fits(layout, box)) return layout;
+    for (float tooLarge = largest + 1; tooLarge - fitting > 1;) {
+        const float size = std::floor((fitting + tooLarge) / 2);
+        TextLayout tried = Wrap(plainText, size, box.x, measurer);
+        if (Fits(tried, box)) {
+            fitting = size;
+            layout = std::move(tried);
+        } else {
+            tooLarge = size;
+        }
+    }
     return layout;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,40 @@ TEST(TextLayout, LinesBreakAtSpacesToFitTheWidthAndShrinkToFitTheHeightDownToThe
         EXPECT_FLOAT_EQ(layout.fontSize, c.fontSize);
         EXPECT_FLOAT_EQ(layout.size.x, c.size.x);
         EXPECT_FLOAT_EQ(layout.size.y, c.size.y);
+    }
+}
+
+// Each size measured costs a font at that size: a fit over many sizes
+// measures a few of them and still lands on the largest that fits.
+TEST(TextLayout, AFitOverManySizesMeasuresFewAndTakesTheLargestThatFits) {
+    class SizesSeen final : public Engine::TextMeasurer {
+    public:
+        float Width(std::string_view line, float fontSize) const override {
+            sizes.insert(fontSize);
+            return static_cast<float>(Engine::RichText::CodePoints(line)) * fontSize / 2;
+        }
+        float LineHeight(float fontSize) const override { return fontSize; }
+        mutable std::set<float> sizes;
+    };
+    const struct Case {
+        const char* name;
+        std::string text;
+        Vec2 box;
+        float fontSize, minSize, fitted;
+    } cases[] = {
+        {"one word", "unbreakable", {40, 100}, 60, 4, 7},
+        {"just the largest smaller size", "unbreakable", {319, 100}, 59.5f, 4, 58},
+        {"just the minimum", "unbreakable", {44, 100}, 60, 8, 8},
+        {"not even the minimum", "unbreakable", {40, 100}, 60, 8, 8},
+        {"a fractional minimum", "unbreakable", {40, 100}, 60, 6.5f, 7},
+        {"lines shrink until they fit the height", "one two three four five six", {60, 40}, 60, 4, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SizesSeen measure;
+        const TextLayout layout = TextLayout::Fit(c.text, c.fontSize, c.minSize, c.box, measure);
+        EXPECT_FLOAT_EQ(layout.fontSize, c.fitted);
+        EXPECT_LE(measure.sizes.size(), 8u);
     }
 }
 
