@@ -25,6 +25,9 @@ Runtime* current = nullptr;
 // too little for the rest.
 constexpr auto kLongFrameCpu = std::chrono::milliseconds(8);
 
+// Game work in a turn beyond this leaves the render to the next turn.
+constexpr auto kLongStepCpu = std::chrono::milliseconds(2);
+
 void LogIfLong(std::chrono::nanoseconds used, std::int64_t frame) {
     if (used <= kLongFrameCpu) return;
     const auto tenths = std::chrono::duration_cast<std::chrono::microseconds>(used).count() / 100;
@@ -178,9 +181,10 @@ void Runtime::RunRealtime(long maxFrames) {
     Steady::duration pending = step;
     long frames = 0;
     const bool watchCpu = Application::IsDevelopmentBuild();
+    bool renderWaited = false;
     while ((maxFrames == 0 || frames < maxFrames) && !QuitRequested()) {
         const auto loopStart = Steady::now();
-        const auto cpuStart = watchCpu ? ThreadCpuTime() : std::chrono::nanoseconds{};
+        const auto cpuStart = ThreadCpuTime();
         pending += loopStart - last;
         last = loopStart;
         for (int steps = 0; pending >= step && steps < kMaxCatchUpSteps; ++steps) {
@@ -189,7 +193,12 @@ void Runtime::RunRealtime(long maxFrames) {
             if (++frames == maxFrames || QuitRequested()) break;
         }
         if (pending >= step) pending = Steady::duration::zero();
-        Render();
+        // A turn whose game work ran long (a scene built, a board laid out)
+        // leaves its render to the next turn, so that no one turn both
+        // builds a scene and draws it whole. Never two turns in a row: the
+        // screen does not wait on game work.
+        renderWaited = !renderWaited && ThreadCpuTime() - cpuStart > kLongStepCpu;
+        if (!renderWaited) Render();
         if (watchCpu) LogIfLong(ThreadCpuTime() - cpuStart, impl_->time.frameCount);
         const int fps = impl_->time.targetFrameRate;
         // Unpaced, the loop still waits for the next game frame to fall due.

@@ -75,7 +75,8 @@ public:
     bool RunUntilIdle(double maxSeconds = 3600, double realDeltaSeconds = kFixedStepSeconds);
     // The game binary's loop, on real time: game frames of kFixedStepSeconds
     // as real time passes (at most kMaxCatchUpSteps per loop), then one
-    // render; loops are paced to the target frame rate. Ends on
+    // render, which a loop whose frames took long leaves to the next loop;
+    // loops are paced to the target frame rate. Ends on
     // Application::Quit or after `maxFrames` game frames (0: no limit).
     void RunRealtime(long maxFrames = 0);
     // The headless game binary's loop: game frames of kFixedStepSeconds back

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -17,6 +19,7 @@
 #include "platform/Routine.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
+#include "platform/ThreadCpuTime.h"
 #include "platform/Time.h"
 #include "tests/platform/LifecycleProbe.h"
 #include "tests/support/EngineTest.h"
@@ -187,6 +190,42 @@ public:
 private:
     std::shared_ptr<int> renders_;
 };
+
+// Records the game frame each render shows.
+class FrameRecordingPort final : public Engine::RenderPort {
+public:
+    explicit FrameRecordingPort(std::shared_ptr<std::vector<long>> shown) : shown_(std::move(shown)) {}
+    void Render(const Engine::DrawList&, bool) override { shown_->push_back(Engine::Time::FrameCount()); }
+
+private:
+    std::shared_ptr<std::vector<long>> shown_;
+};
+
+void UseMainThreadCpu(std::chrono::milliseconds amount) {
+    for (const auto start = Engine::ThreadCpuTime(); Engine::ThreadCpuTime() - start < amount;) {
+    }
+}
+
+// A turn that builds a scene and draws it too would be too long for a frame.
+TEST_F(RuntimeTest, ALongGameFrameIsDrawnOnTheNextTurnButNeverTwoTurnsRunUndrawn) {
+    const auto shown = std::make_shared<std::vector<long>>();
+    Engine::RuntimeOptions options = Options();
+    options.renderPort = std::make_unique<FrameRecordingPort>(shown);
+    Restart(std::move(options));
+    Engine::Time::SetTargetFrameRate(1000);
+    AddProbe(*GameObject::Create("Builder"), "b").onUpdate = [] {
+        const long frame = Engine::Time::FrameCount();
+        if (frame == 3 || frame >= 6) UseMainThreadCpu(std::chrono::milliseconds(5));
+    };
+    runtime().RunRealtime(16);
+    EXPECT_THAT(*shown, ::testing::Contains(2));
+    EXPECT_THAT(*shown, ::testing::Not(::testing::Contains(3)));
+    EXPECT_THAT(*shown, ::testing::Contains(4));
+    // Every frame from the sixth is long: about every other one is drawn.
+    const auto drawnFromSixth = std::count_if(shown->begin(), shown->end(), [](long frame) { return frame >= 6; });
+    EXPECT_GE(drawnFromSixth, 3);
+    EXPECT_LE(drawnFromSixth, 6);
+}
 
 // Reports the back key going down, once.
 class BackKeyOnce final : public Engine::InputSource {
