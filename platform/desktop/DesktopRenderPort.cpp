@@ -16,14 +16,6 @@ constexpr int kNameFontSize = 22;
 // Changes over more of the screen than this share are drawn as a whole frame.
 constexpr int kMostDrawnInPart = DesktopWindow::kLogicalWidth * DesktopWindow::kLogicalHeight / 2;
 
-// Whether the game area leaves bars in what is drawn into: only an output of
-// the game's own shape is filled by it whole.
-bool Letterboxed(SDL_Renderer* renderer) {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
-    return width * DesktopWindow::kLogicalHeight != height * DesktopWindow::kLogicalWidth;
-}
-
 }  // namespace
 
 DesktopRenderPort::DesktopRenderPort(std::unique_ptr<DesktopWindow> window)
@@ -117,15 +109,13 @@ void DesktopRenderPort::FindChangedAreas(const DrawList& frame) {
 void DesktopRenderPort::DrawFrame(const DrawList& frame) {
     SDL_Renderer* renderer = window_->Renderer();
     painter_.DrawTextures(frame);
-    if (!Letterboxed(renderer)) {
-        SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-        SDL_RenderClear(renderer);
-    } else {
-        // The bars outside the game area stay black.
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        painter_.Fill({0, 0, DesktopWindow::kLogicalWidth, DesktopWindow::kLogicalHeight}, kBackground);
-    }
+    // The bars outside the game area stay black. The game area is filled as
+    // a changed part is: the software renderer compiles each new kind of
+    // draw at its first use, which would otherwise fall on the first frame
+    // drawn in part (7 ms of the main thread on the title screen).
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    painter_.Fill({0, 0, DesktopWindow::kLogicalWidth, DesktopWindow::kLogicalHeight}, kBackground);
     painter_.Draw(frame);
 }
 

@@ -30,6 +30,20 @@ TEST_F(DesktopTest, ScreenshotIsTheWholeLogicalFrameWhateverTheWindowSize) {
     ExpectBackgroundAt(picture.get(), {{0, 0}, {1079, 1919}, {540, 960}});
 }
 
+TEST_F(DesktopTest, AWindowOfAnotherShapeShowsTheGameAreaBetweenBlackBars) {
+    SDL_SetWindowSize(Window(), 900, 500);  // the game area is 281 wide in the middle
+    const auto is = [this](int x, int y, SDL_Color expected) {
+        return [=, this] {
+            const SDL_Color c = ShownAt(Window(), x, y);
+            return c.r == expected.r && c.g == expected.g && c.b == expected.b;
+        };
+    };
+    const SDL_Color background = Engine::Desktop::DesktopRenderPort::kBackground, black{0, 0, 0, 255};
+    EXPECT_TRUE(FramesUntil(is(450, 250, background)));
+    EXPECT_TRUE(FramesUntil(is(10, 250, black)));
+    EXPECT_TRUE(FramesUntil(is(890, 250, black)));
+}
+
 TEST_F(DesktopTest, TheWindowRestsOnAnUnchangedFrameAndDrawsAChangedOne) {
     auto canvas = Engine::GameObject::Create("Canvas");
     canvas->AddComponent<Engine::Canvas>();
