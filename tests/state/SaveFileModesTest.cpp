@@ -54,6 +54,9 @@ TEST_F(SaveFileModesTest, AnExistingFolderOpenToOthersIsClosedAtStartUpWhateverT
     SetClock(DateTime(2027, 3, 1, 12, 0, 0));
     Start();
     ::umask(old);
+    // The start's saves are written meanwhile, and a save between its backup
+    // and its new copy is no file for a moment.
+    StateTesting::FlushSaves();
     EXPECT_EQ(ModeOf(save.parent_path()), 0700u);
     EXPECT_EQ(ModeOf(save), 0600u);
     EXPECT_EQ(ModeOf(other), 0600u);
