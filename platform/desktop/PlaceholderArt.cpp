@@ -234,21 +234,18 @@ SurfacePtr PlaceholderArt::Draw(std::string_view name) const {
     // Once per name: the atlas keeps the picture.
     if (looks_.DrawsItsName(name))
         Debug::LogError("Sprites: no sprite look for \"" + std::string(name) + "\", its name is drawn");
-    const std::string lower = Lower(name);
-    const std::string_view tinted = looks_.tintedPrefix;
-    if (!tinted.empty() && lower.starts_with(tinted)) return DrawTinted(name);
-    if (const auto look = LookHeldBy(lower)) return DrawLook(*look);
+    if (const auto look = LookOf(name)) return DrawLook(*look);
+    if (IsTinted(Lower(name))) return DrawTinted(name);
     return DrawNamePlate(name);
+}
+
+bool PlaceholderArt::IsTinted(std::string_view lower) const {
+    return !looks_.tintedPrefix.empty() && lower.starts_with(looks_.tintedPrefix);
 }
 
 std::optional<std::size_t> PlaceholderArt::LookOf(std::string_view name) const {
     const std::string lower = Lower(name);
-    const std::string_view tinted = looks_.tintedPrefix;
-    if (!tinted.empty() && lower.starts_with(tinted)) return std::nullopt;
-    return LookHeldBy(lower);
-}
-
-std::optional<std::size_t> PlaceholderArt::LookHeldBy(std::string_view lower) const {
+    if (IsTinted(lower)) return std::nullopt;
     for (std::size_t i = 0; i < looks_.shapes.size(); ++i)
         if (PlaceholderLooks::Holds(lower, looks_.shapes[i].word) && HasShapeOf(looks_.shapes[i])) return i;
     for (std::size_t i = 0; i < looks_.plates.size(); ++i)

@@ -62,8 +62,8 @@ private:
     // The painted pictures: the shapes' by their index, then the plates', then the name plate.
     std::vector<PaintAhead::Painter> Painters() const;
     SurfacePtr Painted(std::size_t index, const PaintAhead::Painter& painter) const;
-    // The look that the lower-case sprite name `lower` holds, outside the tinted prefix.
-    std::optional<std::size_t> LookHeldBy(std::string_view lower) const;
+    // Whether the lower-case sprite name `lower` is under the tinted prefix.
+    bool IsTinted(std::string_view lower) const;
     SurfacePtr DrawTinted(std::string_view name) const;
     SurfacePtr DrawNamePlate(std::string_view name) const;
     // The name written over the middle of `plate`.

@@ -78,9 +78,7 @@ void TimeController::AddUseTime() {
 }
 
 DateTime TimeController::InterpolatedTime() const {
-    const DateTime time = timeCtrl_->InterpolatedTime();
-    // Read several times a frame; without a debug offset there is nothing to add.
-    return state_.TimeCheatOffset == 0 ? time : time.AddSeconds(state_.TimeCheatOffset);
+    return timeCtrl_->InterpolatedTime().AddSeconds(state_.TimeCheatOffset);
 }
 
 DateTime TimeController::ServerTime() const { return timeCtrl_->ServerTime().AddSeconds(state_.TimeCheatOffset); }

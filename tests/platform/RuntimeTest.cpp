@@ -19,10 +19,10 @@
 #include "platform/Routine.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
-#include "platform/ThreadCpuTime.h"
 #include "platform/Time.h"
 #include "tests/platform/LifecycleProbe.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/MainThreadCpu.h"
 
 namespace {
 
@@ -201,11 +201,6 @@ private:
     std::shared_ptr<std::vector<long>> shown_;
 };
 
-void UseMainThreadCpu(std::chrono::milliseconds amount) {
-    for (const auto start = Engine::ThreadCpuTime(); Engine::ThreadCpuTime() - start < amount;) {
-    }
-}
-
 // A turn that builds a scene and draws it too would be too long for a frame.
 TEST_F(RuntimeTest, ALongGameFrameIsDrawnOnTheNextTurnButNeverTwoTurnsRunUndrawn) {
     const auto shown = std::make_shared<std::vector<long>>();
@@ -215,7 +210,7 @@ TEST_F(RuntimeTest, ALongGameFrameIsDrawnOnTheNextTurnButNeverTwoTurnsRunUndrawn
     Engine::Time::SetTargetFrameRate(1000);
     AddProbe(*GameObject::Create("Builder"), "b").onUpdate = [] {
         const long frame = Engine::Time::FrameCount();
-        if (frame == 3 || frame >= 6) UseMainThreadCpu(std::chrono::milliseconds(5));
+        if (frame == 3 || frame >= 6) Testing::UseMainThreadCpu(std::chrono::milliseconds(5));
     };
     runtime().RunRealtime(16);
     EXPECT_THAT(*shown, ::testing::Contains(2));

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +15,7 @@
 #include "tests/platform/desktop/DesktopTest.h"
 #include "tests/platform/desktop/Pictures.h"
 #include "tests/platform/desktop/TextureCamera.h"
+#include "tests/support/MainThreadCpu.h"
 
 namespace Testing {
 namespace {
@@ -218,13 +217,7 @@ TEST_F(WorkAheadTest, TurnsWithTimeToSpareMakeFontsReadyAndALongTurnLeavesIt) {
     FontBook& fonts = Port().Fonts();
     ASSERT_TRUE(FramesUntil([&] { return fonts.Ready() == FontBook::kReady; }));
     ASSERT_NE(fonts.At(77), nullptr);
-    const auto cpu = [] {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
-    };
-    for (const auto start = cpu(); cpu() - start < 2 * Engine::Desktop::TurnBudget::kWorkAheadUntil;) {
-    }
+    UseMainThreadCpu(2 * Engine::Desktop::TurnBudget::kWorkAheadUntil);
     Frames(1);
     EXPECT_EQ(fonts.Ready(), FontBook::kReady - 1);
     EXPECT_TRUE(FramesUntil([&] { return fonts.Ready() == FontBook::kReady; }));
