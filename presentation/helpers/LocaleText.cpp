@@ -6,7 +6,12 @@
 
 namespace Quenzal::Common {
 
-void LocaleText::OnCreate() { label_ = Object().GetComponent<Engine::Label>(); }
+// A copy made during a frame is drawn before its first OnBegin: it is
+// translated here, so that no frame shows its key.
+void LocaleText::OnCreate() {
+    label_ = Object().GetComponent<Engine::Label>();
+    UpdateText();
+}
 
 void LocaleText::OnBegin() {
     UpdateText();
@@ -21,7 +26,9 @@ void LocaleText::OnRemoved() {
 void LocaleText::OnLanguageChanged(const Events::Settings_LanguageChange&) { UpdateText(); }
 
 void LocaleText::UpdateText() {
-    auto* label = label_.Get();
+    // A template's components run no OnCreate: its label is found here, so
+    // that its copies start in the language rather than at the key.
+    auto* label = label_ ? label_.Get() : Object().GetComponent<Engine::Label>();
     auto* locale = State::LocaleController::Instance();
     if (Id.empty() || !label || !locale) return;
     std::string text = locale->Trans(Id);

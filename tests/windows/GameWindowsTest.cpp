@@ -15,6 +15,7 @@
 #include "platform/ui/Label.h"
 #include "presentation/helpers/LocaleText.h"
 #include "presentation/windows/WindowManager.h"
+#include "state/locale/LocaleController.h"
 #include "tests/presentation/BaseGame.h"
 #include "tests/support/EngineTest.h"
 #include "game/GameWindowOutlets.h"
@@ -167,6 +168,20 @@ TEST_F(GameWindowsTest, ALocalizedLabelHasItsLanguagesTextFromItsMaking) {
     Engine::GameObject& label = LocalizedText(*parent, "Label", "map/dialogue/next", {200, 60}, {}, 46,
                                               Engine::Color::White());
     EXPECT_EQ(label.GetComponent<Engine::Label>()->Text(), "Next");
+}
+
+// Windows and reveals are copies of templates, often made during a frame
+// and drawn before their first frame: a copy that took its text only then
+// showed its key for that frame.
+TEST_F(GameWindowsTest, ACopyOfATemplatesLabelIsInItsLanguageBeforeItsFirstFrame) {
+    auto original = Engine::GameObject::CreateTemplate("Template");
+    LocalizedText(*original, "Label", "map/dialogue/next", {200, 60}, {}, 46, Engine::Color::White());
+    EXPECT_EQ(original->FindChild("Label")->GetComponent<Engine::Label>()->Text(), "Next");
+
+    Quenzal::State::LocaleController::Instance()->SetCurrentLocale(Engine::SystemLanguage::Russian);
+    auto copy = Engine::Instantiate(*original);
+    EXPECT_EQ(copy->FindChild("Label")->GetComponent<Engine::Label>()->Text(), "Далее");
+    Quenzal::State::LocaleController::Instance()->SetCurrentLocale(Engine::SystemLanguage::English);
 }
 
 TEST_F(GameWindowsTest, TheCloseButtonClosesAWindow) {
