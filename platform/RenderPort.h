@@ -17,6 +17,8 @@ public:
     virtual ~RenderPort() = default;
     virtual bool WantsDrawList() const { return true; }
     virtual void Render(const DrawList& frame, bool changed) = 0;
+    // The window's loop begins a turn, whether or not the turn renders.
+    virtual void BeginTurn() {}
     // What labels are laid out with: without a font of its own, the estimate.
     virtual const TextMeasurer& Measurer() const { return estimate_; }
 

@@ -185,6 +185,7 @@ void Runtime::RunRealtime(long maxFrames) {
     while ((maxFrames == 0 || frames < maxFrames) && !QuitRequested()) {
         const auto loopStart = Steady::now();
         const auto cpuStart = ThreadCpuTime();
+        renderPort_->BeginTurn();
         pending += loopStart - last;
         last = loopStart;
         for (int steps = 0; pending >= step && steps < kMaxCatchUpSteps; ++steps) {

@@ -50,6 +50,10 @@ void DesktopRenderPort::Render(const DrawList& frame, bool changed) {
     WorkAhead();
 }
 
+// Counted only from the render's end, a turn after one that left its
+// render to it would count both turns' work.
+void DesktopRenderPort::BeginTurn() { turn_.Restart(); }
+
 void DesktopRenderPort::Show(const DrawList& frame) {
     if (presenter_.KeepsPicture()) DrawChanges(frame);
     else DrawWhole(frame);
@@ -62,7 +66,7 @@ void DesktopRenderPort::WorkAhead() {
     }
     while (turn_.HasRoom() && fonts_.MakeOneReady()) {
     }
-    turn_.EndTurn();
+    turn_.Restart();
 }
 
 void DesktopRenderPort::DrawWhole(const DrawList& frame) {

@@ -40,6 +40,7 @@ public:
     DesktopRenderPort& operator=(const DesktopRenderPort&) = delete;
 
     void Render(const DrawList& frame, bool changed) override;
+    void BeginTurn() override;
     // Labels are laid out with the font they are drawn in.
     const TextMeasurer& Measurer() const override { return measurer_; }
     // Draws the game as it is now (as the last render showed it, when no

@@ -196,6 +196,8 @@ class FrameRecordingPort final : public Engine::RenderPort {
 public:
     explicit FrameRecordingPort(std::shared_ptr<std::vector<long>> shown) : shown_(std::move(shown)) {}
     void Render(const Engine::DrawList&, bool) override { shown_->push_back(Engine::Time::FrameCount()); }
+    void BeginTurn() override { shown_->push_back(kTurnBegun); }
+    static constexpr long kTurnBegun = -1;
 
 private:
     std::shared_ptr<std::vector<long>> shown_;
@@ -216,6 +218,9 @@ TEST_F(RuntimeTest, ALongGameFrameIsDrawnOnTheNextTurnButNeverTwoTurnsRunUndrawn
     EXPECT_THAT(*shown, ::testing::Contains(2));
     EXPECT_THAT(*shown, ::testing::Not(::testing::Contains(3)));
     EXPECT_THAT(*shown, ::testing::Contains(4));
+    // The port is told of the undrawn turn's start as of the drawn one's.
+    const auto second = std::find(shown->begin(), shown->end(), 2), fourth = std::find(shown->begin(), shown->end(), 4);
+    EXPECT_EQ(std::count(second, fourth, FrameRecordingPort::kTurnBegun), 2);
     // Every frame from the sixth is long: about every other one is drawn.
     const auto drawnFromSixth = std::count_if(shown->begin(), shown->end(), [](long frame) { return frame >= 6; });
     EXPECT_GE(drawnFromSixth, 3);

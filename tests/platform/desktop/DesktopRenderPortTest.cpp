@@ -223,5 +223,19 @@ TEST_F(WorkAheadTest, TurnsWithTimeToSpareMakeFontsReadyAndALongTurnLeavesIt) {
     EXPECT_TRUE(FramesUntil([&] { return fonts.Ready() == FontBook::kReady; }));
 }
 
+// The window's loop leaves a long turn's render to the next turn: that
+// turn's own time is what it has to spare, not the two turns' together.
+TEST_F(WorkAheadTest, ATurnAfterOneThatLeftItsRenderCountsOnlyItsOwnTime) {
+    using Engine::Desktop::FontBook;
+    FontBook& fonts = Port().Fonts();
+    ASSERT_TRUE(FramesUntil([&] { return fonts.Ready() == FontBook::kReady; }));
+    ASSERT_NE(fonts.At(78), nullptr);
+    Port().BeginTurn();
+    UseMainThreadCpu(2 * Engine::Desktop::TurnBudget::kWorkAheadUntil);
+    Port().BeginTurn();
+    Frames(1);
+    EXPECT_EQ(fonts.Ready(), FontBook::kReady);
+}
+
 }  // namespace
 }  // namespace Testing
