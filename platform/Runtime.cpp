@@ -25,8 +25,11 @@ Runtime* current = nullptr;
 // too little for the rest.
 constexpr auto kLongFrameCpu = std::chrono::milliseconds(8);
 
-// Game work in a turn beyond this leaves the render to the next turn.
-constexpr auto kLongStepCpu = std::chrono::milliseconds(2);
+// Game work in a turn beyond this leaves the render to the next turn. A
+// screen's first frame, drawn whole with its new labels, takes 5-7 ms of
+// the main thread with the software renderer: with more game work than
+// this beside it, it would pass kLongFrameCpu.
+constexpr auto kLongStepCpu = std::chrono::milliseconds(1);
 
 void LogIfLong(std::chrono::nanoseconds used, std::int64_t frame) {
     if (used <= kLongFrameCpu) return;
