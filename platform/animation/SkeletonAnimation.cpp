@@ -1,5 +1,6 @@
 #include "platform/animation/SkeletonAnimation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -51,13 +52,15 @@ TrackEntryHandle SkeletonAnimation::MakeEntry(const std::string& animation, bool
     return entry;
 }
 
+// Into an empty place first: an entry dropped while its own completion
+// runs is held there too for a moment, and is free again once that ends.
+// Only when none is empty does an entry still held elsewhere give way.
 void SkeletonAnimation::Drop(TrackEntryHandle entry) {
     if (!entry) return;
-    for (TrackEntryHandle& kept : dropped_)
-        if (!kept || kept.use_count() > 1) {
-            kept = std::move(entry);
-            return;
-        }
+    auto place = std::find(dropped_.begin(), dropped_.end(), nullptr);
+    if (place == dropped_.end())
+        place = std::find_if(dropped_.begin(), dropped_.end(), [](const auto& kept) { return kept.use_count() > 1; });
+    if (place != dropped_.end()) *place = std::move(entry);
 }
 
 TrackEntryHandle SkeletonAnimation::SetAnimation(int track, const std::string& animation, bool loop) {
@@ -119,7 +122,7 @@ void SkeletonAnimation::Step(Track& track, double dt) {
         if (track.queue.empty() || track.queue.front().startAt > end) break;
         Drop(std::exchange(track.current, track.queue.front().entry));
         track.currentStart = track.queue.front().startAt;
-        track.queue.pop_front();
+        track.queue.erase(track.queue.begin());
     }
 }
 

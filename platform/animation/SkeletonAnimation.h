@@ -1,10 +1,10 @@
 #pragma once
 #include <array>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/animation/SkeletonData.h"
@@ -76,7 +76,9 @@ private:
     struct Track {
         TrackEntryHandle current;
         double currentStart = 0;
-        std::deque<Queued> queue;
+        // A few at most: a vector keeps its room, where a deque's push and pop
+        // make and free its blocks as the queue moves along.
+        std::vector<Queued> queue;
         double clock = 0;
     };
     // A new entry, made over a dropped one that nobody holds when there is one.

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "tests/support/EngineTest.h"
@@ -90,6 +95,36 @@ TEST_F(SkeletonAnimationTest, AHeldEntryIsNeverMadeOverByLaterOnes) {
     }
     EXPECT_EQ(held->animation, "jump");
     EXPECT_FLOAT_EQ(held->timeScale, 0.5f);
+}
+
+// A character's idle cycle: each idle starts the next from its completion,
+// which drops the completing entry while that still runs, and every third
+// is a sequence of three. After the first rounds every entry is made over
+// one dropped before.
+TEST_F(SkeletonAnimationTest, AnIdleCycleStartedFromCompletionsMakesItsEntriesOverDroppedOnes) {
+    std::vector<std::weak_ptr<Engine::TrackEntry>> seen;
+    int made = 0, madeOver = 0, idles = 0;
+    const auto take = [&](const Engine::TrackEntryHandle& entry) {
+        const bool known = std::any_of(seen.begin(), seen.end(), [&](const auto& kept) { return kept.lock() == entry; });
+        ++(known ? madeOver : made);
+        if (!known) seen.push_back(entry);
+        return entry;
+    };
+    std::function<void()> next;
+    const auto whenDone = [&](Engine::TrackEntry&) { next(); };
+    next = [&] {
+        if (++idles % 3) {
+            take(skeleton_->SetAnimation(0, "idle", false))->onComplete = whenDone;
+            return;
+        }
+        take(skeleton_->SetAnimation(0, "jump", false));
+        take(skeleton_->AddAnimation(0, "wave", false, 0));
+        take(skeleton_->AddAnimation(0, "jump", false, 0))->onComplete = whenDone;
+    };
+    next();
+    Steps(20 * 60);
+    EXPECT_GE(made + madeOver, 50);
+    EXPECT_LE(made, 4);
 }
 
 }  // namespace
